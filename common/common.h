@@ -50,3 +50,20 @@ std::int32_t plrpar(...);   // 0
 std::int32_t trcact();
 
 }  // extern "C"
+
+// Each behaviour below has its own section; keep additions inside it.
+
+// ==== Error message tables and host message translation ====================
+
+// ==== Context store and load-time initialisation ===========================
+
+// ==== Font and symbol services =============================================
+
+// ==== Code-page registry ===================================================
+
+// ==== 2D geometry and view tools ===========================================
+
+// ==== Integer and typed-value packing ======================================
+
+// ==== Model element services and diagnostic dumps ==========================
+
