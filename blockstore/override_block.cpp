@@ -70,7 +70,6 @@ Program resolve() {
       p.ops[open[--depth]].skip = static_cast<std::uint16_t>(i);
       continue;
     }
-    r.section = op.section;
     r.occ = op.occ;
     r.indexOcc = op.indexOcc;
     r.flagOfFirst = op.flagOfFirst;
@@ -78,8 +77,15 @@ Program resolve() {
     r.first = rows.first;
     r.count = rows.count;
     r.stride = familyStride(op.name);
-    r.valid = rows.count > 0 && sDictionaryType[rows.first - 1] == kSectionType[op.section] &&
-              sDictionaryFlagPosition[rows.first - 1] != 0 && (op.occ < 1 || op.occ <= rows.count);
+    // The section is the one of the parameter's value type in the dictionary.
+    bool typed = false;
+    if (rows.count > 0)
+      for (int s = 0; s < kSectionCount; ++s)
+        if (sDictionaryType[rows.first - 1] == kSectionType[s]) {
+          r.section = static_cast<Section>(s);
+          typed = true;
+        }
+    r.valid = typed && sDictionaryFlagPosition[rows.first - 1] != 0 && (op.occ < 1 || op.occ <= rows.count);
     if (op.occ == kOccIndex) {
       const DictionaryRows idx = sDictionaryFind(op.index);
       r.indexFirst = idx.first;
@@ -184,16 +190,14 @@ void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& 
   }
 }
 
-// Working areas of the packer, sized for the most any walk can store.
-constexpr std::size_t kCapacity[kSectionCount] = {
-    sectionCapacity(kR8), sectionCapacity(kT8), sectionCapacity(kR4), sectionCapacity(kI4),
-    sectionCapacity(kI2), sectionCapacity(kI1), sectionCapacity(kT1)};
-constexpr std::size_t imageCapacity() {
-  std::size_t n = 16;
-  for (int s = 0; s < kSectionCount; ++s) n += kCapacity[s] * kSectionWidth[s];
-  return (n / 8 + 1) * 8;
+// Working areas of the packer, sized for the most any walk can store: every
+// field of the table, at the widest value.
+constexpr std::size_t fieldCount() {
+  std::size_t n = 0;
+  for (const Op& op : kFieldOrder) n += op.kind == OpKind::kField;
+  return n;
 }
-constexpr std::size_t kImageBytes = imageCapacity();
+constexpr std::size_t kImageBytes = 16 + fieldCount() * 8 + 8;
 
 struct Gather {
   unsigned char bytes[kSectionCount][kImageBytes];

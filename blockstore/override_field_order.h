@@ -5,8 +5,9 @@
 // The table is a flat list of operations: kIf opens a run of operations
 // that applies only when its condition holds, kEnd closes it (runs nest),
 // and kField is one parameter value, stored when its element-parameter flag
-// is set. Each field names its section (the value type it is stored as) and
-// its occurrence: a fixed one, the working type code t, or the occurrence
+// is set. Each field names its section (the value type it is stored as; the
+// parameter's type in the S dictionary decides where both disagree) and its
+// occurrence: a fixed one, the working type code t, or the occurrence
 // that a 16-bit index parameter selects.
 #pragma once
 
@@ -18,6 +19,7 @@ namespace kor::ovr {
 // Sections of the image in their order, with the width of their values.
 enum Section : std::uint8_t { kR8, kT8, kR4, kI4, kI2, kI1, kT1, kSectionCount };
 inline constexpr std::size_t kSectionWidth[kSectionCount] = {8, 8, 4, 4, 2, 1, 1};
+constexpr std::size_t kSectionWidthOf(int s) { return kSectionWidth[s]; }
 // Value type code of the parameters stored in each section.
 inline constexpr std::uint8_t kSectionType[kSectionCount] = {8, 18, 5, 4, 2, 1, 11};
 
@@ -424,13 +426,6 @@ inline constexpr Op kFieldOrder[] = {
 
 inline constexpr std::size_t kFieldOrderSize = sizeof kFieldOrder / sizeof kFieldOrder[0];
 
-// Fields of the table in each section: no walk can store more.
-constexpr std::size_t sectionCapacity(Section s) {
-  std::size_t n = 0;
-  for (const Op& op : kFieldOrder)
-    if (op.kind == OpKind::kField && op.section == s) ++n;
-  return n;
-}
 
 // Families whose flags are one byte per occurrence, in flag order.
 struct FlagFamily {
