@@ -197,10 +197,12 @@ TEST_P(OverrideRoundTrip, UnpackGivesTheStandardWithTheElementsValuesOver) {
   }
   EXPECT_EQ(std::memcmp(got + kFlags, standard + kFlags, kFlagsEnd - kFlags), 0);
   EXPECT_EQ(std::memcmp(got, standard, kValues), 0);
-  // The bytes taken are exactly the bytes the image carries.
+  // No more bytes are taken than the image carries (a field that the order
+  // stores twice, as a symbol run selected twice, takes its last value).
   int carried = 0;
   for (int s = 0; s < 7; ++s) carried += headCount(image, s) * static_cast<int>(kor::ovr::kSectionWidthOf(s));
-  EXPECT_EQ(fromElement, carried);
+  EXPECT_LE(fromElement, carried);
+  EXPECT_GT(fromElement, 0);
 
   // Packing the unpacked record again gives the same image.
   ASSERT_EQ(tctcom(&e, &status), 0);
@@ -220,7 +222,8 @@ const RoundTripCase kRoundTrips[] = {
     {"type9 without text bits", {.t = 9, .on = {S::kLextex}},
      {{"STEXEP", 1}, {"STEXCO", 1}, {"STEXTE", 1}, {"SCORXT", 1}, {"SECRIT", 1}}, {{"SDECRX", 1}, {"SORCIR", 1}}},
     {"type2 arc, SECHE4 under the first flag", {.t = 2, .ltyslm = 3, .on = {S::kLmocul}},
-     {{"SECHE4", 2}, {"SORCIR", 1}, {"SLNARC", 1}, {"SSYLO3", 1}}, {{"SORLIN", 1}}, {{"SECHE4", 2}}},
+     {{"SECHE4", 2}, {"SORCIR", 1}, {"SLNARC", 1}, {"SSYLO3", 2}}, {{"SORLIN", 1}, {"SSYLO3", 1}}, {{"SECHE4", 2}},
+     {{{"SCHOD2", 1}, 2}}},
     {"SECHE4 without the first flag", {.t = 2, .ltyslm = 3, .on = {S::kLmocul}},
      {{"STYPS4", 2}}, {{"SECHE4", 2}}, {{"SECHE4", 1}}},
     {"type2 straight", {.t = 2, .ltyslm = 1}, {{"SORLIN", 1}}, {{"SORCIR", 1}, {"SLNARC", 1}}},
