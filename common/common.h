@@ -55,6 +55,49 @@ std::int32_t trcact();
 
 // ==== Error message tables and host message translation ====================
 
+// Lookups in the error tables of the GDT and dimension family. A code that
+// is not found sets the status to 9999 (and answers 1); a found one sets 0.
+extern "C" {
+// Line of the error message table; not found: blanks.
+std::int32_t tcaelr(const std::int32_t* code, char* line, std::int32_t* status,
+                    std::size_t lineLength);
+// Host message number of codes 363 to 506; not found: 0.
+std::int32_t tcaelc(const std::int32_t* code, std::int32_t* message, std::int32_t* status);
+// Line of the curvilinear dimension line message (code 188 only).
+std::int32_t tcaell(const std::int32_t* code, char* line, std::int32_t* status,
+                    std::size_t lineLength);
+// Host message of code 0 (5792).
+std::int32_t tcaelw(const std::int32_t* code, std::int32_t* message, std::int32_t* status);
+// Error kind (3 message line, 1 host message, 2 curvilinear, -1 unshown);
+// not found: 0.
+std::int32_t tcaety(const std::int32_t* code, std::int32_t* kind, std::int32_t* status);
+
+// The program-wide translator: a non-zero status becomes host message 5792
+// with its five lines in gmacer, and a level of 0 becomes 2. Status 0 gives
+// message 0 and level 0.
+std::int32_t gyuerr(const std::int32_t* status, std::int32_t* message, std::int32_t* level);
+
+// Family translators over the fields of a host message record (q1..q4 are
+// its words at bytes 16, 20, 68 and 72; five line lengths; five lines of
+// lineLength characters). tcaera writes the "not recognised" message;
+// tcbera clears the line count, q1, q3 and the level.
+std::int32_t tcaera(const std::int32_t* status, std::int32_t* message, std::int32_t* level,
+                    std::int32_t* q1, std::int32_t* q2, std::int32_t* q3, std::int32_t* q4,
+                    std::int32_t* lineCount, std::int32_t* lineLengths, char* lines,
+                    std::size_t lineLength);
+std::int32_t tcbera(const std::int32_t* status, std::int32_t* message, std::int32_t* level,
+                    std::int32_t* q1, std::int32_t* q2, std::int32_t* q3, std::int32_t* q4,
+                    std::int32_t* lineCount, std::int32_t* lineLengths, char* lines,
+                    std::size_t lineLength);
+
+// With a non-zero status, a kind that the error kind table does not declare
+// replaces the field (tczier: the message area) by a line saying so and
+// answers 1; otherwise the field is left as it is and the answer is 0.
+std::int32_t tczie0(const std::int32_t* status, char* field, const std::int32_t* kind,
+                    std::size_t fieldLength);
+std::int32_t tczier(const std::int32_t* status, const std::int32_t* kind);
+}  // extern "C"
+
 // ==== Context store and load-time initialisation ===========================
 
 // ==== Font and symbol services =============================================
