@@ -100,6 +100,76 @@ std::int32_t tczier(const std::int32_t* status, const std::int32_t* kind);
 
 // ==== Context store and load-time initialisation ===========================
 
+#include "host/basekit.h"
+
+namespace kor {
+
+inline constexpr std::uint8_t kLogicalTrue = 255;
+inline constexpr std::uint8_t kLogicalFalse = 0;
+
+// The program-wide visualisation-context store: the view settings of the
+// current visualisation and the 2D view transform that goes with them.
+struct VisuContextStore {
+  double reference[2];      // reference point
+  float scale;              // drawing scale outside a view
+  float viewFactor;
+  float placement[15];      // rows u, v, w, origin, then three more reals
+  float transform[6];       // 2D view transform a, b, c, d, e, f
+  std::int32_t limits[6];
+  std::int32_t keptInteger;  // survives a reset
+  std::uint8_t viewFlag;     // logical
+  std::uint8_t contextFlag;  // logical; set: the older visualisation context
+  std::uint8_t transformSet; // logical
+};
+
+VisuContextStore& visuContextStore();
+
+// Whether DIVADEZ_ANNOTATION_UNCTRL_FIX22 was defined when the library was
+// loaded. Read once; later changes of the environment are not seen.
+bool environmentSwitch();
+
+}  // namespace kor
+
+// The visualisation context: 1 the older generation, 2 the current one.
+enum class AnnOrvYagVisuContext : std::int32_t { Orv = 1, Yag = 2 };
+
+AnnOrvYagVisuContext GetCurrentAnndVisuContext();
+// 0, or KorE_UNEXPECTED (nothing changed) for a context other than 1 or 2.
+std::int32_t SetCurrentAnndVisuContext(AnnOrvYagVisuContext context);
+
+// The font mapping table kept for the whole program (null at load; released
+// when the library is unloaded).
+KorIDrwMappingTable_var GetCurrentMappingTable();
+void SetCurrentMappingTable(KorIDrwMappingTable_var table);
+
+extern "C" {
+// Stores the seven view settings; the 2D view transform becomes the identity
+// and its set flag false. tcvcol reads them back.
+void tcvcor(const float* scale, const float* viewFactor, const float* placement,
+            const double* reference, const std::int32_t* limits, const std::uint8_t* viewFlag,
+            const std::uint8_t* contextFlag);
+void tcvcol(float* scale, float* viewFactor, float* placement, double* reference,
+            std::int32_t* limits, std::uint8_t* viewFlag, std::uint8_t* contextFlag);
+// Reset of every setting but the kept integer.
+void tcvco0();
+// The transform from a 4x3 matrix (its reals 1, 2, 4, 5, 10, 11); set flag
+// true. tcvcow reads the flag and the transform.
+void tcvcox(const float* matrix);
+void tcvcow(std::uint8_t* transformSet, float* transform);
+void tcvcoy(const float* scale);
+void tcvcop1(const std::uint8_t* viewFlag);
+// Mode 1 reads the context flag; mode 2 sets it and resets the transform.
+void tcvcor2(const std::int32_t* mode, std::uint8_t* flag);
+// Mode 2 sets the kept integer; any other mode reads it.
+void tcvcor3(const std::int32_t* mode, std::int32_t* value);
+// Mirror settings of the visualisation session: axes A and B are two 2D
+// points each, the centre one.
+void tcvsmr(const std::int32_t* keptFlag, const std::int32_t* secondFlag, const double* axisA,
+            const double* axisB, const double* centre);
+// 1 when the environment switch is set, else 0; answers 0.
+std::int32_t envfix(std::int32_t* sw);
+}  // extern "C"
+
 // ==== Font and symbol services =============================================
 
 // ==== Code-page registry ===================================================

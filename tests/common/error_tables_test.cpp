@@ -180,6 +180,10 @@ struct TranslateCase {
   std::int32_t message, levelOut;
 };
 
+void PrintTo(const TranslateCase& c, std::ostream* os) {
+  *os << "status " << c.status << ", level " << c.levelIn;
+}
+
 class Translator : public ::testing::TestWithParam<TranslateCase> {};
 
 TEST_P(Translator, MessageLevelAndRecord) {
