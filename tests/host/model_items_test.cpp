@@ -225,6 +225,13 @@ TEST_F(ModelItems, RefusalOfTheNthCall) {
   EXPECT_EQ(adres1(&elem, &code, &address, &length), 1);
   EXPECT_EQ(address, 0);
   EXPECT_EQ(adres1(&elem, &code, &address, &length), 0);
+  // The other answer a host may give for an item: found, but at address 0.
+  fx::zeroAddress();
+  EXPECT_EQ(adres1(&elem, &code, &address, &length), 0);
+  EXPECT_EQ(address, 0);
+  EXPECT_EQ(length, 1);
+  EXPECT_EQ(adres1(&elem, &code, &address, &length), 0);
+  EXPECT_NE(address, 0);
 }
 
 TEST_F(ModelItems, CreatedElementsJoinTheSetWithTheirItem) {

@@ -62,7 +62,9 @@ TEST(WorkAreas, AreaRelativeToAnOrdinaryArray) {
   std::int64_t index = 0;
   std::int32_t handle = 0;
   ASSERT_EQ(altes(base, &kind, &count, &index, &handle), 0);
-  std::int32_t* first = base + (index - 1);
+  // The area is not part of the base object: its address is formed from
+  // the byte address, not by pointer arithmetic on the base.
+  auto* first = reinterpret_cast<std::int32_t*>(iaddr(base) + (index - 1) * 4);
   for (std::int32_t i = 0; i < count; ++i) first[i] = i;  // the sanitizer checks the bounds
   EXPECT_EQ(first[99], 99);
   EXPECT_EQ(detes(&handle), 0);
