@@ -90,6 +90,11 @@ struct DictionaryRows {
 DictionaryRows uDictionaryFind(std::string_view name);
 DictionaryRows sDictionaryFind(std::string_view name);
 
+// Number of names m of the array family of the S-name whose flags are kept
+// per occurrence (the flag of occurrence k at flag position + m * (k - 1));
+// 0 for a name with one flag.
+int sFlagFamilySize(std::string_view name);
+
 }  // namespace kor
 
 extern "C" {
@@ -110,6 +115,46 @@ std::int32_t tctdik(const std::int32_t* mode, const char* name, std::int32_t* oc
 // ==== Element block creation and description definition ===================
 
 // ==== Loading descriptions and drafting standards ==========================
+
+struct StandardLibraryContext;
+
+namespace kor {
+// Words of `gesvir` that describe the loaded standards and description areas.
+inline constexpr int kGesvirStandardsIndex = 600;     // int64, first table word
+inline constexpr int kGesvirStandardsSize = 608;      // int32, words incl. unit word
+inline constexpr int kGesvirStandardsHandle = 612;    // int32, 0 = none
+inline constexpr int kGesvirDescriptionsIndex = 616;  // int64, first dictionary word
+inline constexpr int kGesvirDescriptionsSize = 624;   // int32, words
+inline constexpr int kGesvirDescriptionsHandle = 628; // int32, 0 = none
+// Data items of the project element (type 143, subtype 0).
+inline constexpr std::int32_t kProjectElementType = 143;
+inline constexpr std::int32_t kStandardsItem = 281;
+inline constexpr std::int32_t kDescriptionsItem = 282;
+// The program-wide standard-library context record that tctcop fills.
+StandardLibraryContext& standardLibraryContext();
+}  // namespace kor
+
+extern "C" {
+// Load the block description S9S1SE (tctini) or the description-library
+// description S9S2SE (tctin2) of group MAOGRPT. Never fail; STATUS 0.
+std::int32_t tctini(std::int32_t* status);
+std::int32_t tctin2(std::int32_t* status);
+// Has the standard library read the current standards and descriptions.
+// A and B are not used. STATUS is the loader's (0, 32, 37, 38, ...); result 1
+// when the load failed.
+std::int32_t tctprj(const std::int32_t* a, const std::int32_t* b, std::int32_t* status);
+// Copies LENGTH bytes of SOURCE into the standards table (MODE 1) or the
+// description dictionary (MODE 2), replacing the area when it is too small;
+// other modes copy nothing. STATUS 0, or 36 (result 1) when no area could be
+// taken (nothing changed then).
+std::int32_t tctcop(const std::int32_t* mode, const void* source, const std::int32_t* length,
+                    std::int32_t* status);
+// Stores the standards table (MODE 1, item 281) or the description dictionary
+// (other modes, item 282) into the project element, creating the element for
+// MODE 1 when there is none. STATUS: the host's; -1 when there is no project
+// element for the dictionary, or nothing loaded to store. Result always 0.
+std::int32_t tctjbm(const std::int32_t* mode, std::int32_t* status);
+}
 
 // ==== Block layouts ========================================================
 
