@@ -11,6 +11,7 @@
 #include "blockstore/blockstore.h"
 #include "host/fixture.h"
 #include "host/fixture_project.h"
+#include "host/modacc.h"
 #include "host/modbase.h"
 #include "host/stannor.h"
 #include "common/fixed_text.h"
@@ -358,6 +359,36 @@ TEST(StandardsStore, RefusedCreationGivesTheWorkAreaBack) {
   EXPECT_NE(store(1), 0);
   EXPECT_EQ(projectElement(), 0);
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The empty image of a keyword can be built only once its description is
+// loaded.
+bool described(const char* keyword) {
+  std::int32_t handle = 0, size = 0, status = 0;
+  std::int64_t index = 0;
+  const bool ok = dtactb(keyword, syrcom::data, &handle, &index, &size, &status, 8) == 0;
+  if (handle != 0) dtadetes(&handle);
+  return ok;
+}
+
+TEST(DescriptionLoading, EachEntryLoadsItsDescription) {
+  ASSERT_FALSE(described("HEADBLOC"));
+  std::int32_t status = -1;
+  EXPECT_EQ(tctini(&status), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(described("HEADBLOC"));
+  EXPECT_FALSE(described("DESCRIPT"));
+  status = -1;
+  EXPECT_EQ(tctin2(&status), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(described("DESCRIPT"));
+  // Loading again changes nothing.
+  EXPECT_EQ(tctini(&status), 0);
+  EXPECT_TRUE(described("HEADBLOC"));
 }
 
 }  // namespace
