@@ -392,3 +392,38 @@ TEST(DescriptionLoading, EachEntryLoadsItsDescription) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loaded dictionary reads through the description-library description:
+// every entry name lies where the walk finds it.
+TEST(DescriptionLoading, LoadedDictionaryFollowsItsDescription) {
+  ASSERT_EQ(load(), 0);
+  std::int32_t status = 0;
+  tctin2(&status);
+  const unsigned char* dict = syrcom::dataBytes() + 8 * d();
+  // Tables in order after the 48-byte header, entries of 80, 328, 64 and 312
+  // bytes.
+  struct Family {
+    const char* name;
+    int countByte;
+    int entryBytes;
+  };
+  int start = 48;
+  for (const Family& f : {Family{"GNMGRC  ", 4, 80}, Family{"FNMVAL  ", 12, 328},
+                          Family{"ENMENC  ", 20, 64}, Family{"TNMTOL  ", 28, 312}}) {
+    SCOPED_TRACE(f.name);
+    const std::int32_t mode = 4, levels = 0, capacity = 16;
+    std::int32_t descriptors[32] = {}, flag = 0, count = 0, further = 0;
+    std::int32_t indices[1] = {0};
+    ASSERT_EQ(dtatrv("DESCRIPT", dict, &mode, &levels, "        ", indices, f.name, descriptors,
+                     &capacity, &flag, &count, &further, &status, 8, 8, 8),
+              0)
+        << status;
+    ASSERT_EQ(count, descriptionCount(f.countByte));
+    for (int k = 0; k < count; ++k) EXPECT_EQ(descriptors[2 * k + 1], start + k * f.entryBytes);
+    start += count * f.entryBytes;
+  }
+}
+
+}  // namespace
