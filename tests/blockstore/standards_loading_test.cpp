@@ -11,6 +11,7 @@
 #include "blockstore/blockstore.h"
 #include "host/fixture.h"
 #include "host/fixture_project.h"
+#include "host/modacc.h"
 #include "host/modbase.h"
 #include "host/stannor.h"
 #include "common/fixed_text.h"
@@ -358,6 +359,71 @@ TEST(StandardsStore, RefusedCreationGivesTheWorkAreaBack) {
   EXPECT_NE(store(1), 0);
   EXPECT_EQ(projectElement(), 0);
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The empty image of a keyword can be built only once its description is
+// loaded.
+bool described(const char* keyword) {
+  std::int32_t handle = 0, size = 0, status = 0;
+  std::int64_t index = 0;
+  const bool ok = dtactb(keyword, syrcom::data, &handle, &index, &size, &status, 8) == 0;
+  if (handle != 0) dtadetes(&handle);
+  return ok;
+}
+
+TEST(DescriptionLoading, EachEntryLoadsItsDescription) {
+  ASSERT_FALSE(described("HEADBLOC"));
+  std::int32_t status = -1;
+  EXPECT_EQ(tctini(&status), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(described("HEADBLOC"));
+  EXPECT_FALSE(described("DESCRIPT"));
+  status = -1;
+  EXPECT_EQ(tctin2(&status), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(described("DESCRIPT"));
+  // Loading again changes nothing.
+  EXPECT_EQ(tctini(&status), 0);
+  EXPECT_TRUE(described("HEADBLOC"));
+}
+
+}  // namespace
+
+namespace {
+
+// The loaded dictionary reads through the description-library description:
+// every entry name lies where the walk finds it.
+TEST(DescriptionLoading, LoadedDictionaryFollowsItsDescription) {
+  ASSERT_EQ(load(), 0);
+  std::int32_t status = 0;
+  tctin2(&status);
+  const unsigned char* dict = syrcom::dataBytes() + 8 * d();
+  // Tables in order after the 48-byte header, entries of 80, 328, 64 and 312
+  // bytes.
+  struct Family {
+    const char* name;
+    int countByte;
+    int entryBytes;
+  };
+  int start = 48;
+  for (const Family& f : {Family{"GNMGRC  ", 4, 80}, Family{"FNMVAL  ", 12, 328},
+                          Family{"ENMENC  ", 20, 64}, Family{"TNMTOL  ", 28, 312}}) {
+    SCOPED_TRACE(f.name);
+    const std::int32_t mode = 4, levels = 0, capacity = 16;
+    std::int32_t descriptors[32] = {}, flag = 0, count = 0, further = 0;
+    std::int32_t indices[1] = {0};
+    ASSERT_EQ(dtatrv("DESCRIPT", dict, &mode, &levels, "        ", indices, f.name, descriptors,
+                     &capacity, &flag, &count, &further, &status, 8, 8, 8),
+              0)
+        << status;
+    ASSERT_EQ(count, descriptionCount(f.countByte));
+    for (int k = 0; k < count; ++k) EXPECT_EQ(descriptors[2 * k + 1], start + k * f.entryBytes);
+    start += count * f.entryBytes;
+  }
 }
 
 }  // namespace
