@@ -355,3 +355,40 @@ TEST(DescriptionBases, TablesInDictionaryOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Header switches set by tcbfil steer the packing and the unpacking alike.
+TEST(OverrideThroughHeader, SwitchesFromTheElementDecideTheStoredFields) {
+  host::fixture::reset();
+  auto head = headBlock(1);
+  head[10] = 2;  // LEXTEX
+  const std::int32_t e = annotation(head, textContext(0x0401));
+  host::fixture::putItemWords(e, 161, std::array<std::uint64_t, 3>{0, 0, 0});
+  std::int32_t status = 0;
+  ASSERT_EQ(tcbfil(&e, &status), 0);
+  unsigned char* body = parameterSet().body;
+  for (int i = 32; i < 4704; ++i) body[i] = static_cast<unsigned char>(i);
+  std::memset(body + 4704, 255, 769);
+  static unsigned char element[6256];
+  std::memcpy(element, body, sizeof element);
+  ASSERT_EQ(tctcom(&e, &status), 0);
+  for (int i = 32; i < 4704; ++i) body[i] = static_cast<unsigned char>(~i);
+  static unsigned char standard[6256];
+  std::memcpy(standard, body, sizeof standard);
+  const std::int32_t mode = 1;
+  ASSERT_EQ(tcbebo(&e, &mode, &status), 0) << message();
+  auto same = [&](const unsigned char* ref, const char* name, int occ, int width) {
+    const int at = kor::ovr::valueOffset(name, occ);
+    return std::memcmp(ref + at, body + at, static_cast<std::size_t>(width)) == 0;
+  };
+  EXPECT_TRUE(same(element, "STEXEP", 1, 4));
+  EXPECT_TRUE(same(element, "SDECRX", 1, 4));
+  EXPECT_TRUE(same(element, "SPACAS", 6, 1));
+  EXPECT_TRUE(same(standard, "SDECRX", 6, 4));
+  EXPECT_TRUE(same(standard, "SDECRY", 6, 4));
+  EXPECT_TRUE(same(standard, "SRDCAS", 6, 1));
+  EXPECT_TRUE(same(standard, "SMERGZ", 1, 8));
+}
+
+}  // namespace
