@@ -62,6 +62,71 @@ std::int32_t trcact();
 // ==== Code-page registry ===================================================
 
 // ==== 2D geometry and view tools ===========================================
+// Points and vectors are two 64-bit reals x, y. Tolerances are those of the
+// host's tolerance record: length (1), squared length (3), angle (4), point
+// coincidence (7); the large bound (2) stands for an open end.
+//
+// Line record: n.x, n.y, c, tmin, tmax: the points X with n.X = c for the
+// unit normal n; the parameter of X is X.x n.y - X.y n.x; tmin and tmax bound
+// the segment. Arc record: centre x, y, radius, start and end angle.
+// Logical flags are single bytes, true when their lowest bit is set.
+extern "C" {
+
+// The tcvo family of planar computations.
+// Angle of Q - P in (-pi, pi]; 0 when P and Q coincide.
+void tcvoag(const double* p, const double* q, double* angle);
+// Radius |P1 - Z| and the angles of P1 and P2 around Z in [0, 2 pi); the end
+// angle is raised by 2 pi when it does not lie past the start.
+void tcvoar(const double* z, const double* p1, const double* p2, double* radius,
+            double* start, double* end);
+// The four corners of a box of width w and height h centred at Z along the
+// unit direction u: top left, top right, bottom right, bottom left.
+void tcvobx(const double* z, const double* u, const double* w, const double* h, double* box);
+// The point at arc length s from P on the circle of centre Z through P,
+// counter-clockwise when sense is 1, clockwise otherwise.
+void tcvoca(const double* z, const double* p, const double* s, const std::int32_t* sense,
+            double* out);
+// 2 when P and Q coincide within the point tolerance, else 1.
+void tcvodf(const double* p, const double* q, std::int32_t* code);
+// |Q - P|.
+void tcvods(const double* p, const double* q, double* distance);
+// The box grown by d on every side.
+void tcvogp(const double* box, const double* d, double* out);
+// Whether the line through P and Q crosses the box: 1 it does (or P and Q
+// coincide, or P is a corner), 0 it only touches it, -1 it misses it.
+void tcvoin(const double* p, const double* q, const double* box, std::int32_t* answer);
+// P + t direction.
+void tcvoln(const double* p, const double* direction, const double* t, double* out);
+// Where the line Z-P meets the circle of radius r around Z, nearer P.
+void tcvopc(const double* r, const double* z, const double* p, double* out);
+// Foot of the perpendicular from P on line AB (the midpoint of A and B when
+// they coincide); answers tcvodf's code of A and B.
+std::int32_t tcvopl(const double* a, const double* b, const double* p, double* out);
+// Mirror image of P across line AB.
+void tcvosl(const double* a, const double* b, const double* p, double* out);
+// Unit vector from P to Q; (0, 0) when they lie within the length tolerance.
+void tcvovc(const double* p, const double* q, double* out);
+
+// Line through P and Q, bounded at the points whose flag is set. Answers 1
+// when the points coincide within the length tolerance, else 0.
+std::int32_t b_ln2pt0(const double* p, const double* q, const std::uint8_t* boundP,
+                      const std::uint8_t* boundQ, double* line);
+// Intersections of a line with a circle or arc. wanted: 1 points, 2 line
+// parameters and arc angles, 3 line directions and arc tangents, 4 the line
+// is bounded, 5 the arc is bounded. Status 0, or 6 when there is none.
+void b_wdydc(const double* line, const double* arc, const std::uint8_t* wanted,
+             const double* tolerance, const std::int32_t* maximum, std::int32_t* count,
+             std::int32_t* status, double* points, double* lineParameters,
+             double* lineDirections, double* arcAngles, double* arcTangents);
+// Intersection of two lines; wanted as for b_wdydc (4 and 5 bound the first
+// and the second line). Status 0, 6 when there is none, 8 when the lines
+// overlap.
+void b_wdydd(const double* line1, const double* line2, const std::uint8_t* wanted,
+             const double* tolerance, const std::int32_t* maximum, std::int32_t* count,
+             std::int32_t* status, double* point, double* parameter1, double* direction1,
+             double* parameter2, double* direction2);
+
+}  // extern "C"
 
 // ==== Integer and typed-value packing ======================================
 
