@@ -126,6 +126,14 @@ void b_wdydd(const double* line1, const double* line2, const std::uint8_t* wante
              std::int32_t* status, double* point, double* parameter1, double* direction1,
              double* parameter2, double* direction2);
 
+// Reference plane N of the current element (data item 9 of the element in
+// the view record): origin and the two axes, carried through the active axis
+// system. Reports through the host message record; answers 1 on failure
+// (status 5013 plane number out of range, 5014 record number mismatch, 5015
+// current element of kind 2 or 4, 1997 plane or axis-system data missing).
+std::int32_t gcrbpl(const std::int32_t* element, const std::int32_t* plane, double* origin,
+                    double* axis1, double* axis2, std::int32_t* status);
+
 }  // extern "C"
 
 // ==== Integer and typed-value packing ======================================
