@@ -171,6 +171,68 @@ std::int32_t envfix(std::int32_t* sw);
 }  // extern "C"
 
 // ==== Font and symbol services =============================================
+// The class-based font services are in common/DrwFontServices.h.
+extern "C" {
+
+// Characteristics of a legacy font. Text lengths 8, 8 and 80 follow. Mode 2
+// answers 1 at once; otherwise the name out receives the legacy name, the
+// field 80 blanks, one 1, two 2, the code-set kind 1 (single-byte) or 2
+// (double-byte), metrics m2, m1, m3, m4, m5, 0, 0 and the sizes m1 - m3 and
+// m4 - m5 (60 and 44 when not above 0.1); answers 0. A missing argument is
+// reported and answers 1.
+std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName, char* nameOut,
+                    std::int32_t* one, std::int32_t* two, std::int32_t* codeSetKind,
+                    char* field, std::int32_t* metrics, double* sizes, std::int32_t* status,
+                    std::size_t legacyNameLength, std::size_t nameOutLength,
+                    std::size_t fieldLength);
+
+// Measures a text (its first min(count, 256) bytes) in a legacy font at a
+// position: the text box and the box (four corners each, eight reals). a, b,
+// c and d are not used. Answers 0; a missing argument or a negative count is
+// reported and answers 1.
+std::int32_t cgqtxv(const void* a, const std::int32_t* count, const void* b, const char* text,
+                    const char* legacyName, const double* height, const std::int32_t* boxMode,
+                    const double* r1, const double* r2, const std::int32_t* horizontalMode,
+                    const std::int32_t* verticalMode, const std::int32_t* originCode,
+                    const double* position, const void* c, const void* d, double* box,
+                    double* textBox, std::int32_t* status, std::size_t textLength,
+                    std::size_t legacyNameLength);
+
+// Copies between single-byte and double-byte codings: the bytes are kept.
+// flag 1 = 1, target count = count, flags 2 and 3 = 0; when test is above 0
+// the count bytes are copied. Answers 1 for a negative count.
+std::int32_t kjstki(const char* text, const std::int32_t* count, const std::int32_t* test,
+                    const void* unused, char* target, std::int32_t* targetCount,
+                    std::int32_t* flag1, std::int32_t* flag2, std::int32_t* flag3,
+                    std::size_t textLength, std::size_t targetLength);
+std::int32_t kjstko(const char* text, const std::int32_t* count, const std::int32_t* test,
+                    const void* unused1, const void* unused2, char* target,
+                    std::int32_t* targetCount, std::int32_t* flag1, std::int32_t* flag2,
+                    std::int32_t* flag3, std::size_t textLength, std::size_t targetLength);
+
+// Text copies between code sets: target count = count, conversion flag -1,
+// the bytes copied unchanged. Answers 1, copying nothing, when the count
+// (esctps, esctpp: the second count) is negative. The fonts are not used.
+std::int32_t esctsp(const char* text, std::int32_t* count, const char* font,
+                    std::int32_t* countAgain, std::int32_t* conversion, char* target,
+                    std::int32_t* targetCount, std::size_t textLength, std::size_t fontLength,
+                    std::size_t targetLength);
+std::int32_t esctps(const char* font, const char* text, const std::int32_t* count,
+                    const std::int32_t* countAgain, std::int32_t* conversion, char* target,
+                    std::int32_t* targetCount, std::size_t fontLength, std::size_t textLength,
+                    std::size_t targetLength);
+std::int32_t esctpp(const char* fontFrom, const char* fontTo, const char* text,
+                    const std::int32_t* count, const std::int32_t* countAgain,
+                    std::int32_t* conversion, char* target, std::int32_t* targetCount,
+                    std::size_t fontFromLength, std::size_t fontToLength,
+                    std::size_t textLength, std::size_t targetLength);
+
+// Font record of a legacy font: the library keeps none, so kind 0, flag 1,
+// value 0; answers 0.
+std::int32_t esrfic(const char* name, std::int32_t* kind, std::int32_t* flag,
+                    std::int32_t* value, std::size_t nameLength);
+
+}  // extern "C"
 
 // ==== Code-page registry ===================================================
 
