@@ -236,6 +236,20 @@ std::int32_t esrfic(const char* name, std::int32_t* kind, std::int32_t* flag,
 
 // ==== Code-page registry ===================================================
 
+// Registry of the code pages and font codes of legacy fonts, numbered 1 to
+// 512; kinds 1 single-byte, 2 double-byte, 8 other. Failures answer 1 with
+// status 745.
+extern "C" {
+// Lowest number whose name has exactly `length` characters, equal to the
+// first `length` characters of name; not found: number unchanged.
+std::int32_t trcnum2(const char* name, const std::int32_t* length, std::int32_t* number,
+                     std::int32_t* status, std::size_t nameLength);
+// Status 0 when the number is that of a defined entry.
+std::int32_t trcver(const std::int32_t* number, std::int32_t* status);
+// The kind of a defined entry; otherwise the kind is left unchanged.
+std::int32_t trctyp(const std::int32_t* number, std::int32_t* kind, std::int32_t* status);
+}  // extern "C"
+
 // ==== 2D geometry and view tools ===========================================
 // Points and vectors are two 64-bit reals x, y. Tolerances are those of the
 // host's tolerance record: length (1), squared length (3), angle (4), point

@@ -3,9 +3,10 @@
 ! record shared as the common block /gmacer/.
 program callconv
   implicit none
-  integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety
+  integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety, trcnum2
   integer :: status, ctx(4), fam, num, r, failures, code, msg, level, kind, i
   character*80 line
+  character*8 cpname
   ! Host message record, 1024 bytes: routine name, qualifier words, line
   ! count, five line lengths, five lines, and the rest of the record.
   character*8 gname
@@ -57,6 +58,15 @@ program callconv
   code = 999999
   r = tcaety(code, kind, status)
   if (kind /= -1 .or. status /= 0) call fail('tcaety 999999', failures)
+
+  ! A text argument before other arguments: its length still comes last.
+  cpname = 'CPIA932 '
+  num = -1
+  r = trcnum2(cpname, 7, num, status)
+  if (r /= 0 .or. status /= 0 .or. num /= 12) call fail('trcnum2 CPIA932', failures)
+  num = -1
+  r = trcnum2(cpname, 8, num, status)
+  if (r /= 1 .or. status /= 745 .or. num /= -1) call fail('trcnum2 with blank', failures)
 
   ! The host message record written by the translator.
   gname = 'KORTEST '
