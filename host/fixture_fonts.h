@@ -13,6 +13,7 @@ struct FontSpec {
   double advance = 0;             // 0: p2 / p1 of the metrics
   std::string fontlibFirst;       // font library information texts; both
   std::string fontlibSecond;      // empty: no information
+  bool doubleByte = false;        // texts are read as byte pairs
 };
 
 // Adds or replaces the host font of a legacy font (its first word).

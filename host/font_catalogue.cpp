@@ -18,8 +18,10 @@ struct Catalogue {
   }
 
   Catalogue() {
-    auto spec = [](const char* name, std::int16_t m4, const char* first, const char* second) {
+    auto spec = [](const char* name, std::int16_t m4, const char* first, const char* second,
+                   bool doubleByte = false) {
       host::fixture::FontSpec s;
+      s.doubleByte = doubleByte;
       s.fontName = name;
       s.metrics[3] = m4;
       s.fontlibFirst = first;
@@ -31,8 +33,8 @@ struct Catalogue {
     add("QXFT", spec("SI-QXFT", 44, "QXFT.FNT", "FCQXFT.FNT"));
     add("QXIS", spec("SI-QXIS", 44, "QXIS.FNT", "FCQXIS.FNT"));
     add("ISO1", spec("SI-ISO1", 44, "ISO1.FNT", "CPXI1.FNT"));
-    add("KANJ", spec("SI-KANJ", 60, "KANJ.FNT", "CPIA932.FNT"));
-    add("KANK", spec("SI-KANK", 60, "KANK.FNT", "CPIA932.FNT"));
+    add("KANJ", spec("SI-KANJ", 60, "KANJ.FNT", "CPIA932.FNT", true));
+    add("KANK", spec("SI-KANK", 60, "KANK.FNT", "CPIA932.FNT", true));
     const std::int16_t m[5] = {60, 50, 0, 44, 0};
     fonts[kDefaultFontName] = std::make_unique<KorFont>(kDefaultFontName, m, 0.0);
   }

@@ -47,7 +47,7 @@ KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
   std::u16string out;
   if (word == "QXFT" || word == "QXIS") {
     for (std::size_t i = 0; i < n; ++i) out.push_back(symbolCharacter(bytes[i]));
-  } else if (word == "KANJ" || word == "KANK") {
+  } else if (const auto* spec = host::fonts::legacyFont(word); spec && spec->doubleByte) {
     std::size_t i = 0;
     for (; i + 1 < n; i += 2) {
       const unsigned lead = bytes[i], trail = bytes[i + 1];

@@ -26,7 +26,8 @@ class KorFontOrvInteroperability {
   // text ends at its first zero byte or after `length` bytes.
   //  - symbol fonts "QXFT", "QXIS": code by code, the host's symbol table
   //    (codes without a character give U+FFFD);
-  //  - double-byte fonts "KANJ", "KANK": one character per byte pair,
+  //  - double-byte fonts ("KANJ", "KANK" and test fonts marked so): one
+  //    character per byte pair,
   //    0x81 0x40 giving U+3000 and any other pair U+4E00 + (lead - 0x81) * 256
   //    + trail - 0x40 (a lone last byte is read as Latin-1);
   //  - any other font: Latin-1.
