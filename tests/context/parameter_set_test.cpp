@@ -287,6 +287,12 @@ TEST(SavedImages, TagsGuardTheCopiesOut) {
   ASSERT_EQ(tcbic2(&three, out, &status), 0);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out[6255], 0x33);
+  host::fixture::refuse("crccop");
+  std::memset(record, 0x66, sizeof record);
+  EXPECT_EQ(tcbmac(record, &status), 1);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(tcbic2(&three, out, &status), 0);
+  EXPECT_EQ(out[0], 0x33);
 
   std::memset(record, 0x44, 2384);
   ASSERT_EQ(tcbic2(&one, record, &status), 0);
