@@ -224,7 +224,9 @@ extern "C" std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName,
                                char* field, std::int32_t* metrics, double* sizes,
                                std::int32_t* status, std::size_t legacyNameLength,
                                std::size_t nameOutLength, std::size_t fieldLength) {
-  if (!status || !mode || !one || !two || !codeSetKind) return reportPrecondition(status, 687);
+  if (!status || !mode || !one || !two || !codeSetKind || !legacyName || !nameOut || !field ||
+      !metrics || !sizes)
+    return reportPrecondition(status, 687);
   *status = 0;
   if (*mode == 2) return 1;
 
@@ -270,6 +272,7 @@ extern "C" std::int32_t cgqtxv(const void*, const std::int32_t* count, const voi
                                double* textBox, std::int32_t* status, std::size_t textLength,
                                std::size_t legacyNameLength) {
   if (!status || !count || !boxMode || !horizontalMode || !verticalMode || !originCode ||
+      !text || !legacyName || !height || !r1 || !r2 || !position || !box || !textBox ||
       *count < 0)
     return reportPrecondition(status, 870);
   *status = 0;

@@ -315,6 +315,24 @@ void b_wdydd(const double* line1, const double* line2, const std::uint8_t* wante
              std::int32_t* status, double* point, double* parameter1, double* direction1,
              double* parameter2, double* direction2);
 
+// View services over the context store's view placement (rows u and v) and
+// the placement of the visualisation.
+// Direction angle in [0, 2 pi) of (u.x, v.x); flag true.
+void angfen(float* angle, std::uint8_t* flag);
+// The view angle a (stored into the visualisation session) applied by mode:
+// 1 out = a; 2 out = the remainder of value - a by 2 pi (sign kept); 3 value
+// and out are 2D vectors, out = value turned by -a. Nothing while a
+// placement matrix is set. Status 0; answers 0.
+std::int32_t tcvwin(const std::int32_t* mode, const double* value, double* out,
+                    std::int32_t* status);
+// Whether the view mirrors (u x v < 0) and shows upside down (mirrors with
+// v.y < 0); both false on a support of model type 37 with a placement matrix.
+void tcvflp(std::uint8_t* mirror, std::uint8_t* upside);
+// Orientation flags of three points of the placement's support plane seen
+// through the placement matrix; set tells whether a matrix is set.
+void tcvfdt(const double* p1, const double* p2, const double* p3, std::uint8_t* set,
+            std::uint8_t* flagA, std::uint8_t* flagB);
+
 // Reference plane N of the current element (data item 9 of the element in
 // the view record): origin and the two axes, carried through the active axis
 // system. Reports through the host message record; answers 1 on failure
@@ -328,4 +346,17 @@ std::int32_t gcrbpl(const std::int32_t* element, const std::int32_t* plane, doub
 // ==== Integer and typed-value packing ======================================
 
 // ==== Model element services and diagnostic dumps ==========================
+extern "C" {
+// Element class (1 to 4) of an annotation element and whether it is a text or
+// GDT class (flag 255 for classes 1 and 2 of model types 37 and 98).
+std::int32_t tcztyp(const std::int32_t* element, std::int32_t* elementClass, std::uint8_t* flag,
+                    std::int32_t* status);
+// Mode 2 stores a plane (version and plane numbers, nine reals) as user data
+// of the element; any other mode reads the nine reals back (found 1).
+std::int32_t gytud2(const std::int32_t* model, const std::int32_t* element,
+                    const std::int32_t* mode, std::int32_t* found, const std::int32_t* numbers,
+                    double* values, std::int32_t* status);
+// Lists the element's items 281 and 282 as data statements.
+void dumpdat(const std::int32_t* element);
+}
 

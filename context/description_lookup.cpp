@@ -12,9 +12,6 @@
 #include "context/context.h"
 #include "host/syrcom.h"
 
-// Loader of the standards (declared with the block store's loading routines).
-extern "C" std::int32_t tctprj(const std::int32_t* a, const std::int32_t* b, std::int32_t* status);
-
 namespace {
 
 using kor::ctx::DescriptionTable;

@@ -9,11 +9,6 @@
 #include "context/context.h"
 #include "host/syrcom.h"
 
-// Loaders of the block description and of the standards (declared with the
-// block store's loading routines).
-extern "C" std::int32_t tctini(std::int32_t* status);
-extern "C" std::int32_t tctprj(const std::int32_t* a, const std::int32_t* b, std::int32_t* status);
-
 namespace {
 
 constexpr double kSameUnit = 1e-15;

@@ -1,8 +1,6 @@
 // Drawing-set containers and the casts that reach their mapping tables.
 #include "host/drwitf.h"
 
-#include <memory>
-
 #include "host/fixture.h"
 
 namespace {
@@ -17,21 +15,18 @@ class BareContainer : public KorIContainer {};
 
 }  // namespace
 
-KorIContainer_var KorPlugAsContainer(VelmoraPlug* plug) {
-  auto* p = dynamic_cast<KorContainerPlug*>(plug);
-  return p ? p->Container() : KorIContainer_var();
+KorIContainer_var KorPlugAsContainer(const VelmoraPlug_var& plug) {
+  return KorIContainer_var(plug);
 }
 
 namespace host::fixture {
 
 void setMappingTable(std::int32_t set, std::vector<std::pair<std::string, std::string>> entries) {
-  KorIContainer_var c(new MappedContainer(std::move(entries)));
-  setPlug(set, std::make_shared<KorContainerPlug>(std::move(c)));
+  setPlug(set, VelmoraPlug_var(new MappedContainer(std::move(entries))));
 }
 
 void setContainerWithoutTable(std::int32_t set) {
-  KorIContainer_var c(new BareContainer());
-  setPlug(set, std::make_shared<KorContainerPlug>(std::move(c)));
+  setPlug(set, VelmoraPlug_var(new BareContainer()));
 }
 
 }  // namespace host::fixture

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "host/basekit.h"
@@ -16,18 +15,9 @@
 class KorIContainer : public virtual KorIUnknown {};
 using KorIContainer_var = KorVar<KorIContainer>;
 
-// The plug that the host attaches to a drawing set's entity.
-class KorContainerPlug : public VelmoraPlug {
- public:
-  explicit KorContainerPlug(KorIContainer_var container) : container_(std::move(container)) {}
-  const KorIContainer_var& Container() const { return container_; }
-
- private:
-  KorIContainer_var container_;
-};
-
-// Interface cast of a plug to its container; null when the plug carries none.
-KorIContainer_var KorPlugAsContainer(VelmoraPlug* plug);
+// Interface cast of an entity's plug to a container; null when the plug is
+// none.
+KorIContainer_var KorPlugAsContainer(const VelmoraPlug_var& plug);
 
 namespace host::fixture {
 

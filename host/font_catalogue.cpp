@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include "host/fixture.h"
+
 namespace host::fonts {
 namespace {
 
@@ -17,7 +19,11 @@ struct Catalogue {
     fonts[spec.fontName] = std::make_unique<KorFont>(spec.fontName, spec.metrics, spec.advance);
   }
 
-  Catalogue() {
+  Catalogue() { addDefaults(); }
+
+  void addDefaults() {
+    legacy.clear();
+    fonts.clear();
     auto spec = [](const char* name, std::int16_t m4, const char* first, const char* second,
                    bool doubleByte = false) {
       host::fixture::FontSpec s;
@@ -42,6 +48,10 @@ struct Catalogue {
 
 Catalogue& catalogue() {
   static Catalogue c;
+  // A reset of the host brings the built-in fonts back.
+  static const bool hooked =
+      (host::fixture::onReset([] { catalogue().addDefaults(); }), true);
+  (void)hooked;
   return c;
 }
 
