@@ -6,6 +6,9 @@
 
 #include "common/bytes.h"
 #include "common/common.h"
+#include "host/fixture.h"
+#include "host/syrcom.h"
+#include "host/syrend.h"
 
 namespace {
 
@@ -144,6 +147,184 @@ TEST(TypedValuePacking, IntegerNarrowingAndWidening) {
     cpi1i4(&widen, &out, &in, &n);
     EXPECT_EQ(out, 77);
   }
+}
+
+// A list of typed value items: the first item has `code` and a value of
+// `text` (which runs on through the following items), then filler items.
+std::string itemList(std::int16_t code, const std::string& text, int items) {
+  std::string list(24 * static_cast<std::size_t>(items), '#');
+  kor::put<std::int16_t>(list.data(), 0, code);
+  std::memcpy(list.data() + 2, "PARAMX", 6);
+  std::memcpy(list.data() + 8, text.data(), text.size());
+  return list;
+}
+
+std::string letters(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += static_cast<char>('a' + i % 26);
+  return s;
+}
+
+struct DecodeCase {
+  const char* what;
+  std::int16_t code;
+  int textLength;      // characters of the value laid from byte 8
+  int items;           // items in the list
+  bool bounded;        // through the bounded form, with the list's item count
+  std::int32_t result, status, nextIndex, sizeWords;
+  bool longText;       // the value went to a work area
+};
+
+TEST(TypedValuePacking, DecodeTable) {
+  const DecodeCase cases[] = {
+      {"32-bit integer", 4, 4, 2, false, 0, -5, 2, 1, false},
+      {"64-bit real", 8, 8, 1, false, 0, -5, 2, 1, false},
+      {"text of 16 by code", 26, 16, 2, false, 0, -5, 2, 2, false},
+      {"text of 80 by code takes no further item", 90, 16, 2, false, 0, -5, 2, 10, false},
+      {"variable text of 16", -16, 16, 2, false, 0, -5, 2, 2, false},
+      {"variable text of 17", -17, 17, 3, false, 0, -5, 3, 3, false},
+      {"variable text of 88", -88, 88, 5, false, 0, -5, 5, 11, false},
+      {"variable text of 89", -89, 89, 6, false, 0, 0, 6, 12, true},
+      {"variable text of 200", -200, 200, 10, false, 0, 0, 10, 25, true},
+      {"code 3", 3, 0, 2, false, 1, 4, 2, -1, false},
+      {"code 0", 0, 0, 2, false, 1, 4, 2, -1, false},
+      {"code 10", 10, 0, 2, false, 1, 4, 2, -1, false},
+      {"code 91", 91, 0, 2, false, 1, 4, 2, -1, false},
+      {"bounded text running past the list", -17, 17, 1, true, 1, 4, 2, -1, false},
+      {"bounded text of 88 inside the list", -88, 88, 4, true, 0, -5, 5, 11, false},
+      {"bounded long text past the list", -89, 89, 4, true, 1, 4, 2, -1, false},
+  };
+  for (const DecodeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = letters(c.textLength);
+    const std::string list = itemList(c.code, text, c.items);
+    std::int32_t index = 1;
+    std::int32_t status = -5;
+    kor::decodedItem().sizeWords = -1;
+    const std::int32_t r = c.bounded ? kor::decodeTypedItem(list.data(), c.items, &index, &status)
+                                     : decodp(list.data(), &index, &status, 24);
+    EXPECT_EQ(r, c.result);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(index, c.nextIndex);
+    EXPECT_EQ(kor::decodedItem().sizeWords, c.sizeWords);
+    if (c.result != 0) continue;
+    const kor::DecodedItem& d = kor::decodedItem();
+    EXPECT_EQ(std::memcmp(d.bytes, list.data(), 24), 0);
+    if (c.longText) {
+      ASSERT_NE(d.longTextHandle, 0);
+      EXPECT_EQ(host::fixture::liveWorkAreas(), 1u);
+      const char* stored = reinterpret_cast<const char*>(syrcom::dataBytes() + 8 * d.longTextOffset);
+      EXPECT_EQ(std::string(stored, text.size()), text);
+      kor::releaseDecodedLongText();
+    } else if (c.code < 0) {
+      // The whole text lies contiguous from the item's value bytes.
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.bytes) + 8, text.size()), text);
+    }
+    EXPECT_EQ(host::fixture::liveWorkAreas(), 0u);
+  }
+}
+
+TEST(TypedValuePacking, DecodeLongTextKeepsOneAreaAndReportsRefusal) {
+  const std::string first = itemList(-100, letters(100), 6);
+  std::int32_t index = 1;
+  std::int32_t status = 0;
+  ASSERT_EQ(decodp(first.data(), &index, &status, 24), 0);
+  const std::int32_t firstHandle = kor::decodedItem().longTextHandle;
+  // A short item leaves the long text's area in place.
+  const std::string shortOne = itemList(4, "abcd", 1);
+  index = 1;
+  ASSERT_EQ(decodp(shortOne.data(), &index, &status, 24), 0);
+  EXPECT_EQ(kor::decodedItem().longTextHandle, firstHandle);
+  // The next long text gives the first area back before it takes its own.
+  index = 1;
+  ASSERT_EQ(decodp(first.data(), &index, &status, 24), 0);
+  EXPECT_EQ(host::fixture::liveWorkAreas(), 1u);
+  host::fixture::refuse("altes");
+  index = 1;
+  EXPECT_EQ(decodp(first.data(), &index, &status, 24), 1);
+  EXPECT_EQ(status, 36);
+  EXPECT_EQ(kor::decodedItem().longTextHandle, 0);
+  EXPECT_EQ(host::fixture::liveWorkAreas(), 0u);
+  EXPECT_TRUE(host::fixture::errors().empty());
+}
+
+struct AppendCase {
+  const char* what;
+  std::int32_t kind;
+  std::int16_t length;
+  std::int32_t intValue;
+  double realValue;
+  std::uint8_t byteValue;
+  const char* field;  // text laid in the value field beforehand
+  Bytes expected;
+};
+
+TEST(TypedValuePacking, AppendTable) {
+  const AppendCase cases[] = {
+      {"16-bit value 7", 2, 2, 7, 0, 0, "", {7, 0}},
+      {"16-bit keeps the low half", 2, 2, 0x12345, 0, 0, "", {0x45, 0x23}},
+      {"32-bit", 4, 4, -2, 0, 0, "", {0xFE, 0xFF, 0xFF, 0xFF}},
+      {"byte", 1, 1, 0, 0, 200, "", {200}},
+      {"32-bit real nearest to 0.1", 5, 4, 0, 0.1, 0, "", floatBytes(0.1f)},
+      {"64-bit real", 8, 8, 0, -2.5, 0, "", doubleBytes(-2.5)},
+      {"text as the host left it", 15, 5, 0, 0, 0, "hello", {'h', 'e', 'l', 'l', 'o'}},
+      {"variable text of 3", -3, 3, 0, 0, 0, "xyz", {'x', 'y', 'z'}},
+      {"nothing for length 0", 15, 0, 0, 0, 0, "", {}},
+  };
+  for (const AppendCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    kor::PendingValue& v = kor::pendingValue();
+    v = {};
+    v.kind = c.kind;
+    v.length = c.length;
+    v.intValue = c.intValue;
+    v.realValue = c.realValue;
+    v.byteValue = c.byteValue;
+    std::memcpy(v.value, c.field, std::strlen(c.field));
+    char buffer[16];
+    std::memset(buffer, '.', sizeof buffer);
+    std::int32_t position = 3;
+    std::int32_t status = -9;
+    EXPECT_EQ(rempil(buffer, &position, &status), 0);
+    EXPECT_EQ(status, -9);  // left as it was
+    EXPECT_EQ(position, 3 + c.length);
+    EXPECT_EQ(Bytes(buffer + 2, buffer + 2 + c.expected.size()), c.expected);
+    EXPECT_EQ(buffer[1], '.');
+    EXPECT_EQ(buffer[2 + c.expected.size()], '.');
+  }
+}
+
+TEST(TypedValuePacking, AppendLongTextFromTheHostsArea) {
+  kor::PendingValue& v = kor::pendingValue();
+  v = {};
+  const std::string text = letters(120);
+  std::int32_t kind = 0;
+  std::int32_t count = 120;
+  ASSERT_EQ(altes(v.longTextBase, &kind, &count, &v.longTextIndex, &v.longTextHandle), 0);
+  std::memcpy(reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(v.longTextBase) +
+                                      static_cast<std::uintptr_t>(v.longTextIndex - 1)),
+              text.data(), text.size());
+  v.kind = -120;
+  v.length = 120;
+  std::string buffer(130, '.');
+  std::int32_t position = 5;
+  std::int32_t status = 0;
+  ASSERT_EQ(rempil(buffer.data(), &position, &status), 0);
+  EXPECT_EQ(position, 125);
+  EXPECT_EQ(buffer.substr(4, 120), text);
+  EXPECT_EQ(v.longTextHandle, 0);
+  EXPECT_EQ(host::fixture::liveWorkAreas(), 0u);
+
+  // Bounded by the buffer: a value that would not fit writes nothing.
+  v.kind = 4;
+  v.length = 4;
+  v.intValue = 9;
+  char small[6] = {'.', '.', '.', '.', '.', '.'};
+  position = 4;
+  EXPECT_EQ(kor::appendPendingValue(small, 6, &position, &status), 1);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(position, 4);
+  EXPECT_EQ(small[3], '.');
 }
 
 }  // namespace
