@@ -121,6 +121,58 @@ std::int32_t readCachedAttribute(const char* keyword, std::int32_t nwant, const 
 
 
 // ==== Parameter access by description path =================================
+//
+// Value type codes: 1 byte, 2 16-bit integer, 4 32-bit integer, 5 32-bit
+// real, 8 64-bit real, 11..90 a text of code - 10 characters, 0 a text whose
+// length the description gives, -L a text of L characters as the description
+// reports a variable-length text. 3, 6, 7, 9 and 10 are not type codes.
+//
+// A description path: KEYWORD one of the nine block keywords (TOLRBLOC
+// addresses the item of VALUBLOC), NODES one 8-character node name per
+// level, PATH(1) the number of levels (at most 24) and PATH(2..) the
+// occurrence index at each level.
+
+extern "C" {
+
+// Reads NB occurrences (0: all) of attribute NAME (six characters; tctrpk:
+// eight) into BUF of SIZE bytes. NB receives the number offered. STATUS 4
+// keyword or type not readable, 6 walk failed, 8 read refused, 18 item
+// missing, or the codec's status; STATUS2 3 when a value would end beyond
+// SIZE. Result 1 when either status is not 0.
+std::int32_t tctrpe(const std::int32_t* element, const char* keyword, const char* nodes,
+                    const std::int16_t* path, const char* name, std::int32_t* type, void* buf,
+                    const std::int32_t* size, std::int32_t* nb, std::int32_t* status,
+                    std::int32_t* status2, std::size_t keywordLength, std::size_t nodesLength,
+                    std::size_t nameLength);
+std::int32_t tctrpk(const std::int32_t* element, const char* keyword, const char* nodes,
+                    const std::int16_t* path, const char* name, std::int32_t* type, void* buf,
+                    const std::int32_t* size, std::int32_t* nb, std::int32_t* status,
+                    std::int32_t* status2, std::size_t keywordLength, std::size_t nodesLength,
+                    std::size_t nameLength);
+
+// Writes NB occurrences of attribute NAME from BUF (values back to back) and
+// stores the item back into the model (moddat in batch mode, else moddes).
+// TYPE is read as a 16-bit integer (the low half of a 32-bit word). RESIZED
+// is set when the item changed size. STATUS 4 keyword or type not writable,
+// 6 walk failed, 7 write refused, 18 item missing, or a status left by the
+// description access; STATUS2 the status of the model rewrite.
+std::int32_t tctmpe(const std::int32_t* element, const char* keyword, const char* nodes,
+                    const std::int16_t* path, const char* name, const std::int16_t* type,
+                    const void* buf, const std::int32_t* nb, std::int32_t* resized,
+                    std::int32_t* status, std::int32_t* status2, std::size_t keywordLength,
+                    std::size_t nodesLength, std::size_t nameLength);
+std::int32_t tctmpk(const std::int32_t* element, const char* keyword, const char* nodes,
+                    const std::int16_t* path, const char* name, const std::int16_t* type,
+                    const void* buf, const std::int32_t* nb, std::int32_t* resized,
+                    std::int32_t* status, std::int32_t* status2, std::size_t keywordLength,
+                    std::size_t nodesLength, std::size_t nameLength);
+
+}  // extern "C"
+
+namespace kor {
+inline constexpr int kMaxPathLevels = 24;
+}  // namespace kor
+
 
 // ==== Current-state and standard parameter dictionaries ====================
 

@@ -62,7 +62,25 @@ struct ValueOut {
 };
 ValueRead read(const char* keyword, std::int64_t base, std::uint64_t descriptor,
                std::int32_t type, const ValueOut& out);
+// Gives back an area that the description access handed out (a long text
+// or a modified image) and sets the handle to 0.
 void releaseLongText(std::int32_t* handle);
+
+// Stores `words` staged 8-byte values into `occurrences` occurrences of the
+// list (of `capacity`). When the image had to be rebuilt, `resized` is set
+// and the new image lies `offsetWords` past the block's data in an area
+// (`handle`) of `newSizeBytes` bytes.
+struct ModifyResult {
+  std::int32_t answer;
+  std::int32_t status;
+  std::int32_t resized;
+  std::int32_t handle;
+  std::int64_t offsetWords;
+  std::int64_t newSizeBytes;
+};
+ModifyResult modify(const char* keyword, std::int64_t base, const std::uint64_t* list,
+                    const std::uint64_t* values, std::int32_t words, std::int32_t occurrences,
+                    std::int32_t capacity);
 
 // Byte offset of an attribute's value from the start of its block's data.
 inline std::int32_t valueOffset(std::uint64_t descriptor) {
