@@ -1,0 +1,111 @@
+// Element store of the stand-in model: elements, sets and items in `data`.
+#include "host/model_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/bytes.h"
+#include "host/standin.h"
+#include "host/standin_state.h"
+#include "host/syrcom.h"
+
+namespace host::model {
+
+namespace {
+
+std::size_t wordsFor(std::size_t bytes) { return (bytes + 7) / 8; }
+
+void writeHeader(std::int64_t chunk, std::int32_t code, std::int32_t length) {
+  unsigned char* h = syrcom::dataBytes() + chunk * 8;
+  std::memset(h, 0, 8);
+  kor::put<std::int16_t>(h, 2, static_cast<std::int16_t>(code));
+  kor::put<std::int32_t>(h, 4, length + 1);
+}
+
+}  // namespace
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+Element* find(std::int32_t id) {
+  auto& els = store().elements;
+  auto it = els.find(id);
+  return it == els.end() ? nullptr : &it->second;
+}
+
+Item* findItem(Element& element, std::int32_t code) {
+  for (auto& item : element.items) {
+    if (item.code == code) return &item;
+  }
+  return nullptr;
+}
+
+Element& create(std::int32_t type, std::int32_t subtype, std::int32_t set) {
+  auto& s = store();
+  const std::int32_t id = s.nextId++;
+  Element& e = s.elements[id];
+  e.id = id;
+  e.type = type;
+  e.subtype = subtype;
+  if (set != 0) {
+    if (Element* owner = find(set)) owner->members.push_back(id);
+  }
+  return e;
+}
+
+bool addItem(Element& element, std::int32_t code, const void* bytes, std::size_t count) {
+  const std::size_t words = wordsFor(count);
+  if (words + 1 > static_cast<std::size_t>(INT32_MAX)) return false;
+  const std::int64_t chunk = arena::take(words + 1);
+  if (chunk == arena::kNone) return false;
+  writeHeader(chunk, code, static_cast<std::int32_t>(words));
+  if (count > 0) std::memcpy(syrcom::dataBytes() + (chunk + 1) * 8, bytes, count);
+  Item item;
+  item.code = code;
+  item.chunk = chunk;
+  item.length = static_cast<std::int32_t>(words);
+  element.items.push_back(item);
+  return true;
+}
+
+bool rewriteItem(Item& item, const void* bytes, std::size_t count) {
+  const std::size_t words = wordsFor(count);
+  if (words + 1 > static_cast<std::size_t>(INT32_MAX)) return false;
+  // The source may be the item's own data: take a copy first.
+  std::vector<unsigned char> copy(words * 8, 0);
+  if (count > 0) std::memcpy(copy.data(), bytes, count);
+  std::int64_t chunk = item.chunk;
+  if (words > static_cast<std::size_t>(item.length)) {
+    chunk = arena::take(words + 1);
+    if (chunk == arena::kNone) return false;
+    arena::give(item.chunk);
+  } else {
+    arena::shrink(chunk, words + 1);
+  }
+  writeHeader(chunk, item.code, static_cast<std::int32_t>(words));
+  if (!copy.empty()) std::memcpy(syrcom::dataBytes() + (chunk + 1) * 8, copy.data(), copy.size());
+  item.chunk = chunk;
+  item.length = static_cast<std::int32_t>(words);
+  return true;
+}
+
+std::int32_t addressOf(const Item& item) {
+  return static_cast<std::int32_t>(item.base() - syrcom::baseW() + 1);
+}
+
+bool removeItem(Element& element, std::int32_t code) {
+  auto it = std::find_if(element.items.begin(), element.items.end(),
+                         [code](const Item& i) { return i.code == code; });
+  if (it == element.items.end()) return false;
+  arena::give(it->chunk);
+  element.items.erase(it);
+  return true;
+}
+
+}  // namespace host::model
+
+namespace host::state {
+void resetModel() { model::store() = model::Store{}; }
+}  // namespace host::state

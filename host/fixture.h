@@ -1,0 +1,89 @@
+// Test-facing interface of the stand-in host: reset, building the model,
+// reading it back, injecting refusals and counting what is still held.
+// The library itself never includes this header.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class VelmoraPlug;
+
+namespace host::fixture {
+
+// ---- Reset --------------------------------------------------------------
+// A fresh host: the shared areas get their load-time contents again, every
+// element, item, work area, pile, injected refusal, call count and logged
+// error is forgotten, the switches get their defaults, then every hook
+// registered with onReset runs (in registration order).
+void reset();
+// Registers a hook that reset runs (host modules register their own resets).
+void onReset(std::function<void()> hook);
+
+// ---- Building the model -------------------------------------------------
+// A new set element (it is also an ordinary element of that type).
+std::int32_t createSet(std::int32_t type = 46, std::int32_t subtype = 46);
+// A new element in the set (0: in no set). Identifiers grow in creation order.
+std::int32_t createElement(std::int32_t type, std::int32_t subtype, std::int32_t set = 0);
+// Stores (or replaces) the element's item: the bytes, padded with zeros to
+// whole words. A replaced item may move.
+void putItem(std::int32_t element, std::int32_t code, std::span<const std::byte> bytes);
+void putItem(std::int32_t element, std::int32_t code, const void* bytes, std::size_t count);
+void putItemWords(std::int32_t element, std::int32_t code, std::span<const std::uint64_t> words);
+// Removes the item; false when it is missing.
+bool removeItem(std::int32_t element, std::int32_t code);
+// A copy of the item's data (empty when missing) and its presence.
+std::vector<std::byte> item(std::int32_t element, std::int32_t code);
+bool hasItem(std::int32_t element, std::int32_t code);
+// Base index (first word in `data`) of the item's data, -1 when missing.
+std::int64_t itemBase(std::int32_t element, std::int32_t code);
+// Data codes of the element's items, in the order they were added.
+std::vector<std::int32_t> itemCodes(std::int32_t element);
+// The flag byte of the last ajodes, moddes or moddat of the item (0 if none).
+std::uint8_t itemFlag(std::int32_t element, std::int32_t code);
+// Elements of the set, in the order they joined it.
+std::vector<std::int32_t> setMembers(std::int32_t set);
+// Lays the element's items down as a contiguous directory in `data`: a count
+// word (int16 item count in bytes 0-1), then per item a header word (int16
+// data code in bytes 2-3, int32 length in words including the header in
+// bytes 4-7) and the item's data. Answers the directory's base index (its
+// count word), -1 for an unknown element. The copy is a snapshot in an area
+// of its own, freed by reset; it is not a work area.
+std::int64_t directoryImage(std::int32_t element);
+
+// Per-element attributes.
+void setKind(std::int32_t element, std::int32_t kind);               // giutws
+void setPlug(std::int32_t element, std::shared_ptr<VelmoraPlug> plug);  // GetPlug
+// The two integers that d2fel1 recorded after the subtype (0, 0 if none).
+std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t element);
+// The user-data group that gmuppl made current (blanks trimmed).
+std::string currentGroup();
+
+// Switches.
+void setBatch(bool on);              // lbatch
+void setCodingChange(std::int32_t);  // kjscur
+void setFacility(bool on);           // mntpl
+void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
+
+// ---- Refusals and observation -------------------------------------------
+// The n-th call of the operation from now on (1: the next one) is refused:
+// it answers 1 (and its status 1 where it has one) and changes nothing.
+// Operations that can be refused: altes, alpatt, crccop, adres1, adress,
+// defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
+// giuchg, gmuppl, lecila, inipil, empile.
+void refuse(std::string_view operation, int nth = 1);
+// Calls of the operation since the last reset.
+long callCount(std::string_view operation);
+// Misuse the host detected since the last reset (double detes, ...).
+const std::vector<std::string>& errors();
+// Work areas of altes, attached areas of alpatt and piles still held.
+std::size_t liveWorkAreas();
+std::size_t liveAttachedAreas();
+std::size_t livePiles();
+
+}  // namespace host::fixture

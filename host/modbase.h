@@ -1,0 +1,138 @@
+// Stand-in for the host's model database: elements with identifiers,
+// numbers, type and subtype, their typed data items in `data`, sets, and the
+// searches over them.
+//
+// Every argument is passed by reference; a text argument's length follows all
+// other arguments, by value. Routines answer 0 when done and 1 when they
+// failed. Element numbers and identifiers are 32-bit integers; a data item is
+// addressed by its data code; lengths are in 64-bit words.
+//
+// Item addresses: an item that adres1 reports at address a has its data at
+// `data` word w + a - 1 (counted from 0), w being the 64-bit integer at byte
+// 64 of `decale`. The address stays valid until the item is rewritten longer
+// (it then moves; the rewrite's address out says where) or removed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class VelmoraEntity;
+
+extern "C" {
+
+// ==== Items ====
+// Result 1 with address 0 and length 0 when the element has no item with that
+// code; otherwise the address and the item's length in words.
+std::int32_t adres1(const std::int32_t* element, const std::int32_t* code,
+                    std::int32_t* address, std::int32_t* length);
+// As adres1; the further output is 0 when found, 1 when missing.
+std::int32_t adress(const std::int32_t* element, const std::int32_t* code,
+                    std::int32_t* address, std::int32_t* length, std::int32_t* further);
+// Adds an item of length words copied from data; result 1 (status 1) when the
+// element is unknown, the length negative or the item already exists.
+std::int32_t defdes(const std::int32_t* element, const std::int32_t* code,
+                    const std::int32_t* length, const void* data, std::int32_t* status);
+// As defdes, also giving the new item's address; the flag byte is recorded.
+std::int32_t ajodes(const std::int32_t* element, const std::int32_t* code,
+                    const std::int32_t* length, const void* data, const std::uint8_t* flag,
+                    std::int32_t* address, std::int32_t* status);
+// Rewrites an existing item with length words copied from data (which may be
+// the item's own current data or overlap it). A shorter or equal length
+// stays in place; a longer one moves the item (only this item moves). The
+// address out says where the item now lies. Result 1 (status 1, item
+// unchanged) when the element or the item is missing or the length negative.
+std::int32_t moddes(const std::int32_t* element, const std::int32_t* code,
+                    const std::int32_t* length, const void* data, const std::uint8_t* flag,
+                    std::int32_t* address, std::int32_t* status);
+// The same as moddes, counted separately (used in batch mode).
+std::int32_t moddat(const std::int32_t* element, const std::int32_t* code,
+                    const std::int32_t* length, const void* data, const std::uint8_t* flag,
+                    std::int32_t* address, std::int32_t* status);
+// Called before a rewrite: both outputs 0; result 1 for an unknown element.
+std::int32_t lecila(const std::int32_t* element, std::int32_t* first, std::int32_t* second);
+
+// ==== Elements ====
+// Type and subtype; an unknown element gives 0, 0, result 1 and, when a
+// status is passed, status 1 (0 when found).
+std::int32_t lectyp(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype,
+                    std::int32_t* status = nullptr);
+// Number -> element identifier; status 0 when the number is kept, else 1
+// (element 0, result 1).
+std::int32_t giucnz(const std::int32_t* number, std::int32_t* element, std::int32_t* status);
+// Element -> the number under which giucnz finds it again (0, result 1 when
+// the element is unknown).
+std::int32_t giupla(const std::int32_t* element, std::int32_t* number);
+// The number of the current model (1), status 0.
+std::int32_t giunum(std::int32_t* number, std::int32_t* status);
+// The element's record word (its number); status 1, result 1 when unknown.
+std::int32_t giurec(const std::int32_t* element, std::int32_t* record, std::int32_t* status);
+// Next element of that type in the set after previous (0 = from the start),
+// in the order the elements joined the set; next 0 and result 1 when none is
+// left, the set is unknown or previous is not in the set.
+std::int32_t recesc(const std::int32_t* set, const std::int32_t* previous, std::int32_t* next,
+                    const std::int32_t* type);
+// Next element of that type in the whole model after previous (0 = from the
+// start), in creation order, with its subtype; result 1 at the end.
+std::int32_t reclin(const std::int32_t* type, const std::int32_t* previous, std::int32_t* next,
+                    std::int32_t* subtype);
+// Creates an element of that type and subtype in the set, holding one item.
+// The four integers and the one-character text are accepted and unused.
+// Result 1 (status 1, nothing created) when the set is unknown or the length
+// negative.
+std::int32_t defele(const std::int32_t* set, const std::int32_t* type,
+                    const std::int32_t* subtype, const std::int32_t* i1, const std::int32_t* i2,
+                    const std::int32_t* i3, const std::int32_t* i4, const char* text,
+                    const std::int32_t* code, const std::int32_t* length, const void* data,
+                    std::int32_t* element, std::int32_t* status, std::size_t textLength);
+// As defele, for an annotation element; the two integers after the subtype
+// (1, 122) are recorded, no chain is created.
+std::int32_t d2fel1(const std::int32_t* set, const std::int32_t* type,
+                    const std::int32_t* subtype, const std::int32_t* one,
+                    const std::int32_t* link, const std::int32_t* i1, const std::int32_t* i2,
+                    const std::int32_t* i3, const std::int32_t* i4, const char* text,
+                    const std::int32_t* code, const std::int32_t* length, const void* data,
+                    std::int32_t* element, std::int32_t* status, std::size_t textLength);
+
+// ==== Model switch and classification ====
+// Makes the model current: status 0, result 0; result 1 (status 1) when the
+// refusal is injected.
+std::int32_t giuchg(const std::int32_t* model, std::int32_t* status, const std::int32_t* zero);
+// The element's classification kind (1 unless a test sets it); the further
+// output is 0. Result 1 (kind 0) for an unknown element.
+std::int32_t giutws(const std::int32_t* element, std::int32_t* kind, std::int32_t* further);
+// Makes the 8-character user-data group current; status 0.
+std::int32_t gmuppl(const char* group, std::int32_t* status, std::size_t groupLength);
+
+// ==== Entities ====
+// The model entity of an element (null, result 1, when the element is
+// unknown). The entity stays valid until the host is reset.
+std::int32_t igraplus(const std::int32_t* element, VelmoraEntity** entity);
+
+// ==== Geometry ====
+// Intersection of two line records (n.x, n.y, c, tmin, tmax: the points X
+// with n.X = c): status 1 and the point when they meet, status 0 (point
+// unchanged) when they are parallel. Result 0.
+std::int32_t ylnln(const double* line1, const double* line2, double* point,
+                   std::int32_t* status);
+
+}  // extern "C"
+
+// A plug attached to an entity; a container of further services that callers
+// query by casting (tests attach their own derived plugs).
+class VelmoraPlug {
+ public:
+  virtual ~VelmoraPlug() = default;
+};
+
+// The model entity of one element.
+class VelmoraEntity {
+ public:
+  explicit VelmoraEntity(std::int32_t element) : element_(element) {}
+  // The element number of the entity.
+  std::int32_t GetJele() const { return element_; }
+  // The plug attached to the entity, or null.
+  VelmoraPlug* GetPlug() const;
+
+ private:
+  std::int32_t element_;
+};

@@ -1,0 +1,65 @@
+// The stand-in model's element store (internal to the host modules).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/modbase.h"
+
+namespace host::model {
+
+// One data item: an arena chunk whose first word is the item header (int16
+// data code in bytes 2-3, int32 length in words with the header in bytes
+// 4-7), followed by the item's data.
+struct Item {
+  std::int32_t code = 0;
+  std::int64_t chunk = -1;   // header word in `data`
+  std::int32_t length = 0;   // data words
+  std::uint8_t flag = 0;     // flag byte of the last ajodes/moddes/moddat
+  std::int64_t base() const { return chunk + 1; }
+};
+
+struct Element {
+  std::int32_t id = 0;
+  std::int32_t type = 0;
+  std::int32_t subtype = 0;
+  bool isSet = false;
+  std::vector<std::int32_t> members;  // for a set, in joining order
+  std::vector<Item> items;            // in the order they were added
+  std::int32_t kind = 1;              // giutws classification
+  std::pair<std::int32_t, std::int32_t> link{0, 0};  // recorded by d2fel1
+  std::shared_ptr<VelmoraPlug> plug;
+  std::unique_ptr<VelmoraEntity> entity;
+};
+
+// Elements by identifier; identifiers grow, so the map order is the
+// creation order.
+struct Store {
+  std::map<std::int32_t, Element> elements;
+  std::int32_t nextId = 1001;
+  std::string group;
+  std::vector<std::int64_t> snapshots;  // directory images
+};
+
+Store& store();
+Element* find(std::int32_t id);
+Item* findItem(Element& element, std::int32_t code);
+// A new element, in the set when set is not 0 (the set must exist).
+Element& create(std::int32_t type, std::int32_t subtype, std::int32_t set);
+// Adds an item of the bytes padded to whole words; false when there is no
+// room (nothing changed).
+bool addItem(Element& element, std::int32_t code, const void* bytes, std::size_t count);
+// Rewrites an item with the bytes padded to whole words (the bytes may lie
+// anywhere, the item's own data included). Not longer: in place; longer:
+// the item moves. False when there is no room (nothing changed).
+bool rewriteItem(Item& item, const void* bytes, std::size_t count);
+// Address of an item as adres1 reports it.
+std::int32_t addressOf(const Item& item);
+bool removeItem(Element& element, std::int32_t code);
+
+}  // namespace host::model

@@ -1,0 +1,50 @@
+// Shared machinery of the stand-in host modules (not for the library): call
+// counting and injected refusals, the host error log, and the arena that
+// places items and work areas inside `data`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// Counts one call of the named operation and answers true when a refusal was
+// injected for this call (host/fixture.h). Every operation that can be
+// refused calls it first and, when it answers true, fails without changing
+// anything.
+bool refused(std::string_view operation);
+
+// Counts one call of an operation that is never refused.
+void countCall(std::string_view operation);
+
+// Records misuse that the host detects (an unknown handle given back, an
+// overwritten guard word, ...). Never aborts.
+void recordError(std::string message);
+
+// The arena inside `data`: chunks of whole words, each followed by a guard
+// word that must stay untouched. It starts above the element-data base's
+// default so that addresses stay positive.
+namespace arena {
+inline constexpr std::int64_t kNone = -1;
+// First word of the arena.
+std::int64_t firstWord();
+// Takes a chunk of words words (at least 1), zero-filled. Answers its first
+// word index in `data`, or kNone when there is no room.
+std::int64_t take(std::size_t words);
+// Gives a chunk back; false (nothing changed) when first starts no chunk.
+// An overwritten guard word is recorded as a host error.
+bool give(std::int64_t first);
+// Shortens a chunk in place to words words (at least 1), giving the tail
+// back; false when first starts no chunk or words is larger than the chunk.
+bool shrink(std::int64_t first, std::size_t words);
+// Words of the chunk that starts at first (0 when none).
+std::size_t size(std::int64_t first);
+// Number of chunks held.
+std::size_t liveChunks();
+// Forgets every chunk (the caller clears `data`).
+void clear();
+}  // namespace arena
+
+}  // namespace host
