@@ -77,6 +77,10 @@ void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
 // defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
 // giuchg, gmuppl, lecila, inipil, empile.
 void refuse(std::string_view operation, int nth = 1);
+// The n-th adres1 (or adress) from now on that finds its item answers
+// result 0 with address 0 and the item's length: the way a host may report
+// an item it does not hand out. Same as refuse("adres1 address 0", nth).
+void zeroAddress(std::string_view operation = "adres1", int nth = 1);
 // Calls of the operation since the last reset.
 long callCount(std::string_view operation);
 // Misuse the host detected since the last reset (double detes, ...).

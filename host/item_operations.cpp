@@ -1,6 +1,7 @@
 // Data-item operations of the model database: locating, adding and
 // rewriting an element's items.
 #include <cstdint>
+#include <string>
 
 #include "host/modbase.h"
 #include "host/model_store.h"
@@ -19,8 +20,11 @@ std::int32_t locate(const char* operation, const std::int32_t* element, const st
   Element* e = host::model::find(*element);
   Item* item = e ? host::model::findItem(*e, *code) : nullptr;
   if (item == nullptr) return 1;
-  *address = host::model::addressOf(*item);
   *length = item->length;
+  // A host may answer a present item with address 0; tests ask for that
+  // answer to check that callers treat it as missing.
+  if (host::refused(std::string(operation) + " address 0")) return 0;
+  *address = host::model::addressOf(*item);
   return 0;
 }
 

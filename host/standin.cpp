@@ -64,6 +64,10 @@ void refuse(std::string_view operation, int nth) {
   it->second.push_back(done + nth);
 }
 
+void zeroAddress(std::string_view operation, int nth) {
+  refuse(std::string(operation) + " address 0", nth);
+}
+
 long callCount(std::string_view operation) {
   const auto& calls = record().calls;
   auto it = calls.find(operation);

@@ -61,20 +61,32 @@ std::int32_t take(void* base, const std::int32_t* kind, const std::int32_t* coun
   *handle = 0;
   const std::int64_t unit = unitOf(*kind);
   if (unit == 0 || *count < 0) return 1;
-  const std::int64_t bytes = std::int64_t{*count} * unit + unit;  // with room to align
-  if (bytes > static_cast<std::int64_t>(sizeof syrcom::data)) return 1;
+  const std::int64_t bytes = std::int64_t{*count} * unit;
+  if (bytes + unit > static_cast<std::int64_t>(sizeof syrcom::data)) return 1;
   const auto b = reinterpret_cast<std::uintptr_t>(base);
   Area area;
   area.attached = attached;
   std::uintptr_t start = 0;
   if (insideData(base)) {
-    const std::int64_t chunk = host::arena::take(static_cast<std::size_t>((bytes + 7) / 8));
-    if (chunk == host::arena::kNone) return 1;
-    area.chunk = chunk;
-    start = alignFrom(reinterpret_cast<std::uintptr_t>(&syrcom::data[chunk]), b, unit);
+    // Exactly the words needed when the chunk falls a whole number of
+    // elements from the base (always so for kind 3 on data); otherwise
+    // again with room to align.
+    for (std::int64_t slack : {std::int64_t{0}, unit}) {
+      const std::int64_t chunk = host::arena::take(static_cast<std::size_t>((bytes + slack + 7) / 8));
+      if (chunk == host::arena::kNone) return 1;
+      const auto at = reinterpret_cast<std::uintptr_t>(&syrcom::data[chunk]);
+      start = alignFrom(at, b, unit);
+      if (start + static_cast<std::uintptr_t>(bytes) <=
+          at + host::arena::size(chunk) * sizeof(std::uint64_t)) {
+        area.chunk = chunk;
+        break;
+      }
+      host::arena::give(chunk);
+    }
+    if (area.chunk == host::arena::kNone) return 1;
   } else {
     if (attached) return 1;
-    area.heap = std::calloc(static_cast<std::size_t>(bytes), 1);
+    area.heap = std::calloc(static_cast<std::size_t>(bytes + unit), 1);
     if (area.heap == nullptr) return 1;
     start = alignFrom(reinterpret_cast<std::uintptr_t>(area.heap), b, unit);
   }
