@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "common/fixed_text.h"
+#include "host/modacc/engine.h"
+#include "paramaccess/paramaccess.h"
 #include "tests/blockstore/layout_fixture.h"
 
 namespace {
@@ -29,6 +32,7 @@ struct FixtureBlock {
   LayoutRoutine routine;
   Bytes block;
   std::vector<Query> queries;
+  bool wellFormed = true;  // false: a kind or flag outside the format
 };
 
 // ---- HEADBLOC -----------------------------------------------------------
@@ -219,9 +223,9 @@ std::vector<FixtureBlock> fixtureBlocks() {
   f.push_back({"logical kind outside the format", tctdtr,
                reprBlock({}, {[] { Bytes r(16); r.u8(0, 9); return r; }(), valuePosition(1, 0, 16)}),
                {{0, "LNTYPO", 0, 1}, {2, "LNTYPO", 0, 1}, {1, "LNTYPO", 9, 0},
-                {1, "LREPRG", 0, 1}, {-1, "LNTYPO", 0, 1}}});
+                {1, "LREPRG", 0, 1}, {-1, "LNTYPO", 0, 1}}, false});
   f.push_back({"LCARAP outside the format", tctdtr, reprBlock({}, {valuePosition(3, 0, 16)}),
-               {{0, "LNTYPO", 0, 1}, {1, "LCARAP", 17, 0}}});
+               {{0, "LNTYPO", 0, 1}, {1, "LCARAP", 17, 0}}, false});
 
   // VALUBLOC: tolerance records directly after the header when LNBVAL is 0,
   // and the VALUSLSP part.
@@ -317,6 +321,57 @@ TEST(BlockLayouts, WalkStopsAtTheEndOfTheWordArray) {
     EXPECT_EQ(tctdtx(&block, &mode, "LTYELM", &pos, &status, 6), 1);
     EXPECT_EQ(pos, 0);
   }
+}
+
+const char* keywordOf(LayoutRoutine routine) {
+  if (routine == tctdth) return "HEADBLOC";
+  if (routine == tctdte) return "TEXTBLOC";
+  if (routine == tctdtr) return "REPRBLOC";
+  if (routine == tctdtv) return "VALUBLOC";
+  return "TXCTBLOC";
+}
+
+// The same fixture blocks read through the host's description of the blocks:
+// wherever the description finds a field in the record asked for, its value
+// starts where the layout dictionary places it.
+TEST(BlockLayouts, DescriptionAccessAgreesOnTheFixtureBlocks) {
+  int compared = 0;
+  for (const FixtureBlock& fixture : fixtureBlocks()) {
+    if (!fixture.wellFormed) continue;
+    SCOPED_TRACE(fixture.what);
+    const modacc::Schema* schema = modacc::findSchema(keywordOf(fixture.routine));
+    ASSERT_NE(schema, nullptr);
+    modacc::Image image;
+    ASSERT_EQ(modacc::Image::parse(*schema, fixture.block.bytes(), image), modacc::kDone);
+    EXPECT_EQ(image.size(), static_cast<std::int32_t>(fixture.block.size()));
+    for (const Query& q : fixture.queries) {
+      const int rowNumber = kor::findFieldRow(q.name, 6);
+      if (q.mode < 1 || q.pos == 0 || rowNumber == 0) continue;
+      SCOPED_TRACE(std::string(q.name) + " record " + std::to_string(q.mode));
+      const kor::FieldPath& path = kor::fieldPathOf(*kor::fieldRow(rowNumber));
+      // The record asked for is the first level whose occurrence the
+      // caller supplies.
+      const std::int32_t record = fixture.routine == tctdth ? 1 : q.mode;
+      std::vector<modacc::Level> levels;
+      bool recordSet = false;
+      for (int j = 0; j < path.levels; ++j) {
+        std::int32_t index = path.level[j].index;
+        if (index == 0 && !recordSet) {
+          index = record;
+          recordSet = true;
+        }
+        levels.push_back({path.level[j].node, index});
+      }
+      std::vector<modacc::Descriptor> found;
+      if (image.walk(modacc::WalkMode::Attribute, levels, kor::padded(q.name, 8), found) !=
+              modacc::kDone ||
+          found.empty())
+        continue;
+      EXPECT_EQ(found.front().offset + 1, q.pos);
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 70);  // the comparison is not vacuous
 }
 
 }  // namespace
