@@ -16,6 +16,9 @@
 namespace {
 
 using layout_fixture::Bytes;
+using layout_fixture::elementRecord;
+using layout_fixture::groupRecord;
+using layout_fixture::txctBlock;
 
 using LayoutRoutine = std::int32_t (*)(const std::int64_t*, const std::int32_t*, const char*,
                                        std::int32_t*, std::int32_t*, std::size_t);
@@ -119,28 +122,6 @@ Bytes valuBlock(const std::vector<Bytes>& values, int tolerances) {
   b.i16(2, static_cast<int>(values.size())).i16(4, tolerances);
   for (const Bytes& v : values) b.append(v);
   for (int k = 0; k < tolerances; ++k) b.append(toleranceRecord());
-  return b;
-}
-
-// ---- TXCTBLOC -----------------------------------------------------------
-Bytes groupRecord(unsigned kind, int members) {
-  Bytes r((6 + 2 * members + 3) / 4 * 4);
-  r.u8(2, kind).u8(5, static_cast<unsigned>(members));
-  for (int m = 0; m < members; ++m) r.i16(6 + 2 * m, m + 1);
-  return r;
-}
-
-Bytes elementRecord(unsigned kind, unsigned flags, unsigned graphic, int shift,
-                    std::size_t length) {
-  Bytes r(length);
-  r.i16(0, shift).u8(2, kind).u8(3, graphic).u8(5, flags).i16(6, 1);
-  return r;
-}
-
-Bytes txctBlock(const std::vector<Bytes>& records) {
-  Bytes b(8);
-  b.i16(2, static_cast<int>(records.size()));
-  for (const Bytes& r : records) b.append(r);
   return b;
 }
 

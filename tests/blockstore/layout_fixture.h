@@ -57,4 +57,28 @@ inline std::int64_t place(const Bytes& block, std::size_t word) {
   return static_cast<std::int64_t>(word) + 1;
 }
 
+// TXCTBLOC records: a group record of `members` references 1, 2, ...; an
+// element record of the given kind, LGRELM, LGRAPH and LNOREX, `length`
+// bytes long (the parts its flags add left 0).
+inline Bytes groupRecord(unsigned kind, int members) {
+  Bytes r((6 + 2 * members + 3) / 4 * 4);
+  r.u8(2, kind).u8(5, static_cast<unsigned>(members));
+  for (int m = 0; m < members; ++m) r.i16(6 + 2 * m, m + 1);
+  return r;
+}
+
+inline Bytes elementRecord(unsigned kind, unsigned flags, unsigned graphic, int shift,
+                           std::size_t length) {
+  Bytes r(length);
+  r.i16(0, shift).u8(2, kind).u8(3, graphic).u8(5, flags).i16(6, 1);
+  return r;
+}
+
+inline Bytes txctBlock(const std::vector<Bytes>& records) {
+  Bytes b(8);
+  b.i16(2, static_cast<int>(records.size()));
+  for (const Bytes& r : records) b.append(r);
+  return b;
+}
+
 }  // namespace layout_fixture
