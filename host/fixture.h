@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class VelmoraPlug;
@@ -26,9 +27,11 @@ void reset();
 void onReset(std::function<void()> hook);
 
 // ---- Building the model -------------------------------------------------
-// A new set element (it is also an ordinary element of that type).
+// A new set element. Any element can serve as a set: it keeps the elements
+// created in it in joining order; this only gives it the usual set type.
 std::int32_t createSet(std::int32_t type = 46, std::int32_t subtype = 46);
-// A new element in the set (0: in no set). Identifiers grow in creation order.
+// A new element in the set (0: in no set; an unknown set throws).
+// Identifiers count up from 1001 in creation order.
 std::int32_t createElement(std::int32_t type, std::int32_t subtype, std::int32_t set = 0);
 // Stores (or replaces) the element's item: the bytes, padded with zeros to
 // whole words. A replaced item may move.

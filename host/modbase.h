@@ -77,8 +77,8 @@ std::int32_t reclin(const std::int32_t* type, const std::int32_t* previous, std:
                     std::int32_t* subtype);
 // Creates an element of that type and subtype in the set, holding one item.
 // The four integers and the one-character text are accepted and unused.
-// Result 1 (status 1, nothing created) when the set is unknown or the length
-// negative.
+// Any element serves as a set. Result 1 (status 1, nothing created) when
+// the set is unknown, the length negative or there is no room.
 std::int32_t defele(const std::int32_t* set, const std::int32_t* type,
                     const std::int32_t* subtype, const std::int32_t* i1, const std::int32_t* i2,
                     const std::int32_t* i3, const std::int32_t* i4, const char* text,
