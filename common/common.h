@@ -281,4 +281,17 @@ std::int32_t appendPendingValue(char* buffer, std::int64_t capacity, std::int32_
 
 
 // ==== Model element services and diagnostic dumps ==========================
+extern "C" {
+// Element class (1 to 4) of an annotation element and whether it is a text or
+// GDT class (flag 255 for classes 1 and 2 of model types 37 and 98).
+std::int32_t tcztyp(const std::int32_t* element, std::int32_t* elementClass, std::uint8_t* flag,
+                    std::int32_t* status);
+// Mode 2 stores a plane (version and plane numbers, nine reals) as user data
+// of the element; any other mode reads the nine reals back (found 1).
+std::int32_t gytud2(const std::int32_t* model, const std::int32_t* element,
+                    const std::int32_t* mode, std::int32_t* found, const std::int32_t* numbers,
+                    double* values, std::int32_t* status);
+// Lists the element's items 281 and 282 as data statements.
+void dumpdat(const std::int32_t* element);
+}
 

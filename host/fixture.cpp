@@ -132,7 +132,7 @@ std::int64_t directoryImage(std::int32_t id) {
 
 void setKind(std::int32_t id, std::int32_t kind) { element(id).kind = kind; }
 
-void setPlug(std::int32_t id, std::shared_ptr<VelmoraPlug> plug) { element(id).plug = std::move(plug); }
+void setPlug(std::int32_t id, VelmoraPlug_var plug) { element(id).plug = std::move(plug); }
 
 std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t id) { return element(id).link; }
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-class VelmoraPlug;
+#include "host/modbase.h"
 
 namespace host::fixture {
 
@@ -61,7 +61,7 @@ std::int64_t directoryImage(std::int32_t element);
 
 // Per-element attributes.
 void setKind(std::int32_t element, std::int32_t kind);               // giutws
-void setPlug(std::int32_t element, std::shared_ptr<VelmoraPlug> plug);  // GetPlug
+void setPlug(std::int32_t element, VelmoraPlug_var plug);  // GetPlug
 // The two integers that d2fel1 recorded after the subtype (0, 0 if none).
 std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t element);
 // The user-data group that gmuppl made current (blanks trimmed).

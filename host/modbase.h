@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/basekit.h"
+
 class VelmoraEntity;
 
 extern "C" {
@@ -117,12 +119,10 @@ std::int32_t ylnln(const double* line1, const double* line2, double* point,
 
 }  // extern "C"
 
-// A plug attached to an entity; a container of further services that callers
-// query by casting (tests attach their own derived plugs).
-class VelmoraPlug {
- public:
-  virtual ~VelmoraPlug() = default;
-};
+// A plug is any host object attached to an entity; callers reach its
+// interfaces (a container, a font mapping table, ...) by cast.
+using VelmoraPlug = KorIUnknown;
+using VelmoraPlug_var = KorVar<VelmoraPlug>;
 
 // The model entity of one element.
 class VelmoraEntity {
@@ -130,8 +130,8 @@ class VelmoraEntity {
   explicit VelmoraEntity(std::int32_t element) : element_(element) {}
   // The element number of the entity.
   std::int32_t GetJele() const { return element_; }
-  // The plug attached to the entity, or null.
-  VelmoraPlug* GetPlug() const;
+  // The plug attached to the entity, or a null reference.
+  VelmoraPlug_var GetPlug() const;
 
  private:
   std::int32_t element_;

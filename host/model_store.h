@@ -32,7 +32,7 @@ struct Element {
   std::vector<Item> items;            // in the order they were added
   std::int32_t kind = 1;              // giutws classification
   std::pair<std::int32_t, std::int32_t> link{0, 0};  // recorded by d2fel1
-  std::shared_ptr<VelmoraPlug> plug;
+  VelmoraPlug_var plug;
   std::unique_ptr<VelmoraEntity> entity;
 };
 
