@@ -218,6 +218,11 @@ TEST_F(ArrayFields, ValuesOfEveryTextLineElement) {
   ASSERT_EQ(nval, 2);
   EXPECT_EQ(frames[0], 0);
   EXPECT_EQ(frames[1], 9);
+  // Any other name also gives the frame numbers.
+  frames[1] = -1;
+  ASSERT_EQ(tcbve1(&framed, "LGRAPH", &nval, frames, &status, 6), 0);
+  ASSERT_EQ(nval, 2);
+  EXPECT_EQ(frames[1], 9);
 }
 
 // Tables larger than the fixed capacities of earlier versions: every
