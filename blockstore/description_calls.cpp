@@ -21,8 +21,8 @@ void loadBlockDescription() {
 }
 
 void loadDescriptions() {
-  // The loader's entry (tctini) loads exactly this description.
-  loadBlockDescription();
+  std::int32_t status = 0;
+  tctini(&status);
 }
 
 bool loadStandards() {

@@ -14,6 +14,17 @@
 namespace {
 
 namespace fx = host::fixture;
+
+class BlockOffset : public ::testing::Test {
+ protected:
+  // Every routine gives back the work areas it takes, on every exit.
+  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
+};
+class BlockLocation : public ::testing::Test {
+ protected:
+  // Every routine gives back the work areas it takes, on every exit.
+  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
+};
 using fx::FieldValue;
 
 std::int32_t annotation(std::int32_t code, const fx::Block& block) {
@@ -61,7 +72,7 @@ void loadStandardsFirst() {
   ASSERT_EQ(locate(e, "TEXTBLOC", status), 0);
 }
 
-TEST(BlockOffset, EveryKeywordGivesItsItem) {
+TEST_F(BlockOffset, EveryKeywordGivesItsItem) {
   const std::int32_t e = fx::createElement(98, 1);
   for (std::int32_t code = 160; code <= 169; ++code)
     fx::putItemWords(e, code, std::vector<std::uint64_t>(static_cast<std::size_t>(code - 158), code));
@@ -79,7 +90,7 @@ TEST(BlockOffset, EveryKeywordGivesItsItem) {
   }
 }
 
-TEST(BlockOffset, RefusedKeywordsAndMissingItems) {
+TEST_F(BlockOffset, RefusedKeywordsAndMissingItems) {
   const std::int32_t e = fx::createElement(98, 1);
   fx::putItemWords(e, 164, std::vector<std::uint64_t>(2, 1));
   struct Case {
@@ -97,13 +108,13 @@ TEST(BlockOffset, RefusedKeywordsAndMissingItems) {
   }
 }
 
-TEST(BlockLocation, ReadBeforeAnyLocationRefused) {
+TEST_F(BlockLocation, ReadBeforeAnyLocationRefused) {
   const Read r = readName("GRPHBLOC", "LONDEP  ", 5, 0);
   EXPECT_EQ(r.result, 1);
   EXPECT_EQ(r.status, 12);
 }
 
-TEST(BlockLocation, ReadsOccurrencesByName) {
+TEST_F(BlockLocation, ReadsOccurrencesByName) {
   const std::int32_t e = annotation(163, threeLines());
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
@@ -158,7 +169,7 @@ TEST(BlockLocation, ReadsOccurrencesByName) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-TEST(BlockLocation, VariableAndFixedTexts) {
+TEST_F(BlockLocation, VariableAndFixedTexts) {
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 2).set("TEXTCHNE(1)", "LIBTXT", "HELLO").set("TEXTCHNE(2)", "LIBTXT",
                                                                      "LONGER TEXT");
@@ -191,7 +202,7 @@ TEST(BlockLocation, VariableAndFixedTexts) {
   EXPECT_EQ(std::string(r.buf.begin(), r.buf.begin() + 8), "FRAME   ");
 }
 
-TEST(BlockLocation, ReadsStayInsideTheLocatedItem) {
+TEST_F(BlockLocation, ReadsStayInsideTheLocatedItem) {
   const std::int32_t e = annotation(163, threeLines());
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
@@ -215,7 +226,7 @@ TEST(BlockLocation, ReadsStayInsideTheLocatedItem) {
   EXPECT_EQ(small[4], 0xEE);
 }
 
-TEST(BlockLocation, FailuresKeepTheEntry) {
+TEST_F(BlockLocation, FailuresKeepTheEntry) {
   const std::int32_t e = annotation(163, threeLines());
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
@@ -232,7 +243,20 @@ TEST(BlockLocation, FailuresKeepTheEntry) {
   EXPECT_EQ(readName("GRPHBLOC", "LONDEP  ", 5, 0).nread, 3);
 }
 
-TEST(BlockLocation, StandardsThatCannotBeLoaded) {
+TEST_F(BlockLocation, NodeThatTheWalkCannotFindCachesNothing) {
+  const std::int32_t e = annotation(163, threeLines());
+  std::int32_t status = -1;
+  ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
+  const std::int32_t index = 1;
+  EXPECT_EQ(tctloc(&e, "GRPHBLOC", "NOSUCHND", &index, &status, 8, 8), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(kor::blockNameCache().count[3], 0);
+  const Read r = readName("GRPHBLOC", "LONDEP  ", 5, 0);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.nread, 0);
+}
+
+TEST_F(BlockLocation, StandardsThatCannotBeLoaded) {
   fx::failProject(32);
   const std::int32_t e = annotation(163, threeLines());
   std::int32_t status = -1;
@@ -244,7 +268,7 @@ TEST(BlockLocation, StandardsThatCannotBeLoaded) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-TEST(BlockLocation, NodeLargerThanItsSliceMovesToWorkAreasOnce) {
+TEST_F(BlockLocation, NodeLargerThanItsSliceMovesToWorkAreasOnce) {
   // 3 root attributes and 5 per geometric record: 128 attributes, above the
   // 100 of the representation block's slice.
   fx::Block repr("REPRBLOC");
@@ -291,7 +315,7 @@ TEST(BlockLocation, NodeLargerThanItsSliceMovesToWorkAreasOnce) {
   EXPECT_TRUE(fx::errors().empty());
 }
 
-TEST(BlockLocation, WalkListLargerThanStaticIsGivenBack) {
+TEST_F(BlockLocation, WalkListLargerThanStaticIsGivenBack) {
   // More than 550 attributes under the graphic block's root.
   fx::Block g("GRPHBLOC");
   g.set("LNBLAT", 70);
@@ -306,7 +330,7 @@ TEST(BlockLocation, WalkListLargerThanStaticIsGivenBack) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-TEST(BlockLocation, RefusedWorkAreaFailsWithoutHoldingAny) {
+TEST_F(BlockLocation, RefusedWorkAreaFailsWithoutHoldingAny) {
   fx::Block g("GRPHBLOC");
   g.set("LNBLAT", 70);
   const std::int32_t e = annotation(163, g);

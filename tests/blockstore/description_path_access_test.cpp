@@ -13,6 +13,17 @@
 namespace {
 
 namespace fx = host::fixture;
+
+class DescriptionPathRead : public ::testing::Test {
+ protected:
+  // Every routine gives back the work areas it takes, on every exit.
+  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
+};
+class DescriptionPathWrite : public ::testing::Test {
+ protected:
+  // Every routine gives back the work areas it takes, on every exit.
+  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
+};
 using fx::FieldValue;
 
 std::int32_t annotation(std::int32_t code, const fx::Block& block) {
@@ -79,7 +90,7 @@ fx::Block withInfos(int n) {
 
 const PathArg kInfos{{"REPRBLOC", 1}, {"REPRPGEO", 1}};
 
-TEST(DescriptionPathRead, OccurrenceCountsAndBufferBound) {
+TEST_F(DescriptionPathRead, OccurrenceCountsAndBufferBound) {
   const std::int32_t three = annotation(162, withInfos(3));
   const std::int32_t two = annotation(162, withInfos(2));
   {
@@ -118,7 +129,7 @@ TEST(DescriptionPathRead, OccurrenceCountsAndBufferBound) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-TEST(DescriptionPathRead, VariableTextTakesItsLength) {
+TEST_F(DescriptionPathRead, VariableTextTakesItsLength) {
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 1).set("TEXTCHNE(1)", "LIBTXT", "TWELVE CHARS");
   const std::int32_t e = annotation(165, text);
@@ -130,7 +141,7 @@ TEST(DescriptionPathRead, VariableTextTakesItsLength) {
   EXPECT_EQ(r.buf[12], 0xEE);
 }
 
-TEST(DescriptionPathRead, LongVariableTextComesFromTheHostsArea) {
+TEST_F(DescriptionPathRead, LongVariableTextComesFromTheHostsArea) {
   const std::string long_(150, 'x');
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 1).set("TEXTCHNE(1)", "LIBTXT", FieldValue(long_ + "END"));
@@ -144,7 +155,7 @@ TEST(DescriptionPathRead, LongVariableTextComesFromTheHostsArea) {
   EXPECT_TRUE(fx::errors().empty());
 }
 
-TEST(DescriptionPathRead, Refusals) {
+TEST_F(DescriptionPathRead, Refusals) {
   const std::int32_t e = annotation(162, withInfos(2));
   struct Case {
     const char* what;
@@ -183,7 +194,7 @@ TEST(DescriptionPathRead, Refusals) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-TEST(DescriptionPathRead, EightCharacterNamesAreUsedUnchanged) {
+TEST_F(DescriptionPathRead, EightCharacterNamesAreUsedUnchanged) {
   const std::int32_t e = annotation(162, withInfos(2));
   // The six-character form drops whatever follows the sixth character.
   EXPECT_EQ(readPath(e, "REPRBLOC", kInfos, "LINFOSXY", 4, 0).result, 0);
@@ -193,7 +204,7 @@ TEST(DescriptionPathRead, EightCharacterNamesAreUsedUnchanged) {
   EXPECT_EQ(readPath(e, "REPRBLOC", kInfos, "LINFOS  ", 4, 0, 512, true).nb, 2);
 }
 
-TEST(DescriptionPathWrite, FixedValuesRoundTrip) {
+TEST_F(DescriptionPathWrite, FixedValuesRoundTrip) {
   const std::int32_t e = annotation(162, withInfos(3));
   const std::int32_t values[3] = {-7, 8, 900};
   const WriteOut w = writePath(e, "REPRBLOC", kInfos, "LINFOS", 4, values, 3);
@@ -209,7 +220,7 @@ TEST(DescriptionPathWrite, FixedValuesRoundTrip) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-TEST(DescriptionPathWrite, TwoSixteenCharacterTexts) {
+TEST_F(DescriptionPathWrite, TwoSixteenCharacterTexts) {
   fx::Block repr("REPRBLOC");
   repr.set("LNBPOL", 2)
       .set("REPRPLOG(1)", "LNTYPO", 2)
@@ -226,7 +237,7 @@ TEST(DescriptionPathWrite, TwoSixteenCharacterTexts) {
   EXPECT_EQ(std::string(r.buf.begin(), r.buf.begin() + 32), texts.substr(0, 32));
 }
 
-TEST(DescriptionPathWrite, VariableTextKeepsItsLength) {
+TEST_F(DescriptionPathWrite, VariableTextKeepsItsLength) {
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 2).set("TEXTCHNE(1)", "LIBTXT", "ABC").set("TEXTCHNE(2)", "LIBTXT", "WXYZ");
   const std::int32_t e = annotation(165, text);
@@ -240,7 +251,7 @@ TEST(DescriptionPathWrite, VariableTextKeepsItsLength) {
   EXPECT_EQ(r.type, -4);
 }
 
-TEST(DescriptionPathWrite, ToleranceKeywordAddressesTheValueItem) {
+TEST_F(DescriptionPathWrite, ToleranceKeywordAddressesTheValueItem) {
   fx::Block values("VALUBLOC");
   values.set("LNBTOL", 1);
   const std::int32_t e = annotation(164, values);
@@ -256,7 +267,7 @@ TEST(DescriptionPathWrite, ToleranceKeywordAddressesTheValueItem) {
   EXPECT_EQ(status, 12);
 }
 
-TEST(DescriptionPathWrite, CountChangeResizesAndRewritesTheItem) {
+TEST_F(DescriptionPathWrite, CountChangeResizesAndRewritesTheItem) {
   for (bool batch : {false, true}) {
     SCOPED_TRACE(batch ? "batch" : "interactive");
     fx::setBatch(batch);
@@ -285,7 +296,7 @@ TEST(DescriptionPathWrite, CountChangeResizesAndRewritesTheItem) {
   }
 }
 
-TEST(DescriptionPathWrite, MoreThanTheStaticStagingArea) {
+TEST_F(DescriptionPathWrite, MoreThanTheStaticStagingArea) {
   const std::int32_t e = annotation(162, withInfos(200));
   std::vector<std::int32_t> values(200);
   for (int i = 0; i < 200; ++i) values[i] = 1000 + i;
@@ -300,7 +311,7 @@ TEST(DescriptionPathWrite, MoreThanTheStaticStagingArea) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-TEST(DescriptionPathWrite, Refusals) {
+TEST_F(DescriptionPathWrite, Refusals) {
   const std::int32_t e = annotation(162, withInfos(2));
   const std::int32_t v[2] = {1, 2};
   struct Case {
