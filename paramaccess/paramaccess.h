@@ -146,6 +146,67 @@ inline constexpr int kTextLineValuesMax = 512;
 // ==== Writing block fields by name =========================================
 
 // ==== Current-state and standard parameters by name ========================
+// Every current-state (U) and standard (S) parameter, read and written by
+// its six-character name against the CURSTATE (168) and STANDARD (169)
+// items of the current-state element (mode 1; -1 writes the item only) or
+// against the saved images (mode 2 or -2). Results 0 done, 1 failed; the
+// element-parameter flag of an S-name is left in the field path record.
+extern "C" {
+std::int32_t tcbrtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* wanted, void* values, std::int32_t* count,
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbrtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* wanted, const std::int32_t* graphics, void* values,
+                    std::int32_t* count, std::int32_t* kind, std::int32_t* status,
+                    std::size_t nameLength);
+std::int32_t tcbruu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* nindices, const std::int32_t* indices, void* value,
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbmtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* given, const void* values, std::int32_t* count,
+                    std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbmtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* given, const void* values, const std::int32_t* graphics,
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbmuu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* nindices, const std::int32_t* indices, const void* value,
+                    std::int32_t* status, std::size_t nameLength);
+// As tcbmuu, without the value checks.
+std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* nindices, const std::int32_t* indices, const void* value,
+                    std::int32_t* status, std::size_t nameLength);
+// Checks every value first and writes nothing when one is refused: FIRST
+// receives the index (from 1) of the first refused value, LOW and HIGH the
+// bounds of the last one refused as out of range (4 bytes for an integer
+// parameter, 8 for a real one).
+std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* given, const void* values, std::int32_t* count,
+                    void* low, void* high, std::int32_t* first, std::int32_t* status,
+                    std::size_t nameLength);
+}
+
+#include <string_view>
+
+namespace kor {
+
+// One row of the current-state record's layout: occurrence 1 at `offset`
+// (0-based byte), `count` occurrences `step` bytes apart (step 0 for one).
+struct CurrentStateField {
+  const char* name;
+  std::uint16_t offset;
+  std::uint8_t type;
+  std::uint8_t count;
+  std::uint8_t step;
+};
+// The layout itself: kCurrentStateLayout, paramaccess/current_state_layout_table.h.
+inline constexpr int kCurrentStateFieldCount = 171;
+
+// The flat occurrence of a U-name addressed by two indices (i, j): the
+// name's row length times (j - 1) plus i; 0 for a name without a two-index
+// layout.
+std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int32_t j);
+
+}  // namespace kor
 
 // ==== Element override parameters ==========================================
 
@@ -166,5 +227,34 @@ inline constexpr int kTextLineValuesMax = 512;
 // ==== Carrying element values into the current standard ===================
 
 // ==== Making a standard current ============================================
+// tcbcus creates the current-state element (type 202, subtype 2) in the
+// current set when it has none and makes a standard the current one; tcbcu2
+// sets the number-format and tolerance descriptions of the current state for
+// a standard's base standard; tcbxfs finds a loaded standard by name
+// (FOUND 2 and its number, else FOUND 1 and 0; result always 0).
+extern "C" {
+std::int32_t tcbcus(const char* name, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbxfs(const char* name, std::int32_t* found, std::int32_t* index,
+                    std::int32_t* status, std::size_t nameLength);
+}
+
+namespace kor {
+
+// The 2384 bytes of the CURSTATE item of a new current-state element.
+const unsigned char* initialCurrentStateRecord();
+
+// Descriptions that tcbcu2 chooses for a base standard: the number formats
+// of UNMFAF (1, 1), (2, 1), (1, 2), (2, 2) and the tolerance description of
+// both UNMDTE occurrences (16-character names once blank-padded).
+struct BaseStandardDescriptions {
+  const char* base;
+  const char* numberFormats[4];
+  const char* tolerance;
+};
+inline constexpr int kBaseStandardCount = 4;
+extern const BaseStandardDescriptions kBaseStandardDescriptions[kBaseStandardCount];
+
+}  // namespace kor
 
 // ==== Text-line element reference writes ===================================
