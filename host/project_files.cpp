@@ -286,7 +286,7 @@ class StandardsCompiler {
       section_ = Section::Defaults;
       return true;
     }
-    if (inner.rfind("standard", 0) == 0) {
+    if (inner == "standard" || inner.rfind("standard ", 0) == 0 || inner.rfind("standard\t", 0) == 0) {
       const std::string name = trim(inner.substr(8));
       if (name.empty()) return fail(line_, "standard", "a name is expected");
       if (name.size() > 16) return fail(line_, "SNMSTD", "name longer than 16 characters");

@@ -164,6 +164,16 @@ const Schema* findSchema(std::string_view keyword) {
 std::string_view descriptionOf(const Schema& schema) { return schema.keyword().description; }
 std::string_view keywordOf(const Schema& schema) { return schema.keyword().keyword; }
 
+std::string_view rootNodeOf(const Schema& schema) {
+  for (int c : schema.def(0).body)
+    if (schema.def(c).item->kind == ItemKind::Node) return schema.def(c).name();
+  return {};
+}
+
+bool isTopLevelNode(const Schema& schema, std::string_view name) {
+  return !schema.childNodes({0}, name).empty();
+}
+
 bool describe(const Schema& schema, const Descriptor& d, AttributeInfo& out) {
   const int i = schema.defOf(d.attribute);
   if (i < 0) return false;
@@ -171,6 +181,7 @@ bool describe(const Schema& schema, const Descriptor& d, AttributeInfo& out) {
   out.name = padded8(def.name());
   out.type = def.item->type;
   out.width = fixedWidth(def.item->type);
+  out.structural = def.structural;
   return true;
 }
 
@@ -287,6 +298,7 @@ std::int32_t roundUp(std::int32_t at, int multiple) {
 struct Parser {
   const Schema& s;
   std::span<const std::uint8_t> in;
+  std::string badAttribute;  // the attribute whose value broke the format
 
   std::int32_t body(Occ& occ, Scope& scope, std::int32_t& at) {
     for (int c : s.def(occ.def).body) {
@@ -312,7 +324,10 @@ struct Parser {
           e.value.assign(in.begin() + at, in.begin() + at + width);
           if (item.maxValue >= 0) {
             const auto v = decodeInteger(item.type, e.value);
-            if (v && *v > item.maxValue) return kMalformedImage;
+            if (v && *v > item.maxValue) {
+              badAttribute = padded8(item.name);
+              return kBadValue;
+            }
           }
           occ.ents.push_back(std::move(e));
           at += static_cast<std::int32_t>(width);
@@ -513,14 +528,31 @@ std::int32_t Image::parse(const Schema& schema, std::span<const std::uint8_t> by
   Image img;
   img.schema_ = &schema;
   img.tree_ = std::make_unique<Tree>();
-  Parser p{schema, bytes};
+  Parser p{schema, bytes, {}};
   Scope scope{&img.tree_->top};
   std::int32_t at = 0;
   const std::int32_t st = p.body(img.tree_->top, scope, at);
-  if (st != kDone) return st;
+  if (st != kDone) return kMalformedImage;
   img.tree_->top.end = at;
   out = std::move(img);
   return kDone;
+}
+
+std::int32_t Image::checkOccurrence(const Schema& schema, std::string_view node,
+                                    std::span<const std::uint8_t> bytes, std::int32_t& size,
+                                    std::string& badAttribute) {
+  const std::vector<int> defs = schema.childNodes({0}, node);
+  if (defs.empty()) return kUnknownNode;
+  Parser p{schema, bytes, {}};
+  Occ top;
+  Occ occ;
+  occ.def = defs.front();
+  Scope scope{&top, &occ};
+  std::int32_t at = 0;
+  const std::int32_t st = p.body(occ, scope, at);
+  badAttribute = p.badAttribute;
+  size = at;
+  return st == kBadValue ? kBadValue : st == kDone ? kDone : kMalformedImage;
 }
 
 Image Image::empty(const Schema& schema) {
@@ -611,6 +643,32 @@ bool Image::integer(const Descriptor& d, std::int64_t& out) const {
   if (!i) return false;
   out = *i;
   return true;
+}
+
+bool Image::lengthOf(const Descriptor& text, Descriptor& out) const {
+  const int def = tree_ ? schema_->defOf(text.attribute) : -1;
+  if (def < 0 || schema_->def(def).lengthFrom < 0) return false;
+  const int from = schema_->def(def).lengthFrom;
+  struct Search {
+    static const Occ* holder(const Occ& o, int def, std::int32_t offset) {
+      for (const Ent& e : o.ents) {
+        if (e.isNode()) {
+          if (const Occ* r = holder(*e.occ, def, offset)) return r;
+        } else if (e.def == def && e.offset == offset) {
+          return &o;
+        }
+      }
+      return nullptr;
+    }
+  };
+  const Occ* o = Search::holder(tree_->top, def, text.offset);
+  if (!o) return false;
+  for (const Ent& e : o->ents)
+    if (!e.isNode() && e.def == from) {
+      out = Descriptor{schema_->idOf(from), e.offset};
+      return true;
+    }
+  return false;
 }
 
 std::int32_t Image::modify(std::span<const Change> changes, Outcome& outcome) {

@@ -61,9 +61,14 @@ const Schema* findSchema(std::string_view keyword);
 // The name of the loaded description that answers the schema ("S9S1SE").
 std::string_view descriptionOf(const Schema& schema);
 std::string_view keywordOf(const Schema& schema);
+// Name of the keyword's root node (its first top-level node).
+std::string_view rootNodeOf(const Schema& schema);
+// Whether the keyword's top level has a node of that name.
+bool isTopLevelNode(const Schema& schema, std::string_view name);
 
 struct AttributeInfo {
   std::string name;  // 8 characters, blank-padded
+  bool structural = false;  // a count, selector, flag or text length
   int type = 0;      // value type code; 0 for a variable text
   int width = 0;     // fixed width in bytes, 0 for a variable text
 };
@@ -108,6 +113,8 @@ class Image {
   const std::vector<std::uint8_t>* value(const Descriptor& d) const;
   // The integer value of a 1-, 2- or 4-byte attribute occurrence.
   bool integer(const Descriptor& d, std::int64_t& out) const;
+  // The attribute occurrence that holds a variable text's length.
+  bool lengthOf(const Descriptor& text, Descriptor& out) const;
 
   // One change: the descriptor and the new value's bytes (at least the
   // attribute's width; a variable text takes as many bytes as it holds).
@@ -134,6 +141,14 @@ class Image {
                                 std::vector<std::uint8_t>& image);
 
   struct Tree;
+
+  // Checks `bytes` as one occurrence of the top-level node `node`: kDone
+  // with its size, kUnknownNode, kMalformedImage when the bytes are too few,
+  // or kBadValue with the name of the attribute whose value is outside the
+  // format.
+  static std::int32_t checkOccurrence(const Schema& schema, std::string_view node,
+                                      std::span<const std::uint8_t> bytes, std::int32_t& size,
+                                      std::string& badAttribute);
 
  private:
   const Schema* schema_ = nullptr;
