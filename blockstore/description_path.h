@@ -35,8 +35,8 @@ class OccurrenceList {
 struct Path {
   std::int32_t levels = 0;
   std::int32_t indices[kMaxPathLevels] = {};
-  char nodes[kMaxPathLevels][8];
-  char name[8];
+  char nodes[kMaxPathLevels][8] = {};
+  char name[8] = {};
 };
 // Copies the node names (8-character fields) and PATH's indices into the
 // walk's form and builds the 8-character name: six characters and two

@@ -271,7 +271,9 @@ struct PendingValue {
 PendingValue& pendingValue();
 
 // rempil bounded by the buffer's capacity in bytes: a value that would end
-// beyond it is refused with status 3 and nothing is written.
+// beyond it is refused with status 3 and nothing is written. The work area
+// of a long text stays with the caller, who gives it back where it came
+// from.
 std::int32_t appendPendingValue(char* buffer, std::int64_t capacity, std::int32_t* position,
                                 std::int32_t* status);
 

@@ -41,7 +41,7 @@ void fillField(kor::PendingValue& v) {
 }
 
 std::int32_t append(char* buffer, std::int64_t capacity, std::int32_t* position,
-                    std::int32_t* status) {
+                    std::int32_t* status, bool giveBack) {
   kor::PendingValue& v = gPending;
   fillField(v);
   const std::int32_t length = v.length;
@@ -66,9 +66,11 @@ std::int32_t append(char* buffer, std::int64_t capacity, std::int32_t* position,
   if (v.longTextHandle == 0 || crccop(from, &count, to) != 0) return 1;
   *position += length;
   *status = 0;
-  std::int32_t handle = v.longTextHandle;
-  v.longTextHandle = 0;
-  detes(&handle);
+  if (giveBack) {
+    std::int32_t handle = v.longTextHandle;
+    v.longTextHandle = 0;
+    detes(&handle);
+  }
   return 0;
 }
 
@@ -80,11 +82,11 @@ PendingValue& pendingValue() { return gPending; }
 
 std::int32_t appendPendingValue(char* buffer, std::int64_t capacity, std::int32_t* position,
                                 std::int32_t* status) {
-  return append(buffer, capacity, position, status);
+  return append(buffer, capacity, position, status, false);
 }
 
 }  // namespace kor
 
 extern "C" std::int32_t rempil(char* buffer, std::int32_t* position, std::int32_t* status) {
-  return append(buffer, std::numeric_limits<std::int64_t>::max(), position, status);
+  return append(buffer, std::numeric_limits<std::int64_t>::max(), position, status, true);
 }

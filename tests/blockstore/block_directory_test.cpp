@@ -13,6 +13,12 @@ namespace {
 
 namespace fx = host::fixture;
 
+class BlockDirectory : public ::testing::Test {
+ protected:
+  // Every routine gives back the work areas it takes, on every exit.
+  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
+};
+
 struct Directory {
   std::array<std::int64_t, 8> addr;
   std::array<std::int32_t, 8> len;
@@ -34,7 +40,7 @@ void putWords(std::int32_t element, std::int32_t code, std::size_t words) {
   fx::putItemWords(element, code, data);
 }
 
-TEST(BlockDirectory, CountOutsideOneToEightRefusedWithAllOutputsZero) {
+TEST_F(BlockDirectory, CountOutsideOneToEightRefusedWithAllOutputsZero) {
   const std::int32_t e = fx::createElement(98, 1);
   putWords(e, 160, 3);
   const std::int64_t p = fx::directoryImage(e);
@@ -52,7 +58,7 @@ TEST(BlockDirectory, CountOutsideOneToEightRefusedWithAllOutputsZero) {
   }
 }
 
-TEST(BlockDirectory, OneTextItemLandsInItsSlot) {
+TEST_F(BlockDirectory, OneTextItemLandsInItsSlot) {
   const std::int32_t e = fx::createElement(98, 1);
   putWords(e, 165, 3);  // header + 3 words: length 4
   const std::int64_t p = fx::directoryImage(e);
@@ -69,7 +75,7 @@ TEST(BlockDirectory, OneTextItemLandsInItsSlot) {
   EXPECT_EQ(syrcom::data[d.addr[5] - 1], 0x1000u * 165);
 }
 
-TEST(BlockDirectory, SeveralItemsAndCodesWithoutSlotsPassedOver) {
+TEST_F(BlockDirectory, SeveralItemsAndCodesWithoutSlotsPassedOver) {
   const std::int32_t e = fx::createElement(98, 1);
   putWords(e, 160, 2);
   putWords(e, 2, 5);    // a host item before the blocks
@@ -89,7 +95,7 @@ TEST(BlockDirectory, SeveralItemsAndCodesWithoutSlotsPassedOver) {
   EXPECT_EQ(syrcom::data[d.addr[7] - 1], 0x1000u * 167);
 }
 
-TEST(BlockDirectory, HeaderThatCannotBeReadOnFromRefused) {
+TEST_F(BlockDirectory, HeaderThatCannotBeReadOnFromRefused) {
   const std::int32_t e = fx::createElement(98, 1);
   putWords(e, 160, 2);
   putWords(e, 161, 2);

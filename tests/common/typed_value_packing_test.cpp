@@ -14,6 +14,12 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
+class TypedValuePacking : public ::testing::Test {
+ protected:
+  // Every routine gives back the work areas it takes, on every exit.
+  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
+};
+
 Bytes floatBytes(float f) {
   Bytes b(4);
   kor::put<float>(b.data(), 0, f);
@@ -41,7 +47,7 @@ struct CopyCase {
   std::int32_t result, status;
 };
 
-TEST(TypedValuePacking, FieldCopyTable) {
+TEST_F(TypedValuePacking, FieldCopyTable) {
   const unsigned char E = 0xEE;
   const CopyCase cases[] = {
       {"mode 3 pads 4 into 6 with blanks", {'a', 'b', 'c', 'd'}, 4, 4, 6, 6, 1, 3, false, 6,
@@ -95,7 +101,7 @@ TEST(TypedValuePacking, FieldCopyTable) {
   }
 }
 
-TEST(TypedValuePacking, IntegerNarrowingAndWidening) {
+TEST_F(TypedValuePacking, IntegerNarrowingAndWidening) {
   const std::int32_t narrow = -1;
   const std::int32_t widen = 0;
   {
@@ -175,7 +181,7 @@ struct DecodeCase {
   bool longText;       // the value went to a work area
 };
 
-TEST(TypedValuePacking, DecodeTable) {
+TEST_F(TypedValuePacking, DecodeTable) {
   const DecodeCase cases[] = {
       {"32-bit integer", 4, 4, 2, false, 0, -5, 2, 1, false},
       {"64-bit real", 8, 8, 1, false, 0, -5, 2, 1, false},
@@ -224,7 +230,7 @@ TEST(TypedValuePacking, DecodeTable) {
   }
 }
 
-TEST(TypedValuePacking, DecodeLongTextKeepsOneAreaAndReportsRefusal) {
+TEST_F(TypedValuePacking, DecodeLongTextKeepsOneAreaAndReportsRefusal) {
   const std::string first = itemList(-100, letters(100), 6);
   std::int32_t index = 1;
   std::int32_t status = 0;
@@ -259,7 +265,7 @@ struct AppendCase {
   Bytes expected;
 };
 
-TEST(TypedValuePacking, AppendTable) {
+TEST_F(TypedValuePacking, AppendTable) {
   const AppendCase cases[] = {
       {"16-bit value 7", 2, 2, 7, 0, 0, "", {7, 0}},
       {"16-bit keeps the low half", 2, 2, 0x12345, 0, 0, "", {0x45, 0x23}},
@@ -294,7 +300,7 @@ TEST(TypedValuePacking, AppendTable) {
   }
 }
 
-TEST(TypedValuePacking, AppendLongTextFromTheHostsArea) {
+TEST_F(TypedValuePacking, AppendLongTextFromTheHostsArea) {
   kor::PendingValue& v = kor::pendingValue();
   v = {};
   const std::string text = letters(120);
