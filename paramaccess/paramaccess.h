@@ -219,6 +219,42 @@ std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int3
 // ==== Standard parameters by standard number ===============================
 
 // ==== Current-state element ================================================
+// The current-state element (type 202, subtype 2) keeps the current state
+// (CURSTATE, 168) and the current standard (STANDARD, 169). Its number is
+// kept for the life of the process; tcbect and tcbuce copy its two items
+// into the saved images (tcbect also into the annotation parameter set),
+// tcbec2 copies the saved standard image into the parameter set.
+extern "C" {
+// The element: the first 202/2 element of the current set, else of the
+// model; 0 when there is none. Result 0.
+std::int32_t tcbaec(std::int32_t* element);
+// As tcbaec; NEW true when an element was found whose item 170 the host
+// gives at address 0.
+std::int32_t tcbaec2(std::int32_t* element, std::uint8_t* isNew);
+// With FLAG 1: OP 1 reads the kept number into NUMBER, OP 2 keeps NUMBER.
+std::int32_t tcbcom(const std::int32_t* op, const std::int32_t* flag, std::int32_t* number);
+std::int32_t tcbect(std::int32_t* status);
+std::int32_t tcbec2(std::int32_t* status);
+std::int32_t tcbuce(std::int32_t* status);
+}
+
+namespace kor {
+
+inline constexpr std::int32_t kCurrentStateType = 202;
+inline constexpr std::int32_t kCurrentStateSubtype = 2;
+inline constexpr std::int32_t kCurrentStateWords = 298;
+inline constexpr std::int32_t kStandardItemWords = 782;
+
+// The kept current-state element when it still is a 202/2 element; else the
+// element searched (tcbaec), whose number is then kept. 0 when none exists.
+std::int32_t currentStateElement();
+// The element's item of data code CODE when the host hands it out whole:
+// its first byte in `data`, null when it is missing, at address 0, shorter
+// than WORDS or outside `data`. ITEMWORDS receives the host's length.
+unsigned char* currentStateItem(std::int32_t element, std::int32_t code, std::int32_t words,
+                                std::int32_t* itemWords);
+
+}  // namespace kor
 
 // ==== Element block creation and header ====================================
 
