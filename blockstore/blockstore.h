@@ -380,4 +380,9 @@ SectionCounts demandedCounts();
 // under its section's value type.
 bool fieldOrderResolved();
 
+// True when a packing of `body` (a standard record) under the parameter
+// set's header copy and switches stores occurrence `occ` of `name`: the
+// field order reaches it for this element and its flag is set in `body`.
+bool storesValue(const unsigned char* body, const char* name, int occ);
+
 }  // namespace kor::ovr

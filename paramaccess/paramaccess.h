@@ -209,6 +209,44 @@ std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int3
 }  // namespace kor
 
 // ==== Element override parameters ==========================================
+// An S-parameter as it applies to one annotation: the element's own value
+// of an element parameter that it carries, the standard's value otherwise.
+// Every call loads the element's annotation parameter set first.
+extern "C" {
+// Reads up to NWANT occurrences of the S-parameter NAME into VALUES, in the
+// caller's TYPE (the same type; a byte into 16 or 32 bits and a 16-bit
+// integer into 32 bits, zero-extended; a 32-bit real into 64 bits). COUNT
+// receives the parameter's occurrence count, KIND 2 for an element
+// parameter, 1 for a general one (read all the same).
+std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nwant, void* values, std::int32_t* count, std::int32_t* kind,
+                    std::int32_t* status, std::size_t nameLength);
+// Writes the element's own value of occurrences 1..min(NGIVEN, count) of an
+// element parameter and packs its OVERBLOC again. Refused for a general
+// parameter, for an occurrence that the packing would not keep for this
+// element, and for a value outside the parameter's constraint; a text is
+// taken only from a text TYPE of the parameter's width.
+std::int32_t tcbmto(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* ngiven, const void* values, std::int32_t* count,
+                    std::int32_t* status, std::size_t nameLength);
+// As tcbmto, the element's standard number mapped through MAP.
+std::int32_t tcbito(const std::int32_t* element, const std::int32_t* map, const char* name,
+                    const std::int32_t* type, const std::int32_t* ngiven, const void* values,
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength);
+// Takes the element's header copy again and packs the annotation parameter
+// set, as the caller left it, into the element's OVERBLOC.
+std::int32_t tcbcmp(const std::int32_t* element, std::int32_t* status);
+// As tcbcmp with the header copy taken with ENTITYKEY (for -99) and the
+// parameter set's record replaced by RECORD's 6256 bytes after its 8-byte tag.
+std::int32_t tcbcmu(const std::int32_t* element, const std::int64_t* entityKey,
+                    const unsigned char* record, std::int32_t* status);
+// Copies a 6256-byte standard record into the annotation parameter set.
+// STATUS is not written.
+std::int32_t tcbboe(const unsigned char* record, std::int32_t* status);
+// Gives the element the current standard (the saved standard image) as its
+// own values; refused when no standard image was saved.
+std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* unused, std::int32_t* status);
+}
 
 // ==== Line group and symbol attributes =====================================
 
