@@ -144,6 +144,39 @@ inline constexpr int kTextLineValuesMax = 512;
 // ==== Reading block fields by name =========================================
 
 // ==== Writing block fields by name =========================================
+// Fields of TXCTBLOC, TEXTBLOC, VALUBLOC and REPRBLOC go value by value to
+// the block rewriting; those of HEADBLOC, GRPHBLOC and MODLBLOC (and the
+// whole reference list LREELM) are converted into their stored type and
+// written through the description path. A write of one of the fields that
+// decide which element parameters the annotation carries repacks its
+// OVERBLOC under the new header and gives the annotation parameter set back
+// as it was. Every writer empties the located-block cache when it ends.
+extern "C" {
+// Writes NGIVEN values of TYPE from BUF (back to back), counted from the
+// field's first occurrence. A fixed field takes exactly its value count; an
+// array field takes as many values as its occurrences. NOUT: the value
+// count of the row (block rewriting) or the number of values written (array
+// fields of two or three supplied levels); otherwise unchanged.
+std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* ngiven, const void* buf, std::int32_t* nout, std::int32_t* status,
+                    std::size_t nameLength);
+// NGIVEN sub-texts of TEXTBLOC, GRAPH(i) the graphic description of text i.
+std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* ngiven, const void* buf, const std::int32_t* graph, std::int32_t* nout,
+                    std::int32_t* status, std::size_t nameLength);
+// One value addressed by NBDIM indices, IDX(1) the innermost.
+std::int32_t tcbmue(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
+                    std::size_t nameLength);
+// As tcbmue, without the override repack.
+std::int32_t tcbmie(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
+                    std::size_t nameLength);
+// One sub-text IDX(1) of TEXTBLOC with its graphic description GRAPH.
+std::int32_t tcbmuk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, const std::int32_t* graph,
+                    std::int32_t* status, std::size_t nameLength);
+}
 
 // ==== Current-state and standard parameters by name ========================
 // Every current-state (U) and standard (S) parameter, read and written by
