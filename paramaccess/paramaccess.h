@@ -142,6 +142,32 @@ inline constexpr int kTextLineValuesMax = 512;
 }  // namespace kor
 
 // ==== Reading block fields by name =========================================
+// Reads of annotation fields by L-name: in place through the block's layout
+// dictionary (HEADBLOC, TXCTBLOC, VALUBLOC, most of TEXTBLOC and REPRBLOC),
+// through the located block's cached attributes, or through the description
+// path, converted to the value type code asked for (equal codes, a byte to
+// 16 or 32 bits, 16 to 32 bits zero-extended, a 32-bit real to 64 bits).
+extern "C" {
+// The values of records 1..NWANT (or the fixed values of a scalar or fixed
+// field) into BUF, each of the width of TYPE; NOUT the number delivered.
+std::int32_t tcbrte(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nwant, void* buf, std::int32_t* nout,
+                    std::int32_t* status, std::size_t nameLength);
+// As tcbrte, with GRAPH(i) the graphic description of text value i.
+std::int32_t tcbrtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nwant, const std::int32_t* graph, void* buf,
+                    std::int32_t* nout, std::int32_t* status, std::size_t nameLength);
+// One value addressed by NBDIM indices, IDX(1) the innermost.
+std::int32_t tcbrue(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, void* buf,
+                    std::int32_t* status, std::size_t nameLength);
+// The characters of sub-text IDX(1) (NAME LIBTXT) in the font kind of GRAPH;
+// NCHAR the number delivered, at most the length of BUF.
+std::int32_t tcbruk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx,
+                    const std::int32_t* graph, char* buf, std::int32_t* nchar,
+                    std::int32_t* status, std::size_t nameLength, std::size_t bufLength);
+}
 
 // ==== Writing block fields by name =========================================
 // Fields of TXCTBLOC, TEXTBLOC, VALUBLOC and REPRBLOC go value by value to
@@ -381,3 +407,16 @@ extern const BaseStandardDescriptions kBaseStandardDescriptions[kBaseStandardCou
 }  // namespace kor
 
 // ==== Text-line element reference writes ===================================
+extern "C" {
+// Writes the references LREELM of every text-line element from the flat
+// list REFS (16-bit, in element order, within an element in group order).
+// NAME and COUNT are not used; ROW is the dictionary row of LREELM.
+std::int32_t tcbve4(const std::int32_t* element, const char* name, const std::int32_t* count,
+                    const std::int16_t* refs, const std::int32_t* row, std::int32_t* status,
+                    std::size_t nameLength);
+// Writes the NREF references (low 16 bits of each int32) of text-line
+// element ELEM; NREF must equal the element's group count.
+std::int32_t tcbve5(const std::int32_t* element, const char* name, const std::int32_t* nref,
+                    const std::int32_t* elem, const std::int32_t* refs, std::int32_t* status,
+                    std::size_t nameLength);
+}
