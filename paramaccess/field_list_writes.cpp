@@ -289,7 +289,7 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
     return reportInArea(c.status, "DIMENSION DU PARAMETRE INCORRECT", kDimension,
                         {errInt("DIMENS", 1), errInt("DIMZZZ", v), errText("PARAM", c.name)});
 
-  static unsigned char conversionStatic[kStaticArea];
+  alignas(8) static unsigned char conversionStatic[kStaticArea];
   WorkBuffer conversion(conversionStatic);
   const std::size_t convertedBytes = static_cast<std::size_t>(v) * storedWidth;
   if (!conversion.take(convertedBytes + (convertedBytes > 126 ? 2 : 0), 126))
@@ -320,7 +320,7 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
     }
     case 2:
       if (c.name == "LREELM") {
-        if (tcbve4 == nullptr || tcbve4(&c.element, c.name.data(), &v, values, &c.row, c.status, 6) != 0)
+        if (tcbve4 == nullptr || tcbve4(&c.element, c.name.data(), &v, reinterpret_cast<const std::int16_t*>(values), &c.row, c.status, 6) != 0)
           return reportInArea(c.status, "ERREUR TCBVE4 SUR " + c.name, kCalleeFailed);
         return 0;
       }

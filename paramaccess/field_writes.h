@@ -10,32 +10,19 @@
 #include <string_view>
 
 #include "common/failure_report.h"
+#include "blockstore/blockstore.h"
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
 
-// The block rewriting entries (one value of record NOC of a variable block).
-// Declared weak here so that the writers link while the rewriting is not
+// The block rewriting entries and the reference-list writer are taken as
+// weak references, so that the writers link while those routines are not
 // part of the build; a missing entry makes the write fail.
 extern "C" {
-[[gnu::weak]] std::int32_t tctmte(const std::int32_t* element, const char* name, const std::int32_t* type,
-                                  const std::int32_t* noc, const std::int32_t* row, const std::uint8_t* kflags,
-                                  const void* value, std::int32_t* count, std::int32_t* status,
-                                  std::size_t nameLength, std::size_t valueLength);
-[[gnu::weak]] std::int32_t tctmtr(const std::int32_t* element, const char* name, const std::int32_t* type,
-                                  const std::int32_t* noc, const std::int32_t* row, const void* value,
-                                  std::int32_t* count, std::int32_t* status, std::size_t nameLength,
-                                  std::size_t valueLength);
-[[gnu::weak]] std::int32_t tctmtv(const std::int32_t* element, const char* name, const std::int32_t* type,
-                                  const std::int32_t* noc, const std::int32_t* row, const void* value,
-                                  std::int32_t* count, std::int32_t* status, std::size_t nameLength,
-                                  std::size_t valueLength);
-[[gnu::weak]] std::int32_t tctmtx(const std::int32_t* element, const char* name, const std::int32_t* type,
-                                  const std::int32_t* noc, const std::int32_t* row, const void* value,
-                                  std::int32_t* count, std::int32_t* status);
-// The writer of the whole reference list of a text-context block.
-[[gnu::weak]] std::int32_t tcbve4(const std::int32_t* element, const char* name, const std::int32_t* count,
-                                  const void* refs, const std::int32_t* row, std::int32_t* status,
-                                  std::size_t nameLength);
+[[gnu::weak]] decltype(tctmte) tctmte;
+[[gnu::weak]] decltype(tctmtr) tctmtr;
+[[gnu::weak]] decltype(tctmtv) tctmtv;
+[[gnu::weak]] decltype(tctmtx) tctmtx;
+[[gnu::weak]] decltype(tcbve4) tcbve4;
 }
 
 namespace kor::fw {
