@@ -7,6 +7,7 @@
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "host/syrend.h"
 
 namespace kor::ctx {
 
@@ -57,8 +58,8 @@ std::int32_t tcbdes(std::int32_t* status) {
 
 std::int32_t tcbmac(const unsigned char* record, std::int32_t* status) {
   *status = 0;
-  std::memmove(gSavedStandard.record, record, kStandardRecordBytes);
-  return 0;
+  const std::int32_t bytes = static_cast<std::int32_t>(kStandardRecordBytes);
+  return crccop(record, &bytes, gSavedStandard.record) != 0 ? 1 : 0;
 }
 
 std::int32_t tcbica(const std::int32_t* operation, unsigned char* record, std::int64_t* address,

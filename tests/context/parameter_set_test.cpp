@@ -5,6 +5,7 @@
 
 #include "blockstore/blockstore.h"
 #include "common/common.h"
+#include "context/open_annotation.h"
 #include "host/fixture.h"
 #include "tests/context/standards_layout.h"
 
@@ -160,6 +161,9 @@ TEST_F(StyleLoad, StandardWithTheElementsOwnValues) {
   EXPECT_EQ(parameterSet().slonlc9, 4.5f);
   EXPECT_EQ(parameterSet().srflri, 7);
   EXPECT_EQ(parameterSet().typeCode, 7);
+  EXPECT_EQ(kor::ctx::headerState().headerStandard, 2);
+  EXPECT_EQ(kor::ctx::headerState().typeCode, 7);
+  EXPECT_EQ(kor::ctx::blockOffsetMap().head.dword, host::fixture::itemBase(e, 160));
 }
 
 TEST_F(StyleLoad, MappedNumberAndOutRecord) {
@@ -287,6 +291,12 @@ TEST(SavedImages, TagsGuardTheCopiesOut) {
   ASSERT_EQ(tcbic2(&three, out, &status), 0);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out[6255], 0x33);
+  host::fixture::refuse("crccop");
+  std::memset(record, 0x66, sizeof record);
+  EXPECT_EQ(tcbmac(record, &status), 1);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(tcbic2(&three, out, &status), 0);
+  EXPECT_EQ(out[0], 0x33);
 
   std::memset(record, 0x44, 2384);
   ASSERT_EQ(tcbic2(&one, record, &status), 0);
