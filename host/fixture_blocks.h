@@ -47,6 +47,10 @@ class Block {
     return set(path, name, FieldValue(std::int64_t{value}));
   }
   Block& set(std::string_view name, int value) { return set("", name, FieldValue(std::int64_t{value})); }
+  Block& set(std::string_view path, std::string_view name, double value) {
+    return set(path, name, FieldValue(value));
+  }
+  Block& set(std::string_view name, double value) { return set("", name, FieldValue(value)); }
   Block& set(std::string_view path, std::string_view name, const char* value) {
     return set(path, name, FieldValue(std::string(value)));
   }
