@@ -13,6 +13,11 @@
 // length, one that starts a work area by the area; any other image in `data`
 // by the end of `data`.
 //
+// Tests can inject refusals (host/fixture.h, refuse) into "dtatrv" (answer
+// 2), "dtalco", "dtamod", "dtactb" and "dtarmo" (answer 1), each with status
+// 13 and nothing changed; "dtatrv flag" makes that walk succeed with its
+// output flag set to 1.
+//
 // Descriptors (8 bytes): bytes 0-3 name the attribute within the keyword's
 // description, bytes 4-7 are the int32 byte offset of the value from the
 // image's first byte. A descriptor is good for the image it was walked on

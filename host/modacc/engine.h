@@ -33,6 +33,7 @@ enum Status : std::int32_t {
   kBadValue = 10,          // a count, kind or length that the format cannot take
   kNotCounted = 11,        // removal asked for a node that no count attribute counts
   kNoOccurrence = 12,      // removal asked for an occurrence that is not there
+  kRefused = 13,           // a refusal injected by a test (host/fixture.h)
 };
 
 inline constexpr int kMaxLevels = 24;

@@ -24,6 +24,7 @@ struct Walk {
   std::int32_t result = 0;
   std::int32_t status = 0;
   std::int32_t count = 0;
+  std::int32_t flag = 0;
   std::vector<std::pair<std::int32_t, std::int32_t>> list;  // (attribute, offset)
   std::vector<std::uint8_t> raw;
   std::vector<std::int32_t> offsets() const {
@@ -53,11 +54,12 @@ Walk walk(const char* keyword, const void* image, std::int32_t mode,
   Walk w;
   w.raw.assign(8 * static_cast<std::size_t>(std::max(1, capacity)), 0);
   std::int32_t levels = static_cast<std::int32_t>(path.size());
-  std::int32_t flag = 9, further = 9;
+  std::int32_t further = 9;
+  w.flag = 9;
   const std::string attr = pad8(name);
   w.result = dtatrv(pad8(keyword).c_str(), image, &mode, &levels, nodes.data(), indices.data(),
-                    attr.c_str(), w.raw.data(), &capacity, &flag, &w.count, &further, &w.status, 8, 8, 8);
-  EXPECT_EQ(flag, 0);
+                    attr.c_str(), w.raw.data(), &capacity, &w.flag, &w.count, &further, &w.status, 8, 8, 8);
+  EXPECT_EQ(further, 0);
   for (std::int32_t i = 0; i < std::min(w.count, capacity); ++i)
     w.list.emplace_back(kor::get<std::int32_t>(w.raw.data(), 8 * i), kor::get<std::int32_t>(w.raw.data(), 8 * i + 4));
   return w;
@@ -124,6 +126,7 @@ TEST_F(DescriptionAccess, OccurrenceIndexRuleOfPaths) {
   // One-level count: the line level cut with -1 lists the attribute once per line.
   Walk all = walk("GRPHBLOC", g, 4, {{"GRPHBLOC", 1}, {"GRPHPROJ", 1}, {"LIGATT", -1}}, "LDRNUM");
   EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.flag, 0);
   EXPECT_EQ(all.count, 2);
   // Two-level count: exact outer line, inner index 1 sees every segment of it.
   for (auto [line, segments] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 0}}) {
@@ -540,3 +543,50 @@ TEST_F(DescriptionAccess, EntryCheckOfTheDictionary) {
 }
 
 }  // namespace
+
+TEST_F(DescriptionAccess, InjectedRefusalsChangeNothing) {
+  host::fixture::putBlock(element_, Block("HEADBLOC").set("LTYPLM", 3).set("LNMSTD", 4));
+  std::uint8_t* img = itemData(160);
+  host::fixture::refuse("dtatrv");
+  const Walk refused = walk("HEADBLOC", img, 4, {}, "LNMSTD", 1);
+  EXPECT_EQ(refused.result, 2);
+  EXPECT_EQ(refused.status, 13);
+  host::fixture::refuse("dtatrv flag");
+  const Walk flagged = walk("HEADBLOC", img, 4, {}, "LNMSTD", 1);
+  EXPECT_EQ(flagged.result, 0);
+  EXPECT_EQ(flagged.flag, 1);
+  host::fixture::refuse("dtamod");
+  const Store s = modify("HEADBLOC", img, first(flagged), {9});
+  EXPECT_EQ(s.result, 1);
+  EXPECT_EQ(s.status, 13);
+  EXPECT_EQ(kor::get<std::int16_t>(img, 0), 4);
+  host::fixture::refuse("dtactb");
+  std::int32_t handle = 0, size = 0, status = 0;
+  std::int64_t index = 0;
+  EXPECT_EQ(dtactb("HEADBLOC", syrcom::data, &handle, &index, &size, &status, 8), 1);
+  EXPECT_EQ(handle, 0);
+  // No work area for a rebuilt image: refused, the image kept.
+  const Walk type = walk("HEADBLOC", img, 4, {}, "LTYPLM", 1);
+  host::fixture::refuse("altes");
+  const Store noArea = modify("HEADBLOC", img, first(type), {11});
+  EXPECT_EQ(noArea.result, 1);
+  EXPECT_EQ(noArea.status, 9);
+  EXPECT_EQ(img[4], 3);
+}
+
+TEST(BlockBuilder, ReadsBackAnImageAndRefusesMisuse) {
+  Block b("TXCTBLOC");
+  b.set("LNLTAB", 1).set("TXCTTABL(1)", "LTYELM", 8).set("TXCTTABL(1) REFERGRP", "LNBGRP", 2);
+  b.set("TXCTTABL(1) REFERGRP TXCTGROU(2)", "LREELM", 77);
+  const auto bytes = b.bytes();
+  const Block again("TXCTBLOC", bytes);
+  EXPECT_EQ(again.bytes(), bytes);
+  EXPECT_EQ(kor::get<std::int16_t>(bytes.data(), again.offsetOf("TXCTTABL(1) REFERGRP TXCTGROU(2)", "LREELM")), 77);
+  EXPECT_EQ(b.words().size(), (bytes.size() + 7) / 8);
+  EXPECT_THROW(Block("NOSUCHKW"), std::invalid_argument);
+  EXPECT_THROW(Block("TXCTBLOC").set("TXCTTABL(1)", "LTYELM", 1), std::invalid_argument);  // no record
+  EXPECT_THROW(Block("TXCTBLOC").set("LNOSUCH", 1), std::invalid_argument);
+  EXPECT_THROW(Block("TXCTBLOC").set("LNLTAB", "TEXT"), std::invalid_argument);
+  std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 10);
+  EXPECT_THROW(Block("TXCTBLOC", cut), std::invalid_argument);
+}
