@@ -19,5 +19,15 @@
 // ==== Symbols, separators and character lookups ============================
 
 // ==== Parameter value constraints ==========================================
+extern "C" {
+// Checks a value (its bytes in storage order, of value type `type`) against
+// constraint `code`. `violation` is 0 when accepted, 1 out of range, 2 not one
+// of the accepted values; `low`/`high` receive the bounds (32-bit integers for
+// integer types, only when refused; 64-bit reals for real types, always).
+// An unknown code is reported as incoherent; the result is always 0.
+std::int32_t tcbver(const char* name, const std::int16_t* type, const std::int32_t* code,
+                    const void* value, const void* spare, std::int32_t* violation, void* low,
+                    void* high, std::int32_t* status, std::size_t nameLength);
+}
 
 // ==== Leader and element parameters by name ================================

@@ -15,8 +15,7 @@ std::int32_t createWithItem(const char* operation, const std::int32_t* set,
   *element = 0;
   *status = 1;
   if (host::refused(operation)) return 1;
-  const host::model::Element* s = host::model::find(*set);
-  if (s == nullptr || !s->isSet || *length < 0) return 1;
+  if (host::model::find(*set) == nullptr || *length < 0) return 1;
   // Place the item first, so that a lack of room leaves the model unchanged.
   host::model::Element scratch;
   if (!host::model::addItem(scratch, *code, data, static_cast<std::size_t>(*length) * 8)) return 1;

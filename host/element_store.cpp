@@ -57,7 +57,7 @@ Element& create(std::int32_t type, std::int32_t subtype, std::int32_t set) {
 
 bool addItem(Element& element, std::int32_t code, const void* bytes, std::size_t count) {
   const std::size_t words = wordsFor(count);
-  if (words + 1 > static_cast<std::size_t>(INT32_MAX)) return false;
+  if (words >= syrcom::kDataWords) return false;
   const std::int64_t chunk = arena::take(words + 1);
   if (chunk == arena::kNone) return false;
   writeHeader(chunk, code, static_cast<std::int32_t>(words));
@@ -72,7 +72,7 @@ bool addItem(Element& element, std::int32_t code, const void* bytes, std::size_t
 
 bool rewriteItem(Item& item, const void* bytes, std::size_t count) {
   const std::size_t words = wordsFor(count);
-  if (words + 1 > static_cast<std::size_t>(INT32_MAX)) return false;
+  if (words >= syrcom::kDataWords) return false;
   // The source may be the item's own data: take a copy first.
   std::vector<unsigned char> copy(words * 8, 0);
   if (count > 0) std::memcpy(copy.data(), bytes, count);

@@ -42,13 +42,11 @@ void reset() {
 void onReset(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
 
 std::int32_t createSet(std::int32_t type, std::int32_t subtype) {
-  model::Element& e = model::create(type, subtype, 0);
-  e.isSet = true;
-  return e.id;
+  return model::create(type, subtype, 0).id;
 }
 
 std::int32_t createElement(std::int32_t type, std::int32_t subtype, std::int32_t set) {
-  if (set != 0 && (model::find(set) == nullptr || !model::find(set)->isSet)) {
+  if (set != 0 && model::find(set) == nullptr) {
     throw std::invalid_argument("no set " + std::to_string(set));
   }
   return model::create(type, subtype, set).id;
@@ -134,7 +132,7 @@ std::int64_t directoryImage(std::int32_t id) {
 
 void setKind(std::int32_t id, std::int32_t kind) { element(id).kind = kind; }
 
-void setPlug(std::int32_t id, std::shared_ptr<VelmoraPlug> plug) { element(id).plug = std::move(plug); }
+void setPlug(std::int32_t id, VelmoraPlug_var plug) { element(id).plug = std::move(plug); }
 
 std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t id) { return element(id).link; }
 

@@ -10,9 +10,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-class VelmoraPlug;
+#include "host/modbase.h"
 
 namespace host::fixture {
 
@@ -26,9 +27,11 @@ void reset();
 void onReset(std::function<void()> hook);
 
 // ---- Building the model -------------------------------------------------
-// A new set element (it is also an ordinary element of that type).
+// A new set element. Any element can serve as a set: it keeps the elements
+// created in it in joining order; this only gives it the usual set type.
 std::int32_t createSet(std::int32_t type = 46, std::int32_t subtype = 46);
-// A new element in the set (0: in no set). Identifiers grow in creation order.
+// A new element in the set (0: in no set; an unknown set throws).
+// Identifiers count up from 1001 in creation order.
 std::int32_t createElement(std::int32_t type, std::int32_t subtype, std::int32_t set = 0);
 // Stores (or replaces) the element's item: the bytes, padded with zeros to
 // whole words. A replaced item may move.
@@ -58,7 +61,7 @@ std::int64_t directoryImage(std::int32_t element);
 
 // Per-element attributes.
 void setKind(std::int32_t element, std::int32_t kind);               // giutws
-void setPlug(std::int32_t element, std::shared_ptr<VelmoraPlug> plug);  // GetPlug
+void setPlug(std::int32_t element, VelmoraPlug_var plug);  // GetPlug
 // The two integers that d2fel1 recorded after the subtype (0, 0 if none).
 std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t element);
 // The user-data group that gmuppl made current (blanks trimmed).

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/basekit.h"
+
 class VelmoraEntity;
 
 extern "C" {
@@ -77,8 +79,8 @@ std::int32_t reclin(const std::int32_t* type, const std::int32_t* previous, std:
                     std::int32_t* subtype);
 // Creates an element of that type and subtype in the set, holding one item.
 // The four integers and the one-character text are accepted and unused.
-// Result 1 (status 1, nothing created) when the set is unknown or the length
-// negative.
+// Any element serves as a set. Result 1 (status 1, nothing created) when
+// the set is unknown, the length negative or there is no room.
 std::int32_t defele(const std::int32_t* set, const std::int32_t* type,
                     const std::int32_t* subtype, const std::int32_t* i1, const std::int32_t* i2,
                     const std::int32_t* i3, const std::int32_t* i4, const char* text,
@@ -117,12 +119,10 @@ std::int32_t ylnln(const double* line1, const double* line2, double* point,
 
 }  // extern "C"
 
-// A plug attached to an entity; a container of further services that callers
-// query by casting (tests attach their own derived plugs).
-class VelmoraPlug {
- public:
-  virtual ~VelmoraPlug() = default;
-};
+// A plug is any host object attached to an entity; callers reach its
+// interfaces (a container, a font mapping table, ...) by cast.
+using VelmoraPlug = KorIUnknown;
+using VelmoraPlug_var = KorVar<VelmoraPlug>;
 
 // The model entity of one element.
 class VelmoraEntity {
@@ -130,8 +130,8 @@ class VelmoraEntity {
   explicit VelmoraEntity(std::int32_t element) : element_(element) {}
   // The element number of the entity.
   std::int32_t GetJele() const { return element_; }
-  // The plug attached to the entity, or null.
-  VelmoraPlug* GetPlug() const;
+  // The plug attached to the entity, or a null reference.
+  VelmoraPlug_var GetPlug() const;
 
  private:
   std::int32_t element_;

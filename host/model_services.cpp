@@ -64,7 +64,7 @@ std::int32_t ylnln(const double* line1, const double* line2, double* point,
 
 }  // extern "C"
 
-VelmoraPlug* VelmoraEntity::GetPlug() const {
+VelmoraPlug_var VelmoraEntity::GetPlug() const {
   const host::model::Element* e = host::model::find(element_);
-  return e ? e->plug.get() : nullptr;
+  return e ? e->plug : VelmoraPlug_var{};
 }

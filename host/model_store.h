@@ -28,12 +28,11 @@ struct Element {
   std::int32_t id = 0;
   std::int32_t type = 0;
   std::int32_t subtype = 0;
-  bool isSet = false;
-  std::vector<std::int32_t> members;  // for a set, in joining order
+  std::vector<std::int32_t> members;  // when it serves as a set, in joining order
   std::vector<Item> items;            // in the order they were added
   std::int32_t kind = 1;              // giutws classification
   std::pair<std::int32_t, std::int32_t> link{0, 0};  // recorded by d2fel1
-  std::shared_ptr<VelmoraPlug> plug;
+  VelmoraPlug_var plug;
   std::unique_ptr<VelmoraEntity> entity;
 };
 

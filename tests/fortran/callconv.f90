@@ -1,18 +1,32 @@
 ! A host written in Fortran calls the library directly: every argument by
-! reference, text lengths appended by the compiler.
+! reference, text lengths appended by the compiler, and the host message
+! record shared as the common block /gmacer/.
 program callconv
   implicit none
-  integer :: ierset, vis2db, trcact
-  external ierset, vis2db, trcact
-  integer :: status, ctx(4), fam, num, r, failures
+  integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety, trcnum2
+  integer :: status, ctx(4), fam, num, r, failures, code, msg, level, kind, i
+  character*80 line
+  character*8 cpname
+  ! Host message record, 1024 bytes: routine name, qualifier words, line
+  ! count, five line lengths, five lines, and the rest of the record.
+  character*8 gname
+  integer gwords(40)
+  integer glcount
+  integer gllen(5)
+  character*80 glines(5)
+  character*432 gtail
+  common /gmacer/ gname, gwords, glcount, gllen, glines, gtail
+
   failures = 0
   ctx = 0
   fam = 1
   num = 999
 
+  ! Error-recording entry and the fixed answers.
   status = -1
   r = ierset(status, ctx, fam, num)
   if (r /= 1) call fail('ierset negative', failures)
+  if (status /= -1) call fail('ierset changed the status', failures)
   status = 5
   r = ierset(status, ctx, fam, num)
   if (r /= 0) call fail('ierset positive', failures)
@@ -20,6 +34,71 @@ program callconv
   if (r /= 1) call fail('vis2db', failures)
   r = trcact()
   if (iand(r, 1) /= 1) call fail('trcact', failures)
+
+  ! The 80-character line, its length passed hidden after the arguments.
+  line = repeat('x', 80)
+  code = 0
+  r = tcaelr(code, line, status)
+  if (r /= 0 .or. status /= 0) call fail('tcaelr code 0 status', failures)
+  if (line /= 'BOUCHE TROU') call fail('tcaelr code 0 line', failures)
+  if (line(12:80) /= repeat(' ', 69)) call fail('tcaelr padding', failures)
+  line = repeat('x', 80)
+  code = 999
+  r = tcaelr(code, line, status)
+  if (r /= 1 .or. status /= 9999) call fail('tcaelr 999 status', failures)
+  if (line /= repeat(' ', 80)) call fail('tcaelr 999 blanks', failures)
+  code = 249
+  r = tcaelr(code, line, status)
+  if (line /= 'COTE; CALCUL DE LA DIRECTION DE LA LIGNE DE COTE OU DE LA LIGNE DE RAPPEL') &
+      call fail('tcaelr 249', failures)
+
+  code = 440
+  r = tcaelc(code, msg, status)
+  if (msg /= 5828 .or. status /= 0) call fail('tcaelc 440', failures)
+  code = 999999
+  r = tcaety(code, kind, status)
+  if (kind /= -1 .or. status /= 0) call fail('tcaety 999999', failures)
+
+  ! A text argument before other arguments: its length still comes last.
+  cpname = 'CPIA932 '
+  num = -1
+  r = trcnum2(cpname, 7, num, status)
+  if (r /= 0 .or. status /= 0 .or. num /= 12) call fail('trcnum2 CPIA932', failures)
+  num = -1
+  r = trcnum2(cpname, 8, num, status)
+  if (r /= 1 .or. status /= 745 .or. num /= -1) call fail('trcnum2 with blank', failures)
+
+  ! The host message record written by the translator.
+  gname = 'KORTEST '
+  gwords = 7
+  glcount = 0
+  gllen = 0
+  glines = repeat('?', 80)
+  gtail = repeat('#', 432)
+  status = 17
+  level = 0
+  msg = -1
+  r = gyuerr(status, msg, level)
+  if (msg /= 5792) call fail('gyuerr message number', failures)
+  if (level /= 2) call fail('gyuerr level', failures)
+  if (glcount /= 5) call fail('gmacer line count', failures)
+  do i = 1, 5
+    if (gllen(i) /= 80) call fail('gmacer line length', failures)
+  end do
+  if (glines(1) /= 'ERROR IN TEXT OR DIMENSION SOFTWARE.') call fail('gmacer line 1', failures)
+  if (glines(2) /= 'THIS ERROR MAY HAVE BEEN CAUSED BY IMPOSSIBLE GEOMETRICAL CONDITIONS') &
+      call fail('gmacer line 2', failures)
+  if (glines(3) /= 'OR BY MODEL ACCESS FAILURE.') call fail('gmacer line 3', failures)
+  if (glines(4) /= 'PLEASE CONTACT YOUR LOCAL SUPPORT.') call fail('gmacer line 4', failures)
+  if (glines(5) /= repeat(' ', 80)) call fail('gmacer line 5', failures)
+  if (gname /= 'KORTEST ') call fail('gmacer name touched', failures)
+  if (any(gwords /= 7)) call fail('gmacer words touched', failures)
+  if (gtail /= repeat('#', 432)) call fail('gmacer tail touched', failures)
+
+  status = 0
+  level = 3
+  r = gyuerr(status, msg, level)
+  if (msg /= 0 .or. level /= 0) call fail('gyuerr status 0', failures)
 
   if (failures > 0) then
     print '(a)', 'FAIL'

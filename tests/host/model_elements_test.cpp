@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/fixture.h"
@@ -97,24 +98,20 @@ TEST(ModelElements, TypeOfAnUnknownElementIsZeroWithAStatus) {
   EXPECT_EQ(status, 1);
 }
 
-struct FontPlug : VelmoraPlug {
-  int table = 42;
-};
-
 TEST(ModelElements, EntitiesKindsAndGroup) {
   const std::int32_t set = fx::createSet();
-  auto plug = std::make_shared<FontPlug>();
-  fx::setPlug(set, plug);
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  fx::setPlug(set, VelmoraPlug_var(new basekit::MappingTable(Entries{{"QXUS", "SI-QXUS"}})));
   VelmoraEntity* entity = nullptr;
   ASSERT_EQ(igraplus(&set, &entity), 0);
   ASSERT_NE(entity, nullptr);
   EXPECT_EQ(entity->GetJele(), set);
-  auto* found = dynamic_cast<FontPlug*>(entity->GetPlug());
-  ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->table, 42);
+  const KorIDrwMappingTable_var table(entity->GetPlug());
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->GetIndex("QXUS"), 0);
   const std::int32_t bare = fx::createElement(1, 1);
   ASSERT_EQ(igraplus(&bare, &entity), 0);
-  EXPECT_EQ(entity->GetPlug(), nullptr);
+  EXPECT_FALSE(entity->GetPlug());
   const std::int32_t unknown = 5;
   EXPECT_EQ(igraplus(&unknown, &entity), 1);
   EXPECT_EQ(entity, nullptr);
@@ -171,8 +168,11 @@ TEST(ModelElements, ResetGivesAFreshHostAndRunsTheHooks) {
   altes(syrcom::data, &kind, &count, &index, &handle);
   syrcom::decale[8] = 0;
   fx::refuse("adres1");
+  fx::setPlug(set, VelmoraPlug_var(new basekit::MappingTable({})));
+  EXPECT_EQ(basekit::liveMappingTables(), 1);
   fx::reset();
   EXPECT_EQ(ran, 1);
+  EXPECT_EQ(basekit::liveMappingTables(), 0);  // the plug was given back
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
   EXPECT_EQ(syrcom::baseW(), syrcom::kDefaultW);
   EXPECT_EQ(fx::callCount("altes"), 0);

@@ -76,7 +76,10 @@ TEST_F(ModelItems, ItemsNeverOverlapAndSurviveAnotherItemGrowing) {
   EXPECT_TRUE(fx::errors().empty());
 }
 
-TEST_F(ModelItems, LongerRewriteMovesTheItemAndAdres1FollowsIt) {
+class LongerRewrite : public ModelItems, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LongerRewrite, MovesTheItemAndAdres1FollowsIt) {
+  const bool batch = GetParam();
   const std::int32_t code = 163;
   fx::putItemWords(elem, code, pattern(4, 1));
   const std::int32_t neighbour = 164;
@@ -89,7 +92,9 @@ TEST_F(ModelItems, LongerRewriteMovesTheItemAndAdres1FollowsIt) {
   const std::int32_t n = 9;
   const std::uint8_t flag = 0;
   std::int32_t moved = 0, status = -1;
-  ASSERT_EQ(moddat(&elem, &code, &n, longer.data(), &flag, &moved, &status), 0);
+  auto* rewrite = batch ? &moddat : &moddes;
+  ASSERT_EQ(rewrite(&elem, &code, &n, longer.data(), &flag, &moved, &status), 0);
+  EXPECT_EQ(status, 0);
   EXPECT_NE(moved, before);
   std::int32_t now = 0;
   ASSERT_EQ(adres1(&elem, &code, &now, &length), 0);
@@ -97,9 +102,13 @@ TEST_F(ModelItems, LongerRewriteMovesTheItemAndAdres1FollowsIt) {
   EXPECT_EQ(length, 9);
   EXPECT_EQ(wordsThroughAdres1(elem, code), longer);
   EXPECT_EQ(wordsThroughAdres1(elem, neighbour), pattern(4, 2));
-  EXPECT_EQ(fx::callCount("moddat"), 1);
-  EXPECT_EQ(fx::callCount("moddes"), 0);
+  EXPECT_EQ(fx::callCount("moddat"), batch ? 1 : 0);
+  EXPECT_EQ(fx::callCount("moddes"), batch ? 0 : 1);
+  // The place it left is no longer an item: it reads as given-back words.
+  EXPECT_NE(syrcom::data[syrcom::baseW() + before - 1], pattern(4, 1)[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(ModdesAndModdat, LongerRewrite, ::testing::Bool());
 
 TEST_F(ModelItems, ShorterRewriteStaysInPlaceAndMayComeFromTheItemItself) {
   const std::int32_t code = 165;
@@ -257,13 +266,38 @@ TEST_F(ModelItems, CreatedElementsJoinTheSetWithTheirItem) {
   EXPECT_EQ(fx::creationLink(made), std::make_pair(1, 122));
   EXPECT_EQ(fx::itemCodes(made), std::vector<std::int32_t>{160});
 
-  // Not a set: nothing is created.
-  const std::int32_t before = static_cast<std::int32_t>(fx::setMembers(set).size());
-  EXPECT_EQ(defele(&elem, &type, &subtype, &zero, &zero, &zero, &zero, &text, &code, &n,
+  // An unknown set, a negative length or a length beyond data: nothing is
+  // created.
+  const auto before = fx::setMembers(set);
+  const std::int32_t unknown = made + 1, negative = -1, huge = 1 << 30;
+  EXPECT_EQ(defele(&unknown, &type, &subtype, &zero, &zero, &zero, &zero, &text, &code, &n,
                    image.data(), &made, &status, 1),
             1);
   EXPECT_EQ(made, 0);
-  EXPECT_EQ(static_cast<std::int32_t>(fx::setMembers(set).size()), before);
+  EXPECT_EQ(status, 1);
+  for (const std::int32_t* length : {&negative, &huge}) {
+    made = 9;
+    EXPECT_EQ(defele(&set, &type, &subtype, &zero, &zero, &zero, &zero, &text, &code, length,
+                     image.data(), &made, &status, 1),
+              1);
+    EXPECT_EQ(made, 0);
+  }
+  EXPECT_EQ(fx::setMembers(set), before);
+  EXPECT_EQ(lectyp(&unknown, &t, &s), 1);
+}
+
+TEST_F(ModelItems, RewriteBeyondTheCapacityOfDataIsRefused) {
+  const std::int32_t code = 162;
+  fx::putItemWords(elem, code, pattern(2, 16));
+  const std::int32_t huge = 1 << 30, negative = -2;
+  const std::uint8_t flag = 0;
+  for (const std::int32_t* length : {&huge, &negative}) {
+    std::int32_t address = 0, status = 0;
+    EXPECT_EQ(moddes(&elem, &code, length, pattern(2, 0).data(), &flag, &address, &status), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(fx::item(elem, code).size(), 16u);
+    EXPECT_EQ(wordsThroughAdres1(elem, code), pattern(2, 16));
+  }
 }
 
 TEST_F(ModelItems, DirectoryImageListsEveryItemWithItsHeader) {
