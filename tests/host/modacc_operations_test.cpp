@@ -152,6 +152,13 @@ TEST_F(DescriptionAccess, OccurrenceIndexRuleOfPaths) {
   Walk pair = walk("GRPHBLOC", g, 4,
                    {{"GRPHBLOC", 1}, {"GRPHPROJ", 1}, {"LIGATT", 1}, {"TYPSEG", 2}, {"LGPRDE", 0}}, "LXYLAT");
   EXPECT_EQ(pair.count, 2);
+  // An optional part that the occurrence named lacks is not taken from a
+  // later occurrence.
+  Block t("TEXTBLOC");
+  t.set("LNBTXT", 2).set("TEXTCHNE(2)", "LSENEC", 11).set("TEXTCHNE(2) TEXTSLSP", "LZSLAT", 4.0);
+  const std::uint8_t* text = store(165, t);
+  EXPECT_EQ(walk("TEXTBLOC", text, 4, {{"TEXTBLOC", 1}, {"TEXTCHNE", 1}, {"TEXTSLSP", 1}}, "LZSLAT").count, 0);
+  EXPECT_EQ(walk("TEXTBLOC", text, 4, {{"TEXTBLOC", 1}, {"TEXTCHNE", 2}, {"TEXTSLSP", 1}}, "LZSLAT").count, 1);
   // A list too small: answer 1, the count of all, the first ones written.
   Walk small = walk("GRPHBLOC", g, 4, {{"GRPHBLOC", 1}, {"GRPHPROJ", 1}, {"LIGATT", 0}}, "LCASEG", 2);
   EXPECT_EQ(small.result, 1);
