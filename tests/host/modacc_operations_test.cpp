@@ -597,3 +597,29 @@ TEST(BlockBuilder, ReadsBackAnImageAndRefusesMisuse) {
   std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 10);
   EXPECT_THROW(Block("TXCTBLOC", cut), std::invalid_argument);
 }
+
+TEST_F(DescriptionAccess, AnAreaOutsideDataIsNeverReadPastItsEnd) {
+  // An empty image in a heap area of its exact size; its count then claims
+  // more records than the area holds.
+  std::uint64_t base[1] = {0};
+  std::int32_t handle = 0, size = 0, status = 0;
+  std::int64_t index = 0;
+  ASSERT_EQ(dtactb("TEXTBLOC", base, &handle, &index, &size, &status, 8), 0);
+  auto* image = reinterpret_cast<std::uint8_t*>(base + (index - 1));
+  EXPECT_EQ(walk("TEXTBLOC", image, 12, {}, "").status, 0);
+  kor::put<std::int16_t>(image, 2, 5);
+  const Walk w = walk("TEXTBLOC", image, 12, {}, "");
+  EXPECT_EQ(w.result, 2);
+  EXPECT_EQ(w.status, 5);
+  dtadetes(&handle);
+}
+
+TEST_F(DescriptionAccess, ListingOfAnItem) {
+  host::fixture::putBlock(element_, Block("VALUBLOC").set("LNBVAL", 1).set("VALUNUMR(1)", "LVALUE", 2.5));
+  std::int32_t unit = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(dtadmp(&unit, "VALUBLOC", itemData(164), 8), 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("LNBVAL        2 = 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("LVALUE        8 = 2.5"), std::string::npos) << out;
+}
