@@ -75,8 +75,10 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
                     std::size_t nameLength);
 
 // The attribute a descriptor names: NAME (8 characters), TYPE (the value
-// type code of the description; 0 for a variable text), KIND_FLAG (0: every
-// attribute of the served descriptions is a plain one). OUTPUT, OUT1..OUT3
+// type code of the description; 0 for a variable text), KIND_FLAG (1 for a
+// counted attribute, a 4-byte count of the list positions that follow it;
+// none of the block and dictionary descriptions has one, descriptions added
+// by tests may, see modacc::addDescription). OUTPUT, OUT1..OUT3
 // are set to 0. A descriptor of another keyword: status 6, answer 1.
 std::int32_t dtarns(const char* keyword, const void* descriptor, char* name, std::int32_t* type,
                     std::int32_t* output, std::int32_t* kindFlag, std::int32_t* out1,

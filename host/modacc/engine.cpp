@@ -151,31 +151,44 @@ class Schema {
   std::vector<Def> defs_;
 };
 
-const Schema* findSchema(std::string_view keyword) {
-  struct Registry {
-    std::vector<std::unique_ptr<Schema>> schemas;
-    std::vector<std::pair<std::string, const Schema*>> byKeyword;
-    Registry() {
-      std::map<const Item*, const Schema*> byItems;
-      auto add = [&](std::span<const KeywordDescription> list) {
-        for (const KeywordDescription& kw : list) {
-          const Schema*& s = byItems[kw.items.data()];
-          if (!s) {
-            schemas.push_back(std::make_unique<Schema>(kw));
-            schemas.back()->tag = static_cast<int>(schemas.size());
-            s = schemas.back().get();
-          }
-          byKeyword.emplace_back(kw.keyword, s);
-        }
-      };
-      add(blockDescriptions());
-      add(dictionaryDescriptions());
+namespace {
+
+struct Registry {
+  std::vector<std::unique_ptr<Schema>> schemas;
+  std::vector<std::pair<std::string, const Schema*>> byKeyword;
+  std::map<const Item*, const Schema*> byItems;
+  const Schema* add(const KeywordDescription& kw) {
+    const Schema*& s = byItems[kw.items.data()];
+    if (!s) {
+      schemas.push_back(std::make_unique<Schema>(kw));
+      schemas.back()->tag = static_cast<int>(schemas.size());
+      s = schemas.back().get();
     }
-  };
-  static const Registry registry;
-  for (const auto& [name, schema] : registry.byKeyword)
+    byKeyword.emplace_back(kw.keyword, s);
+    return s;
+  }
+  Registry() {
+    for (const KeywordDescription& kw : blockDescriptions()) add(kw);
+    for (const KeywordDescription& kw : dictionaryDescriptions()) add(kw);
+  }
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+const Schema* findSchema(std::string_view keyword) {
+  for (const auto& [name, schema] : registry().byKeyword)
     if (sameName(name, keyword)) return schema;
   return nullptr;
+}
+
+const Schema* addDescription(const KeywordDescription& description) {
+  if (findSchema(description.keyword)) return nullptr;
+  return registry().add(description);
 }
 
 std::string_view descriptionOf(const Schema& schema) { return schema.keyword().description; }
@@ -199,6 +212,7 @@ bool describe(const Schema& schema, const Descriptor& d, AttributeInfo& out) {
   out.type = def.item->type;
   out.width = fixedWidth(def.item->type);
   out.structural = def.structural;
+  out.countsFollowing = def.item->countsFollowing;
   return true;
 }
 
@@ -540,6 +554,19 @@ Image::Image() = default;
 Image::~Image() = default;
 Image::Image(Image&&) noexcept = default;
 Image& Image::operator=(Image&&) noexcept = default;
+
+Image::Image(const Image& other) : schema_(other.schema_) {
+  if (other.tree_) {
+    const std::vector<std::uint8_t> b = other.bytes();
+    Image copy;
+    if (parse(*other.schema_, b, copy) == kDone) tree_ = std::move(copy.tree_);
+  }
+}
+
+Image& Image::operator=(const Image& other) {
+  if (this != &other) *this = Image(other);
+  return *this;
+}
 
 std::int32_t Image::parse(const Schema& schema, std::span<const std::uint8_t> bytes, Image& out) {
   Image img;

@@ -12,6 +12,7 @@
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
 #include "host/modacc.h"
+#include "host/modacc/engine.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
@@ -622,4 +623,34 @@ TEST_F(DescriptionAccess, ListingOfAnItem) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("LNBVAL        2 = 1"), std::string::npos) << out;
   EXPECT_NE(out.find("LVALUE        8 = 2.5"), std::string::npos) << out;
+}
+
+// A description with a counted attribute, as a host description may have.
+constexpr modacc::Item kCountedItems[] = {
+    modacc::node("CNTBLOC"),
+      modacc::countOfFollowing("LNBREF"),
+      modacc::counted("REFS", "LNBREF"),
+        modacc::attr("LREFER", modacc::T2),
+      modacc::end(),
+      modacc::attr("LAFTER", modacc::T1),
+    modacc::end(),
+};
+constexpr modacc::KeywordDescription kCounted = {"CNTBLOC", "TESTDESC", kCountedItems};
+
+TEST_F(DescriptionAccess, CountedAttributeReportsKindFlagOne) {
+  ASSERT_NE(modacc::addDescription(kCounted), nullptr);
+  EXPECT_EQ(modacc::addDescription(kCounted), nullptr);  // already served
+  const Block b = Block("CNTBLOC").set("LNBREF", 2).set("REFS(2)", "LREFER", 5).set("LAFTER", 9);
+  host::fixture::putItem(element_, 170, b.bytes().data(), b.bytes().size());
+  const Walk w = walk("CNTBLOC", itemData(170), 12, {{"CNTBLOC", 1}}, "");
+  ASSERT_EQ(w.count, 4);
+  std::vector<std::int32_t> kinds;
+  for (std::int32_t i = 0; i < w.count; ++i) {
+    char name[8];
+    std::int32_t type = 0, o = 0, kind = 0, a = 0, c = 0, d = 0;
+    dtarns("CNTBLOC ", w.raw.data() + 8 * i, name, &type, &o, &kind, &a, &c, &d, 8, 8);
+    kinds.push_back(kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::int32_t>{1, 0, 0, 0}));
+  EXPECT_EQ(read("CNTBLOC", itemData(170), w.raw.data()).intValue, 2);
 }
