@@ -171,6 +171,68 @@ std::int32_t envfix(std::int32_t* sw);
 }  // extern "C"
 
 // ==== Font and symbol services =============================================
+// The class-based font services are in common/DrwFontServices.h.
+extern "C" {
+
+// Characteristics of a legacy font. Text lengths 8, 8 and 80 follow. Mode 2
+// answers 1 at once; otherwise the name out receives the legacy name, the
+// field 80 blanks, one 1, two 2, the code-set kind 1 (single-byte) or 2
+// (double-byte), metrics m2, m1, m3, m4, m5, 0, 0 and the sizes m1 - m3 and
+// m4 - m5 (60 and 44 when not above 0.1); answers 0. A missing argument is
+// reported and answers 1.
+std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName, char* nameOut,
+                    std::int32_t* one, std::int32_t* two, std::int32_t* codeSetKind,
+                    char* field, std::int32_t* metrics, double* sizes, std::int32_t* status,
+                    std::size_t legacyNameLength, std::size_t nameOutLength,
+                    std::size_t fieldLength);
+
+// Measures a text (its first min(count, 256) bytes) in a legacy font at a
+// position: the text box and the box (four corners each, eight reals). a, b,
+// c and d are not used. Answers 0; a missing argument or a negative count is
+// reported and answers 1.
+std::int32_t cgqtxv(const void* a, const std::int32_t* count, const void* b, const char* text,
+                    const char* legacyName, const double* height, const std::int32_t* boxMode,
+                    const double* r1, const double* r2, const std::int32_t* horizontalMode,
+                    const std::int32_t* verticalMode, const std::int32_t* originCode,
+                    const double* position, const void* c, const void* d, double* box,
+                    double* textBox, std::int32_t* status, std::size_t textLength,
+                    std::size_t legacyNameLength);
+
+// Copies between single-byte and double-byte codings: the bytes are kept.
+// flag 1 = 1, target count = count, flags 2 and 3 = 0; when test is above 0
+// the count bytes are copied. Answers 1 for a negative count.
+std::int32_t kjstki(const char* text, const std::int32_t* count, const std::int32_t* test,
+                    const void* unused, char* target, std::int32_t* targetCount,
+                    std::int32_t* flag1, std::int32_t* flag2, std::int32_t* flag3,
+                    std::size_t textLength, std::size_t targetLength);
+std::int32_t kjstko(const char* text, const std::int32_t* count, const std::int32_t* test,
+                    const void* unused1, const void* unused2, char* target,
+                    std::int32_t* targetCount, std::int32_t* flag1, std::int32_t* flag2,
+                    std::int32_t* flag3, std::size_t textLength, std::size_t targetLength);
+
+// Text copies between code sets: target count = count, conversion flag -1,
+// the bytes copied unchanged. Answers 1, copying nothing, when the count
+// (esctps, esctpp: the second count) is negative. The fonts are not used.
+std::int32_t esctsp(const char* text, std::int32_t* count, const char* font,
+                    std::int32_t* countAgain, std::int32_t* conversion, char* target,
+                    std::int32_t* targetCount, std::size_t textLength, std::size_t fontLength,
+                    std::size_t targetLength);
+std::int32_t esctps(const char* font, const char* text, const std::int32_t* count,
+                    const std::int32_t* countAgain, std::int32_t* conversion, char* target,
+                    std::int32_t* targetCount, std::size_t fontLength, std::size_t textLength,
+                    std::size_t targetLength);
+std::int32_t esctpp(const char* fontFrom, const char* fontTo, const char* text,
+                    const std::int32_t* count, const std::int32_t* countAgain,
+                    std::int32_t* conversion, char* target, std::int32_t* targetCount,
+                    std::size_t fontFromLength, std::size_t fontToLength,
+                    std::size_t textLength, std::size_t targetLength);
+
+// Font record of a legacy font: the library keeps none, so kind 0, flag 1,
+// value 0; answers 0.
+std::int32_t esrfic(const char* name, std::int32_t* kind, std::int32_t* flag,
+                    std::int32_t* value, std::size_t nameLength);
+
+}  // extern "C"
 
 // ==== Code-page registry ===================================================
 
@@ -189,8 +251,187 @@ std::int32_t trctyp(const std::int32_t* number, std::int32_t* kind, std::int32_t
 }  // extern "C"
 
 // ==== 2D geometry and view tools ===========================================
+// Points and vectors are two 64-bit reals x, y. Tolerances are those of the
+// host's tolerance record: length (1), squared length (3), angle (4), point
+// coincidence (7); the large bound (2) stands for an open end.
+//
+// Line record: n.x, n.y, c, tmin, tmax: the points X with n.X = c for the
+// unit normal n; the parameter of X is X.x n.y - X.y n.x; tmin and tmax bound
+// the segment. Arc record: centre x, y, radius, start and end angle.
+// Logical flags are single bytes, true when their lowest bit is set.
+extern "C" {
+
+// The tcvo family of planar computations.
+// Angle of Q - P in (-pi, pi]; 0 when P and Q coincide.
+void tcvoag(const double* p, const double* q, double* angle);
+// Radius |P1 - Z| and the angles of P1 and P2 around Z in [0, 2 pi); the end
+// angle is raised by 2 pi when it does not lie past the start.
+void tcvoar(const double* z, const double* p1, const double* p2, double* radius,
+            double* start, double* end);
+// The four corners of a box of width w and height h centred at Z along the
+// unit direction u: top left, top right, bottom right, bottom left.
+void tcvobx(const double* z, const double* u, const double* w, const double* h, double* box);
+// The point at arc length s from P on the circle of centre Z through P,
+// counter-clockwise when sense is 1, clockwise otherwise.
+void tcvoca(const double* z, const double* p, const double* s, const std::int32_t* sense,
+            double* out);
+// 2 when P and Q coincide within the point tolerance, else 1.
+void tcvodf(const double* p, const double* q, std::int32_t* code);
+// |Q - P|.
+void tcvods(const double* p, const double* q, double* distance);
+// The box grown by d on every side.
+void tcvogp(const double* box, const double* d, double* out);
+// Whether the line through P and Q crosses the box: 1 it does (or P and Q
+// coincide, or P is a corner), 0 it only touches it, -1 it misses it.
+void tcvoin(const double* p, const double* q, const double* box, std::int32_t* answer);
+// P + t direction.
+void tcvoln(const double* p, const double* direction, const double* t, double* out);
+// Where the line Z-P meets the circle of radius r around Z, nearer P.
+void tcvopc(const double* r, const double* z, const double* p, double* out);
+// Foot of the perpendicular from P on line AB (the midpoint of A and B when
+// they coincide); answers tcvodf's code of A and B.
+std::int32_t tcvopl(const double* a, const double* b, const double* p, double* out);
+// Mirror image of P across line AB.
+void tcvosl(const double* a, const double* b, const double* p, double* out);
+// Unit vector from P to Q; (0, 0) when they lie within the length tolerance.
+void tcvovc(const double* p, const double* q, double* out);
+
+// Line through P and Q, bounded at the points whose flag is set. Answers 1
+// when the points coincide within the length tolerance, else 0.
+std::int32_t b_ln2pt0(const double* p, const double* q, const std::uint8_t* boundP,
+                      const std::uint8_t* boundQ, double* line);
+// Intersections of a line with a circle or arc. wanted: 1 points, 2 line
+// parameters and arc angles, 3 line directions and arc tangents, 4 the line
+// is bounded, 5 the arc is bounded. Status 0, or 6 when there is none.
+void b_wdydc(const double* line, const double* arc, const std::uint8_t* wanted,
+             const double* tolerance, const std::int32_t* maximum, std::int32_t* count,
+             std::int32_t* status, double* points, double* lineParameters,
+             double* lineDirections, double* arcAngles, double* arcTangents);
+// Intersection of two lines; wanted as for b_wdydc (4 and 5 bound the first
+// and the second line). Status 0, 6 when there is none, 8 when the lines
+// overlap.
+void b_wdydd(const double* line1, const double* line2, const std::uint8_t* wanted,
+             const double* tolerance, const std::int32_t* maximum, std::int32_t* count,
+             std::int32_t* status, double* point, double* parameter1, double* direction1,
+             double* parameter2, double* direction2);
+
+// View services over the context store's view placement (rows u and v) and
+// the placement of the visualisation.
+// Direction angle in [0, 2 pi) of (u.x, v.x); flag true.
+void angfen(float* angle, std::uint8_t* flag);
+// The view angle a (stored into the visualisation session) applied by mode:
+// 1 out = a; 2 out = the remainder of value - a by 2 pi (sign kept); 3 value
+// and out are 2D vectors, out = value turned by -a. Nothing while a
+// placement matrix is set. Status 0; answers 0.
+std::int32_t tcvwin(const std::int32_t* mode, const double* value, double* out,
+                    std::int32_t* status);
+// Whether the view mirrors (u x v < 0) and shows upside down (mirrors with
+// v.y < 0); both false on a support of model type 37 with a placement matrix.
+void tcvflp(std::uint8_t* mirror, std::uint8_t* upside);
+// Orientation flags of three points of the placement's support plane seen
+// through the placement matrix; set tells whether a matrix is set.
+void tcvfdt(const double* p1, const double* p2, const double* p3, std::uint8_t* set,
+            std::uint8_t* flagA, std::uint8_t* flagB);
+
+// Reference plane N of the current element (data item 9 of the element in
+// the view record): origin and the two axes, carried through the active axis
+// system. Reports through the host message record; answers 1 on failure
+// (status 5013 plane number out of range, 5014 record number mismatch, 5015
+// current element of kind 2 or 4, 1997 plane or axis-system data missing).
+std::int32_t gcrbpl(const std::int32_t* element, const std::int32_t* plane, double* origin,
+                    double* axis1, double* axis2, std::int32_t* status);
+
+}  // extern "C"
 
 // ==== Integer and typed-value packing ======================================
+//
+// A typed value item is 24 bytes: bytes 0-1 the type code (16-bit: 1 byte,
+// 2 16-bit integer, 4 32-bit integer, 5 32-bit real, 8 64-bit real, 11..90 a
+// text of code - 10 characters, negative a text of -code characters that runs
+// on through the whole of the following items), bytes 2-7 the parameter
+// name, bytes 8-23 the value.
+
+extern "C" {
+
+// Copies `count` rows of fixed-width fields between A and B (widths and
+// strides in bytes). Direction true (lowest bit) copies A to B, false B to
+// A. Mode 0 copies the shorter width; 1 fills the rest of a target row with
+// zero bytes, 3 with blanks; 2 converts reals between widths 4, 8 and 16.
+// Status 2 bad counts, widths or strides; 3 unknown mode.
+std::int32_t cotage(void* a, const std::int32_t* widthA, const std::int32_t* strideA, void* b,
+                    const std::int32_t* widthB, const std::int32_t* strideB,
+                    const std::int32_t* count, const std::int32_t* mode,
+                    const std::int32_t* direction, std::int32_t* status);
+
+// Direction true: target is n elements of 1 (cpi1i4) or 2 (cpi2i4) bytes,
+// the low bytes of the n 32-bit integers of source. False: target is n
+// 32-bit integers, the zero-extended elements of source.
+void cpi1i4(const std::int32_t* direction, void* target, const void* source,
+            const std::int32_t* n);
+void cpi2i4(const std::int32_t* direction, void* target, const void* source,
+            const std::int32_t* n);
+
+// Takes typed value item number `index` (1-based) of the list into the
+// decoded item and moves `index` past it and past any items its text runs
+// on through. Status 4 for a type code it does not accept, 36 when the work
+// area of a text longer than 88 characters could not be taken.
+std::int32_t decodp(const char* items, std::int32_t* index, std::int32_t* status,
+                    std::size_t itemLength);
+
+// Appends the pending value to `buffer` at the 1-based `position` and
+// advances it by the value's byte length.
+std::int32_t rempil(char* buffer, std::int32_t* position, std::int32_t* status);
+
+}  // extern "C"
+
+namespace kor {
+
+inline constexpr std::size_t kTypedItemBytes = 24;
+inline constexpr std::size_t kDecodedContinuationBytes = 72;
+
+// The item last taken by decodp. Bytes 0-23 are the item, bytes 24-95 the
+// continuation, so that a text of up to 88 characters lies contiguous from
+// byte 8.
+struct DecodedItem {
+  unsigned char bytes[kTypedItemBytes + kDecodedContinuationBytes];
+  std::int32_t sizeWords;        // the value's size in 8-byte words
+  std::int32_t longTextHandle;   // work area of a text over 88 characters (0: none)
+  std::int64_t longTextOffset;   // 0-based word offset of that text in data
+};
+DecodedItem& decodedItem();
+
+// decodp with the list's item count known: an item that lies, or whose text
+// runs on, beyond `itemCount` items is refused with status 4.
+std::int32_t decodeTypedItem(const char* items, std::int32_t itemCount, std::int32_t* index,
+                             std::int32_t* status);
+
+// Gives back the work area that the last long text took, if any.
+void releaseDecodedLongText();
+
+// The value that the parameter reader has just fetched, waiting to be
+// appended by rempil. The host's description access fills the value fields.
+struct PendingValue {
+  std::int32_t kind;          // 1, 2, 4, 5, 8, a text kind above 10 or negative
+  std::int16_t length;        // byte length (4 for kind 5, the character count for texts)
+  char value[80];
+  std::int32_t intValue;
+  double realValue;
+  std::uint8_t byteValue;
+  char longTextBase[1];       // a text over 80 characters lies from here + index - 1
+  std::int32_t longTextHandle;
+  std::int64_t longTextIndex;
+};
+PendingValue& pendingValue();
+
+// rempil bounded by the buffer's capacity in bytes: a value that would end
+// beyond it is refused with status 3 and nothing is written. The work area
+// of a long text stays with the caller, who gives it back where it came
+// from.
+std::int32_t appendPendingValue(char* buffer, std::int64_t capacity, std::int32_t* position,
+                                std::int32_t* status);
+
+}  // namespace kor
+
 
 // ==== Model element services and diagnostic dumps ==========================
 extern "C" {
@@ -205,5 +446,8 @@ std::int32_t gytud2(const std::int32_t* model, const std::int32_t* element,
                     double* values, std::int32_t* status);
 // Lists the element's items 281 and 282 as data statements.
 void dumpdat(const std::int32_t* element);
+// Lists the element's items of the code (0: the seven blocks 160-166; one
+// block, 168, 169, 281 or 282; any other code: the items of the last call).
+void dumpjbm(const std::int32_t* element, const std::int32_t* code);
 }
 

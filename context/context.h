@@ -12,11 +12,248 @@
 
 // ==== Annotation parameter set =============================================
 
+extern "C" {
+// Loads the style of element `key` (-99 the system block): its standard with
+// its own values over it.
+std::int32_t tcbstl(const std::int32_t* key, std::int32_t* status);
+// As tcbstl with the standard number mapped through `map` (counted from 1).
+std::int32_t tcbste(const std::int32_t* key, const std::int32_t* map, std::int32_t* status);
+// As tcbstl, then `out` = 16-bit 1, 1, 0, 0 and the current standard record.
+std::int32_t tcbstu(const std::int32_t* key, const std::int64_t* entityKey, unsigned char* out,
+                    std::int32_t* status);
+// Header copy, then the element's own values over the current standard
+// record; mode 2 also saves the result as the saved standard record.
+std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int32_t* status);
+// Header copy and switches of element `key`.
+std::int32_t tcbfil(const std::int32_t* key, std::int32_t* status);
+// As tcbfil; for -99 the entity key is taken from the caller first.
+std::int32_t tcbfil2(const std::int32_t* key, const std::int64_t* entityKey, std::int32_t* status);
+// Drawing scale: tcbech sets the inverse drawing scale; tcbech2 and tcbech3
+// hand the scale out.
+std::int32_t tcbech(const std::int32_t* scaleMode);
+std::int32_t tcbech2(const std::int32_t* scaleMode, double* scale);
+std::int32_t tcbech3(const std::int32_t* scaleMode, std::uint8_t* flag, double* scale);
+// Copies a standard record into the saved standard image.
+std::int32_t tcbmac(const unsigned char* record, std::int32_t* status);
+// 1 copy the current standard record out, 2 its address, 3 copy in.
+std::int32_t tcbica(const std::int32_t* operation, unsigned char* record, std::int64_t* address,
+                    std::int32_t* status);
+// Reads (1) or writes (2) SPGPRF(i) (kind 1), SFAVNU(i) (2) or SPGRAN(i) (3).
+std::int32_t tcbic3(const std::int32_t* access, const std::int32_t* kind, const std::int32_t* occurrence,
+                    std::int32_t* value, std::int32_t* status);
+// Saved images: 1 save a current-state record, 2 a standard record; 3 and 4
+// copy the saved standard record out, 5 the saved current-state record.
+std::int32_t tcbic2(const std::int32_t* operation, unsigned char* record, std::int32_t* status);
+// 1 entity key from 8 32-bit words, 2 set, 3 get the two standard numbers.
+std::int32_t tcbico(const std::int32_t* operation, std::int32_t* a, std::int32_t* b, std::int32_t* key,
+                    std::int32_t* status);
+// Description table bases from the description dictionary.
+std::int32_t tcbdes(std::int32_t* status);
+}
+
+namespace kor::ctx {
+
+// Standard record and current-state record sizes.
+inline constexpr std::size_t kStandardRecordBytes = 6256;
+inline constexpr std::size_t kCurrentStateRecordBytes = 2384;
+
+// Position of a description table's first entry in `data` in byte, 16-,
+// 32- and 64-bit units, and its entry count.
+struct DescriptionBase {
+  std::int64_t byte = 0, half = 0, word = 0, dword = 0;
+  std::int32_t count = 0;
+};
+// Order of the bases in the parameter set.
+enum DescriptionSlot { kFrameDes = 0, kNumberDes = 1, kGraphicDes = 2, kToleranceDes = 3 };
+
+// Logical switches of the header copy, in their order (true 255, false 0).
+enum Switch : int {
+  kLextex, kLexsys, kLexgra, kLdemic, kLeader, kLmosph, kLmodua, kLfalco, kLmocul, kLvmeca,
+  kFrameSwitch,
+  kTextBit1,  // text-context bits 1 to 12 follow
+  kLineSwitch = kTextBit1 + 12,
+  kSwitchCount
+};
+
+struct AnnotationParameterSet {
+  // Dimension-system fields.
+  std::int32_t memberCount = 0;
+  std::int32_t memberNumber = 0;
+  std::uint8_t inSystem = 0;
+  // Entity key; for the system block word k is the base index + 1 of block k.
+  std::int64_t entityKey[8] = {};
+  // Header copy.
+  std::int32_t typeCode = 0;  // working type code
+  std::int32_t ltyslm = 0;
+  std::int32_t lmorlm = 0;
+  std::int32_t lmofun = 0;
+  std::int32_t lmofun2 = 0;
+  std::uint8_t switches[kSwitchCount] = {};
+  double inverseScale = 1.0;
+  // Standard values before the element's own values.
+  float slonlc9 = 0;
+  float sdilri = 0;
+  std::uint8_t sreflc8 = 0;
+  std::uint8_t srflri = 0;
+  DescriptionBase bases[4];
+  // Current standard record.
+  alignas(8) unsigned char body[kStandardRecordBytes] = {};
+
+  bool on(Switch s) const { return (switches[s] & 1) != 0; }
+};
+
+AnnotationParameterSet& parameterSet();
+
+// Standard numbers kept by the style load: the one whose record was loaded
+// and the one the header stores.
+struct StandardNumbers {
+  std::int32_t effective = 0;
+  std::int32_t header = 0;
+};
+StandardNumbers& standardNumbers();
+
+// Saved images with their tags ("TCCECTS ", "TCCECTU " once filled).
+struct SavedStandardImage {
+  char tag[8] = {};
+  unsigned char record[kStandardRecordBytes] = {};
+};
+struct SavedCurrentStateImage {
+  char tag[8] = {};
+  unsigned char record[kCurrentStateRecordBytes] = {};
+};
+SavedStandardImage& savedStandardImage();
+SavedCurrentStateImage& savedCurrentStateImage();
+
+// Sets the description table bases of the parameter set.
+void refreshDescriptionBases();
+
+}  // namespace kor::ctx
+
 // ==== Standards table, standard numbering and unit rescaling ===============
+
+extern "C" {
+// Name and base standard of standard `number` (1..S).
+std::int32_t tcbsnm(const std::int32_t* number, char* name, char* base, std::int32_t* status,
+                    std::size_t nameLength, std::size_t baseLength);
+// The same for the first standard whose name equals `wanted`.
+std::int32_t tcbsn1(const char* wanted, char* name, char* base, std::int32_t* status,
+                    std::size_t wantedLength, std::size_t nameLength, std::size_t baseLength);
+// Name of description `number` of a family (1 frames, 2 number formats,
+// 3 graphics, 4 tolerances) or of standard `number` (family 6).
+std::int32_t tcbunn(const std::int32_t* family, const std::int32_t* number, char* name,
+                    std::int32_t* status, std::size_t nameLength);
+// Name of a description and its display code from its status byte:
+// 1 bit 6 only, 2 neither, 3 bit 7 only, 4 both.
+std::int32_t tcbvue(const std::int32_t* family, const std::int32_t* number, char* name,
+                    std::int32_t* code, std::int32_t* status, std::size_t nameLength);
+// Height of graphic description `number` in model units.
+std::int32_t tcbuht(const std::int32_t* number, double* height, std::int32_t* status);
+// Next displayable description of a family (5 = composite tolerances) after
+// `number` (0 = before the first); end = 1 when there is none.
+std::int32_t tcbpee(const std::int32_t* family, const std::int32_t* number, std::int32_t* next,
+                    std::int32_t* end, std::int32_t* status);
+// Number of descriptions of a family (1 to 5).
+std::int32_t tcbnbd(const std::int32_t* family, std::int32_t* count, std::int32_t* status);
+// Rescales every length parameter of every standard to the model unit.
+std::int32_t tcbuni(std::int32_t* status);
+}
+
+namespace kor::ctx {
+
+// Standards table in `data`: stored unit at word G - 1, the count S in the
+// first 16 bits of word G, record k (1..S) at word G + 1 + 782 (k - 1).
+inline constexpr std::size_t kStandardRecordWords = 782;
+inline constexpr std::size_t kStandardNameBytes = 16;
+inline constexpr std::size_t kStandardBaseOffset = 16;
+inline constexpr std::size_t kStandardValuesOffset = 32;
+inline constexpr std::size_t kStandardValuesEnd = 4704;   // flags start here
+inline constexpr std::size_t kStandardFlagsEnd = 5473;
+
+// Byte positions of the control words in `gesvir`.
+inline constexpr std::size_t kGesvirStandardsTable = 600;
+inline constexpr std::size_t kGesvirStandardsHandle = 612;
+inline constexpr std::size_t kGesvirDescriptions = 616;
+inline constexpr std::size_t kGesvirDescriptionsHandle = 628;
+
+// Number of standards S; 0 when the table's base or its records would lie
+// outside `data`.
+std::int32_t standardCount();
+// Record k (1..S), or null outside that range.
+unsigned char* standardRecord(std::int32_t k);
+// The unit the records are expressed in (word G - 1); storing it needs a
+// table inside `data`.
+bool storedUnit(double* unit);
+void setStoredUnit(double unit);
+// The model unit (tolerance 13 of the tolerance record).
+double modelUnit();
+
+// Description tables of the description dictionary. `family` 1 frames,
+// 2 number formats, 3 graphics, 4 tolerances.
+struct DescriptionTable {
+  unsigned char* first = nullptr;  // entry 1, null when the family is empty
+  std::int32_t count = 0;
+  std::size_t entryBytes = 0;
+  std::size_t statusOffset = 0;    // status byte within an entry
+  unsigned char* entry(std::int32_t k) const {
+    return first + static_cast<std::size_t>(k - 1) * entryBytes;
+  }
+};
+// The table of a family, its count cut to the entries that lie inside `data`.
+DescriptionTable descriptionTable(std::int32_t family);
+// Tolerance kind byte of a tolerance entry (1 simple, 2 composite).
+inline constexpr std::size_t kToleranceKindOffset = 17;
+
+}  // namespace kor::ctx
 
 // ==== Description dictionary ===============================================
 
 // ==== Symbols, separators and character lookups ============================
+
+extern "C" {
+// Character of drafting symbol `symbol` in the symbol font, and the symbol
+// font of the named standard: "QXFT" for a standard of base "ANSI", else
+// "QXIS". The character is one byte. Text lengths 8 (name) and 8 (font).
+std::int32_t tcbsdt(const char* standard, const std::int32_t* symbol, char* font,
+                    std::uint8_t* character, std::int32_t* status, std::size_t standardLength,
+                    std::size_t fontLength);
+// Character of the symbol and the number of the symbol-font graphic
+// description of standard `standard` ("*ANS-QXFTGRAPHID" for base "ANSI",
+// else "*ISO-QXISGRAPHID").
+std::int32_t tcbsym(const std::int32_t* standard, const std::int32_t* symbol,
+                    std::int32_t* graphic, std::uint8_t* character, std::int32_t* status);
+// Separator character of `code` (a code outside 1..18 counts as 1) and the
+// number of the graphic description "*ISO-QXISGRAPHID".
+std::int32_t tcbuse(const std::int32_t* code, std::uint8_t* character, std::int32_t* graphic,
+                    std::int32_t* status);
+// Code of the plus-minus sign for the font of value 1 of the open
+// annotation: 177, or 240 / 241 (font "I850") in the second view context
+// for fonts other than "ISOW" and "ISO1".
+std::int32_t tcbspm(std::uint8_t* character, std::int32_t* status);
+// Copies `count` characters of a text for the font of value 1 of the open
+// annotation (unchanged, or through the code-set copy); count out is the
+// number of characters written. Text lengths of text in and text out follow.
+std::int32_t tcbcar(const char* text, const std::int32_t* count, char* target,
+                    std::int32_t* targetCount, std::int32_t* status, std::size_t textLength,
+                    std::size_t targetLength);
+// Font kind (2 = double-byte) of the font of graphic description `graphic`.
+std::int32_t tcbftd(const std::int32_t* graphic, std::int32_t* kind, std::int32_t* status);
+// Two points of a curve element with their unit tangents. The start point
+// is chosen by the position code (1 start, 2 middle, 3 end of the spanned
+// part, seen from the side code: 1 forwards, other backwards); the second
+// point lies `offset` further along the curve (clamped to its ends), in the
+// direction given out (1 forwards, 2 backwards). Points and tangents are two
+// 64-bit reals each.
+std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* position,
+                    const std::int32_t* side, const double* offset, double* point1,
+                    double* tangent1, double* point2, double* tangent2, std::int32_t* direction,
+                    std::int32_t* status);
+// Break length of annotation B for the label of annotation A: code 1 and
+// length 0 unless B's LMOFUN is 2; then code 2 and B's SLBRIS times the
+// inverse drawing scale. A's style is loaded afterwards.
+std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std::int32_t* code,
+                    double* length, std::int32_t* status);
+}
+
 
 // ==== Parameter value constraints ==========================================
 extern "C" {

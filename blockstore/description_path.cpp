@@ -1,0 +1,52 @@
+// The occurrence list and the path form shared by the path read and write.
+#include "blockstore/description_path.h"
+
+#include <cstring>
+
+#include "host/syrcom.h"
+#include "host/syrend.h"
+
+namespace kor::path {
+
+namespace {
+std::uint64_t gStaticList[kStaticOccurrences];
+}  // namespace
+
+OccurrenceList::~OccurrenceList() {
+  if (handle_ != 0) detes(&handle_);
+}
+
+bool OccurrenceList::reserve(std::int32_t wanted) {
+  if (wanted <= kStaticOccurrences) {
+    entries_ = gStaticList;
+    capacity_ = kStaticOccurrences;
+    return true;
+  }
+  const std::int32_t kind = 3;
+  std::int64_t index = 0;
+  if (altes(syrcom::data, &kind, &wanted, &index, &handle_) != 0 || handle_ == 0) {
+    handle_ = 0;
+    return false;
+  }
+  entries_ = &syrcom::data[index - 1];
+  capacity_ = wanted;
+  return true;
+}
+
+bool makePath(const char* nodes, std::size_t nodeLength, const std::int16_t* path,
+              const char* name, std::size_t nameLength, bool fullName, Path& out) {
+  const std::int32_t levels = path[0];
+  if (levels < 0 || levels > kMaxPathLevels) return false;
+  out.levels = levels;
+  for (std::int32_t i = 0; i < levels; ++i) {
+    out.indices[i] = path[i + 1];
+    std::memset(out.nodes[i], ' ', 8);
+    std::memcpy(out.nodes[i], nodes + i * nodeLength, nodeLength < 8 ? nodeLength : 8);
+  }
+  std::memset(out.name, ' ', 8);
+  const std::size_t taken = fullName ? 8 : 6;
+  std::memcpy(out.name, name, nameLength < taken ? nameLength : taken);
+  return true;
+}
+
+}  // namespace kor::path

@@ -1,0 +1,347 @@
+// Packing and unpacking of the override block. Both directions walk the one
+// field order (override_field_order.h) over the annotation parameter set;
+// they differ only in what they do with a field that is present.
+#include <array>
+#include <cstring>
+
+#include "blockstore/blockstore.h"
+#include "blockstore/override_field_order.h"
+#include "common/bytes.h"
+#include "common/failure_report.h"
+#include "context/context.h"
+#include "host/modbase.h"
+#include "host/syrcom.h"
+#include "host/syrend.h"
+
+namespace kor::ovr {
+
+namespace {
+
+using ctx::AnnotationParameterSet;
+
+constexpr int kValuesBegin = 32;
+constexpr int kValuesEnd = 4704;
+constexpr int kFlagsBegin = 4704;
+constexpr int kFlagsEnd = 5473;
+constexpr int kIndexLimit = 13;  // the symbol arrays selected by index parameters
+constexpr std::int32_t kSystemBlock = -99;
+
+// A field op with its dictionary rows looked up once.
+struct Resolved {
+  OpKind kind = OpKind::kEnd;
+  Cond cond{};
+  Section section = kR8;
+  std::int8_t occ = 1;
+  std::int8_t indexOcc = 1;
+  bool flagOfFirst = false;
+  bool valid = false;
+  int first = 0, count = 0;            // rows of the name
+  int stride = 0;                      // family: flag bytes between occurrences
+  int indexFirst = 0, indexCount = 0;  // rows of the index parameter
+  std::uint16_t skip = 0;              // kIf: position of its kEnd
+};
+
+struct Program {
+  std::array<Resolved, kFieldOrderSize> ops{};
+  bool allValid = true;
+};
+
+int familyStride(const char* name) {
+  for (const FlagFamily& f : kFlagFamilies)
+    for (int i = 0; i < f.size; ++i)
+      if (std::strncmp(f.names[i], name, 6) == 0) return f.size;
+  return 0;
+}
+
+Program resolve() {
+  Program p;
+  std::array<std::uint16_t, kFieldOrderSize> open{};
+  int depth = 0;
+  for (std::size_t i = 0; i < kFieldOrderSize; ++i) {
+    const Op& op = kFieldOrder[i];
+    Resolved& r = p.ops[i];
+    r.kind = op.kind;
+    r.cond = op.cond;
+    if (op.kind == OpKind::kIf) {
+      open[depth++] = static_cast<std::uint16_t>(i);
+      continue;
+    }
+    if (op.kind == OpKind::kEnd) {
+      p.ops[open[--depth]].skip = static_cast<std::uint16_t>(i);
+      continue;
+    }
+    r.occ = op.occ;
+    r.indexOcc = op.indexOcc;
+    r.flagOfFirst = op.flagOfFirst;
+    const DictionaryRows rows = sDictionaryFind(op.name);
+    r.first = rows.first;
+    r.count = rows.count;
+    r.stride = familyStride(op.name);
+    // The section is the one of the parameter's value type in the dictionary.
+    bool typed = false;
+    if (rows.count > 0)
+      for (int s = 0; s < kSectionCount; ++s)
+        if (sDictionaryType[rows.first - 1] == kSectionType[s]) {
+          r.section = static_cast<Section>(s);
+          typed = true;
+        }
+    r.valid = typed && sDictionaryFlagPosition[rows.first - 1] != 0 && (op.occ < 1 || op.occ <= rows.count);
+    if (op.occ == kOccIndex) {
+      const DictionaryRows idx = sDictionaryFind(op.index);
+      r.indexFirst = idx.first;
+      r.indexCount = idx.count;
+      r.valid = r.valid && idx.count > 0 && sDictionaryType[idx.first - 1] == vtype::kInt16 &&
+                (op.indexOcc < 1 || op.indexOcc <= idx.count);
+    }
+    if (!r.valid) p.allValid = false;
+  }
+  return p;
+}
+
+const Program& program() {
+  static const Program p = resolve();
+  return p;
+}
+
+// Value offset of occurrence k (1..count) of the rows, -1 outside the values.
+int offsetOf(int first, int count, int k, std::size_t width) {
+  if (k < 1 || k > count) return -1;
+  const int off = static_cast<int>(sDictionaryPosition[first + k - 2]) - kStandardPositionBias;
+  if (off < kValuesBegin || off + static_cast<int>(width) > kValuesEnd) return -1;
+  return off;
+}
+
+int flagOf(const Resolved& r, int k) {
+  const int kFlag = r.flagOfFirst ? 1 : k;
+  const int off = static_cast<int>(sDictionaryFlagPosition[r.first - 1]) - kStandardPositionBias +
+                  r.stride * (kFlag - 1);
+  return off >= kFlagsBegin && off < kFlagsEnd ? off : -1;
+}
+
+std::uint64_t conditionBits(const AnnotationParameterSet& set) {
+  std::uint64_t bits = 0;
+  for (int s = 0; s < ctx::kSwitchCount; ++s)
+    if (set.on(static_cast<ctx::Switch>(s))) bits |= std::uint64_t{1} << s;
+  static_assert(static_cast<int>(bLextex) == ctx::kLextex && static_cast<int>(bFrame) == ctx::kFrameSwitch &&
+                    static_cast<int>(bText1) == ctx::kTextBit1 && static_cast<int>(bLine) == ctx::kLineSwitch,
+                "condition bits follow the switches of the parameter set");
+  const std::int32_t y = set.ltyslm;
+  if (y == 1) bits |= bit(bSlm1);
+  if (y == 2) bits |= bit(bSlm2);
+  if (y == 3) bits |= bit(bSlm3);
+  if (y == 5) bits |= bit(bSlm5);
+  if (y == 6) bits |= bit(bSlm6);
+  if (y > 1) bits |= bit(bSlmAbove1);
+  if (set.lmorlm == 2) bits |= bit(bMorlm2);
+  if (set.lmofun >= 2 || set.lmofun2 >= 2) bits |= bit(bFunction2);
+  if (set.typeCode >= 9) bits |= bit(bTypeAbove8);
+  return bits;
+}
+
+TypeMask typeBit(std::int32_t t) {
+  if (t < 0) t = 0;
+  return t > 15 ? TypeMask{0} : type(t);
+}
+
+bool holds(const Cond& c, TypeMask t, std::uint64_t bits) {
+  if (c.types != kAnyType && (c.types & t) == 0) return false;
+  if ((bits & c.need) != c.need) return false;
+  if ((bits & c.clear) != 0) return false;
+  if (c.any != 0 && (bits & c.any) == 0) return false;
+  return true;
+}
+
+// Walks the field order over `body` under the parameter set's switches and
+// calls visit(section, value offset) for every present field. Occurrences
+// and index parameters are read from `body` at the moment they are needed,
+// so a visitor that writes into `body` is seen by the fields after it.
+template <class Visit>
+void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& visit) {
+  const Program& p = program();
+  const std::uint64_t bits = conditionBits(set);
+  const TypeMask t = typeBit(set.typeCode);
+  for (std::size_t i = 0; i < kFieldOrderSize; ++i) {
+    const Resolved& r = p.ops[i];
+    if (r.kind == OpKind::kIf) {
+      if (!holds(r.cond, t, bits)) i = r.skip;
+      continue;
+    }
+    if (r.kind != OpKind::kField || !r.valid) continue;
+    int k = r.occ;
+    if (r.occ == kOccT) {
+      k = set.typeCode;
+    } else if (r.occ == kOccIndex) {
+      const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
+      const int at = offsetOf(r.indexFirst, r.indexCount, ik, 2);
+      if (at < 0) continue;
+      // Occurrence p for 1..13, 1 for 0; values outside are taken as the
+      // nearest valid occurrence, so no other parameter's bytes are reached.
+      int v = get<std::int16_t>(body, at);
+      if (v < 1) v = 1;
+      if (v > kIndexLimit) v = kIndexLimit;
+      k = v;
+    }
+    const std::size_t width = kSectionWidth[r.section];
+    const int value = offsetOf(r.first, r.count, k, width);
+    if (value < 0) continue;
+    const int flag = flagOf(r, k);
+    if (flag < 0 || (body[flag] & 1) == 0) continue;
+    visit(r.section, value);
+  }
+}
+
+// Working areas of the packer, sized for the most any walk can store: every
+// field of the table, at the widest value.
+constexpr std::size_t fieldCount() {
+  std::size_t n = 0;
+  for (const Op& op : kFieldOrder) n += op.kind == OpKind::kField;
+  return n;
+}
+constexpr std::size_t kImageBytes = 16 + fieldCount() * 8 + 8;
+
+struct Gather {
+  unsigned char bytes[kSectionCount][kImageBytes];
+  std::size_t used[kSectionCount];
+};
+
+std::size_t itemWords(const std::int32_t c[kSectionCount]) {
+  const std::size_t b = 4 * c[kR4] + 4 * c[kI4] + 2 * c[kI2] + c[kI1] + c[kT1];
+  return 3 + c[kR8] + c[kT8] + b / 8;
+}
+
+// Head order of the counts: c8, c18, c5, c4, c2, c1, c11 = the section order.
+constexpr int kHeadWord = 7;
+
+}  // namespace
+
+int flagOffset(const char* name, int occ) {
+  const DictionaryRows rows = sDictionaryFind(name);
+  if (!rows || occ < 1 || occ > rows.count) return -1;
+  Resolved r;
+  r.first = rows.first;
+  r.stride = familyStride(name);
+  return flagOf(r, occ);
+}
+
+int valueOffset(const char* name, int occ) {
+  const DictionaryRows rows = sDictionaryFind(name);
+  if (!rows || occ < 1 || occ > rows.count) return -1;
+  return static_cast<int>(sDictionaryPosition[rows.first + occ - 2]) - kStandardPositionBias;
+}
+
+SectionCounts demandedCounts() {
+  SectionCounts c;
+  const AnnotationParameterSet& set = ctx::parameterSet();
+  walk(set, set.body, [&](Section s, int) { ++c.n[s]; });
+  return c;
+}
+
+bool fieldOrderResolved() { return program().allValid; }
+
+}  // namespace kor::ovr
+
+using namespace kor::ovr;
+
+extern "C" {
+
+std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
+  *status = 0;
+  kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
+  static Gather gather;
+  static unsigned char image[kImageBytes];
+  for (std::size_t& u : gather.used) u = 0;
+  walk(set, set.body, [&](Section s, int offset) {
+    const std::size_t w = kSectionWidth[s];
+    std::memcpy(gather.bytes[s] + gather.used[s], set.body + offset, w);
+    gather.used[s] += w;
+  });
+  std::int32_t counts[kSectionCount];
+  std::memset(image, 0, sizeof image);
+  std::size_t at = 16;
+  for (int s = 0; s < kSectionCount; ++s) {
+    counts[s] = static_cast<std::int32_t>(gather.used[s] / kSectionWidth[s]);
+    kor::put<std::int16_t>(image, 2 * s, static_cast<std::int16_t>(counts[s]));
+    std::memcpy(image + at, gather.bytes[s], gather.used[s]);
+    at += gather.used[s];
+  }
+  kor::put<std::int16_t>(image, 2 * kHeadWord, 1);
+  const std::int32_t words = static_cast<std::int32_t>(itemWords(counts));
+  if (*key == kSystemBlock) {
+    const std::int64_t base = set.entityKey[1] - 1;
+    if (base < 0 || base + words > static_cast<std::int64_t>(syrcom::kDataWords))
+      return kor::reportFailure(status, kStatusBadImage, "ADRESSE DU BLOC OVERBLOC SYSTEME INCORRECTE",
+                                kor::kFamilyBlockStore, kStatusBadImage);
+    std::memcpy(syrcom::dataBytes() + base * 8, image, static_cast<std::size_t>(words) * 8);
+    return 0;
+  }
+  std::int32_t word = 0;
+  const std::uint8_t flag = 255;
+  std::int32_t address = 0;
+  const std::int32_t code = kOverblocCode;
+  const bool batch = (lbatch(&word) & 1) != 0;
+  const std::int32_t r = batch ? moddat(key, &code, &words, image, &flag, &address, status)
+                               : moddes(key, &code, &words, image, &flag, &address, status);
+  return r == 1 ? 1 : 0;
+}
+
+std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) {
+  kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
+  constexpr std::int64_t kWords = static_cast<std::int64_t>(syrcom::kDataWords);
+  std::int64_t base = 0;
+  std::int64_t length = 0;  // words the image may occupy
+  if (*key != kSystemBlock) {
+    const std::int32_t code = kOverblocCode;
+    std::int32_t address = 0, len = 0;
+    if (adres1(key, &code, &address, &len) == 1 || address <= 0) {
+      *status = kStatusNoOverbloc;
+      return 1;
+    }
+    base = syrcom::baseW() + address - 1;
+    length = len;
+    if (base < 0 || length < 0 || base + length > kWords) {
+      *status = kStatusNoOverbloc;
+      return 1;
+    }
+  } else {
+    base = set.entityKey[1] - 1;
+    if (base < 0 || base >= kWords)
+      return kor::reportFailure(status, kStatusBadImage, "ADRESSE DU BLOC OVERBLOC SYSTEME INCORRECTE",
+                                kor::kFamilyBlockStore, kStatusBadImage);
+    length = kWords - base;
+  }
+  *status = 0;
+  // An item shorter than three words holds no image yet: no own values.
+  if (length < 3) return 0;
+  const unsigned char* image = syrcom::dataBytes() + base * 8;
+  std::int32_t counts[kSectionCount];
+  std::int64_t end = 16;
+  bool sound = true;
+  for (int s = 0; s < kSectionCount; ++s) {
+    counts[s] = kor::get<std::int16_t>(image, 2 * s);
+    if (counts[s] < 0) sound = false;
+    end += static_cast<std::int64_t>(counts[s]) * static_cast<std::int64_t>(kSectionWidth[s]);
+  }
+  const SectionCounts demanded = demandedCounts();
+  for (int s = 0; s < kSectionCount; ++s)
+    if (demanded.n[s] != counts[s]) sound = false;
+  if (!sound || end > length * 8)
+    return kor::reportFailure(status, kStatusBadImage, "BLOC OVERBLOC INCOHERENT AVEC SON STANDARD",
+                              kor::kFamilyBlockStore, kStatusBadImage);
+  std::size_t next[kSectionCount];
+  std::size_t stop[kSectionCount];
+  std::size_t at = 16;
+  for (int s = 0; s < kSectionCount; ++s) {
+    next[s] = at;
+    at += static_cast<std::size_t>(counts[s]) * kSectionWidth[s];
+    stop[s] = at;
+  }
+  walk(set, set.body, [&](Section s, int offset) {
+    const std::size_t w = kSectionWidth[s];
+    if (next[s] + w > stop[s]) return;  // never beyond the section the head gives
+    std::memcpy(set.body + offset, image + next[s], w);
+    next[s] += w;
+  });
+  return 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,329 @@
+// Font services: legacy font names to host fonts, font characteristics, text
+// measurement and the conversion of legacy symbol texts to Unicode.
+#include "common/DrwFontServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "bridge/bridge.h"
+#include "common/common.h"
+#include "host/basekit.h"
+#include "host/drwitf.h"
+#include "host/fontacc.h"
+#include "host/modbase.h"
+#include "host/stannor.h"
+#include "host/syrend.h"
+
+namespace {
+
+constexpr std::size_t kMaxFontName = 160;
+constexpr std::size_t kMaxMeasured = 256;
+
+// A legacy font name read up to its zero byte, at most eight characters,
+// blank-padded to eight.
+std::string padded8(const char* name, std::size_t limit = 8) {
+  std::string s(8, ' ');
+  std::size_t n = 0;
+  while (n < limit && n < 8 && name[n] != '\0') ++n;
+  std::memcpy(s.data(), name, n);
+  return s;
+}
+
+// The first blank-separated word of a text.
+std::string firstWord(std::string_view s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  const auto e = s.find(' ', b);
+  return std::string(s.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b));
+}
+
+std::string withoutBlanks(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != ' ') r.push_back(c);
+  return r;
+}
+
+// The short name of the code page of a legacy font's library: the second
+// text of its font library information up to the first "." (empty when the
+// host has no information).
+std::string codePageShortName(std::string_view legacyName8) {
+  KorFontlibInformation info;
+  if (!KorFontOrvInteroperability::sGetFontlibInformation(withoutBlanks(legacyName8), info))
+    return {};
+  const auto dot = info.second.find('.');
+  return info.second.substr(0, dot);
+}
+
+// Code-page kind of a legacy font through the registry: ok is false when the
+// kind lookup fails. A short name the registry does not know counts as
+// registry number 1.
+int codePageKind(std::string_view legacyName8, bool& ok) {
+  const std::string shortName = codePageShortName(legacyName8);
+  std::int32_t number = 1, status = 0;
+  const std::int32_t length = static_cast<std::int32_t>(shortName.size());
+  trcnum2(shortName.data(), &length, &number, &status, shortName.size());
+  std::int32_t kind = 0, kindStatus = 0;
+  trctyp(&number, &kind, &kindStatus);
+  ok = kindStatus == 0;
+  return kind;
+}
+
+// The current set of the drafting-standard library, 0 when there is none.
+std::int32_t currentSet() {
+  const std::int32_t op = 1, slot = 1;
+  std::int32_t set = 0;
+  if (tcbcx01(&op, &slot, &set) != 0) return 0;
+  return set;
+}
+
+// The mapping table of a set: entity, plug, container, table.
+KorIDrwMappingTable_var tableOfSet(std::int32_t set) {
+  VelmoraEntity* entity = nullptr;
+  if (igraplus(&set, &entity) != 0 || entity == nullptr) return {};
+  return KorIDrwMappingTable_var(KorPlugAsContainer(entity->GetPlug()));
+}
+
+// A violated precondition of a procedural font service: reported to the
+// host's error log; the caller then answers failure.
+std::int32_t reportPrecondition(std::int32_t* status, int line) {
+  char message[128];
+  std::snprintf(message, sizeof message, "AssertionFailed:0 [File: DrwFontServices:%d]", line);
+  KorSysLogError(message);
+  if (status) *status = 1;
+  return 1;
+}
+
+}  // namespace
+
+namespace kor::fonts {
+
+int fontKind(const char* name8) {
+  const std::string_view n(name8, 8);
+  if (n == "QXFT    ") return 1;
+  if (n == "QXIS    ") return 2;
+  if (n == "QXUS    ") return 4;
+  if (n == "KANJ    ") return 5;
+  if (n == "KANK    ") return 6;
+  return 0;
+}
+
+std::int32_t& mappingTableSet() {
+  static std::int32_t set = 0;
+  return set;
+}
+
+}  // namespace kor::fonts
+
+void sConvertFontlibNameToFontName(const std::string& in, std::string& out) {
+  KorFontOrvInteroperability::sConvertFontlibNameToFontName(in, out);
+}
+
+void FindPolice(const char* legacyName, char* fontName, std::size_t capacity) {
+  const std::string fallback = KorFont::sGetDefaultFont();
+  std::string result = fallback;
+  const std::int32_t set = currentSet();
+  const std::size_t length = strnlen(legacyName, kMaxFontName + 1);
+  const std::string_view legacy(legacyName, length);
+
+  if ((set == 0 || GetCurrentAnndVisuContext() == AnnOrvYagVisuContext::Orv) && length <= 8) {
+    const std::string word = firstWord(legacy);
+    if (!word.empty()) {
+      std::string converted;
+      sConvertFontlibNameToFontName(word, converted);
+      result = converted.empty() ? fallback : converted;
+    }
+  } else {
+    KorIDrwMappingTable_var table = GetCurrentMappingTable();
+    if (set != kor::fonts::mappingTableSet() || !table) {
+      // The kept table belongs to another set, or there is none: the set's
+      // own table is kept in its place.
+      table = tableOfSet(set);
+      kor::fonts::mappingTableSet() = set;
+      SetCurrentMappingTable(table);
+    }
+    if (table) {
+      std::string name;
+      if (table->GetFontName(legacy, name)) {
+        const int index = table->GetIndex(legacy);
+        if (index != -1) {
+          const std::string mapped = table->GetMappedName(index);
+          if (!mapped.empty()) result = mapped;
+        }
+      }
+    }
+  }
+
+  if (capacity == 0) return;
+  const std::size_t n = std::min({result.size(), kMaxFontName, capacity - 1});
+  std::memcpy(fontName, result.data(), n);
+  fontName[n] = '\0';
+}
+
+KorUnicodeString SymbolToString(const char* legacyFontName, const char* text, int length) {
+  const std::string font8 = padded8(legacyFontName);
+  const int kind = kor::fonts::fontKind(font8.data());
+  const std::string word = firstWord(font8);
+  const AnnOrvYagVisuContext context = GetCurrentAnndVisuContext();
+
+  if (context == AnnOrvYagVisuContext::Yag) {
+    const std::size_t n = length > 0 ? strnlen(text, static_cast<std::size_t>(length))
+                                     : std::strlen(text);
+    if (kind == 4 && n == 1 && static_cast<unsigned char>(text[0]) == 0x40)
+      return KorUnicodeString(std::u16string(1, u'\u00B0'));
+    if (kind == 1 || kind == 2)
+      return KorFontOrvInteroperability::sConvertOrvTextToUnicode(text, n, word);
+    return KorUnicodeString::FromUtf8(text, n);
+  }
+  if (context != AnnOrvYagVisuContext::Orv) return KorUnicodeString(std::u16string());
+
+  const std::size_t n = length > 0 ? static_cast<std::size_t>(length) : 0;
+  if (word.empty()) return KorUnicodeString::FromLatin1(text, n);
+
+  bool ok = false;
+  const int pageKind = codePageKind(font8, ok);
+  if (ok && pageKind == 2 && n < 2) return KorUnicodeString(std::u16string(1, u' '));
+
+  // The caller's text is never written: the double-byte preparation works on
+  // a copy, two bytes longer so that the last pair of an odd count exists.
+  std::vector<char> local(n + 2, '\0');
+  std::memcpy(local.data(), text, n);
+  if (ok && pageKind != 1 && n >= 2) {
+    local[n - 2] = '\0';
+    if (kind == 5 || kind == 6) {
+      std::int32_t valid = 1;
+      const std::int32_t count = static_cast<std::int32_t>(n), further = 0;
+      kjtest(local.data(), &count, &valid, &further, n);
+      if (valid == 0) {
+        const std::size_t pairs = n / 2;
+        for (std::size_t i = 0; i < pairs; ++i) {
+          local[2 * i] = static_cast<char>(0x81);
+          local[2 * i + 1] = 0x40;
+        }
+        local[2 * pairs] = '\0';
+      }
+    }
+    for (std::size_t i = 0; i < (n + 1) / 2; ++i) {
+      char& a = local[2 * i];
+      char& b = local[2 * i + 1];
+      if ((a == ' ' && b == ' ') || (a == '\0' && b == '*')) {
+        a = static_cast<char>(0x81);
+        b = 0x40;
+      }
+    }
+  }
+  return KorFontOrvInteroperability::sConvertOrvTextToUnicode(local.data(), n, word);
+}
+
+extern "C" std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName, char* nameOut,
+                               std::int32_t* one, std::int32_t* two, std::int32_t* codeSetKind,
+                               char* field, std::int32_t* metrics, double* sizes,
+                               std::int32_t* status, std::size_t legacyNameLength,
+                               std::size_t nameOutLength, std::size_t fieldLength) {
+  if (!status || !mode || !one || !two || !codeSetKind || !legacyName || !nameOut || !field ||
+      !metrics || !sizes)
+    return reportPrecondition(status, 687);
+  *status = 0;
+  if (*mode == 2) return 1;
+
+  const std::string legacy8 = padded8(legacyName, legacyNameLength);
+  char resolved[kMaxFontName + 1];
+  FindPolice(legacy8.c_str(), resolved, sizeof resolved);
+  std::memset(field, ' ', fieldLength);
+  for (std::size_t i = 0; i < nameOutLength; ++i) nameOut[i] = i < 8 ? legacy8[i] : ' ';
+
+  const KorFont* font = KorFont::sGetFont(resolved);
+  if (!font) font = KorFont::sGetFont(KorFont::sGetDefaultFont());
+  if (!font) return 0;
+  std::int16_t m[5];
+  font->Get(m);
+  std::int32_t kind = 1;
+  *two = 2;
+
+  if (GetCurrentAnndVisuContext() == AnnOrvYagVisuContext::Orv) {
+    const std::string shortName = codePageShortName(legacy8);
+    std::int32_t number = 0, st = 0, pageKind = 0, kindStatus = 0;
+    const std::int32_t length = static_cast<std::int32_t>(shortName.size());
+    if (trcnum2(shortName.data(), &length, &number, &st, shortName.size()) == 0 && st == 0 &&
+        trctyp(&number, &pageKind, &kindStatus) == 0 && kindStatus == 0 && pageKind != 1)
+      kind = 2;
+  }
+
+  *codeSetKind = kind;
+  *one = 1;
+  const std::int32_t out[7] = {m[1], m[0], m[2], m[3], m[4], 0, 0};
+  std::memcpy(metrics, out, sizeof out);
+  const double p1 = m[0] - m[2], p2 = m[3] - m[4];
+  sizes[0] = p1 > 0.1 ? p1 : 60.0;
+  sizes[1] = p2 > 0.1 ? p2 : 44.0;
+  return 0;
+}
+
+extern "C" std::int32_t cgqtxv(const void*, const std::int32_t* count, const void*,
+                               const char* text, const char* legacyName, const double* height,
+                               const std::int32_t* boxMode, const double* r1, const double* r2,
+                               const std::int32_t* horizontalMode,
+                               const std::int32_t* verticalMode, const std::int32_t* originCode,
+                               const double* position, const void*, const void*, double* box,
+                               double* textBox, std::int32_t* status, std::size_t textLength,
+                               std::size_t legacyNameLength) {
+  if (!status || !count || !boxMode || !horizontalMode || !verticalMode || !originCode ||
+      !text || !legacyName || !height || !r1 || !r2 || !position || !box || !textBox ||
+      *count < 0)
+    return reportPrecondition(status, 870);
+  *status = 0;
+
+  const std::string legacy8 = padded8(legacyName, legacyNameLength);
+  char resolved[kMaxFontName + 1];
+  FindPolice(legacy8.c_str(), resolved, sizeof resolved);
+  const KorFont* font = KorFont::sGetFont(resolved);
+
+  // The measured bytes: at most 256, and never past the text.
+  const std::size_t n = std::min({static_cast<std::size_t>(*count), kMaxMeasured, textLength});
+  char measured[kMaxMeasured + 1] = {};
+  std::memcpy(measured, text, n);
+  const KorUnicodeString string = SymbolToString(legacy8.c_str(), measured, static_cast<int>(n));
+
+  // Alignments from the modes, or from the origin code; an origin code
+  // outside 1 to 4 is taken as 1.
+  const std::int32_t origin = *originCode >= 1 && *originCode <= 4 ? *originCode : 1;
+  static constexpr int kHorizontalOfOrigin[5] = {0, 2, 0, 1, 1};
+  static constexpr int kVerticalOfOrigin[5] = {0, 3, 3, 3, 0};
+  const int horizontal = *horizontalMode >= 2 ? *horizontalMode - 2 : kHorizontalOfOrigin[origin];
+  const int vertical = *verticalMode >= 2 ? *verticalMode - 2 : kVerticalOfOrigin[origin];
+
+  const std::int32_t version = kor::bridge::textGpVersionNumber();
+  const Kor2DGeometricTextGP primitive(static_cast<float>(position[0]),
+                                       static_cast<float>(position[1]), string, *height,
+                                       horizontal, vertical, *boxMode, font, *r1, *r2,
+                                       kor::bridge::mapTextGpVersion(version));
+  Kor2DBoundingBox bounds;
+  primitive.GetBoundingBox(bounds);
+  double h = bounds.height;
+  if (version >= 51900 && !(h > 0)) h = 0.2;
+
+  const double ox = bounds.originX, oy = bounds.originY, w = bounds.width;
+  const double ux = std::cos(bounds.baselineAngle), uy = std::sin(bounds.baselineAngle);
+  const double vx = std::cos(bounds.upAngle), vy = std::sin(bounds.upAngle);
+  auto corners = [&](double* out, double x0, double y0, double len) {
+    const double c[8] = {x0 + len * ux, y0 + len * uy,
+                         x0 + len * ux + h * vx, y0 + len * uy + h * vy,
+                         x0 + h * vx, y0 + h * vy,
+                         x0, y0};
+    std::memcpy(out, c, sizeof c);
+  };
+  const double tb[8] = {ox, oy, ox + w * ux, oy + w * uy,
+                        ox + w * ux + h * vx, oy + w * uy + h * vy,
+                        ox + h * vx, oy + h * vy};
+  std::memcpy(textBox, tb, sizeof tb);
+  if (*boxMode == 0) {
+    corners(box, ox, oy, w);
+  } else {
+    corners(box, ox + bounds.innerStart * ux, oy + bounds.innerStart * uy, bounds.innerLength);
+  }
+  return 0;
+}

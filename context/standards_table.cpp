@@ -1,0 +1,89 @@
+// Access to the standards table and the description dictionary that the
+// standards load lays into `data`. Every answer stays inside `data`: a base
+// or a count that would reach beyond it is treated as no table.
+#include <cmath>
+
+#include "common/bytes.h"
+#include "context/context.h"
+#include "host/syrcom.h"
+
+namespace kor::ctx {
+
+namespace {
+
+constexpr std::int64_t kDataWords = static_cast<std::int64_t>(syrcom::kDataWords);
+
+std::int64_t tableWord() { return get<std::int64_t>(syrcom::gesvir, kGesvirStandardsTable); }
+
+bool tableInside() {
+  const std::int64_t g = tableWord();
+  return g >= 1 && g < kDataWords;
+}
+
+}  // namespace
+
+std::int32_t standardCount() {
+  if (!tableInside()) return 0;
+  const std::int64_t g = tableWord();
+  const std::int16_t s = get<std::int16_t>(syrcom::data, g * 8);
+  if (s < 1) return 0;
+  const std::int64_t room = (kDataWords - g - 1) / static_cast<std::int64_t>(kStandardRecordWords);
+  return static_cast<std::int32_t>(s <= room ? s : room);
+}
+
+unsigned char* standardRecord(std::int32_t k) {
+  if (k < 1 || k > standardCount()) return nullptr;
+  const std::int64_t word = tableWord() + 1 + static_cast<std::int64_t>(kStandardRecordWords) * (k - 1);
+  return syrcom::dataBytes() + word * 8;
+}
+
+bool storedUnit(double* unit) {
+  if (!tableInside()) return false;
+  *unit = get<double>(syrcom::data, (tableWord() - 1) * 8);
+  return true;
+}
+
+void setStoredUnit(double unit) {
+  if (tableInside()) put<double>(syrcom::data, (tableWord() - 1) * 8, unit);
+}
+
+double modelUnit() { return syrcom::tolerance(13); }
+
+DescriptionTable descriptionTable(std::int32_t family) {
+  // Header of 6 words with the counts of graphics (byte 4), number formats
+  // (12), frames (20) and tolerances (28); the tables follow in that order.
+  struct Layout {
+    std::size_t countOffset;
+    std::int64_t entryWords;
+    std::size_t statusOffset;
+  };
+  static constexpr Layout kInOrder[4] = {
+      {4, 10, 46},   // graphics
+      {12, 41, 24},  // number formats
+      {20, 8, 16},   // frames
+      {28, 39, 16},  // tolerances
+  };
+  static constexpr int kSlotOfFamily[5] = {-1, 2, 1, 0, 3};
+  DescriptionTable table;
+  if (family < 1 || family > 4) return table;
+  const std::int64_t d = get<std::int64_t>(syrcom::gesvir, kGesvirDescriptions);
+  if (d < 0 || d > kDataWords - 6) return table;
+  std::int64_t word = d + 6;
+  const int slot = kSlotOfFamily[family];
+  for (int i = 0; i <= slot; ++i) {
+    std::int64_t count = get<std::int32_t>(syrcom::data, d * 8 + static_cast<std::int64_t>(kInOrder[i].countOffset));
+    if (count < 0) count = 0;
+    const std::int64_t room = word < kDataWords ? (kDataWords - word) / kInOrder[i].entryWords : 0;
+    if (count > room) count = room;
+    if (i == slot) {
+      table.count = static_cast<std::int32_t>(count);
+      table.entryBytes = static_cast<std::size_t>(kInOrder[i].entryWords) * 8;
+      table.statusOffset = kInOrder[i].statusOffset;
+      if (count > 0) table.first = syrcom::dataBytes() + word * 8;
+    }
+    word += count * kInOrder[i].entryWords;
+  }
+  return table;
+}
+
+}  // namespace kor::ctx

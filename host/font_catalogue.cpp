@@ -1,0 +1,88 @@
+// The stand-in's font catalogue: built-in legacy fonts, their host fonts and
+// font library information, and what tests add.
+#include "host/font_catalogue.h"
+
+#include <map>
+#include <memory>
+
+#include "host/fixture.h"
+
+namespace host::fonts {
+namespace {
+
+struct Catalogue {
+  std::map<std::string, host::fixture::FontSpec, std::less<>> legacy;
+  std::map<std::string, std::unique_ptr<KorFont>, std::less<>> fonts;
+
+  void add(std::string_view word, const host::fixture::FontSpec& spec) {
+    legacy[std::string(word)] = spec;
+    fonts[spec.fontName] = std::make_unique<KorFont>(spec.fontName, spec.metrics, spec.advance);
+  }
+
+  Catalogue() { addDefaults(); }
+
+  void addDefaults() {
+    legacy.clear();
+    fonts.clear();
+    auto spec = [](const char* name, std::int16_t m4, const char* first, const char* second,
+                   bool doubleByte = false) {
+      host::fixture::FontSpec s;
+      s.doubleByte = doubleByte;
+      s.fontName = name;
+      s.metrics[3] = m4;
+      s.fontlibFirst = first;
+      s.fontlibSecond = second;
+      return s;
+    };
+    // Text and symbol fonts: p1 = 60, p2 = 44. Double-byte fonts: square cells.
+    add("QXUS", spec("SI-QXUS", 44, "QXUS.FNT", "FCQXUS.FNT"));
+    add("QXFT", spec("SI-QXFT", 44, "QXFT.FNT", "FCQXFT.FNT"));
+    add("QXIS", spec("SI-QXIS", 44, "QXIS.FNT", "FCQXIS.FNT"));
+    add("ISO1", spec("SI-ISO1", 44, "ISO1.FNT", "CPXI1.FNT"));
+    add("KANJ", spec("SI-KANJ", 60, "KANJ.FNT", "CPIA932.FNT", true));
+    add("KANK", spec("SI-KANK", 60, "KANK.FNT", "CPIA932.FNT", true));
+    const std::int16_t m[5] = {60, 50, 0, 44, 0};
+    fonts[kDefaultFontName] = std::make_unique<KorFont>(kDefaultFontName, m, 0.0);
+  }
+};
+
+Catalogue& catalogue() {
+  static Catalogue c;
+  // A reset of the host brings the built-in fonts back.
+  static const bool hooked =
+      (host::fixture::onReset([] { catalogue().addDefaults(); }), true);
+  (void)hooked;
+  return c;
+}
+
+}  // namespace
+
+const KorFont* fontByName(std::string_view name) {
+  auto& c = catalogue();
+  auto it = c.fonts.find(name);
+  return it == c.fonts.end() ? nullptr : it->second.get();
+}
+
+const host::fixture::FontSpec* legacyFont(std::string_view legacyWord) {
+  auto& c = catalogue();
+  auto it = c.legacy.find(legacyWord);
+  return it == c.legacy.end() ? nullptr : &it->second;
+}
+
+}  // namespace host::fonts
+
+namespace host::fixture {
+
+void setFont(std::string_view legacyWord, const FontSpec& spec) {
+  host::fonts::catalogue().add(legacyWord, spec);
+}
+
+void removeFont(std::string_view legacyWord) {
+  auto& c = host::fonts::catalogue();
+  auto it = c.legacy.find(legacyWord);
+  if (it == c.legacy.end()) return;
+  c.fonts.erase(it->second.fontName);
+  c.legacy.erase(it);
+}
+
+}  // namespace host::fixture

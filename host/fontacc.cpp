@@ -1,0 +1,62 @@
+// Stand-in font interoperability: legacy font names to host fonts, font
+// library information and legacy texts to Unicode.
+#include "host/fontacc.h"
+
+#include "host/font_catalogue.h"
+#include "host/fontacc_symbol_codes.h"
+
+namespace {
+
+std::string firstWord(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  const auto e = s.find(' ', b);
+  return s.substr(b, e == std::string::npos ? std::string::npos : e - b);
+}
+
+char16_t symbolCharacter(unsigned char code) {
+  if ((code >= 0x20 && code <= 0x5A) || code == 0x5C || code == 0x5F || code == 0x60) return code;
+  for (int i = 0; i < host::fonts::kSymbolCodeCount; ++i)
+    if (host::fonts::kSymbolCodes[i].code == code) return host::fonts::kSymbolCodes[i].character;
+  return 0xFFFD;
+}
+
+}  // namespace
+
+void KorFontOrvInteroperability::sConvertFontlibNameToFontName(const std::string& in,
+                                                               std::string& out) {
+  const auto* spec = host::fonts::legacyFont(firstWord(in));
+  out = spec ? spec->fontName : std::string();
+}
+
+bool KorFontOrvInteroperability::sGetFontlibInformation(const std::string& legacyName,
+                                                        KorFontlibInformation& info) {
+  const auto* spec = host::fonts::legacyFont(firstWord(legacyName));
+  if (!spec || (spec->fontlibFirst.empty() && spec->fontlibSecond.empty())) return false;
+  info.first = spec->fontlibFirst;
+  info.second = spec->fontlibSecond;
+  return true;
+}
+
+KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
+    const char* text, std::size_t length, const std::string& legacyFont) {
+  std::size_t n = 0;
+  while (n < length && text[n] != '\0') ++n;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  const std::string word = firstWord(legacyFont);
+  std::u16string out;
+  if (word == "QXFT" || word == "QXIS") {
+    for (std::size_t i = 0; i < n; ++i) out.push_back(symbolCharacter(bytes[i]));
+  } else if (const auto* spec = host::fonts::legacyFont(word); spec && spec->doubleByte) {
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+      const unsigned lead = bytes[i], trail = bytes[i + 1];
+      if (lead == 0x81 && trail == 0x40) out.push_back(0x3000);
+      else out.push_back(static_cast<char16_t>(0x4E00 + ((lead - 0x81) & 0x7F) * 256 + ((trail - 0x40) & 0xFF)));
+    }
+    if (i < n) out.push_back(bytes[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out.push_back(bytes[i]);
+  }
+  return KorUnicodeString(std::move(out));
+}
