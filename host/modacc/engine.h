@@ -107,12 +107,11 @@ class Image {
   // the keyword. Occurrence index rule: at each level an index of 0 or below
   // selects every occurrence; an index k >= 1 selects exactly occurrence k,
   // except at the deepest level of the path whose node can repeat, where it
-  // selects occurrences k, k + 1, ... provided every level below it, and the
-  // attribute itself, is held exactly once, unconditionally, by each
-  // occurrence (so a
-  // one-value read or write takes occurrence k, a count from index 1 sees
-  // every inner occurrence of the outer occurrence named, and an optional
-  // part absent in occurrence k is never taken from a later one). Mode Attribute lists the occurrences of `name`
+  // selects occurrences k, k + 1, ... provided occurrence k itself holds what
+  // the rest of the path names, else nothing. So a one-value read or write
+  // takes occurrence k, a count from index 1 sees every inner occurrence of
+  // the outer occurrence named, and a part that occurrence k lacks is never
+  // taken from a later one. Mode Attribute lists the occurrences of `name`
   // anywhere below the selected occurrences; AllAttributes every attribute
   // below them; Node every attribute of the first selected occurrence (the
   // first descriptor's offset is then that occurrence's first byte).
