@@ -126,19 +126,16 @@ std::int32_t rewriteRoad(const Call& c, std::int32_t type, std::int32_t ngiven, 
     const std::uint8_t kflags = 0;
     if (keyword == "TXCTBLOC") {
       message = "ERREUR TCTMTX";
-      if (tctmtx != nullptr) r = tctmtx(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status);
+      r = tctmtx(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status);
     } else if (keyword == "TEXTBLOC") {
       message = "ERREUR TCTMTE";
-      if (tctmte != nullptr)
-        r = tctmte(&c.element, c.name.data(), &type, noc, &c.row, &kflags, value, nout, c.status, 6, valueLength);
+      r = tctmte(&c.element, c.name.data(), &type, noc, &c.row, &kflags, value, nout, c.status, 6, valueLength);
     } else if (keyword == "VALUBLOC") {
       message = "ERREUR TCTMTV";
-      if (tctmtv != nullptr)
-        r = tctmtv(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
+      r = tctmtv(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
     } else {
       message = "ERREUR TCTMTR";
-      if (tctmtr != nullptr)
-        r = tctmtr(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
+      r = tctmtr(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
     }
     if (r != 0 || *c.status > 0)
       return reportDirect(c.status, message, kCalleeFailed, {errText("PARAM", c.name), errInt("OCCUR", i)});
@@ -318,7 +315,7 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
     }
     case 2:
       if (c.name == "LREELM") {
-        if (tcbve4 == nullptr || tcbve4(&c.element, c.name.data(), &v, reinterpret_cast<const std::int16_t*>(values), &c.row, c.status, 6) != 0)
+        if (tcbve4(&c.element, c.name.data(), &v, reinterpret_cast<const std::int16_t*>(values), &c.row, c.status, 6) != 0)
           return reportInArea(c.status, "ERREUR TCBVE4 SUR " + c.name, kCalleeFailed);
         return 0;
       }
@@ -352,8 +349,7 @@ std::int32_t listWrite(const std::int32_t* element, const char* nameArg, std::si
       if (tcbpkj(&graph[i - 1], &kanji, status) != 0 || *status > 0)
         return reportDirect(status, "ERREUR TCBPKJ", kCalleeFailed, {errInt("OCCUR", i)});
       const std::int32_t noc[2] = {i, 0};
-      if (tctmte == nullptr ||
-          tctmte(element, name.data(), type, noc, &row, &kanji, values + static_cast<std::size_t>(i - 1) * width,
+      if (tctmte(element, name.data(), type, noc, &row, &kanji, values + static_cast<std::size_t>(i - 1) * width,
                  nout, status, 6, static_cast<std::size_t>(width > 0 ? width : 1)) != 0 ||
           *status > 0)
         return reportDirect(status, "ERREUR TCTMTE SUR MODIFICATION LIBTXT", kCalleeFailed, {errInt("OCCUR", i)});
