@@ -376,4 +376,96 @@ TEST_F(GraphicWrites, WorkAreasAreGivenBackOnEveryExit) {
   EXPECT_EQ(host::fixture::liveWorkAreas(), 0u);
 }
 
+// ---- Write, then read by name, on every road ----------------------------
+
+class RoundTrips : public GraphicWrites {};
+
+TEST_F(RoundTrips, ListWritesReadBackByName) {
+  struct Case {
+    const char* name;
+    std::int32_t type;
+    std::vector<double> values;  // converted to TYPE
+    std::int32_t ltyplm;
+    const char* block;  // the block the field lives in, built with `count` records
+    const char* countName;
+    int count;
+  };
+  const Case cases[] = {
+      {"LTYPLM", 4, {5}, 7, "", "", 0},                           // path, no supplied level
+      {"LMOFUN", 4, {2, 1}, 7, "", "", 0},                        // path, one write of the group
+      {"LAXCOO", 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 8, "", "", 0},  // one write per value
+      {"LDRNUM", 4, {3, 1, 2}, 7, "GRPHBLOC", "LNBLAT", 3},     // counted occurrences
+      {"LECCAR", 8, {1.5, 2.5}, 7, "TEXTBLOC", "LNBTXT", 2},    // block rewriting
+      {"LECFOR", 8, {0.5, 0.25, 4}, 7, "VALUBLOC", "LNBVAL", 3},
+      {"LACELX", 4, {9, 8, 7}, 7, "TXCTBLOC", "LNLTAB", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t e = annotation(c.ltyplm, 37, 3);
+    const std::string block = c.block;
+    if (c.ltyplm == 8)  // the matrix of a table is there for LTYSLM 1
+      putBlock(e, kHeadCode, host::fixture::Block("HEADBLOC").set("LNMSTD", 1).set("LTYPLM", 8).set("LTYSLM", 1));
+    if (!block.empty()) {
+      const std::int32_t code = block == "GRPHBLOC" ? 163 : block == "TEXTBLOC" ? 165 : block == "VALUBLOC" ? 164 : 166;
+      putBlock(e, code, host::fixture::Block(block).set(c.countName, c.count));
+    }
+    std::vector<unsigned char> buf(8 * c.values.size());
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+      if (c.type == 8)
+        kor::put<double>(buf.data(), 8 * i, c.values[i]);
+      else
+        kor::put<std::int32_t>(buf.data(), 4 * i, static_cast<std::int32_t>(c.values[i]));
+    }
+    const std::int32_t n = static_cast<std::int32_t>(c.values.size());
+    std::int32_t nout = 0, status = 0;
+    ASSERT_EQ(writeList(e, c.name, c.type, n, buf.data(), &nout, &status), 0) << message();
+    std::vector<unsigned char> back(8 * c.values.size() + 8, 0);
+    std::int32_t type = c.type, wanted = n;
+    const std::int32_t element = e;
+    ASSERT_EQ(tcbrte(&element, c.name, &type, &wanted, back.data(), &nout, &status, 6), 0) << message();
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+      const double got = c.type == 8 ? kor::get<double>(back.data(), 8 * i)
+                                     : kor::get<std::int32_t>(back.data(), 4 * i);
+      EXPECT_EQ(got, c.values[i]) << "value " << i + 1;
+    }
+  }
+}
+
+TEST_F(RoundTrips, MultiLevelAndSingleValueWritesReadBackByName) {
+  const std::int32_t e = graphic({2, 1}, 2);
+  putBlock(e, 165, host::fixture::Block("TEXTBLOC").set("LNBTXT", 2));
+  std::int32_t nout = 0, status = 0;
+  const double lines[6] = {1, 2, 3, 4, 5, 6};
+  ASSERT_EQ(writeList(e, "LXYLAT", 8, 6, lines, &nout, &status), 0) << message();
+  const double points[8] = {1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5};
+  ASSERT_EQ(writeList(e, "LPTINT", 8, 8, points, &nout, &status), 0) << message();
+  const std::uint8_t gaps[3] = {4, 5, 6};
+  ASSERT_EQ(writeList(e, "LPTGAP", 1, 3, gaps, &nout, &status), 0) << message();
+  const double single = 7.25;
+  ASSERT_EQ(writeOne(e, "LECCAR", 8, {2}, &single, &status), 0) << message();
+
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> idx;
+    std::int32_t type;
+    double expected;
+  };
+  const Case cases[] = {
+      // The reader takes two indices, (segment, line), and delivers the
+      // first value of the pair.
+      {"LXYLAT", {1, 1}, 8, 1}, {"LXYLAT", {2, 1}, 8, 3}, {"LXYLAT", {1, 2}, 8, 5},
+      {"LPTINT", {1, 1}, 8, 1.5}, {"LPTINT", {2, 2}, 8, 7.5},
+      {"LPTGAP", {2, 1}, 4, 5}, {"LPTGAP", {1, 2}, 4, 6},
+      {"LECCAR", {2}, 8, 7.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.idx.size()));
+    unsigned char back[8] = {};
+    std::int32_t type = c.type;
+    const std::int32_t nbdim = static_cast<std::int32_t>(c.idx.size());
+    ASSERT_EQ(tcbrue(&e, c.name, &type, &nbdim, c.idx.data(), back, &status, 6), 0) << message();
+    EXPECT_EQ(c.type == 8 ? kor::get<double>(back, 0) : kor::get<std::int32_t>(back, 0), c.expected);
+  }
+}
+
 }  // namespace
