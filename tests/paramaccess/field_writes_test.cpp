@@ -203,6 +203,39 @@ TEST_F(FieldWrites, ConversionsIntoTheStoredType) {
   }
 }
 
+TEST_F(FieldWrites, TextsAreTakenOnlyFromTextsOfTheirWidth) {
+  const std::int32_t e = annotation(11, 37, 3);  // a GDT box holds LTYBOX
+  std::int32_t nout = 0, status = 0;
+  const char box[9] = "BOXTYPE1";
+  // Eight characters copied from a 32-bit integer would be read past it.
+  EXPECT_EQ(writeList(e, "LTYBOX", 4, 1, box, &nout, &status), 1);
+  EXPECT_EQ(message(), "TYPE DU PARAMETRE INCORRECT");
+  EXPECT_EQ(writeList(e, "LTYBOX", 14, 1, box, &nout, &status), 1);
+  ASSERT_EQ(writeList(e, "LTYBOX", 18, 1, box, &nout, &status), 0) << message();
+  char back[9] = {};
+  std::int32_t type = 18, wanted = 1;
+  ASSERT_EQ(tcbrte(&e, "LTYBOX", &type, &wanted, back, &nout, &status, 6), 0) << message();
+  EXPECT_EQ(std::string(back, 8), "BOXTYPE1");
+  // A negative text type spaces no values: one value only.
+  EXPECT_EQ(writeList(e, "LTYBOX", -8, 2, box, &nout, &status), 1);
+  EXPECT_EQ(message(), "DIMENSION DU PARAMETRE INCORRECT");
+}
+
+TEST_F(FieldWrites, ARewritingThatFailsWithItsStatusAtZeroFailsTheWrite) {
+  const std::int32_t e = annotation(7, 37, 3);
+  putBlock(e, kTxctCode, host::fixture::Block("TXCTBLOC").set("LNLTAB", 2));
+  const std::int32_t values[2] = {3, 4};
+  std::int32_t nout = 0, status = 0;
+  host::fixture::refuse("moddes");  // the text-context rewriting stores the item first
+  EXPECT_EQ(writeList(e, "LACELX", 4, 2, values, &nout, &status), 1);
+  const std::int32_t one = 1;
+  host::fixture::refuse("moddes");
+  EXPECT_EQ(writeOne(e, "LACELX", 4, {1}, &one, &status), 1);
+  expectCacheEmpty();
+  ASSERT_EQ(writeList(e, "LACELX", 4, 2, values, &nout, &status), 0) << message();
+  EXPECT_EQ(nout, 0);  // the row's value count: a field of records
+}
+
 TEST_F(FieldWrites, UnknownNameIsRefusedWithoutRepack) {
   saveCurrentStandard();
   const std::int32_t e = annotation(7);
