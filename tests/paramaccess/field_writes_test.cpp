@@ -359,6 +359,26 @@ TEST_F(GraphicWrites, TwoLevelWritesFollowTheInnerCounts) {
   EXPECT_EQ(nout, 0);
 }
 
+TEST_F(GraphicWrites, TwoLevelCountsBeyondAHundredLinesAndCountsThatNeverSettle) {
+  const std::int32_t e = graphic(std::vector<int>(120, 1));
+  std::vector<std::uint8_t> gaps(120);
+  for (int i = 0; i < 120; ++i) gaps[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+  std::int32_t nout = 0, status = 0;
+  ASSERT_EQ(writeList(e, "LPTGAP", 1, 120, gaps.data(), &nout, &status), 0) << message();
+  for (std::int32_t line : {1, 101, 120}) {
+    const std::vector<std::int32_t> idx = {1, line};
+    std::int32_t type = 4, value = 0;
+    const std::int32_t nbdim = 2;
+    ASSERT_EQ(tcbrue(&e, "LPTGAP", &type, &nbdim, idx.data(), &value, &status, 6), 0) << message();
+    EXPECT_EQ(value, line);
+  }
+  // Lines without segments first: the counts of the first V lines do not
+  // reach V, so no outer count is settled.
+  const std::int32_t late = graphic({0, 0, 1});
+  EXPECT_EQ(writeList(late, "LPTGAP", 1, 1, gaps.data(), &nout, &status), 1);
+  EXPECT_EQ(message(), "DIMENSION DU PARAMETRE INCORRECTE");
+}
+
 TEST_F(GraphicWrites, TcbmueChecksTheDimensionsAndWritesOneValue) {
   const std::int32_t e = graphic({2, 1});
   struct Case {
