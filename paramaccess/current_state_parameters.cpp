@@ -226,9 +226,9 @@ std::int32_t convertTexts(bool reading, bool withGraphics, std::string_view name
       std::uint8_t kanji = 0;
       std::int32_t fontStatus = 0;
       const std::int32_t result = tcbpkj(&graphics[i], &kanji, &fontStatus);
-      if (fontStatus != 0)
+      if (result != 0 || fontStatus != 0)
         return recordFailure(status, 152, "ERREUR TCBPKJ", {errInt("NUMGRA", graphics[i])});
-      doubleByte = result == 0 && (kanji & 1) != 0;
+      doubleByte = (kanji & 1) != 0;
       if (!doubleByte) continue;
     }
     if (passThroughCodec(reading, texts + static_cast<std::size_t>(i) * width, width, doubleByte,

@@ -326,3 +326,28 @@ TEST_F(CurrentStateParameters, WithoutCurrentStateElementModelModeFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CurrentStateParameters, DoubleByteTextsByTheirGraphics) {
+  const std::int32_t mode = 1, type = 26, two = 2;
+  const std::int32_t graphics[2] = {1, 2};
+  std::string texts = kor::padded("Left", 16) + kor::padded("Right", 16);
+  std::int32_t count = 0, status = 0, kind = 0;
+  ASSERT_EQ(tcbmtj(&mode, "ULIBEL", &type, &two, texts.data(), graphics, &count, &status, 6), 0);
+  EXPECT_EQ(count, 12);
+  std::string back(32, '?');
+  ASSERT_EQ(tcbrtj(&mode, "ULIBEL", &type, &two, graphics, back.data(), &count, &kind, &status, 6),
+            0);
+  EXPECT_EQ(back, texts);
+
+  // A graphic whose font cannot be told ends the call.
+  const std::int32_t unknown[2] = {1, 9999};
+  EXPECT_EQ(tcbrtj(&mode, "ULIBEL", &type, &two, unknown, back.data(), &count, &kind, &status, 6),
+            1);
+  const auto before = itemBytes(element_, 168);
+  EXPECT_EQ(tcbmtj(&mode, "ULIBEL", &type, &two, texts.data(), unknown, &count, &status, 6), 1);
+  EXPECT_EQ(itemBytes(element_, 168), before);
+}
+
+}  // namespace
