@@ -121,6 +121,7 @@ TEST_F(CurrentStateParameters, OneOccurrenceWritesAndReads) {
       {"occurrence beyond the count", "UNMENC", 4, {5}, i32(1), 168, -1, {}, 0, {}, ""},
       {"occurrence 0", "UNMENC", 4, {0}, i32(1), 168, -1, {}, 0, {}, ""},
       {"UNMFAF (1, 3) is beyond its six", "UNMFAF", 4, {1, 3}, i32(1), 168, -1, {}, 0, {}, ""},
+      {"UNMFAF (0, 1) is no occurrence", "UNMFAF", 4, {0, 1}, i32(1), 168, -1, {}, 0, {}, ""},
       {"unknown name", "UNKNOW", 4, {1}, i32(1), 168, -1, {}, 0, {}, ""},
       {"general S-parameter", "SANBRI", 5, {1}, f32(0.5f), 169, -1, {}, 0, {},
        "PARAMETRE GENERAL NON MODIFIABLE"},
@@ -295,6 +296,11 @@ TEST_F(CurrentStateParameters, WholeArrayReads) {
     EXPECT_EQ(tcbrtu(&mode, r.name, &r.type, &r.wanted, values, &count, &kind, &status, 6), 1);
     EXPECT_EQ(messageText(), r.message);
   }
+  // One occurrence by two indices reads with the mapping of the writes.
+  Bytes got(4);
+  EXPECT_EQ(readOne(1, "UIEPAN", 5, {1, 2}, got, &kind, &status), 1);
+  EXPECT_EQ(messageText(), "CE PARAMETRE N'EST PAS BIDIMENSIONNE");
+  EXPECT_EQ(readOne(1, "UCLIBE", 4, {13}, got, &kind, &status), 1);
 }
 
 TEST_F(CurrentStateParameters, WholeArrayWriteOfNothingStillHandsTheItemBack) {
