@@ -155,7 +155,11 @@ extern "C" std::int32_t tctloc(const std::int32_t* element, const char* keyword,
   for (;;) {
     walk = kor::desc::walk(blockKeyword, base, kAllAttributesOfNode, 1, nodeName, index,
                            kWalkName, list.entries, list.capacity);
-    if (walk.answer != 1) break;
+    if (walk.answer != 1) {
+      // A walk that failed is not looked at: the node is then empty.
+      if (walk.answer != 0) walk.count = 0;
+      break;
+    }
     // Too small a list: take one of the size the walk reports. A count that
     // would not make the list larger ends the walk with an empty node.
     if (walk.count <= list.capacity) {

@@ -3,6 +3,7 @@
 // rectangle that holds them. The counts are read from the located blocks
 // into tables that grow to the block's own counts.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,8 @@
 // in one call. Only some elements store the field (group counts for the
 // group kinds, offsets with DECALA, frame numbers with a frame), so the
 // stored values are spread over the elements in order.
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 

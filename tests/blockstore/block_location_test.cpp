@@ -243,6 +243,19 @@ TEST_F(BlockLocation, FailuresKeepTheEntry) {
   EXPECT_EQ(readName("GRPHBLOC", "LONDEP  ", 5, 0).nread, 3);
 }
 
+TEST_F(BlockLocation, NodeThatTheWalkCannotFindCachesNothing) {
+  const std::int32_t e = annotation(163, threeLines());
+  std::int32_t status = -1;
+  ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
+  const std::int32_t index = 1;
+  EXPECT_EQ(tctloc(&e, "GRPHBLOC", "NOSUCHND", &index, &status, 8, 8), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(kor::blockNameCache().count[3], 0);
+  const Read r = readName("GRPHBLOC", "LONDEP  ", 5, 0);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.nread, 0);
+}
+
 TEST_F(BlockLocation, StandardsThatCannotBeLoaded) {
   fx::failProject(32);
   const std::int32_t e = annotation(163, threeLines());

@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,12 +148,23 @@ struct ExpectedRow {
   bool resize;
 };
 
+// "GRPHBLOC(1) GRPHDIML(1) PREEXT(0)" -> nodes and indices; "(none)" -> none.
+std::vector<std::pair<std::string, int>> parseLevels(const std::string& text) {
+  std::vector<std::pair<std::string, int>> levels;
+  std::istringstream in(text);
+  std::string level;
+  while (in >> level) {
+    const auto open = level.find('(');
+    if (open == 0 || open == std::string::npos) continue;
+    levels.push_back({level.substr(0, open), std::stoi(level.substr(open + 1))});
+  }
+  return levels;
+}
+
 std::map<std::string, ExpectedRow> expectedRows() {
   std::map<std::string, ExpectedRow> rows;
   std::istringstream in(kPathTable);
   std::string line;
-  const std::regex level(R"(([A-Z0-9]+)\((\d+)\))");
-  const std::regex field(R"(([A-Z0-9]{6}) (\d+)/(\d+)(?: ([AB]+))?)");
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     std::vector<std::string> cells;
@@ -167,17 +177,24 @@ std::map<std::string, ExpectedRow> expectedRows() {
     }
     EXPECT_EQ(cells.size(), 3u) << line;
     if (cells.size() != 3) continue;
-    ExpectedRow base{cells[0], {}, 0, 0, false, false};
-    for (std::sregex_iterator it(cells[1].begin(), cells[1].end(), level), end; it != end; ++it)
-      base.levels.push_back({(*it)[1].str(), std::stoi((*it)[2].str())});
-    for (std::sregex_iterator it(cells[2].begin(), cells[2].end(), field), end; it != end; ++it) {
+    const ExpectedRow base{cells[0], parseLevels(cells[1]), 0, 0, false, false};
+    // "LDCNO1 1/1, LGRLDC 1/1 B, ..."
+    std::stringstream fields(cells[2]);
+    std::string field;
+    while (std::getline(fields, field, ',')) {
+      std::istringstream words(field);
+      std::string name, countType, switches;
+      words >> name >> countType >> switches;
+      const auto slash = countType.find('/');
+      EXPECT_EQ(name.size(), 6u) << field;
+      EXPECT_NE(slash, std::string::npos) << field;
+      if (slash == std::string::npos) continue;
       ExpectedRow row = base;
-      row.count = std::stoi((*it)[2].str());
-      row.type = std::stoi((*it)[3].str());
-      const std::string switches = (*it)[4].str();
+      row.count = std::stoi(countType.substr(0, slash));
+      row.type = std::stoi(countType.substr(slash + 1));
       row.pathRead = switches.find('A') != std::string::npos;
       row.resize = switches.find('B') != std::string::npos;
-      rows[(*it)[1].str()] = row;
+      rows[name] = row;
     }
   }
   return rows;
