@@ -209,6 +209,52 @@ inline constexpr std::size_t kToleranceKindOffset = 17;
 
 // ==== Symbols, separators and character lookups ============================
 
+extern "C" {
+// Character of drafting symbol `symbol` in the symbol font, and the symbol
+// font of the named standard: "QXFT" for a standard of base "ANSI", else
+// "QXIS". The character is one byte. Text lengths 8 (name) and 8 (font).
+std::int32_t tcbsdt(const char* standard, const std::int32_t* symbol, char* font,
+                    std::uint8_t* character, std::int32_t* status, std::size_t standardLength,
+                    std::size_t fontLength);
+// Character of the symbol and the number of the symbol-font graphic
+// description of standard `standard` ("*ANS-QXFTGRAPHID" for base "ANSI",
+// else "*ISO-QXISGRAPHID").
+std::int32_t tcbsym(const std::int32_t* standard, const std::int32_t* symbol,
+                    std::int32_t* graphic, std::uint8_t* character, std::int32_t* status);
+// Separator character of `code` (a code outside 1..18 counts as 1) and the
+// number of the graphic description "*ISO-QXISGRAPHID".
+std::int32_t tcbuse(const std::int32_t* code, std::uint8_t* character, std::int32_t* graphic,
+                    std::int32_t* status);
+// Code of the plus-minus sign for the font of value 1 of the open
+// annotation: 177, or 240 / 241 (font "I850") in the second view context
+// for fonts other than "ISOW" and "ISO1".
+std::int32_t tcbspm(std::uint8_t* character, std::int32_t* status);
+// Copies `count` characters of a text for the font of value 1 of the open
+// annotation (unchanged, or through the code-set copy); count out is the
+// number of characters written. Text lengths of text in and text out follow.
+std::int32_t tcbcar(const char* text, const std::int32_t* count, char* target,
+                    std::int32_t* targetCount, std::int32_t* status, std::size_t textLength,
+                    std::size_t targetLength);
+// Font kind (2 = double-byte) of the font of graphic description `graphic`.
+std::int32_t tcbftd(const std::int32_t* graphic, std::int32_t* kind, std::int32_t* status);
+// Two points of a curve element with their unit tangents. The start point
+// is chosen by the position code (1 start, 2 middle, 3 end of the spanned
+// part, seen from the side code: 1 forwards, other backwards); the second
+// point lies `offset` further along the curve (clamped to its ends), in the
+// direction given out (1 forwards, 2 backwards). Points and tangents are two
+// 64-bit reals each.
+std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* position,
+                    const std::int32_t* side, const double* offset, double* point1,
+                    double* tangent1, double* point2, double* tangent2, std::int32_t* direction,
+                    std::int32_t* status);
+// Break length of annotation B for the label of annotation A: code 1 and
+// length 0 unless B's LMOFUN is 2; then code 2 and B's SLBRIS times the
+// inverse drawing scale. A's style is loaded afterwards.
+std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std::int32_t* code,
+                    double* length, std::int32_t* status);
+}
+
+
 // ==== Parameter value constraints ==========================================
 extern "C" {
 // Checks a value (its bytes in storage order, of value type `type`) against

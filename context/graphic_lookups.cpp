@@ -1,0 +1,46 @@
+// Finding graphic descriptions by name and the font of the open
+// annotation's first value.
+#include "context/graphic_lookups.h"
+
+#include <cstring>
+
+#include "common/bytes.h"
+#include "common/fixed_text.h"
+#include "context/context.h"
+#include "context/open_annotation.h"
+
+namespace kor::ctx {
+
+namespace {
+constexpr std::int32_t kGraphicFamily = 3;
+constexpr std::size_t kNameBytes = 16;
+constexpr std::size_t kFontOffset = 16;
+constexpr std::size_t kValueGraphicOffset = 22;  // LFOGRA, 16-bit
+}  // namespace
+
+std::int32_t firstGraphicNamed(std::string_view name) {
+  const DescriptionTable graphics = descriptionTable(kGraphicFamily);
+  for (std::int32_t k = 1; k <= graphics.count; ++k) {
+    const char* entryName = reinterpret_cast<const char*>(graphics.entry(k));
+    if (equalsPadded(entryName, kNameBytes, trimmed(name.data(), name.size()))) return k;
+  }
+  return 0;
+}
+
+bool valueFont(char font[8]) {
+  const BlockOffsetMap& map = blockOffsetMap();
+  if (map.valueCount < 1) return false;
+  const unsigned char* record = dataAt(map.valueRecord[0], kValueGraphicOffset + 2);
+  if (record == nullptr) return false;
+  const std::int32_t g = get<std::int16_t>(record, kValueGraphicOffset);
+  char name[kNameBytes];
+  std::int32_t status = 0;
+  const std::int32_t family = kGraphicFamily;
+  if (tcbunn(&family, &g, name, &status, kNameBytes) != 0 || status != 0) return false;
+  const std::int32_t k = firstGraphicNamed(std::string_view(name, kNameBytes));
+  if (k == 0) return false;
+  std::memcpy(font, descriptionTable(kGraphicFamily).entry(k) + kFontOffset, 8);
+  return true;
+}
+
+}  // namespace kor::ctx

@@ -1,0 +1,95 @@
+// Font record of a graphic description: the font of a label piece, its
+// heights in model units and the mode of the description. One program-wide
+// record is kept between calls and updated from the description asked for.
+#include <cstring>
+
+#include "common/bytes.h"
+#include "common/failure_report.h"
+#include "context/context.h"
+#include "geometry/geometry.h"
+#include "host/syrcom.h"
+#include "host/syrend.h"
+
+namespace {
+
+using kor::geom::kFontRecordAOffset;
+using kor::geom::kFontRecordBOffset;
+using kor::geom::kFontRecordBytes;
+using kor::geom::kFontRecordNameOffset;
+
+constexpr std::int32_t kGraphicFamily = 3;
+
+// Graphic description entry fields.
+constexpr std::size_t kEntryFont = 16;
+constexpr std::size_t kEntryFirstReal = 24;
+constexpr std::size_t kEntrySecondReal = 32;
+constexpr std::size_t kEntryMode = 47;
+constexpr std::size_t kEntryHeight = 48;
+constexpr std::size_t kEntryField56 = 56;
+constexpr std::size_t kEntryField64 = 64;
+constexpr std::size_t kEntryField72 = 72;
+
+struct FontRecord {
+  unsigned char bytes[kFontRecordBytes];
+};
+
+FontRecord initialRecord() {
+  FontRecord r{};
+  const double reals[9] = {1.0, 5.0, 1.0, 15.0, 5.0, 1.0, 15.0, 1.0, 0.0};
+  for (int i = 0; i < 9; ++i) kor::put<double>(r.bytes, 8 * i, reals[i]);
+  std::memcpy(r.bytes + kFontRecordNameOffset, "QXUS    ", 8);
+  kor::put<std::int32_t>(r.bytes, kFontRecordAOffset, 2);
+  kor::put<std::int32_t>(r.bytes, kFontRecordBOffset, 1);
+  return r;
+}
+
+FontRecord& kept() {
+  static FontRecord record = initialRecord();
+  return record;
+}
+
+// Real r_k (k = 1..9) of the record.
+void setReal(FontRecord& r, int k, double value) { kor::put<double>(r.bytes, 8 * (k - 1), value); }
+
+void updateFrom(FontRecord& r, const unsigned char* entry) {
+  const double unit = syrcom::tolerance(13);
+  std::memcpy(r.bytes + kFontRecordNameOffset, entry + kEntryFont, 8);
+  setReal(r, 9, kor::get<double>(entry, kEntryFirstReal));
+  setReal(r, 8, kor::get<double>(entry, kEntrySecondReal));
+  const std::uint8_t mode = entry[kEntryMode];
+  kor::put<std::int32_t>(r.bytes, kFontRecordBOffset, mode);
+  const double height = kor::get<double>(entry, kEntryHeight);
+  if (mode == 1) {
+    setReal(r, 7, height / unit);
+    kor::put<std::int32_t>(r.bytes, kFontRecordAOffset, entry[kEntryField56]);
+    setReal(r, 6, kor::get<double>(entry, kEntryField64));
+    setReal(r, 5, kor::get<double>(entry, kEntryField72) / unit);
+  } else {
+    setReal(r, 4, height / unit);
+    setReal(r, 3, kor::get<double>(entry, kEntryField56));
+    setReal(r, 2, kor::get<double>(entry, kEntryField64) / unit);
+    setReal(r, 1, kor::get<double>(entry, kEntryField72));
+  }
+}
+
+std::int32_t copyFailed(std::int32_t* status) {
+  return kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP TCBGFD", kor::kFamilyBlockStore,
+                            110);
+}
+
+}  // namespace
+
+extern "C" std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record,
+                               std::int32_t* status) {
+  *status = 0;
+  const std::int32_t n = *number;
+  const kor::ctx::DescriptionTable graphics = kor::ctx::descriptionTable(kGraphicFamily);
+  if (n > graphics.count) return copyFailed(status);
+  // The kept record changes only once the new one has been handed out.
+  FontRecord next = kept();
+  if (n >= 1) updateFrom(next, graphics.entry(n));
+  const std::int32_t count = static_cast<std::int32_t>(kFontRecordBytes);
+  if (crccop(next.bytes, &count, record) != 0) return copyFailed(status);
+  kept() = next;
+  return 0;
+}

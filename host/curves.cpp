@@ -1,0 +1,151 @@
+// Legacy curve routines over the curve description of the stand-in (see
+// "Curves" in host/README.md): straight segments and circular arcs, each
+// run by a parameter from 0 to 1, and the limitation block that picks the
+// spanned part.
+#include "host/curves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "host/syrcom.h"
+
+namespace {
+
+constexpr int kSegmentWords = 8;
+constexpr std::int32_t kLine = 1;
+constexpr std::int32_t kArc = 2;
+
+struct Segment {
+  std::int32_t kind = 0;
+  double v[6] = {};  // line: x0 y0 x1 y1; arc: cx cy r a0 a1
+
+  double length() const {
+    if (kind == kLine) return std::hypot(v[2] - v[0], v[3] - v[1]);
+    return std::fabs(v[2]) * std::fabs(v[4] - v[3]);
+  }
+};
+
+std::int32_t segmentCount(const void* description) {
+  std::int16_t count = 0;
+  std::memcpy(&count, description, sizeof count);
+  return count;
+}
+
+// Segment i (from 1) of the description, false when there is none: i outside
+// the count, an unknown kind, or words that would lie past the end of `data`
+// when the description is kept there.
+bool segmentAt(const void* description, std::int32_t i, Segment& out) {
+  if (i < 1 || i > segmentCount(description)) return false;
+  const auto at = reinterpret_cast<std::uintptr_t>(description);
+  const auto begin = reinterpret_cast<std::uintptr_t>(syrcom::data);
+  const auto end = begin + sizeof syrcom::data;
+  const std::uintptr_t last = at + (1 + static_cast<std::uintptr_t>(i) * kSegmentWords) * 8;
+  if (at >= begin && at < end && last > end) return false;
+  const unsigned char* words =
+      static_cast<const unsigned char*>(description) + (1 + (i - 1) * kSegmentWords) * 8;
+  std::memcpy(&out.kind, words, sizeof out.kind);
+  std::memcpy(out.v, words + 16, sizeof out.v);
+  return out.kind == kLine || out.kind == kArc;
+}
+
+struct Span {
+  std::int32_t first = 0, last = 0;
+  double start = 0, end = 1;
+};
+
+bool spanOf(const void* description, const void* limits, Span& span) {
+  const unsigned char* l = static_cast<const unsigned char*>(limits);
+  std::int16_t first = 0, last = 0;
+  std::memcpy(&first, l, 2);
+  std::memcpy(&last, l + 2, 2);
+  std::memcpy(&span.start, l + 8, 8);
+  std::memcpy(&span.end, l + 16, 8);
+  span.first = first;
+  span.last = last;
+  const std::int32_t count = segmentCount(description);
+  return first >= 1 && first <= last && last <= count;
+}
+
+// Parameters bounding the spanned part of segment k.
+void bounds(const Span& span, std::int32_t k, double& a, double& b) {
+  a = k == span.first ? span.start : 0.0;
+  b = k == span.last ? span.end : 1.0;
+}
+
+}  // namespace
+
+extern "C" std::int32_t longa(const void* description, const void* limits, double* lengths,
+                              double* total) {
+  Span span;
+  if (!spanOf(description, limits, span)) return 1;
+  double sum = 0;
+  for (std::int32_t k = span.first; k <= span.last; ++k) {
+    Segment s;
+    if (!segmentAt(description, k, s)) return 1;
+    double a, b;
+    bounds(span, k, a, b);
+    sum += std::fabs(b - a) * s.length();
+    lengths[k - span.first] = sum;
+  }
+  *total = sum;
+  return 0;
+}
+
+extern "C" std::int32_t curviw(const void* description, const void* limits, const double* lengths,
+                               const double* s, std::int32_t* segment, double* parameter) {
+  Span span;
+  if (!spanOf(description, limits, span)) return 1;
+  const double total = lengths[span.last - span.first];
+  const double at = std::clamp(*s, 0.0, std::max(total, 0.0));
+  std::int32_t k = span.first;
+  while (k < span.last && lengths[k - span.first] < at) ++k;
+  Segment seg;
+  if (!segmentAt(description, k, seg)) return 1;
+  const double before = k == span.first ? 0.0 : lengths[k - span.first - 1];
+  double a, b;
+  bounds(span, k, a, b);
+  const double full = seg.length();
+  double u = a;
+  if (full > 0) u = a + (b >= a ? 1.0 : -1.0) * (at - before) / full;
+  *segment = k;
+  *parameter = std::clamp(u, std::min(a, b), std::max(a, b));
+  return 0;
+}
+
+extern "C" std::int32_t eoptet(const void* description, const std::int32_t* segment,
+                               const double* parameter, const std::int32_t* mode, double* point,
+                               double* derivative) {
+  Segment s;
+  if (!segmentAt(description, *segment, s)) return 1;
+  const double u = *parameter;
+  double p[3] = {0, 0, 0}, d[3] = {0, 0, 0};
+  if (s.kind == kLine) {
+    d[0] = s.v[2] - s.v[0];
+    d[1] = s.v[3] - s.v[1];
+    p[0] = s.v[0] + u * d[0];
+    p[1] = s.v[1] + u * d[1];
+  } else {
+    const double sweep = s.v[4] - s.v[3];
+    const double angle = s.v[3] + u * sweep;
+    p[0] = s.v[0] + s.v[2] * std::cos(angle);
+    p[1] = s.v[1] + s.v[2] * std::sin(angle);
+    d[0] = -s.v[2] * sweep * std::sin(angle);
+    d[1] = s.v[2] * sweep * std::cos(angle);
+  }
+  std::memcpy(point, p, sizeof p);
+  if (*mode == 1) std::memcpy(derivative, d, sizeof d);
+  return 0;
+}
+
+extern "C" double devor(double* vector, const std::int32_t* dimension) {
+  const int n = *dimension == 3 ? 3 : 2;
+  double square = 0;
+  for (int i = 0; i < n; ++i) square += vector[i] * vector[i];
+  if (square > 0) {
+    const double length = std::sqrt(square);
+    for (int i = 0; i < n; ++i) vector[i] /= length;
+  }
+  return square;
+}

@@ -1,0 +1,37 @@
+// Stand-in for the host's legacy curve routines (geometry library) and the
+// vector normalisation of its mathematics library.
+//
+// A curve is kept by an element as two data items; see "Curves" in
+// host/README.md for the format. Every argument is passed by reference;
+// results 0 done, 1 failed (a description or limitation the routine cannot
+// read: no segments, an unknown segment kind, segment numbers outside the
+// description, a first segment after the last).
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Lengths of the spanned part of the curve: lengths[k] (k = 0 .. last -
+// first) is the length from the start of the span to the end of its segment
+// first + k, so the last one equals the total length.
+std::int32_t longa(const void* description, const void* limits, double* lengths, double* total);
+
+// The segment and its parameter at arc length s from the start of the span
+// (s taken within 0 .. total), from the lengths of longa.
+std::int32_t curviw(const void* description, const void* limits, const double* lengths,
+                    const double* s, std::int32_t* segment, double* parameter);
+
+// Point (x, y, z) of segment `segment` at `parameter` (0 at its start, 1 at
+// its end); mode 1 also gives the first derivative with respect to the
+// parameter. z is 0.
+std::int32_t eoptet(const void* description, const std::int32_t* segment,
+                    const double* parameter, const std::int32_t* mode, double* point,
+                    double* derivative);
+
+// Normalises the vector of `dimension` (2 or 3) components in place and
+// answers the square of its former length; a vector of length 0 is left as
+// it is.
+double devor(double* vector, const std::int32_t* dimension);
+
+}  // extern "C"
