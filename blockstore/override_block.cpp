@@ -266,7 +266,7 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
   }
   kor::put<std::int16_t>(image, 2 * kHeadWord, 1);
   const std::int32_t words = static_cast<std::int32_t>(itemWords(counts));
-  if (*key == -99) {
+  if (*key == kSystemBlock) {
     const std::int64_t base = set.entityKey[1] - 1;
     if (base < 0 || base + words > static_cast<std::int64_t>(syrcom::kDataWords))
       return kor::reportFailure(status, kStatusBadImage, "ADRESSE DU BLOC OVERBLOC SYSTEME INCORRECTE",
@@ -289,7 +289,7 @@ std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) {
   constexpr std::int64_t kWords = static_cast<std::int64_t>(syrcom::kDataWords);
   std::int64_t base = 0;
   std::int64_t length = 0;  // words the image may occupy
-  if (*key != -99) {
+  if (*key != kSystemBlock) {
     const std::int32_t code = kOverblocCode;
     std::int32_t address = 0, len = 0;
     if (adres1(key, &code, &address, &len) == 1 || address <= 0) {

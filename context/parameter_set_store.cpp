@@ -2,9 +2,12 @@
 // saved images and the entries that copy whole records in and out of them.
 #include <cstring>
 
+#include "blockstore/blockstore.h"
+#include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "host/syrend.h"
 
 namespace kor::ctx {
 
@@ -55,8 +58,8 @@ std::int32_t tcbdes(std::int32_t* status) {
 
 std::int32_t tcbmac(const unsigned char* record, std::int32_t* status) {
   *status = 0;
-  std::memmove(gSavedStandard.record, record, kStandardRecordBytes);
-  return 0;
+  const std::int32_t bytes = static_cast<std::int32_t>(kStandardRecordBytes);
+  return crccop(record, &bytes, gSavedStandard.record) != 0 ? 1 : 0;
 }
 
 std::int32_t tcbica(const std::int32_t* operation, unsigned char* record, std::int64_t* address,
@@ -68,6 +71,21 @@ std::int32_t tcbica(const std::int32_t* operation, unsigned char* record, std::i
     case 3: std::memmove(gSet.body, record, kStandardRecordBytes); break;
     default: break;
   }
+  return 0;
+}
+
+std::int32_t tcbic3(const std::int32_t* access, const std::int32_t* kind, const std::int32_t* occurrence,
+                    std::int32_t* value, std::int32_t* status) {
+  *status = 0;
+  static constexpr const char* kNames[3] = {"SPGPRF", "SFAVNU", "SPGRAN"};
+  if (*kind < 1 || *kind > 3 || (*access != 1 && *access != 2)) return 0;
+  // Occurrences outside the parameter's own are left alone.
+  const int at = kor::ovr::valueOffset(kNames[*kind - 1], *occurrence);
+  if (at < static_cast<int>(kStandardValuesOffset) || at + 2 > static_cast<int>(kStandardValuesEnd)) return 0;
+  if (*access == 1)
+    *value = kor::get<std::int16_t>(gSet.body, at);
+  else
+    kor::put<std::int16_t>(gSet.body, at, static_cast<std::int16_t>(*value));
   return 0;
 }
 

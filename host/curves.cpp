@@ -76,7 +76,7 @@ void bounds(const Span& span, std::int32_t k, double& a, double& b) {
 
 }  // namespace
 
-extern "C" std::int32_t longa(const void* description, const void* limits, double* lengths,
+extern "C" std::int32_t longa(const void* description, const void* limits, void* lengths,
                               double* total) {
   Span span;
   if (!spanOf(description, limits, span)) return 1;
@@ -87,23 +87,28 @@ extern "C" std::int32_t longa(const void* description, const void* limits, doubl
     double a, b;
     bounds(span, k, a, b);
     sum += std::fabs(b - a) * s.length();
-    lengths[k - span.first] = sum;
+    std::memcpy(static_cast<unsigned char*>(lengths) + 8 * (k - span.first), &sum, sizeof sum);
   }
   *total = sum;
   return 0;
 }
 
-extern "C" std::int32_t curviw(const void* description, const void* limits, const double* lengths,
+extern "C" std::int32_t curviw(const void* description, const void* limits, const void* lengthArea,
                                const double* s, std::int32_t* segment, double* parameter) {
   Span span;
   if (!spanOf(description, limits, span)) return 1;
-  const double total = lengths[span.last - span.first];
+  auto lengths = [lengthArea](std::int32_t k) {
+    double v;
+    std::memcpy(&v, static_cast<const unsigned char*>(lengthArea) + 8 * k, sizeof v);
+    return v;
+  };
+  const double total = lengths(span.last - span.first);
   const double at = std::clamp(*s, 0.0, std::max(total, 0.0));
   std::int32_t k = span.first;
-  while (k < span.last && lengths[k - span.first] < at) ++k;
+  while (k < span.last && lengths(k - span.first) < at) ++k;
   Segment seg;
   if (!segmentAt(description, k, seg)) return 1;
-  const double before = k == span.first ? 0.0 : lengths[k - span.first - 1];
+  const double before = k == span.first ? 0.0 : lengths(k - span.first - 1);
   double a, b;
   bounds(span, k, a, b);
   const double full = seg.length();

@@ -14,12 +14,13 @@ extern "C" {
 
 // Lengths of the spanned part of the curve: lengths[k] (k = 0 .. last -
 // first) is the length from the start of the span to the end of its segment
-// first + k, so the last one equals the total length.
-std::int32_t longa(const void* description, const void* limits, double* lengths, double* total);
+// first + k, so the last one equals the total length. The lengths are
+// 64-bit reals in an area of (last - first + 1) words.
+std::int32_t longa(const void* description, const void* limits, void* lengths, double* total);
 
 // The segment and its parameter at arc length s from the start of the span
 // (s taken within 0 .. total), from the lengths of longa.
-std::int32_t curviw(const void* description, const void* limits, const double* lengths,
+std::int32_t curviw(const void* description, const void* limits, const void* lengths,
                     const double* s, std::int32_t* segment, double* parameter);
 
 // Point (x, y, z) of segment `segment` at `parameter` (0 at its start, 1 at

@@ -224,7 +224,7 @@ TEST(TextCopy, CopiedForTheValueFontWithinBothTexts) {
   EXPECT_EQ(tcbcar("ABCDEFGH", &count, out, &outCount, &status, 8, 6), 1);
 }
 
-TEST(FontKind, DoubleByteFontOfAGraphic) {
+TEST(GraphicFontKind, DoubleByteFontOfAGraphic) {
   layIsoAndAnsi();
   kortest::layDescriptions({}, {}, {{"G-QXUS"}, {"G-KANJ"}}, {});
   setFont(1, "QXUS    ");

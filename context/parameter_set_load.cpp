@@ -1,0 +1,221 @@
+// Loading the style of an annotation into the annotation parameter set: the
+// header copy and its switches, the standard record and the element's own
+// values over it.
+#include <bit>
+#include <cstring>
+
+#include "blockstore/blockstore.h"
+#include "common/bytes.h"
+#include "common/failure_report.h"
+#include "context/context.h"
+#include "host/modbase.h"
+#include "host/syrcom.h"
+#include "host/syrend.h"
+
+namespace {
+
+using kor::ctx::AnnotationParameterSet;
+using kor::ctx::parameterSet;
+
+constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
+constexpr std::int32_t kSystemBlock = -99;
+constexpr std::int32_t kHeadBlock = 160;
+constexpr std::int32_t kTextContextBlock = 166;
+constexpr std::int64_t kDataWords = static_cast<std::int64_t>(syrcom::kDataWords);
+constexpr std::int64_t kHeadBytes = 24;  // the fixed part of HEADBLOC
+constexpr int kStandardLimit = 256;
+
+// A block of the annotation in `data`: its first byte and its length in
+// bytes (what the host reports, or what `data` leaves for the system block).
+struct Block {
+  unsigned char* bytes = nullptr;
+  std::int64_t length = 0;
+};
+
+bool locate(std::int32_t key, std::int32_t code, std::int64_t systemWord, Block* block) {
+  std::int64_t base = 0, words = 0;
+  if (key == kSystemBlock) {
+    base = systemWord - 1;
+    words = kDataWords - base;
+  } else {
+    std::int32_t address = 0, length = 0;
+    if (adres1(&key, &code, &address, &length) == 1 || address <= 0) return false;
+    base = syrcom::baseW() + address - 1;
+    words = length;
+  }
+  if (base < 0 || words < 0 || base + words > kDataWords) return false;
+  block->bytes = syrcom::dataBytes() + base * 8;
+  block->length = words * 8;
+  return true;
+}
+
+bool groupKind(int kind) {
+  return kind == 3 || (kind >= 8 && kind <= 19) || kind == 22 || (kind >= 27 && kind <= 39) || kind == 41 ||
+         kind == 42;
+}
+
+// Frame and line switches from the text-line element records; false when a
+// record reaches beyond the block.
+bool walkTextLines(const Block& txct, bool* frame, bool* line) {
+  *frame = false;
+  *line = false;
+  const std::int64_t n = kor::get<std::int16_t>(txct.bytes, 2);
+  std::int64_t r = 8;
+  for (std::int64_t k = 1; k <= n; ++k) {
+    if (r + 8 > txct.length) return false;
+    const unsigned char* rec = txct.bytes + r;
+    const std::uint8_t graph = rec[3];
+    std::int64_t e = 0;
+    if (groupKind(rec[2])) {
+      e = (6 + 2 * static_cast<std::int64_t>(rec[5]) + 3) / 4 * 4;
+    } else {
+      e = 8 + 4 * std::popcount(static_cast<unsigned>(rec[5] & 0x07));
+    }
+    if (kor::get<std::int16_t>(rec, 0) != 0) e += 8;
+    if (graph & 0x80) {
+      if (r + e + 4 > txct.length) return false;
+      const std::uint8_t f = rec[e + 2];
+      e += 4 + 4 * (f & 1) + (2 * std::popcount(static_cast<unsigned>(f & 0x0E)) + 3) / 4 * 4;
+      *frame = true;
+    }
+    e += 4 * std::popcount(static_cast<unsigned>(graph & 0x70));
+    if (graph & 0x07) *line = true;
+    if (r + e > txct.length) return false;
+    r += e;
+  }
+  return true;
+}
+
+std::int32_t workingType(std::uint8_t code) {
+  if (code == 16 || code == 18) return 9;
+  if (code == 17 || code == 19) return 15;
+  return code;
+}
+
+std::int32_t headerCopy(std::int32_t key, std::int32_t* status) {
+  AnnotationParameterSet& set = parameterSet();
+  *status = 0;
+  Block head, txct;
+  if (!locate(key, kHeadBlock, set.entityKey[0], &head))
+    return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION 160 INEXISTANTE", kFamily, 40,
+                              {kor::errInt("IGRA", key)});
+  if (!locate(key, kTextContextBlock, set.entityKey[6], &txct))
+    return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION 166 INEXISTANTE", kFamily, 40,
+                              {kor::errInt("IGRA", key)});
+  bool frame = false, line = false;
+  if (head.length < kHeadBytes || txct.length < 8 || !walkTextLines(txct, &frame, &line))
+    return kor::reportFailure(status, kor::kKeepStatus, "BLOCS ENTETE OU CONTEXTE TEXTE INCOMPLETS", kFamily, 40,
+                              {kor::errInt("IGRA", key)});
+  const unsigned char* h = head.bytes;
+  set.typeCode = workingType(h[4]);
+  set.ltyslm = h[5];
+  set.lmorlm = h[6];
+  set.lmofun = h[22];
+  set.lmofun2 = h[23];
+  using namespace kor::ctx;
+  static constexpr std::pair<Switch, int> kHeaderSwitches[] = {
+      {kLextex, 10}, {kLexsys, 11}, {kLexgra, 21}, {kLdemic, 12}, {kLeader, 13},
+      {kLmosph, 14}, {kLmodua, 15}, {kLfalco, 16}, {kLmocul, 19}, {kLvmeca, 8}};
+  for (const auto& [sw, byte] : kHeaderSwitches) set.switches[sw] = h[byte] == 2 ? 255 : 0;
+  static constexpr int kTextBits[11] = {0, 1, 3, 4, 2, 10, 5, 6, 8, 9, 7};
+  const std::uint16_t ltexas = kor::get<std::uint16_t>(txct.bytes, 6);
+  for (int i = 0; i < 11; ++i) set.switches[kTextBit1 + i] = (ltexas >> kTextBits[i]) & 1 ? 255 : 0;
+  set.switches[kTextBit1 + 11] = 0;
+  set.switches[kFrameSwitch] = frame ? 255 : 0;
+  set.switches[kLineSwitch] = line ? 255 : 0;
+  return 0;
+}
+
+// Shared body of tcbstl, tcbste and tcbstu. `map` maps the header standard
+// number (tcbste); `out` receives the loaded record (tcbstu).
+std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int64_t* entityKey,
+                       unsigned char* out, std::int32_t* status) {
+  AnnotationParameterSet& set = parameterSet();
+  kor::ctx::StandardNumbers& numbers = kor::ctx::standardNumbers();
+  *status = 0;
+  if (entityKey != nullptr && key == kSystemBlock)
+    for (int i = 0; i < 8; ++i) set.entityKey[i] = entityKey[i];
+  Block head;
+  if (!locate(key, kHeadBlock, set.entityKey[0], &head) || head.length < 2)
+    return kor::reportFailure(status, kor::kKeepStatus, "BLOC ENTETE INEXISTANT", kFamily, 40,
+                              {kor::errInt("IGRA", key)});
+  const std::int32_t header = kor::get<std::int16_t>(head.bytes, 0);
+  std::int32_t n = header;
+  if (map != nullptr) n = header >= 1 && header < kStandardLimit ? map[header - 1] : 0;
+  // A standard the table does not hold is refused: the annotation would be
+  // drawn with the previous annotation's standard.
+  if (n < 1 || n >= kStandardLimit || n > kor::ctx::standardCount())
+    return kor::reportFailure(status, kor::kKeepStatus, "STANDARD INEXISTANT", kFamily, 2,
+                              {kor::errInt("NO.STD", n)});
+
+  // A later failure gives the parameter set and the numbers back as they were.
+  static AnnotationParameterSet saved;
+  saved = set;
+  const kor::ctx::StandardNumbers savedNumbers = numbers;
+  auto fail = [&](std::int32_t result) {
+    set = saved;
+    numbers = savedNumbers;
+    return result;
+  };
+  numbers.header = header;
+  numbers.effective = n;
+  const std::int32_t bytes = static_cast<std::int32_t>(kor::ctx::kStandardRecordBytes);
+  if (crccop(kor::ctx::standardRecord(n), &bytes, set.body) != 0)
+    return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP TCBSTL", kFamily, 110));
+  set.slonlc9 = kor::get<float>(set.body, kor::ovr::valueOffset("SLONLC", 9));
+  set.sdilri = kor::get<float>(set.body, kor::ovr::valueOffset("SDILRI", 1));
+  set.sreflc8 = set.body[kor::ovr::valueOffset("SREFLC", 8)];
+  set.srflri = set.body[kor::ovr::valueOffset("SRFLRI", 1)];
+  const std::int32_t one = 1;
+  if (tcbebo(&key, &one, status) != 0 || *status > 0)
+    return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBEBO", kFamily, 152));
+  if (out != nullptr) {
+    const std::int16_t head4[4] = {1, 1, 0, 0};
+    const std::int32_t eight = 8;
+    if (crccop(head4, &eight, out) != 0 || crccop(set.body, &bytes, out + 8) != 0)
+      return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP DE L'ENTRY", kFamily, 110));
+  }
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+std::int32_t tcbfil(const std::int32_t* key, std::int32_t* status) { return headerCopy(*key, status); }
+
+std::int32_t tcbfil2(const std::int32_t* key, const std::int64_t* entityKey, std::int32_t* status) {
+  if (*key == kSystemBlock)
+    for (int i = 0; i < 8; ++i) parameterSet().entityKey[i] = entityKey[i];
+  return headerCopy(*key, status);
+}
+
+std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int32_t* status) {
+  *status = 0;
+  if (tcbfil(key, status) != 0 || *status >= 1)
+    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBFIL", kFamily, 152,
+                              {kor::errInt("IGRA", *key)});
+  std::int32_t s = 0;
+  if (tctdcp(key, &s) != 0 || s != 0)
+    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCTDCP", kFamily, 152, {kor::errInt("IER", s)});
+  if (*mode != 2) return 0;
+  s = 0;
+  if (tcbmac(parameterSet().body, &s) != 0 || s != 0)
+    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBMAC", kFamily, 152);
+  return 0;
+}
+
+std::int32_t tcbstl(const std::int32_t* key, std::int32_t* status) {
+  return styleLoad(*key, nullptr, nullptr, nullptr, status);
+}
+
+std::int32_t tcbste(const std::int32_t* key, const std::int32_t* map, std::int32_t* status) {
+  return styleLoad(*key, map, nullptr, nullptr, status);
+}
+
+std::int32_t tcbstu(const std::int32_t* key, const std::int64_t* entityKey, unsigned char* out,
+                    std::int32_t* status) {
+  return styleLoad(*key, nullptr, entityKey, out, status);
+}
+
+}  // extern "C"
