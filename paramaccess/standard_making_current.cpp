@@ -52,36 +52,9 @@ void keep(std::int32_t element) {
   if (giupla(&element, &number) == 0) blockNameCache().currentStateElement = number;
 }
 
-// Replaces the STANDARD item of the current-state element with record K of
-// the standards table (K already checked against the table's count).
 std::int32_t replaceStandard(std::int32_t k) {
-  std::int32_t own = 0;
-  tctini(&own);
-  if (get<std::int32_t>(syrcom::gesvir, kGesvirStandardsHandle) == 0) {
-    const std::int32_t one = 1, zero = 0;
-    if (tctprj(&one, &zero, &own) != 0 || own != 0) return 1;
-  }
-  std::int32_t element = 0;
-  tcbaec(&element);
-  if (element == 0) return 1;
-  std::int32_t words = 0;
-  if (currentStateItem(element, kStandardCode, kStandardItemWords, &words) == nullptr) return 1;
-  const unsigned char* record = ctx::standardRecord(k);
-  if (record == nullptr) return 1;
-  const std::int32_t code = kStandardCode, length = kStandardItemWords;
-  const std::uint8_t flag = 0xFF;
-  std::int32_t address = 0;
-  return moddes(&element, &code, &length, record, &flag, &address, &own) != 0 || own != 0;
-}
-
-// The number of the description of FAMILY named NAME (16 characters), 0
-// when the family has none of that name.
-std::int32_t descriptionNumber(std::int32_t family, const char* name) {
-  resetFieldPath();
-  const ctx::DescriptionTable table = ctx::descriptionTable(family);
-  for (std::int32_t k = 1; k <= table.count; ++k)
-    if (std::memcmp(table.entry(k), name, kNameBytes) == 0) return k;
-  return 0;
+  std::int32_t status = 0, hostStatus = 0;
+  return tctmod(&k, &status, &hostStatus) != 0 || status != 0 || hostStatus != 0;
 }
 
 std::int32_t writeNameOfStandard(const char* name, std::int32_t* status) {
@@ -177,8 +150,11 @@ std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLeng
   for (int f = 0; f < 4; ++f) {
     char format[kNameBytes];
     copyFixed(format, kNameBytes, row->numberFormats[f]);
-    const std::int32_t k = descriptionNumber(2, format);
-    const std::int32_t number = k != 0 ? k : 1;
+    const std::int32_t family = 2;
+    std::int32_t found = 0, k = 0;
+    if (tcbxfd(format, &family, &found, &k, status, kNameBytes) != 0)
+      return reportFailure(status, kKeepStatus, "ERREUR TCBXFD", kFamilyBlockStore, kCalleeFailed);
+    const std::int32_t number = found == 2 ? k : 1;
     const std::int32_t result = tcbmuu(&mode, "UNMFAF", &type, &two, pairs[f], &number, status, 6);
     if (result != 0 || *status > 0)
       return reportFailure(status, kKeepStatus, "ERREUR TCBMUU SUR UNMFAF", kFamilyBlockStore,
@@ -186,8 +162,11 @@ std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLeng
   }
   char tolerance[kNameBytes];
   copyFixed(tolerance, kNameBytes, row->tolerance);
-  const std::int32_t k = descriptionNumber(4, tolerance);
-  const std::int32_t numbers[2] = {k != 0 ? k : 1, k != 0 ? k : 1};
+  const std::int32_t family = 4;
+  std::int32_t found = 0, k = 0;
+  if (tcbxfd(tolerance, &family, &found, &k, status, kNameBytes) != 0)
+    return reportFailure(status, kKeepStatus, "ERREUR TCBXFD", kFamilyBlockStore, kCalleeFailed);
+  const std::int32_t numbers[2] = {found == 2 ? k : 1, found == 2 ? k : 1};
   std::int32_t count = 0;
   if (tcbmtu(&mode, "UNMDTE", &type, &two, numbers, &count, status, 6) != 0)
     return reportFailure(status, kKeepStatus, "ERREUR TCBMTU", kFamilyBlockStore, kCalleeFailed);
