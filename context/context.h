@@ -9,6 +9,54 @@
 // Each behaviour below has its own section; keep additions inside it.
 
 // ==== Block-offset map and opening an annotation ===========================
+//
+// Opening an annotation locates its blocks once and fills the block-offset
+// map, the annotation header state (context/open_annotation.h) and the
+// annotation parameter set. Key -99 is the scratch annotation of the
+// standard editor, whose blocks lie where the entity key says (word k: base
+// index + 1 of block k of the eight-keyword list, 0 when absent).
+
+extern "C" {
+// Opens annotation KEY: its map, its style, its header state and the drawing
+// scale. MEMBER is its member number in its dimension system; ENTITY_KEY (8
+// int64) is read for KEY -99 only; SCALE_MODE goes to the drawing scale.
+std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member,
+                    const std::int64_t* entityKey, const std::int32_t* scaleMode,
+                    std::int32_t* status);
+// Builds the map (tcbof2 for -99, else tcboff) and loads the style: tcbste
+// with STANDARD_MAP when bit 0 of SWITCH is set, else tcbstl and tcbdes.
+std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte,
+                    const std::int32_t* standardMap, std::int32_t* status);
+// The map of a model element's blocks but MODLBLOC (tcboff), of its GRPHBLOC
+// alone (tcbof1), of the scratch annotation from the entity key (tcbof2).
+std::int32_t tcboff(const std::int32_t* key, std::int32_t* status);
+std::int32_t tcbof1(const std::int32_t* key, std::int32_t* status);
+std::int32_t tcbof2(std::int32_t* status);
+// The map of the dimension-system block MODLBLOC and its member count
+// (1 when the element has none).
+std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int32_t* status);
+// Checks (REPAIR false: CHANGED true when some text would change) or repairs
+// the second real of the texts of the open annotation whose graphic
+// description sizes by its stored width.
+std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed);
+// Rebuilds the VALUBLOC part of the map; FLAGS receives one logical byte per
+// value record (its number format converts), then one per tolerance record
+// (that of its value). Failures set STATUS 1.
+std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std::uint8_t* flags,
+                    std::int32_t* status);
+}
+
+namespace kor::ctx {
+// Which blocks the last opening found, and where GRPHBLOC's leader part
+// starts (byte position in `data`, 0 without one). Entries of the map for
+// a block not found are 0.
+struct OpenBlocks {
+  bool head = false, repr = false, txct = false, valu = false, text = false, grph = false,
+       modl = false;
+  std::int64_t leaderPart = 0;
+};
+OpenBlocks& openBlocks();
+}  // namespace kor::ctx
 
 // ==== Annotation parameter set =============================================
 
