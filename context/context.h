@@ -246,6 +246,9 @@ struct DescriptionTable {
     return first + static_cast<std::size_t>(k - 1) * entryBytes;
   }
 };
+
+// A description table's base in the four units of `data`, with its count.
+void setDescriptionBase(DescriptionBase& base, const DescriptionTable& table);
 // The table of a family, its count cut to the entries that lie inside `data`.
 DescriptionTable descriptionTable(std::int32_t family);
 // Tolerance kind byte of a tolerance entry (1 simple, 2 composite).
