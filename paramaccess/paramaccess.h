@@ -330,6 +330,24 @@ std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char
 }  // extern "C"
 
 // ==== Standard parameters by standard number ===============================
+// The value of one S-parameter as a standard of the standards table defines
+// it: by number (tcbrns) or by 16-character name (tcbrps every element,
+// tcbris element IELEM). TYPE and NB receive the value type code and the
+// number of elements; VALUE the elements back to back at their stored
+// widths. The standard loaded into the annotation parameter set is read
+// from the saved standard image.
+extern "C" {
+std::int32_t tcbrns(const std::int32_t* number, const char* name, char* text8,
+                    std::int32_t* type, std::int32_t* nb, void* value, std::int32_t* status,
+                    std::size_t nameLength, std::size_t text8Length);
+std::int32_t tcbrps(const char* standard, const char* name, char* text8, std::int32_t* type,
+                    std::int32_t* nb, void* value, std::int32_t* status,
+                    std::size_t standardLength, std::size_t nameLength, std::size_t text8Length);
+std::int32_t tcbris(const char* standard, const char* name, char* text8,
+                    const std::int32_t* element, std::int32_t* type, std::int32_t* nb,
+                    void* value, std::int32_t* status, std::size_t standardLength,
+                    std::size_t nameLength, std::size_t text8Length);
+}
 
 // ==== Current-state element ================================================
 // The current-state element (type 202, subtype 2) keeps the current state
