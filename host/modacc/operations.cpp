@@ -51,7 +51,9 @@ const modacc::Schema* served(const char* keyword, std::size_t length) {
   if (!s) return nullptr;
   const std::string_view d = modacc::descriptionOf(*s);
   const State& st = state();
-  return (d == "S9S1SE" && st.blocksLoaded) || (d == "S9S2SE" && st.dictionaryLoaded) ? s : nullptr;
+  if (d == "S9S1SE") return st.blocksLoaded ? s : nullptr;
+  if (d == "S9S2SE") return st.dictionaryLoaded ? s : nullptr;
+  return s;  // a description added by a test is served at once
 }
 
 // The bytes an image may occupy: the item it starts, or the work area it
@@ -128,6 +130,7 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
     *status = st;
     return 2;
   };
+  if (host::refused("dtatrv")) return fail(modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   if (*mode != 4 && *mode != 12 && *mode != 13) return fail(modacc::kBadMode);
@@ -143,6 +146,7 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
       st != modacc::kDone)
     return fail(st);
   *count = static_cast<std::int32_t>(found.size());
+  if (host::refused("dtatrv flag")) *flag = 1;
   const std::size_t room = static_cast<std::size_t>(std::max(0, *capacity));
   auto* out = static_cast<std::uint8_t*>(descriptors);
   for (std::size_t i = 0; i < found.size() && i < room; ++i) {
@@ -167,6 +171,7 @@ std::int32_t dtarns(const char* keyword, const void* descriptor, char* name, std
   }
   kor::copyFixed(name, nameLength, info.name);
   *type = info.type;
+  *kindFlag = info.countsFollowing ? 1 : 0;
   return 0;
 }
 
@@ -183,6 +188,7 @@ std::int32_t dtalco(const char* keyword, const void* image, const void* descript
     *status = st;
     return 1;
   };
+  if (host::refused("dtalco")) return fail(modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   if (*mode != 2) return fail(modacc::kBadMode);
@@ -244,6 +250,7 @@ std::int32_t dtamod(const char* keyword, void* image, const void* descriptors,
     *status = st;
     return answer;
   };
+  if (host::refused("dtamod")) return fail(1, modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(1, modacc::kUnknownKeyword);
   Image img;
@@ -293,8 +300,8 @@ std::int32_t dtactb(const char* keyword, void* base, std::int32_t* handle, std::
   *index = 0;
   *size = 0;
   const modacc::Schema* s = served(keyword, keywordLength);
-  if (!s) {
-    *status = modacc::kUnknownKeyword;
+  if (host::refused("dtactb") || !s) {
+    *status = s ? modacc::kRefused : modacc::kUnknownKeyword;
     return 1;
   }
   const std::vector<std::uint8_t> bytes = Image::empty(*s).bytes();
@@ -381,6 +388,7 @@ std::int32_t dtarmo(const char* keyword, const void* image, const std::int32_t*,
     *status = st;
     return 1;
   };
+  if (host::refused("dtarmo")) return fail(modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   Image img;
