@@ -446,5 +446,8 @@ std::int32_t gytud2(const std::int32_t* model, const std::int32_t* element,
                     double* values, std::int32_t* status);
 // Lists the element's items 281 and 282 as data statements.
 void dumpdat(const std::int32_t* element);
+// Lists the element's items of the code (0: the seven blocks 160-166; one
+// block, 168, 169, 281 or 282; any other code: the items of the last call).
+void dumpjbm(const std::int32_t* element, const std::int32_t* code);
 }
 

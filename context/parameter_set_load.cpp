@@ -8,6 +8,7 @@
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "context/open_annotation.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
@@ -148,15 +149,31 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
     return kor::reportFailure(status, kor::kKeepStatus, "STANDARD INEXISTANT", kFamily, 2,
                               {kor::errInt("NO.STD", n)});
 
-  // A later failure gives the parameter set and the numbers back as they were.
+  // A later failure gives the parameter set, the numbers and the header
+  // fields of the open annotation back as they were.
   static AnnotationParameterSet saved;
   saved = set;
   const kor::ctx::StandardNumbers savedNumbers = numbers;
+  kor::ctx::BlockOffsetMap& offsets = kor::ctx::blockOffsetMap();
+  kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
+  const kor::ctx::DataPosition savedHead = offsets.head;
+  const kor::ctx::AnnotationHeaderState savedState = state;
   auto fail = [&](std::int32_t result) {
     set = saved;
     numbers = savedNumbers;
+    offsets.head = savedHead;
+    state = savedState;
     return result;
   };
+  offsets.head = kor::ctx::DataPosition::ofBase((head.bytes - syrcom::dataBytes()) / 8);
+  state.headerStandard = header;
+  if (head.length >= kHeadBytes) {
+    state.typeCode = head.bytes[4];
+    state.leader = head.bytes[13];
+    state.lmocul = head.bytes[19];
+    state.lmofun = head.bytes[22];
+    state.lmofun2 = head.bytes[23];
+  }
   numbers.header = header;
   numbers.effective = n;
   const std::int32_t bytes = static_cast<std::int32_t>(kor::ctx::kStandardRecordBytes);

@@ -118,3 +118,92 @@ TEST(DiagnosticDumps, DataStatementsOfFiveWordItem) {
 }
 
 }  // namespace
+
+namespace {
+
+int countOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+TEST(DiagnosticDumps, BlockListIsKeptForUnknownCodes) {
+  const std::int32_t e = host::fixture::createElement(37, 1);
+  std::int32_t code = 7;
+  testing::internal::CaptureStdout();
+  dumpjbm(&e, &code);  // nothing listed before the first real code
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+  code = 0;
+  testing::internal::CaptureStdout();
+  dumpjbm(&e, &code);
+  const std::string first = testing::internal::GetCapturedStdout();
+  code = 7;
+  testing::internal::CaptureStdout();
+  dumpjbm(&e, &code);
+  const std::string again = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(first, again);
+  // The element has none of the seven blocks: each is named as missing.
+  for (int c = 160; c <= 166; ++c)
+    EXPECT_EQ(countOf(again, " ELEMENT SANS DONNEE " + std::to_string(c) + "\n"), 1) << c;
+}
+
+TEST(DiagnosticDumps, DescriptionDictionaryCountsAndGraphicNames) {
+  const std::int32_t e = host::fixture::createElement(143, 1);
+  // Leading word, six header words, two graphic entries of ten words.
+  std::uint64_t words[1 + 6 + 20] = {};
+  const auto halves = [](std::uint32_t high, std::uint32_t low) {
+    return (std::uint64_t{high} << 32) | low;
+  };
+  words[1] = halves(2, 5);  // graphics 2, version 5
+  words[2] = halves(3, 11);
+  words[3] = halves(4, 12);
+  words[4] = halves(6, 13);
+  words[5] = halves(7, 14);
+  std::memcpy(&words[7], "*ISO-QXISGRAPHID", 16);
+  std::memcpy(&words[17], "GRAPH-2         ", 16);
+  host::fixture::putItemWords(e, 282, words);
+  std::int32_t code = 282;
+  testing::internal::CaptureStdout();
+  dumpjbm(&e, &code);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string stars(43, '*');
+  EXPECT_EQ(out,
+            " " + stars + "\n DUMP DE DESCRIPTION: LONG : 27\n " + stars + "\n" +
+            " " + stars + "\n DUMP LIGHT : DESCRIPT 282: 27\n " + stars + "\n" +
+            " NUM VERSION = 5\n NB DE GRAPHISM = 2\n NB DE MAXI GRAPHISM EN CONFLIT = 11\n"
+            " NB DE DESCRI FORMAT D'AFF= 3\n NB DE MAXI FORMAT EN CONFLIT = 12\n"
+            " NB DE DESCRI ENCADREMENT = 4\n NB DE MAXI ENCADR EN CONFLIT = 13\n"
+            " NB DE DESCRI TOLERANCE = 6\n NB DE MAXI TOLERANCE EN CONFLIT = 14\n"
+            " NB DE DESCRI TOLERANCE = 7\n BOUCLE SUR LES GRAPHISMES\n"
+            " GRAPH NUM = 1 NOM = *ISO-QXISGRAPHID\n GRAPH NUM = 2 NOM = GRAPH-2         \n");
+}
+
+TEST(DiagnosticDumps, GraphicCountBeyondTheItemStopsAtItsEnd) {
+  const std::int32_t e = host::fixture::createElement(143, 1);
+  std::uint64_t words[1 + 6 + 10] = {};
+  words[1] = std::uint64_t{500} << 32;  // claims 500 graphics, holds one
+  host::fixture::putItemWords(e, 282, words);
+  std::int32_t code = 282;
+  testing::internal::CaptureStdout();
+  dumpjbm(&e, &code);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(countOf(out, "GRAPH NUM ="), 1);
+}
+
+}  // namespace
+
+namespace {
+TEST(DiagnosticDumps, BlockItemIsHandedToTheDescriptionListing) {
+  const std::int32_t e = host::fixture::createElement(37, 1);
+  const std::uint64_t head[3] = {0, 0, 0};
+  host::fixture::putItemWords(e, 160, head);
+  std::int32_t code = 160;
+  testing::internal::CaptureStdout();
+  dumpjbm(&e, &code);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string stars(43, '*');
+  EXPECT_EQ(out.rfind(" " + stars + "\n DUMP DE DESCRIPTION: LONG : 3\n " + stars + "\n", 0), 0u);
+  EXPECT_GT(out.size(), 2 * stars.size() + 40);  // the description access listed the item
+}
+}  // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-using kortest::EntrySpec;
+using kortest::EntryLayout;
 using kortest::message;
 using kortest::text;
 

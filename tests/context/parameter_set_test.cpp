@@ -5,6 +5,7 @@
 
 #include "blockstore/blockstore.h"
 #include "common/common.h"
+#include "context/open_annotation.h"
 #include "host/fixture.h"
 #include "tests/context/standards_layout.h"
 
@@ -160,6 +161,9 @@ TEST_F(StyleLoad, StandardWithTheElementsOwnValues) {
   EXPECT_EQ(parameterSet().slonlc9, 4.5f);
   EXPECT_EQ(parameterSet().srflri, 7);
   EXPECT_EQ(parameterSet().typeCode, 7);
+  EXPECT_EQ(kor::ctx::headerState().headerStandard, 2);
+  EXPECT_EQ(kor::ctx::headerState().typeCode, 7);
+  EXPECT_EQ(kor::ctx::blockOffsetMap().head.dword, host::fixture::itemBase(e, 160));
 }
 
 TEST_F(StyleLoad, MappedNumberAndOutRecord) {

@@ -19,13 +19,13 @@ namespace kortest {
 inline constexpr std::int64_t kTableWord = 10000;
 inline constexpr std::int64_t kDictionaryWord = 200000;
 
-struct StandardSpec {
+struct StandardLayout {
   std::string name;
   std::string base;
 };
 
 // Table at kTableWord with the given records (name and base; values zero).
-inline void layStandards(const std::vector<StandardSpec>& standards, double storedUnit = 1.0) {
+inline void layStandards(const std::vector<StandardLayout>& standards, double storedUnit = 1.0) {
   kor::put<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirStandardsTable, kTableWord);
   kor::put<std::int32_t>(syrcom::gesvir, kor::ctx::kGesvirStandardsHandle, 1);
   kor::put<double>(syrcom::data, (kTableWord - 1) * 8, storedUnit);
@@ -43,7 +43,7 @@ inline unsigned char* standardBytes(int k) {
 }
 
 // One description entry: its name, status byte and (tolerances) kind.
-struct EntrySpec {
+struct EntryLayout {
   std::string name;
   std::uint8_t status = 0;
   std::uint8_t kind = 0;
@@ -51,9 +51,9 @@ struct EntrySpec {
 };
 
 // Dictionary at kDictionaryWord: graphics, number formats, frames, tolerances.
-inline void layDescriptions(const std::vector<EntrySpec>& frames, const std::vector<EntrySpec>& numbers,
-                            const std::vector<EntrySpec>& graphics,
-                            const std::vector<EntrySpec>& tolerances) {
+inline void layDescriptions(const std::vector<EntryLayout>& frames, const std::vector<EntryLayout>& numbers,
+                            const std::vector<EntryLayout>& graphics,
+                            const std::vector<EntryLayout>& tolerances) {
   kor::put<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptions, kDictionaryWord);
   kor::put<std::int32_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptionsHandle, 1);
   unsigned char* head = syrcom::dataBytes() + kDictionaryWord * 8;
@@ -63,8 +63,8 @@ inline void layDescriptions(const std::vector<EntrySpec>& frames, const std::vec
   kor::put<std::int32_t>(head, 20, static_cast<std::int32_t>(frames.size()));
   kor::put<std::int32_t>(head, 28, static_cast<std::int32_t>(tolerances.size()));
   unsigned char* at = head + 48;
-  auto lay = [&](const std::vector<EntrySpec>& entries, std::size_t bytes, std::size_t statusAt) {
-    for (const EntrySpec& e : entries) {
+  auto lay = [&](const std::vector<EntryLayout>& entries, std::size_t bytes, std::size_t statusAt) {
+    for (const EntryLayout& e : entries) {
       std::memset(at, 0, bytes);
       kor::copyFixed(reinterpret_cast<char*>(at), 16, e.name);
       at[statusAt] = e.status;
