@@ -137,7 +137,8 @@ std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) {
   *changed = 0;
   const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
-  unsigned char* head = open.head ? syrcom::dataBytes() + map.head.byte : nullptr;
+  unsigned char* head =
+      open.head && kor::ctx::dataAt(map.head.byte, kHeadBytes) ? syrcom::dataBytes() + map.head.byte : nullptr;
   if (head == nullptr || !open.text) return 0;
   const bool mend = (*repair & 1) != 0;
   const bool gdt = head[4] == 11 || head[4] == 12;
