@@ -87,6 +87,7 @@ std::int32_t write(std::int32_t element, const Records& r, std::int32_t mode, st
 class GraphicBlockImage : public ::testing::Test {
  protected:
   void SetUp() override {
+    fx::reset();
     element = fx::createElement(37, 1, fx::createSet());
     const Bytes old(200, 0xEE);
     fx::putItem(element, 163, old.data(), old.size());
