@@ -328,6 +328,22 @@ std::int32_t tcbcrv(const std::int32_t* element, const std::int32_t* length2, co
 }
 
 // ==== Carrying element values into the current standard ===================
+// An annotation element's own values made the current standard of the
+// process (the saved standard image and the annotation parameter set's
+// body): tcbmod takes every value of the element over its standard, tcbadd
+// keeps the listed S-parameters at the standard's own values, tcbad1 only
+// resets entries 57 to 63 of the list in the current standard.
+extern "C" {
+std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status);
+}
+
+namespace kor {
+inline constexpr int kKeptParameterCount = 123;
+// The kept-parameter list: six-character S-names, in list order.
+extern const char* const kKeptParameters[kKeptParameterCount];
+}  // namespace kor
 
 // ==== Making a standard current ============================================
 // tcbcus creates the current-state element (type 202, subtype 2) in the
