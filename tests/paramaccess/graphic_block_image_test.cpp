@@ -1,6 +1,6 @@
 // The graphic block written whole: exact images, the same image as the
-// block's description builds it field by field, the positions the opening's
-// walk finds, and the refusals that keep every reader in step with what is
+// block's description builds it field by field, the positions the
+// block-offset map finds, and the refusals that keep every reader in step with what is
 // written.
 #include <gtest/gtest.h>
 
@@ -10,9 +10,12 @@
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "context/context.h"
+#include "context/open_annotation.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
 #include "paramaccess/paramaccess.h"
+#include "tests/leak_checked_test.h"
 
 namespace {
 
@@ -84,7 +87,7 @@ std::int32_t write(std::int32_t element, const Records& r, std::int32_t mode, st
                 r.counts.data(), r.lines.data(), &r.v, &further, &r.ns, r.symbols.data(), status);
 }
 
-class GraphicBlockImage : public ::testing::Test {
+class GraphicBlockImage : public kor::test::LeakCheckedTest {
  protected:
   void SetUp() override {
     fx::reset();
@@ -100,6 +103,17 @@ class GraphicBlockImage : public ::testing::Test {
   }
   std::int32_t element = 0;
 };
+
+// The block-offset map of the opening puts the projection and symbol parts
+// of the block as written where they were written.
+void expectMapped(std::int32_t element, std::int64_t projection, std::int64_t symbols) {
+  std::int32_t status = 0;
+  ASSERT_EQ(tcbof1(&element, &status), 0) << message();
+  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  const std::int64_t base = 8 * fx::itemBase(element, 163);
+  EXPECT_EQ(map.grphProjection.byte, base + projection);
+  EXPECT_EQ(map.grphSymbols.byte, base + symbols);
+}
 
 Bytes minimalImage() {
   Bytes want = {2, 3, 1, 0, 1, 7, 9, 11};
@@ -122,6 +136,7 @@ TEST_F(GraphicBlockImage, MinimalImageIsSixtyBytesInEightWords) {
   EXPECT_EQ(fx::itemFlag(element, 163), 255);
   fx::Block walked("GRPHBLOC", std::span<const std::uint8_t>(stored().data(), 60));
   EXPECT_EQ(walked.bytes().size(), 60u);
+  expectMapped(element, 40, 56);
 }
 
 TEST_F(GraphicBlockImage, ReservedBytesAreZeroWhateverTheBufferHeldBefore) {
@@ -181,42 +196,11 @@ TEST_F(GraphicBlockImage, LeaderPartByItsKind) {
     EXPECT_EQ(stored(), want);
     fx::Block walked("GRPHBLOC", std::span<const std::uint8_t>(stored().data(), length));
     EXPECT_EQ(walked.bytes().size(), length);
+    expectMapped(element, e == 2 ? 88 : 80, e == 2 ? 104 : 96);
   }
 }
 
-// The positions the opening of an annotation finds: the projection part
-// after the head, its centre and the leader; attachment lines of 16 bytes
-// (the attribute switches are 8) with segments of 8 + 16 c bytes; the
-// symbol part after 20 bytes per intersection.
-struct MapWalk {
-  std::size_t projection = 0, intersections = 0, symbols = 0;
-  std::vector<std::size_t> lines;
-};
-MapWalk walkLikeTheOpening(const Bytes& b) {
-  MapWalk w;
-  std::size_t p = (b[2] == 2 || b[2] == 4) ? 56 : 40;
-  if (b[3] != 0) p += 8;
-  if (b[4] == 2) {
-    std::size_t q = p + 24 + (b[p] == 2 ? 8 : 0);
-    q += (b[p + 1] & 1 ? 4 : 0) + (b[p + 1] & 2 ? 2 : 0) + (b[p + 1] & 4 ? 2 : 0);
-    p = q;
-  }
-  w.projection = p;
-  const int c1 = kor::get<std::int16_t>(b.data(), static_cast<std::ptrdiff_t>(p + 8));
-  const int c2 = kor::get<std::int16_t>(b.data(), static_cast<std::ptrdiff_t>(p + 10));
-  std::size_t r = p + 16;
-  for (int k = 0; k < c1; ++k) {
-    w.lines.push_back(r);
-    std::size_t q = r + ((b[r + 11] != 0 && b[r + 11] != 8) ? 24 : 16);
-    for (int s = 0; s < b[r + 8]; ++s) q += 8 + 16 * static_cast<std::size_t>(b[q]);
-    r = q;
-  }
-  w.intersections = r;
-  w.symbols = r + 20 * static_cast<std::size_t>(c2);
-  return w;
-}
-
-TEST_F(GraphicBlockImage, FullImageReadsBackThroughTheDescriptionAndTheOpeningsWalk) {
+TEST_F(GraphicBlockImage, FullImageReadsBackThroughTheDescriptionAndTheBlockOffsetMap) {
   Records r;
   r.kind = 2;
   r.head[40] = 4;
@@ -280,11 +264,17 @@ TEST_F(GraphicBlockImage, FullImageReadsBackThroughTheDescriptionAndTheOpeningsW
   const Bytes image = stored();
   EXPECT_EQ(image, expected);
 
-  const MapWalk w = walkLikeTheOpening(image);
-  EXPECT_EQ(w.projection, 88u);
-  EXPECT_EQ(w.lines, (std::vector<std::size_t>{104, 160}));
-  EXPECT_EQ(w.intersections, 240u);
-  EXPECT_EQ(w.symbols, 240u);
+  // The opening's map finds every part where it was written.
+  ASSERT_EQ(tcbof1(&element, &status), 0) << message();
+  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  const std::int64_t base = 8 * fx::itemBase(element, 163);
+  EXPECT_EQ(map.grph.byte, base);
+  EXPECT_EQ(map.grphProjection.byte, base + 88);
+  ASSERT_EQ(map.attachmentCount, 2);
+  EXPECT_EQ(map.attachmentRecord[0], base + 104);
+  EXPECT_EQ(map.attachmentRecord[1], base + 160);
+  EXPECT_EQ(map.grphIntersections.half, (base + 240) / 2);
+  EXPECT_EQ(map.grphSymbols.byte, base + 240);
   EXPECT_EQ(kor::get<std::int16_t>(image.data(), 240), 2);
   EXPECT_EQ(image[242], 5);
 }
