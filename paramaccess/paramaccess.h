@@ -146,6 +146,67 @@ inline constexpr int kTextLineValuesMax = 512;
 // ==== Writing block fields by name =========================================
 
 // ==== Current-state and standard parameters by name ========================
+// Every current-state (U) and standard (S) parameter, read and written by
+// its six-character name against the CURSTATE (168) and STANDARD (169)
+// items of the current-state element (mode 1; -1 writes the item only) or
+// against the saved images (mode 2 or -2). Results 0 done, 1 failed; the
+// element-parameter flag of an S-name is left in the field path record.
+extern "C" {
+std::int32_t tcbrtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* wanted, void* values, std::int32_t* count,
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbrtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* wanted, const std::int32_t* graphics, void* values,
+                    std::int32_t* count, std::int32_t* kind, std::int32_t* status,
+                    std::size_t nameLength);
+std::int32_t tcbruu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* nindices, const std::int32_t* indices, void* value,
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbmtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* given, const void* values, std::int32_t* count,
+                    std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbmtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* given, const void* values, const std::int32_t* graphics,
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbmuu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* nindices, const std::int32_t* indices, const void* value,
+                    std::int32_t* status, std::size_t nameLength);
+// As tcbmuu, without the value checks.
+std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* nindices, const std::int32_t* indices, const void* value,
+                    std::int32_t* status, std::size_t nameLength);
+// Checks every value first and writes nothing when one is refused: FIRST
+// receives the index (from 1) of the first refused value, LOW and HIGH the
+// bounds of the last one refused as out of range (4 bytes for an integer
+// parameter, 8 for a real one).
+std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                    const std::int32_t* given, const void* values, std::int32_t* count,
+                    void* low, void* high, std::int32_t* first, std::int32_t* status,
+                    std::size_t nameLength);
+}
+
+#include <string_view>
+
+namespace kor {
+
+// One row of the current-state record's layout: occurrence 1 at `offset`
+// (0-based byte), `count` occurrences `step` bytes apart (step 0 for one).
+struct CurrentStateField {
+  const char* name;
+  std::uint16_t offset;
+  std::uint8_t type;
+  std::uint8_t count;
+  std::uint8_t step;
+};
+// The layout itself: kCurrentStateLayout, paramaccess/current_state_layout_table.h.
+inline constexpr int kCurrentStateFieldCount = 171;
+
+// The flat occurrence of a U-name addressed by two indices (i, j): the
+// name's row length times (j - 1) plus i; 0 for a name without a two-index
+// layout.
+std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int32_t j);
+
+}  // namespace kor
 
 // ==== Element override parameters ==========================================
 
@@ -172,8 +233,62 @@ std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char
 }  // extern "C"
 
 // ==== Standard parameters by standard number ===============================
+// The value of one S-parameter as a standard of the standards table defines
+// it: by number (tcbrns) or by 16-character name (tcbrps every element,
+// tcbris element IELEM). TYPE and NB receive the value type code and the
+// number of elements; VALUE the elements back to back at their stored
+// widths. The standard loaded into the annotation parameter set is read
+// from the saved standard image.
+extern "C" {
+std::int32_t tcbrns(const std::int32_t* number, const char* name, char* text8,
+                    std::int32_t* type, std::int32_t* nb, void* value, std::int32_t* status,
+                    std::size_t nameLength, std::size_t text8Length);
+std::int32_t tcbrps(const char* standard, const char* name, char* text8, std::int32_t* type,
+                    std::int32_t* nb, void* value, std::int32_t* status,
+                    std::size_t standardLength, std::size_t nameLength, std::size_t text8Length);
+std::int32_t tcbris(const char* standard, const char* name, char* text8,
+                    const std::int32_t* element, std::int32_t* type, std::int32_t* nb,
+                    void* value, std::int32_t* status, std::size_t standardLength,
+                    std::size_t nameLength, std::size_t text8Length);
+}
 
 // ==== Current-state element ================================================
+// The current-state element (type 202, subtype 2) keeps the current state
+// (CURSTATE, 168) and the current standard (STANDARD, 169). Its number is
+// kept for the life of the process; tcbect and tcbuce copy its two items
+// into the saved images (tcbect also into the annotation parameter set),
+// tcbec2 copies the saved standard image into the parameter set.
+extern "C" {
+// The element: the first 202/2 element of the current set, else of the
+// model; 0 when there is none. Result 0.
+std::int32_t tcbaec(std::int32_t* element);
+// As tcbaec; NEW true when an element was found whose item 170 the host
+// gives at address 0.
+std::int32_t tcbaec2(std::int32_t* element, std::uint8_t* isNew);
+// With FLAG 1: OP 1 reads the kept number into NUMBER, OP 2 keeps NUMBER.
+std::int32_t tcbcom(const std::int32_t* op, const std::int32_t* flag, std::int32_t* number);
+std::int32_t tcbect(std::int32_t* status);
+std::int32_t tcbec2(std::int32_t* status);
+std::int32_t tcbuce(std::int32_t* status);
+}
+
+namespace kor {
+
+inline constexpr std::int32_t kCurrentStateType = 202;
+inline constexpr std::int32_t kCurrentStateSubtype = 2;
+inline constexpr std::int32_t kCurrentStateWords = 298;
+inline constexpr std::int32_t kStandardItemWords = 782;
+
+// The kept current-state element when it still is a 202/2 element; else the
+// element searched (tcbaec), whose number is then kept. 0 when none exists.
+std::int32_t currentStateElement();
+// The element's item of data code CODE when the host hands it out whole:
+// its first byte in `data`, null when it is missing, at address 0, shorter
+// than WORDS or outside `data`. ITEMWORDS receives the host's length.
+unsigned char* currentStateItem(std::int32_t element, std::int32_t code, std::int32_t words,
+                                std::int32_t* itemWords);
+
+}  // namespace kor
 
 // ==== Element block creation and header ====================================
 
@@ -182,5 +297,34 @@ std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char
 // ==== Carrying element values into the current standard ===================
 
 // ==== Making a standard current ============================================
+// tcbcus creates the current-state element (type 202, subtype 2) in the
+// current set when it has none and makes a standard the current one; tcbcu2
+// sets the number-format and tolerance descriptions of the current state for
+// a standard's base standard; tcbxfs finds a loaded standard by name
+// (FOUND 2 and its number, else FOUND 1 and 0; result always 0).
+extern "C" {
+std::int32_t tcbcus(const char* name, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbxfs(const char* name, std::int32_t* found, std::int32_t* index,
+                    std::int32_t* status, std::size_t nameLength);
+}
+
+namespace kor {
+
+// The 2384 bytes of the CURSTATE item of a new current-state element.
+const unsigned char* initialCurrentStateRecord();
+
+// Descriptions that tcbcu2 chooses for a base standard: the number formats
+// of UNMFAF (1, 1), (2, 1), (1, 2), (2, 2) and the tolerance description of
+// both UNMDTE occurrences (16-character names once blank-padded).
+struct BaseStandardDescriptions {
+  const char* base;
+  const char* numberFormats[4];
+  const char* tolerance;
+};
+inline constexpr int kBaseStandardCount = 4;
+extern const BaseStandardDescriptions kBaseStandardDescriptions[kBaseStandardCount];
+
+}  // namespace kor
 
 // ==== Text-line element reference writes ===================================
