@@ -211,6 +211,29 @@ std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int3
 // ==== Element override parameters ==========================================
 
 // ==== Line group and symbol attributes =====================================
+// The graphic attributes of a line group (ITYPE 1 dimension line, 2 leader,
+// 3 and 4 projection-line segment ISEG with the standards of the two kinds
+// of projection line) and of a symbol (ISYM above 0 a symbol of GRPHBLOC,
+// below 0 the intersection symbol of MODLBLOC) as the caller sees them: the
+// own value where its flag bit is set, else the standard's. The writers set
+// the bits and store only the values that differ from the standard.
+extern "C" {
+std::int32_t tcbrgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
+                    double* ep, std::int32_t* co, std::int32_t* te, std::int32_t* mark,
+                    std::int32_t* status);
+std::int32_t tcbmgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
+                    const double* ep, const std::int32_t* co, const std::int32_t* te,
+                    const std::int32_t* mark, std::int32_t* status);
+// OWNTY 1 when the type is the symbol's own, 2 the standard's.
+std::int32_t tcbrgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* ownty,
+                    std::int32_t* typsym, double* ep, std::int32_t* co, std::int32_t* te,
+                    double* lo, double* an, double* ec, std::int32_t* status);
+// TYPSYM 14 is handed back as 3, the type whose standard attributes it takes.
+std::int32_t tcbmgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* typsym,
+                    const double* ep, const std::int32_t* co, const std::int32_t* te,
+                    const double* lo, const double* an, const double* ec, std::int32_t* status);
+}
+
 
 // ==== Text-line element record =============================================
 
