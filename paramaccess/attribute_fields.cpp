@@ -36,6 +36,10 @@ std::int32_t lookup(std::string_view name, std::int32_t occurrence, std::int32_t
   return 0;
 }
 
+bool isNumber(std::int32_t type) {
+  return type == 1 || type == 2 || type == 4 || type == 5 || type == 8;
+}
+
 double storedValue(const unsigned char* at, std::int32_t type) {
   switch (type) {
     case 1: return at[0];
@@ -123,9 +127,8 @@ std::int32_t reportWrite(std::int32_t* status, const PathOutcome& outcome,
                        {errInt("IERTB", outcome.status), errInt("IER", outcome.status2)});
 }
 
-std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::int32_t type,
-                             std::int32_t index, double* value, bool* outOfRange,
-                             std::int32_t* status) {
+std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::int32_t index,
+                             double* value, bool* outOfRange, std::int32_t* status) {
   *outOfRange = false;
   // The element's standard with its own values over it.
   std::int32_t loadStatus = 0;
@@ -141,7 +144,8 @@ std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::i
     return 1;
   }
   const int row = rows.first + index - 1;
-  if (sDictionaryType[row - 1] != type) return 1;
+  const std::int32_t type = sDictionaryType[row - 1];
+  if (!isNumber(type)) return 1;
   const int offset = sDictionaryPosition[row - 1] - kStandardPositionBias;
   const int width = vtype::width(type);
   if (offset < 0 || offset + width > kStandardRecordBytes) return 1;
@@ -149,18 +153,17 @@ std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::i
   return 0;
 }
 
-std::int32_t numberedStandard(std::int32_t number, std::string_view name, std::int32_t type,
-                              std::int32_t index, double* value, bool* outOfRange,
-                              std::int32_t* status) {
+std::int32_t numberedStandard(std::int32_t number, std::string_view name, std::int32_t index,
+                              double* value, bool* outOfRange, std::int32_t* status) {
   *outOfRange = false;
   const std::string six = sixChars(name);
   // The whole parameter: at most its largest array of 16-character texts.
   alignas(8) unsigned char buf[kSDictionaryMaxOccurrences * 16 + 16] = {};
   char text8[8];
-  std::int32_t storedType = 0, nb = 0;
-  if (tcbrns(&number, six.data(), text8, &storedType, &nb, buf, status, 6, sizeof text8) != 0)
+  std::int32_t type = 0, nb = 0;
+  if (tcbrns(&number, six.data(), text8, &type, &nb, buf, status, 6, sizeof text8) != 0)
     return 1;
-  if (storedType != type) return 1;
+  if (!isNumber(type)) return 1;
   if (index < 1 || index > nb) {
     *outOfRange = true;
     return 1;

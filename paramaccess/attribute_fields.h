@@ -41,19 +41,17 @@ std::int32_t reportWrite(std::int32_t* status, const PathOutcome& outcome,
 
 // Reads S-parameter NAME as it applies to ELEMENT (its own value when it
 // carries it, else its standard's): element INDEX (counted from 1) of the
-// parameter, in its stored type TYPE (5 a real32 widened here, 2 an int16),
-// into *value. Answers 1 when the parameter cannot be read, when its stored
-// type is not TYPE, or when INDEX lies outside the parameter's elements;
+// parameter, read in the type the standard stores it in (a number type) and
+// widened into *value. Answers 1 when the parameter cannot be read or is not
+// a number, or when INDEX lies outside the parameter's elements;
 // `outOfRange` tells the last case apart.
-std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::int32_t type,
-                             std::int32_t index, double* value, bool* outOfRange,
-                             std::int32_t* status);
+std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::int32_t index,
+                             double* value, bool* outOfRange, std::int32_t* status);
 
 // The same from standard NUMBER of the standards table, whatever the element
 // carries.
-std::int32_t numberedStandard(std::int32_t number, std::string_view name, std::int32_t type,
-                              std::int32_t index, double* value, bool* outOfRange,
-                              std::int32_t* status);
+std::int32_t numberedStandard(std::int32_t number, std::string_view name, std::int32_t index,
+                              double* value, bool* outOfRange, std::int32_t* status);
 
 // Two reals differ for the line groups when they are 1e-6 or more apart, for
 // the symbols and text-line elements when they are more than 1e-6 apart.

@@ -58,7 +58,7 @@ std::int32_t readStandards(std::int32_t key, const LineGroup& group, double (&va
                            std::int32_t* status) {
   for (int a = 0; a < 3; ++a) {
     bool outOfRange = false;
-    if (attr::appliedStandard(key, group.standard[a], kStoredTypes[a], 1, &value[a], &outOfRange,
+    if (attr::appliedStandard(key, group.standard[a], 1, &value[a], &outOfRange,
                               status) != 0)
       return standardFailed(status, group.standard[a]);
   }
@@ -106,7 +106,7 @@ std::int32_t readGroup(std::int32_t key, std::int32_t itype, std::int32_t iseg, 
       value[a] = a == 0 ? static_cast<double>(get<float>(buf, 0)) : get<std::int16_t>(buf, 0);
     } else {
       bool outOfRange = false;
-      if (attr::appliedStandard(key, group.standard[a], kStoredTypes[a], 1, &value[a],
+      if (attr::appliedStandard(key, group.standard[a], 1, &value[a],
                                 &outOfRange, status) != 0)
         return standardFailed(status, group.standard[a]);
     }

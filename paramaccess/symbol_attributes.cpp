@@ -138,12 +138,10 @@ std::int32_t describe(Symbol& s, std::int32_t* status) {
 std::int32_t standardValue(const Symbol& s, Attribute a, std::int32_t index, bool reading,
                            double* value, std::int32_t* status) {
   const std::string name = standardName(s, a);
-  const std::int32_t type = kReal[a] ? 5 : 2;
   bool outOfRange = false;
   const std::int32_t failed =
-      s.numbered ? attr::appliedStandard(s.key, name, type, index, value, &outOfRange, status)
-                 : attr::numberedStandard(s.standard, name, type, index, value, &outOfRange,
-                                          status);
+      s.numbered ? attr::appliedStandard(s.key, name, index, value, &outOfRange, status)
+                 : attr::numberedStandard(s.standard, name, index, value, &outOfRange, status);
   if (failed == 0) return 0;
   std::string message = s.numbered ? "ERREUR TCBRTO SUR " : "ERREUR TCBRNS SUR ";
   if (reading) message += "LECTURE ";
