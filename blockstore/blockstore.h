@@ -275,6 +275,41 @@ std::int32_t tctdik(const std::int32_t* mode, const char* name, std::int32_t* oc
 }
 
 // ==== Element block creation and description definition ===================
+//
+// Each routine has two status words: STATUS for its own codes, STATUS2 for
+// the host's. The result is 1 whenever either is not 0.
+
+extern "C" {
+// Creates an annotation element of TYPE and SUBTYPE with its HEADBLOC and the
+// empty blocks whose existence flag among the COUNT typed value items is 2
+// (LEXOVE, LEXREP, LEXGRA, LEXVAL, LEXTEX, LEXLIB, LEXSYS); items 2, 3, 6
+// and 8 are also written into the header along NODES and PATH. STATUS 4 an
+// item that is not a byte, 5 no empty image, 6 a header field not found, 7
+// the header not written, or the item decoder's status.
+std::int32_t tctcee(const char* items, const std::int32_t* count, const char* nodes,
+                    const std::int16_t* path, const std::int32_t* type, const std::int32_t* subtype,
+                    std::int32_t* element, std::int32_t* status, std::int32_t* status2,
+                    std::size_t itemsLength, std::size_t nodesLength);
+// Removes the node occurrence that NODES and PATH name from the block
+// KEYWORD of ELEMENT; its count drops by one. STATUS 4 unknown keyword, 9
+// the occurrence cannot be removed, 18 no such block; STATUS2 6 the
+// occurrence was not found, or the host's status of the rewrite.
+std::int32_t tctdfe(const std::int32_t* element, const char* keyword, const char* nodes,
+                    const std::int16_t* path, const std::int32_t* further, std::int32_t* status,
+                    std::int32_t* status2, std::size_t keywordLength, std::size_t nodesLength);
+// Replaces the STANDARD item of the current-state element by record K of the
+// standards table. STATUS 12 no current-state element, 18 the item is missing
+// or not rewritten, or K is not a record of the table; STATUS2 the loader's
+// or the host's.
+std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std::int32_t* status2);
+// Adds an entry named NAME to family FAMILY (1 to 5) of the description
+// dictionary and gives its number. STATUS 6 counter or name not found (or a
+// family outside 1..5), 7 not stored, 8 counter not readable, 12 the name is
+// taken; STATUS2 that of the copy into the description area. A failure
+// leaves the dictionary as it was.
+std::int32_t tctced(const std::int32_t* family, const char* name, std::int32_t* entry,
+                    std::int32_t* status, std::int32_t* status2, std::size_t nameLength);
+}
 
 // ==== Loading descriptions and drafting standards ==========================
 

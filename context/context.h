@@ -9,6 +9,54 @@
 // Each behaviour below has its own section; keep additions inside it.
 
 // ==== Block-offset map and opening an annotation ===========================
+//
+// Opening an annotation locates its blocks once and fills the block-offset
+// map, the annotation header state (context/open_annotation.h) and the
+// annotation parameter set. Key -99 is the scratch annotation of the
+// standard editor, whose blocks lie where the entity key says (word k: base
+// index + 1 of block k of the eight-keyword list, 0 when absent).
+
+extern "C" {
+// Opens annotation KEY: its map, its style, its header state and the drawing
+// scale. MEMBER is its member number in its dimension system; ENTITY_KEY (8
+// int64) is read for KEY -99 only; SCALE_MODE goes to the drawing scale.
+std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member,
+                    const std::int64_t* entityKey, const std::int32_t* scaleMode,
+                    std::int32_t* status);
+// Builds the map (tcbof2 for -99, else tcboff) and loads the style: tcbste
+// with STANDARD_MAP when bit 0 of SWITCH is set, else tcbstl and tcbdes.
+std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte,
+                    const std::int32_t* standardMap, std::int32_t* status);
+// The map of a model element's blocks but MODLBLOC (tcboff), of its GRPHBLOC
+// alone (tcbof1), of the scratch annotation from the entity key (tcbof2).
+std::int32_t tcboff(const std::int32_t* key, std::int32_t* status);
+std::int32_t tcbof1(const std::int32_t* key, std::int32_t* status);
+std::int32_t tcbof2(std::int32_t* status);
+// The map of the dimension-system block MODLBLOC and its member count
+// (1 when the element has none).
+std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int32_t* status);
+// Checks (REPAIR false: CHANGED true when some text would change) or repairs
+// the second real of the texts of the open annotation whose graphic
+// description sizes by its stored width.
+std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed);
+// Rebuilds the VALUBLOC part of the map; FLAGS receives one logical byte per
+// value record (its number format converts), then one per tolerance record
+// (that of its value). Failures set STATUS 1.
+std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std::uint8_t* flags,
+                    std::int32_t* status);
+}
+
+namespace kor::ctx {
+// Which blocks the last opening found, and where GRPHBLOC's leader part
+// starts (byte position in `data`, 0 without one). Entries of the map for
+// a block not found are 0.
+struct OpenBlocks {
+  bool head = false, repr = false, txct = false, valu = false, text = false, grph = false,
+       modl = false;
+  std::int64_t leaderPart = 0;
+};
+OpenBlocks& openBlocks();
+}  // namespace kor::ctx
 
 // ==== Annotation parameter set =============================================
 
@@ -206,6 +254,96 @@ inline constexpr std::size_t kToleranceKindOffset = 17;
 }  // namespace kor::ctx
 
 // ==== Description dictionary ===============================================
+//
+// The description dictionary in `data`: D = the int64 at byte 616 of
+// `gesvir`; a 48-byte header with the counts of graphics (byte 4), number
+// formats (12), frames (20) and tolerances (28), then the tables of graphics
+// (80-byte entries), number formats (328), frames (64) and tolerances (312).
+// Families: 1 frames, 2 number formats, 3 graphics, 4 tolerances, 5 the
+// composite tolerances (kept in the tolerance table). Names are 16
+// characters, compared over all 16.
+
+extern "C" {
+// Mode 2 reads the entry named NAME into BUFFER; mode 1 adds BUFFER as a new
+// entry named NAME (NUMBER out: its number), then saves the dictionary into
+// the project and reloads the block description. tcbac2 adds without saving;
+// tcbac3 as tcbac2, and for family 5 NUMBER out is the rank among the
+// composite tolerances.
+std::int32_t tcbacd(const std::int32_t* family, const char* name, const std::int32_t* mode,
+                    unsigned char* buffer, std::int32_t* number, std::int32_t* status,
+                    std::size_t nameLength);
+std::int32_t tcbac2(const std::int32_t* family, const char* name, const std::int32_t* mode,
+                    unsigned char* buffer, std::int32_t* number, std::int32_t* status,
+                    std::size_t nameLength);
+std::int32_t tcbac3(const std::int32_t* family, const char* name, const std::int32_t* mode,
+                    unsigned char* buffer, std::int32_t* number, std::int32_t* status,
+                    std::size_t nameLength);
+// Number of entries of a family (1 to 4), loading what is not loaded.
+std::int32_t tcblfd(const std::int32_t* family, std::int32_t* count, std::int32_t* status);
+// Number of the first entry of a family named NAME: FOUND 2, else 1.
+std::int32_t tcbxfd(const char* name, const std::int32_t* family, std::int32_t* found,
+                    std::int32_t* number, std::int32_t* status, std::size_t nameLength);
+// Loads the standards library and reports why it failed. No result.
+void tcbxpr(std::int32_t* status);
+// Frame graphic type of a frame description and its second value (types 2
+// and 3; else 0).
+std::int32_t tcbren(const char* name, std::int32_t* type, std::int32_t* second,
+                    std::int32_t* status, std::size_t nameLength);
+// Fields of a graphic description: font, B, A and mode; mode 1: height,
+// rule, factor and width; other modes: m2a, m2b and m2c.
+std::int32_t tcbrgp(const char* name, char* font, double* b, double* a, std::int32_t* mode,
+                    double* m2a, double* m2b, double* height, std::int32_t* rule,
+                    double* factor, double* width, double* m2c, std::int32_t* status,
+                    std::size_t nameLength, std::size_t fontLength);
+// The two switches (2 when "Y", else 1) and A, B of a graphic description.
+std::int32_t tcbegp(const char* name, const void* unused, std::int32_t* switch1,
+                    std::int32_t* switch2, double* a, double* b, std::int32_t* status,
+                    std::size_t nameLength);
+// A tolerance description by name: its kind (1 simple, 2 composite); a
+// simple one's type, a composite's 16-bit value and its two simple numbers.
+std::int32_t tcbrtl(const char* name, std::int32_t* simpleType, std::int32_t* kind,
+                    std::int32_t* compositeValue, std::int32_t* pair, std::int32_t* status,
+                    std::size_t nameLength);
+// A tolerance description by number: its name, and its two simple numbers
+// (composite) or its simple tolerance code and 0.
+std::int32_t tcbtdt(const std::int32_t* number, char* name, std::int32_t* pair,
+                    std::int32_t* status, std::size_t nameLength);
+// The simple tolerance to use for tolerance record A (type B) of the open
+// annotation whose description is NUMBER: CHOICE 0 a simple description,
+// 1 or 2 the first or second simple tolerance of a composite.
+std::int32_t tcbude(const void* unused, const std::int16_t* a, const std::int16_t* b,
+                    const std::int32_t* number, std::int32_t* simple, std::int32_t* choice,
+                    std::int32_t* status);
+// Number of the reserved GDT frame of a kind (1 datum target, 2 datum
+// feature, 4 feature control, 5 composite feature control) for a standard;
+// kind 1 also gives the frame's value. tcbuef: for kind 2 the switch (2 =
+// ANSI) decides instead of the standard's base.
+std::int32_t tcbuen(const std::int32_t* standard, const std::int32_t* kind, std::int32_t* frame,
+                    double* value, std::int32_t* status);
+std::int32_t tcbuef(const std::int32_t* standard, const std::int32_t* kind,
+                    const std::int32_t* ansi, std::int32_t* frame, double* value,
+                    std::int32_t* status);
+// Text height and width of a graphic description in model units, the size
+// rule and the height-to-width ratio.
+std::int32_t tcbulr(const std::int32_t* number, std::int32_t* mode, double* height, double* width,
+                    std::int32_t* rule, double* ratio, std::int32_t* status);
+// Count of graphic descriptions and, unless MODE is 1, per graphic two font
+// flags (FLAGS, 2 per graphic) and its font name (FONTS, 8 characters each).
+// STATUS 1 count, 2 copy, 3 font unknown, 4 font characteristics failed.
+std::int32_t tcbkix(const std::int32_t* mode, std::int32_t* count, std::int32_t* flags,
+                    char* fonts, std::int32_t* status, std::size_t fontsLength);
+}
+
+namespace kor::ctx {
+// Entry sizes in bytes of the families 1 to 4.
+inline constexpr std::size_t kFrameEntryBytes = 64;
+inline constexpr std::size_t kNumberEntryBytes = 328;
+inline constexpr std::size_t kGraphicEntryBytes = 80;
+inline constexpr std::size_t kToleranceEntryBytes = 312;
+inline constexpr std::size_t kDescriptionNameBytes = 16;
+// Number (1..count) of the first entry of a family named NAME, 0 when none.
+std::int32_t findDescription(std::int32_t family, const char* name);
+}  // namespace kor::ctx
 
 // ==== Symbols, separators and character lookups ============================
 

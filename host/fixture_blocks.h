@@ -47,6 +47,10 @@ class Block {
     return set(path, name, FieldValue(std::int64_t{value}));
   }
   Block& set(std::string_view name, int value) { return set("", name, FieldValue(std::int64_t{value})); }
+  Block& set(std::string_view path, std::string_view name, double value) {
+    return set(path, name, FieldValue(value));
+  }
+  Block& set(std::string_view name, double value) { return set("", name, FieldValue(value)); }
   Block& set(std::string_view path, std::string_view name, const char* value) {
     return set(path, name, FieldValue(std::string(value)));
   }
@@ -60,6 +64,7 @@ class Block {
   // The image padded with zeros to whole 8-byte words, as an item holds it.
   std::vector<std::uint64_t> words() const;
   const modacc::Image& image() const { return image_; }
+  const std::string& keyword() const { return keyword_; }
 
  private:
   std::vector<modacc::Level> levels(std::string_view path) const;
@@ -68,5 +73,9 @@ class Block {
   std::string keyword_;
   modacc::Image image_;
 };
+
+// Stores the block as the element's item of its keyword's data code
+// (HEADBLOC 160 .. MODLBLOC 167, TOLRBLOC 164); a replaced item may move.
+void putBlock(std::int32_t element, const Block& block);
 
 }  // namespace host::fixture

@@ -13,6 +13,11 @@
 // length, one that starts a work area by the area; any other image in `data`
 // by the end of `data`.
 //
+// Tests can inject refusals (host/fixture.h, refuse) into "dtatrv" (answer
+// 2), "dtalco", "dtamod", "dtactb" and "dtarmo" (answer 1), each with status
+// 13 and nothing changed; "dtatrv flag" makes that walk succeed with its
+// output flag set to 1.
+//
 // Descriptors (8 bytes): bytes 0-3 name the attribute within the keyword's
 // description, bytes 4-7 are the int32 byte offset of the value from the
 // image's first byte. A descriptor is good for the image it was walked on
@@ -24,10 +29,14 @@
 // keyword, index 1). Occurrence index rule: an index of 0 or below selects
 // every occurrence at its level; an index k >= 1 selects exactly occurrence
 // k, except at the deepest level of the path whose node can repeat (a fixed
-// repetition or a count), where it selects occurrences k, k + 1, ... So a
-// read or write of one value takes occurrence k at every level, and a count
-// with index 1 at an inner level sees every inner occurrence of the outer
-// occurrence named.
+// repetition or a count) when every level below it, and the attribute
+// itself, is held exactly once, unconditionally, by each occurrence: there
+// it selects occurrences k,
+// k + 1, ... So a read or write of one value takes occurrence k at every
+// level; a count with index 1 at an inner level sees every inner occurrence
+// of the outer occurrence named (LIGATT(i) TYPSEG(1) HEADSEG(1)); and a part
+// that occurrence k lacks (TEXTCHNE(k) TEXTSLSP(1)) is found nowhere rather
+// than in a later occurrence.
 #pragma once
 
 #include <cstddef>

@@ -5,7 +5,9 @@
 // the most entries allowed in conflict; the array count last), then the five
 // family tables in the order graphics, number formats, frames, tolerances,
 // arrays. Every entry begins with its 16-character name under its header
-// node; the rest of an entry is the library's and is kept as opaque bytes.
+// node; the rest of an entry is the library's: it is described as opaque
+// texts, so that a rebuilt dictionary (a raised count) keeps every entry's
+// bytes.
 #include "host/modacc/language.h"
 
 namespace modacc {
@@ -27,31 +29,37 @@ constexpr Item kDescript[] = {
       node("GRAPHDES"),
         attr("GNMGRC", text(16)),                      // +0
       end(),
-      fill(64),                                        // +16-79
+      attr("GBODY1", text(64)),                        // +16-79
     end(),
     counted("NUMERDES", "NBNUMR"),                     // 328 bytes each
       node("NUMHEADR"),
         attr("FNMVAL", text(16)),                      // +0
       end(),
-      fill(312),                                       // +16-327
+      attr("FBODY1", text(80)),                        // +16-95
+      attr("FBODY2", text(80)),                        // +96-175
+      attr("FBODY3", text(80)),                        // +176-255
+      attr("FBODY4", text(72)),                        // +256-327
     end(),
     counted("FRAMEDES", "NBFRAM"),                     // 64 bytes each
       node("FRMHEADR"),
         attr("ENMENC", text(16)),                      // +0
       end(),
-      fill(48),                                        // +16-63
+      attr("EBODY1", text(48)),                        // +16-63
     end(),
     counted("TOLERDES", "NBTOLR"),                     // 312 bytes each
       node("TOLRHEAD"),
         attr("TNMTOL", text(16)),                      // +0
       end(),
-      fill(296),                                       // +16-311
+      attr("TBODY1", text(80)),                        // +16-95
+      attr("TBODY2", text(80)),                        // +96-175
+      attr("TBODY3", text(80)),                        // +176-255
+      attr("TBODY4", text(56)),                        // +256-311
     end(),
     counted("ARRAYDES", "NBARRA"),                     // 64 bytes each
       node("ARRHEADR"),
         attr("CNMCOO", text(16)),                      // +0
       end(),
-      fill(48),                                        // +16-63
+      attr("CBODY1", text(48)),                        // +16-63
     end(),
 };
 

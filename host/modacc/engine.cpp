@@ -118,6 +118,23 @@ class Schema {
         if (defs_[c].item->kind == ItemKind::Node && sameName(defs_[c].name(), name)) out.push_back(c);
     return out;
   }
+  // Whether every occurrence of `roots` holds an attribute named `name`
+  // directly or through nodes held once, unconditionally.
+  bool heldOnce(const std::vector<int>& roots, std::string_view name) const {
+    for (int r : roots) {
+      bool held = false;
+      for (int c : defs_[r].body) {
+        const Def& d = defs_[c];
+        if (d.item->kind == ItemKind::Attr && sameName(d.name(), name) && d.item->cond.first.op == Op::None)
+          held = true;
+        if (d.item->kind == ItemKind::Node && d.item->rule == Rule::Once &&
+            d.item->cond.first.op == Op::None && heldOnce({c}, name))
+          held = true;
+      }
+      if (!held) return false;
+    }
+    return true;
+  }
   // Whether an attribute named `name` is defined anywhere below `roots`.
   bool definesAttribute(const std::vector<int>& roots, std::string_view name) const {
     for (int r : roots)
@@ -603,7 +620,18 @@ std::int32_t Image::walk(WalkMode mode, std::span<const Level> levels, std::stri
     defsAt.push_back(here);
     parents = here;
   }
+  // The repeating level runs on only when every level below it is a node
+  // that each occurrence holds exactly once: then the attribute exists in
+  // every occurrence it runs over, and no absent part lets a later
+  // occurrence's value stand in for the one named.
+  for (std::size_t l = static_cast<std::size_t>(open + 1); open >= 0 && l < defsAt.size(); ++l)
+    for (int d : defsAt[l]) {
+      const Item& item = *s.def(d).item;
+      if (item.rule != Rule::Once || item.cond.first.op != Op::None) open = -1;
+    }
   if (mode == WalkMode::Attribute && !s.definesAttribute(parents, name)) return kUnknownAttribute;
+  // Likewise for the attribute below the last level.
+  if (mode == WalkMode::Attribute && open >= 0 && !s.heldOnce(parents, name)) open = -1;
 
   std::vector<const Occ*> current{&tree_->top};
   for (std::size_t l = 0; l < levels.size(); ++l) {

@@ -33,6 +33,7 @@ enum Status : std::int32_t {
   kBadValue = 10,          // a count, kind or length that the format cannot take
   kNotCounted = 11,        // removal asked for a node that no count attribute counts
   kNoOccurrence = 12,      // removal asked for an occurrence that is not there
+  kRefused = 13,           // a refusal injected by a test (host/fixture.h)
 };
 
 inline constexpr int kMaxLevels = 24;
@@ -99,9 +100,12 @@ class Image {
   // the keyword. Occurrence index rule: at each level an index of 0 or below
   // selects every occurrence; an index k >= 1 selects exactly occurrence k,
   // except at the deepest level of the path whose node can repeat, where it
-  // selects occurrences k, k + 1, ... (so a one-value read or write takes
-  // occurrence k, and a count from index 1 sees every inner occurrence of the
-  // outer occurrence named). Mode Attribute lists the occurrences of `name`
+  // selects occurrences k, k + 1, ... provided every level below it, and the
+  // attribute itself, is held exactly once, unconditionally, by each
+  // occurrence (so a
+  // one-value read or write takes occurrence k, a count from index 1 sees
+  // every inner occurrence of the outer occurrence named, and an optional
+  // part absent in occurrence k is never taken from a later one). Mode Attribute lists the occurrences of `name`
   // anywhere below the selected occurrences; AllAttributes every attribute
   // below them; Node every attribute of the first selected occurrence (the
   // first descriptor's offset is then that occurrence's first byte).
