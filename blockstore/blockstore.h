@@ -377,6 +377,36 @@ std::int32_t tctdtx(const std::int64_t* block, const std::int32_t* mode, const c
 }
 
 // ==== Block rewriting ======================================================
+// One field value written into a variable block of an annotation element:
+// tctmte TEXTBLOC, tctmtr REPRBLOC, tctmtv VALUBLOC with its tolerance
+// records, tctmtx TXCTBLOC. A sizing field (a count, kind or flag byte that
+// shapes the records) restructures a copy of the block, which is then handed
+// back to the model as the element's new item. NOC(1) is the record number;
+// for LREELM (TXCTBLOC) and LINSPA, LPTCOO, LINF... (REPRBLOC) NOC(1) is the
+// value inside the record and NOC(2) the record. ROW is the field dictionary
+// row of NAME; COUNT receives its value count. TYPE is the value type code
+// of VALUE (tctmte LIBTXT: -c for a text of c characters). KFLAGS bit 0
+// marks a text VALUE of tctmte as double-byte. STATUS is set to 0 and stays
+// so: the result (0 done, 1 failed) is the sign of failure. A field that the
+// block does not hold (position 0) is written nowhere, result 0.
+extern "C" {
+std::int32_t tctmte(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* noc, const std::int32_t* row,
+                    const std::uint8_t* kflags, const void* value, std::int32_t* count,
+                    std::int32_t* status, std::size_t nameLength, std::size_t valueLength);
+std::int32_t tctmtr(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* noc, const std::int32_t* row, const void* value,
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength,
+                    std::size_t valueLength);
+std::int32_t tctmtv(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* noc, const std::int32_t* row, const void* value,
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength,
+                    std::size_t valueLength);
+// NAME is six characters; no length arguments follow.
+std::int32_t tctmtx(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* noc, const std::int32_t* row, const void* value,
+                    std::int32_t* count, std::int32_t* status);
+}
 
 // ==== Packed override block ================================================
 
@@ -414,5 +444,10 @@ SectionCounts demandedCounts();
 // True when every field of the field order names a known parameter stored
 // under its section's value type.
 bool fieldOrderResolved();
+
+// True when a packing of `body` (a standard record) under the parameter
+// set's header copy and switches stores occurrence `occ` of `name`: the
+// field order reaches it for this element and its flag is set in `body`.
+bool storesValue(const unsigned char* body, const char* name, int occ);
 
 }  // namespace kor::ovr

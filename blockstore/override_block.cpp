@@ -238,6 +238,15 @@ SectionCounts demandedCounts() {
 
 bool fieldOrderResolved() { return program().allValid; }
 
+bool storesValue(const unsigned char* body, const char* name, int occ) {
+  const DictionaryRows rows = sDictionaryFind(name);
+  if (!rows || occ < 1 || occ > rows.count) return false;
+  const int target = static_cast<int>(sDictionaryPosition[rows.first + occ - 2]) - kStandardPositionBias;
+  bool stored = false;
+  walk(ctx::parameterSet(), body, [&](Section, int offset) { stored = stored || offset == target; });
+  return stored;
+}
+
 }  // namespace kor::ovr
 
 using namespace kor::ovr;

@@ -238,6 +238,12 @@ std::int32_t tcblol(const std::int32_t*, std::int32_t* flag, StandardLibraryCont
   return 0;
 }
 
+std::int32_t tcbloc(std::int32_t* flag) {
+  host::countCall("tcbloc");
+  *flag = gesvir32(612) != 0 ? 1 : 0;
+  return 0;
+}
+
 std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* context) {
   host::countCall("tcbsol");
   library().lastCode = *code;

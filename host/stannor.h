@@ -62,6 +62,9 @@ std::int32_t tcbrzo(const std::int32_t* one);
 // The current context: FLAG 1 when anything is loaded (a handle is not 0),
 // else 0; the record is filled from `gesvir`, the changed marks 0.
 std::int32_t tcblol(const std::int32_t* one, std::int32_t* flag, StandardLibraryContext* context);
+// Whether the standards are loaded: FLAG 1 when the standards area handle
+// (`gesvir` 612) is not 0, else 0. Result 0.
+std::int32_t tcbloc(std::int32_t* flag);
 // Takes the context back (code 2 after a standards copy, 3 otherwise); a copy
 // is kept for tests. `gesvir` stays the record of the areas.
 std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* context);

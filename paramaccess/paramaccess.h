@@ -142,8 +142,67 @@ inline constexpr int kTextLineValuesMax = 512;
 }  // namespace kor
 
 // ==== Reading block fields by name =========================================
+// Reads of annotation fields by L-name: in place through the block's layout
+// dictionary (HEADBLOC, TXCTBLOC, VALUBLOC, most of TEXTBLOC and REPRBLOC),
+// through the located block's cached attributes, or through the description
+// path, converted to the value type code asked for (equal codes, a byte to
+// 16 or 32 bits, 16 to 32 bits zero-extended, a 32-bit real to 64 bits).
+extern "C" {
+// The values of records 1..NWANT (or the fixed values of a scalar or fixed
+// field) into BUF, each of the width of TYPE; NOUT the number delivered.
+std::int32_t tcbrte(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nwant, void* buf, std::int32_t* nout,
+                    std::int32_t* status, std::size_t nameLength);
+// As tcbrte, with GRAPH(i) the graphic description of text value i.
+std::int32_t tcbrtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nwant, const std::int32_t* graph, void* buf,
+                    std::int32_t* nout, std::int32_t* status, std::size_t nameLength);
+// One value addressed by NBDIM indices, IDX(1) the innermost.
+std::int32_t tcbrue(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, void* buf,
+                    std::int32_t* status, std::size_t nameLength);
+// The characters of sub-text IDX(1) (NAME LIBTXT) in the font kind of GRAPH;
+// NCHAR the number delivered, at most the length of BUF.
+std::int32_t tcbruk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx,
+                    const std::int32_t* graph, char* buf, std::int32_t* nchar,
+                    std::int32_t* status, std::size_t nameLength, std::size_t bufLength);
+}
 
 // ==== Writing block fields by name =========================================
+// Fields of TXCTBLOC, TEXTBLOC, VALUBLOC and REPRBLOC go value by value to
+// the block rewriting; those of HEADBLOC, GRPHBLOC and MODLBLOC (and the
+// whole reference list LREELM) are converted into their stored type and
+// written through the description path. A write of one of the fields that
+// decide which element parameters the annotation carries repacks its
+// OVERBLOC under the new header and gives the annotation parameter set back
+// as it was. Every writer empties the located-block cache when it ends.
+extern "C" {
+// Writes NGIVEN values of TYPE from BUF (back to back), counted from the
+// field's first occurrence. A fixed field takes exactly its value count; an
+// array field takes as many values as its occurrences. NOUT: the value
+// count of the row (block rewriting) or the number of values written (array
+// fields of two or three supplied levels); otherwise unchanged.
+std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* ngiven, const void* buf, std::int32_t* nout, std::int32_t* status,
+                    std::size_t nameLength);
+// NGIVEN sub-texts of TEXTBLOC, GRAPH(i) the graphic description of text i.
+std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* ngiven, const void* buf, const std::int32_t* graph, std::int32_t* nout,
+                    std::int32_t* status, std::size_t nameLength);
+// One value addressed by NBDIM indices, IDX(1) the innermost.
+std::int32_t tcbmue(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
+                    std::size_t nameLength);
+// As tcbmue, without the override repack.
+std::int32_t tcbmie(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
+                    std::size_t nameLength);
+// One sub-text IDX(1) of TEXTBLOC with its graphic description GRAPH.
+std::int32_t tcbmuk(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, const std::int32_t* graph,
+                    std::int32_t* status, std::size_t nameLength);
+}
 
 // ==== Current-state and standard parameters by name ========================
 // Every current-state (U) and standard (S) parameter, read and written by
@@ -209,6 +268,44 @@ std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int3
 }  // namespace kor
 
 // ==== Element override parameters ==========================================
+// An S-parameter as it applies to one annotation: the element's own value
+// of an element parameter that it carries, the standard's value otherwise.
+// Every call loads the element's annotation parameter set first.
+extern "C" {
+// Reads up to NWANT occurrences of the S-parameter NAME into VALUES, in the
+// caller's TYPE (the same type; a byte into 16 or 32 bits and a 16-bit
+// integer into 32 bits, zero-extended; a 32-bit real into 64 bits). COUNT
+// receives the parameter's occurrence count, KIND 2 for an element
+// parameter, 1 for a general one (read all the same).
+std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* nwant, void* values, std::int32_t* count, std::int32_t* kind,
+                    std::int32_t* status, std::size_t nameLength);
+// Writes the element's own value of occurrences 1..min(NGIVEN, count) of an
+// element parameter and packs its OVERBLOC again. Refused for a general
+// parameter, for an occurrence that the packing would not keep for this
+// element, and for a value outside the parameter's constraint; a text is
+// taken only from a text TYPE of the parameter's width.
+std::int32_t tcbmto(const std::int32_t* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* ngiven, const void* values, std::int32_t* count,
+                    std::int32_t* status, std::size_t nameLength);
+// As tcbmto, the element's standard number mapped through MAP.
+std::int32_t tcbito(const std::int32_t* element, const std::int32_t* map, const char* name,
+                    const std::int32_t* type, const std::int32_t* ngiven, const void* values,
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength);
+// Takes the element's header copy again and packs the annotation parameter
+// set, as the caller left it, into the element's OVERBLOC.
+std::int32_t tcbcmp(const std::int32_t* element, std::int32_t* status);
+// As tcbcmp with the header copy taken with ENTITYKEY (for -99) and the
+// parameter set's record replaced by RECORD's 6256 bytes after its 8-byte tag.
+std::int32_t tcbcmu(const std::int32_t* element, const std::int64_t* entityKey,
+                    const unsigned char* record, std::int32_t* status);
+// Copies a 6256-byte standard record into the annotation parameter set.
+// STATUS is not written.
+std::int32_t tcbboe(const unsigned char* record, std::int32_t* status);
+// Gives the element the current standard (the saved standard image) as its
+// own values; refused when no standard image was saved.
+std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* unused, std::int32_t* status);
+}
 
 // ==== Line group and symbol attributes =====================================
 // The graphic attributes of a line group (ITYPE 1 dimension line, 2 leader,
@@ -351,3 +448,16 @@ extern const BaseStandardDescriptions kBaseStandardDescriptions[kBaseStandardCou
 }  // namespace kor
 
 // ==== Text-line element reference writes ===================================
+extern "C" {
+// Writes the references LREELM of every text-line element from the flat
+// list REFS (16-bit, in element order, within an element in group order).
+// NAME and COUNT are not used; ROW is the dictionary row of LREELM.
+std::int32_t tcbve4(const std::int32_t* element, const char* name, const std::int32_t* count,
+                    const std::int16_t* refs, const std::int32_t* row, std::int32_t* status,
+                    std::size_t nameLength);
+// Writes the NREF references (low 16 bits of each int32) of text-line
+// element ELEM; NREF must equal the element's group count.
+std::int32_t tcbve5(const std::int32_t* element, const char* name, const std::int32_t* nref,
+                    const std::int32_t* elem, const std::int32_t* refs, std::int32_t* status,
+                    std::size_t nameLength);
+}

@@ -1,0 +1,133 @@
+// The override repack around a write of one of the fields that decide which
+// element parameters an annotation carries: the element's own values are
+// unpacked over the current standard before the write and packed again
+// under the new header after it, and the annotation parameter set is given
+// back as it was.
+#include <cstring>
+#include <vector>
+
+#include "blockstore/blockstore.h"
+#include "context/context.h"
+#include "host/modbase.h"
+#include "host/syrcom.h"
+#include "host/syrend.h"
+#include "paramaccess/field_writes.h"
+
+namespace kor::fw {
+
+namespace {
+
+constexpr std::int32_t kOverblocCode = 161;
+constexpr std::int32_t kHeadCode = 160;
+constexpr std::int32_t kTextContextCode = 166;
+constexpr std::int32_t kCopyFailed = 110;
+constexpr std::size_t kRecordBytes = ctx::kStandardRecordBytes;
+
+// The override save area, shared by both writers, and the parameter set
+// as it stood before the write.
+unsigned char gSaveArea[kRecordBytes];
+ctx::AnnotationParameterSet gParkedSet;
+// Each writer's working copy of the record.
+unsigned char gListCopy[kRecordBytes];
+unsigned char gValueCopy[kRecordBytes];
+
+// The items holding the shaping fields, as they stood before the write.
+struct KeptItem {
+  std::int32_t code = 0;
+  std::vector<std::uint64_t> words;
+};
+KeptItem gKept[2];
+
+std::string_view copyMessage(Writer w) {
+  return w == Writer::kList ? "ERREUR CRCCOP TCBMTE" : "ERREUR CRCCOP TCBMUE";
+}
+
+// The element's item of `code` when the host hands it out inside `data`.
+bool keepItem(std::int32_t element, std::int32_t code, KeptItem* kept) {
+  std::int32_t address = 0, length = 0;
+  kept->code = code;
+  kept->words.clear();
+  if (adres1(&element, &code, &address, &length) != 0 || address <= 0 || length < 0) return false;
+  const std::int64_t base = syrcom::baseW() + address - 1;
+  if (base < 0 || base + length > static_cast<std::int64_t>(syrcom::kDataWords)) return false;
+  kept->words.resize(static_cast<std::size_t>(length));
+  if (length > 0) std::memcpy(kept->words.data(), syrcom::dataBytes() + base * 8, static_cast<std::size_t>(length) * 8);
+  return true;
+}
+
+void putItemBack(std::int32_t element, const KeptItem& kept) {
+  const std::int32_t words = static_cast<std::int32_t>(kept.words.size());
+  const std::uint8_t flag = 255;
+  std::int32_t address = 0, status = 0, word = 0;
+  if ((lbatch(&word) & 1) != 0)
+    moddat(&element, &kept.code, &words, kept.words.data(), &flag, &address, &status);
+  else
+    moddes(&element, &kept.code, &words, kept.words.data(), &flag, &address, &status);
+}
+
+}  // namespace
+
+std::int32_t OverrideRepack::begin(std::int32_t element, std::int32_t* status) {
+  element_ = element;
+  std::int32_t type = 0, subtype = 0;
+  if (lectyp(&element, &type, &subtype) == 0 && (type == 37 || type == 98) && subtype == 3) return 0;
+  std::int32_t code = kOverblocCode, address = 0, length = 0;
+  if (adres1(&element, &code, &address, &length) != 0)
+    return reportDirect(status, "ERREUR ADRES1", kCopyFailed);
+  if (length <= 2) {
+    // No image yet: pack one from the parameter set as it stands, so that
+    // the unpacking below finds an image that agrees with the header.
+    if (tcbcmp(&element, status) != 0 || *status > 0)
+      return reportInArea(status, "ERREUR TCBCMP", kCalleeFailed, {errInt("PARAM", *status)});
+  }
+  unsigned char* copy = writer_ == Writer::kList ? gListCopy : gValueCopy;
+  const std::int32_t out = 1, bytes = static_cast<std::int32_t>(kRecordBytes);
+  std::int64_t unused = 0;
+  std::int32_t own = 0;
+  gParkedSet = ctx::parameterSet();
+  if (tcbica(&out, copy, &unused, &own) != 0 || crccop(copy, &bytes, gSaveArea) != 0)
+    return writer_ == Writer::kList ? reportDirect(status, copyMessage(writer_), kCopyFailed)
+                                    : reportInArea(status, copyMessage(writer_), kCopyFailed);
+  parked_ = true;
+  keptBlocks_ = keepItem(element, kHeadCode, &gKept[0]);
+  keptBlocks_ = keepItem(element, kTextContextCode, &gKept[1]) && keptBlocks_;
+  if (tcbec2(status) != 0 || *status > 0)
+    return reportDirect(status, "ERREUR TCBEC2", kCalleeFailed, {errInt("PARAM", *status)});
+  const std::int32_t one = 1;
+  if (tcbebo(&element, &one, status) != 0 || *status > 0)
+    return reportDirect(status, "ERREUR TCBEBO", kCalleeFailed, {errInt("PARAM", *status)});
+  return 0;
+}
+
+std::int32_t OverrideRepack::finish(std::int32_t* status) {
+  if (!parked_) return 0;
+  if (tcbcmp(&element_, status) != 0 || *status > 0)
+    return writer_ == Writer::kList
+               ? reportDirect(status, "ERREUR TCBCMP", kCalleeFailed, {errInt("PARAM", *status)})
+               : reportInArea(status, "ERREUR TCBCMP", kCalleeFailed, {errInt("PARAM", *status)});
+  packed_ = true;
+  unsigned char* copy = writer_ == Writer::kList ? gListCopy : gValueCopy;
+  const std::int32_t in = 3, bytes = static_cast<std::int32_t>(kRecordBytes);
+  std::int64_t unused = 0;
+  std::int32_t own = 0;
+  if (crccop(gSaveArea, &bytes, copy) != 0)
+    return writer_ == Writer::kList ? reportDirect(status, copyMessage(writer_), kCopyFailed)
+                                    : reportInArea(status, copyMessage(writer_), kCopyFailed);
+  tcbica(&in, copy, &unused, &own);
+  ctx::parameterSet() = gParkedSet;
+  parked_ = false;
+  return 0;
+}
+
+void OverrideRepack::restoreBlocks() {
+  if (!keptBlocks_) return;
+  for (const KeptItem& kept : gKept) putItemBack(element_, kept);
+}
+
+OverrideRepack::~OverrideRepack() {
+  if (!parked_) return;
+  if (!packed_) restoreBlocks();
+  ctx::parameterSet() = gParkedSet;
+}
+
+}  // namespace kor::fw
