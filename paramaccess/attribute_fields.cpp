@@ -130,12 +130,6 @@ std::int32_t reportWrite(std::int32_t* status, const PathOutcome& outcome,
 std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::int32_t index,
                              double* value, bool* outOfRange, std::int32_t* status) {
   *outOfRange = false;
-  // The element's standard with its own values over it.
-  std::int32_t loadStatus = 0;
-  if (tcbstl(&element, &loadStatus) != 0 || loadStatus != 0) {
-    *status = loadStatus;
-    return 1;
-  }
   const std::string six = sixChars(name);
   const DictionaryRows rows = sDictionaryFind(six);
   if (!rows) return 1;
@@ -143,13 +137,17 @@ std::int32_t appliedStandard(std::int32_t element, std::string_view name, std::i
     *outOfRange = true;
     return 1;
   }
-  const int row = rows.first + index - 1;
-  const std::int32_t type = sDictionaryType[row - 1];
+  // The parameter's first INDEX elements, in the type the standard stores.
+  std::int32_t type = sDictionaryType[rows.first - 1];
   if (!isNumber(type)) return 1;
-  const int offset = sDictionaryPosition[row - 1] - kStandardPositionBias;
-  const int width = vtype::width(type);
-  if (offset < 0 || offset + width > kStandardRecordBytes) return 1;
-  *value = storedValue(ctx::parameterSet().body + offset, type);
+  alignas(8) unsigned char buf[kSDictionaryMaxOccurrences * 8] = {};
+  std::int32_t count = 0, kind = 0;
+  if (tcbrto(&element, six.data(), &type, &index, buf, &count, &kind, status, 6) != 0) return 1;
+  if (index > count) {
+    *outOfRange = true;
+    return 1;
+  }
+  *value = storedValue(buf + (index - 1) * vtype::width(type), type);
   return 0;
 }
 
