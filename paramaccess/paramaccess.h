@@ -411,6 +411,34 @@ unsigned char* currentStateItem(std::int32_t element, std::int32_t code, std::in
 }  // namespace kor
 
 // ==== Element block creation and header ====================================
+// The element services of annotation creation. The header record is the
+// 220-byte wide form of HEADBLOC (paramaccess/header_record_layout.h).
+extern "C" {
+// A new element of type 98 and SUBTYPE with HEADBLOC and the blocks whose
+// flag (LEXOVE, LEXREP, LEXGRA, LEXVAL, LEXTOL, LEXTEX, LEXLIB, LEXSYS) is
+// 2; NBLOCKS = 1 + the number of flags equal to 2.
+std::int32_t tcbcbe(const std::int32_t* flags, const std::int32_t* subtype, std::int32_t* nblocks,
+                    std::int32_t* element, std::int32_t* status);
+// CODE 1: RECORD = the default header record, its LVMECA the header code of
+// VERSION. CODE 2: RECORD written into ELEMENT's HEADBLOC, keeping the
+// block's existence flags; the override block is packed again when a byte
+// that shapes it changes.
+std::int32_t tcbhea(const std::int32_t* element, const std::int32_t* code, unsigned char* record,
+                    const std::int32_t* version, std::int32_t* status);
+// Removes entry INDIC of counted array KIND (1 symbols, 2 values, 3
+// tolerances, 4 text-line elements, 5 texts, 6 text files, 7 and 8 the
+// representation's two lists, 9 system members); the last entry is only
+// counted out.
+std::int32_t tcbdix(const std::int32_t* element, const std::int32_t* kind,
+                    const std::int32_t* indic, std::int32_t* status);
+// MATCH (logical byte) whether TYPE and SUBTYPE fall under search kind
+// SEARCH; TYPE below 1 with SUBTYPE 0 asks the host for ELEMENT's.
+std::int32_t tcbtst(const std::int32_t* element, const std::int32_t* search, std::int32_t* type,
+                    std::int32_t* subtype, std::uint8_t* match, std::int32_t* status);
+// FLAG = 0.
+std::int32_t tcbttb(std::int32_t* flag);
+}
+
 
 // ==== Initial block images and description comparison =====================
 

@@ -96,8 +96,19 @@ class AnnotationBlocks : public ::testing::Test {
     switch (type) {
       case 1: return bytes[at];
       case 2: return kor::get<std::int16_t>(bytes.data(), at);
+      case 4: return kor::get<std::int32_t>(bytes.data(), at);
+      case 8: return kor::get<double>(bytes.data(), at);
       default: return kor::get<float>(bytes.data(), at);
     }
+  }
+  // Saves standard 1 as the current standard, as establishing the current
+  // state does.
+  static void saveCurrentStandard() {
+    const std::int32_t two = 2;
+    std::int32_t status = 0;
+    std::vector<unsigned char> record(kor::ctx::standardRecord(1),
+                                      kor::ctx::standardRecord(1) + kor::kStandardRecordBytes);
+    ASSERT_EQ(tcbic2(&two, record.data(), &status), 0);
   }
   static bool present(std::int32_t element, std::int32_t code, std::string_view keyword,
                       std::string_view path, std::string_view name) {
