@@ -14,7 +14,7 @@ namespace kor {
 // blank-padded on the right.
 inline void copyFixed(char* field, std::size_t length, std::string_view text) {
   const std::size_t n = std::min(length, text.size());
-  std::memcpy(field, text.data(), n);
+  if (n != 0) std::memcpy(field, text.data(), n);
   std::memset(field + n, ' ', length - n);
 }
 
@@ -37,7 +37,7 @@ inline bool equalsPadded(const char* field, std::size_t length, std::string_view
 
 inline std::string padded(std::string_view text, std::size_t length) {
   std::string s(length, ' ');
-  std::memcpy(s.data(), text.data(), std::min(length, text.size()));
+  if (!text.empty()) std::memcpy(s.data(), text.data(), std::min(length, text.size()));
   return s;
 }
 

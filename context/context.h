@@ -246,6 +246,9 @@ struct DescriptionTable {
     return first + static_cast<std::size_t>(k - 1) * entryBytes;
   }
 };
+
+// A description table's base in the four units of `data`, with its count.
+void setDescriptionBase(DescriptionBase& base, const DescriptionTable& table);
 // The table of a family, its count cut to the entries that lie inside `data`.
 DescriptionTable descriptionTable(std::int32_t family);
 // Tolerance kind byte of a tolerance entry (1 simple, 2 composite).
@@ -406,3 +409,30 @@ std::int32_t tcbver(const char* name, const std::int16_t* type, const std::int32
 }
 
 // ==== Leader and element parameters by name ================================
+
+extern "C" {
+// Leader parameters through the leader-parameter cache. The cache is never
+// valid, so all three answer 1 (status 0) and leave the caller's value
+// area as it is; tcbmup first refuses an NBDIM other than 1 or 2 with
+// "ERREUR NBDIM". The text length of NAME (6) follows.
+std::int32_t tcblgp(const std::int32_t* key, const char* name, const std::int32_t* type,
+                    const std::int32_t* dim, void* value, std::int32_t* nb, std::int32_t* status,
+                    std::size_t nameLength);
+std::int32_t tcbmgp(const std::int32_t* key, const char* name, const std::int32_t* type,
+                    const std::int32_t* dim, void* value, std::int32_t* nb, std::int32_t* status,
+                    std::size_t nameLength);
+std::int32_t tcbmup(const std::int32_t* key, const char* name, const std::int32_t* type,
+                    const std::int32_t* nbdim, void* value, std::int32_t* status,
+                    std::size_t nameLength);
+// Standard parameters that govern the placement of the open annotation's
+// label value: its placement case, the position parameter "SPOREL" and the
+// element of it that applies, and the distance parameter with its number of
+// values. Text lengths of NAMEPOS and NAMEVAL (6 each) follow. Answers 0.
+std::int32_t tcbmvp(const std::int32_t* key, std::int32_t* placementCase, char* namePos,
+                    char* nameVal, std::int32_t* index, std::int32_t* nval, std::int32_t* status,
+                    std::size_t namePosLength, std::size_t nameValLength);
+// One of the standard lengths SSTLSO, SSTLSU, SDAVST, SDARST (two values)
+// or SDEPFC, SESPFC (one value) of the open annotation, times the inverse
+// drawing scale. Any other name leaves VALUES as they are.
+void tcbuva(const char* name, double* values, std::size_t nameLength);
+}

@@ -20,7 +20,9 @@ SavedCurrentStateImage gSavedCurrentState;
 constexpr char kStandardTag[8] = {'T', 'C', 'C', 'E', 'C', 'T', 'S', ' '};
 constexpr char kCurrentStateTag[8] = {'T', 'C', 'C', 'E', 'C', 'T', 'U', ' '};
 
-void setBase(DescriptionBase& base, const DescriptionTable& table) {
+}  // namespace
+
+void setDescriptionBase(DescriptionBase& base, const DescriptionTable& table) {
   base = DescriptionBase{};
   base.count = table.count;
   if (table.first == nullptr) return;
@@ -30,7 +32,6 @@ void setBase(DescriptionBase& base, const DescriptionTable& table) {
   base.word = byte / 4;
   base.dword = byte / 8;
 }
-}  // namespace
 
 AnnotationParameterSet& parameterSet() { return gSet; }
 StandardNumbers& standardNumbers() { return gNumbers; }
@@ -38,10 +39,10 @@ SavedStandardImage& savedStandardImage() { return gSavedStandard; }
 SavedCurrentStateImage& savedCurrentStateImage() { return gSavedCurrentState; }
 
 void refreshDescriptionBases() {
-  setBase(gSet.bases[kFrameDes], descriptionTable(1));
-  setBase(gSet.bases[kNumberDes], descriptionTable(2));
-  setBase(gSet.bases[kGraphicDes], descriptionTable(3));
-  setBase(gSet.bases[kToleranceDes], descriptionTable(4));
+  setDescriptionBase(gSet.bases[kFrameDes], descriptionTable(1));
+  setDescriptionBase(gSet.bases[kNumberDes], descriptionTable(2));
+  setDescriptionBase(gSet.bases[kGraphicDes], descriptionTable(3));
+  setDescriptionBase(gSet.bases[kToleranceDes], descriptionTable(4));
 }
 
 }  // namespace kor::ctx

@@ -29,14 +29,13 @@
 // keyword, index 1). Occurrence index rule: an index of 0 or below selects
 // every occurrence at its level; an index k >= 1 selects exactly occurrence
 // k, except at the deepest level of the path whose node can repeat (a fixed
-// repetition or a count) when every level below it, and the attribute
-// itself, is held exactly once, unconditionally, by each occurrence: there
-// it selects occurrences k,
-// k + 1, ... So a read or write of one value takes occurrence k at every
-// level; a count with index 1 at an inner level sees every inner occurrence
-// of the outer occurrence named (LIGATT(i) TYPSEG(1) HEADSEG(1)); and a part
-// that occurrence k lacks (TEXTCHNE(k) TEXTSLSP(1)) is found nowhere rather
-// than in a later occurrence.
+// repetition or a count): there it selects occurrences k, k + 1, ...,
+// provided occurrence k itself holds what the rest of the path names;
+// otherwise nothing is found. So a read or write of one value takes
+// occurrence k at every level; a count with index 1 at an inner level sees
+// every inner occurrence of the outer occurrence named (LIGATT(i) TYPSEG(1)
+// HEADSEG(1)); and a part that occurrence k lacks (TEXTCHNE(k) TEXTSLSP(1))
+// is never taken from a later occurrence.
 #pragma once
 
 #include <cstddef>
@@ -75,8 +74,10 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
                     std::size_t nameLength);
 
 // The attribute a descriptor names: NAME (8 characters), TYPE (the value
-// type code of the description; 0 for a variable text), KIND_FLAG (0: every
-// attribute of the served descriptions is a plain one). OUTPUT, OUT1..OUT3
+// type code of the description; 0 for a variable text), KIND_FLAG (1 for a
+// counted attribute, a 4-byte count of the list positions that follow it;
+// none of the block and dictionary descriptions has one, descriptions added
+// by tests may, see modacc::addDescription). OUTPUT, OUT1..OUT3
 // are set to 0. A descriptor of another keyword: status 6, answer 1.
 std::int32_t dtarns(const char* keyword, const void* descriptor, char* name, std::int32_t* type,
                     std::int32_t* output, std::int32_t* kindFlag, std::int32_t* out1,

@@ -28,15 +28,7 @@ bool standardsLoaded() {
 
 // The graphic descriptions' base in the description table bases.
 void refreshGraphicBase(const kor::ctx::DescriptionTable& table) {
-  auto& base = kor::ctx::parameterSet().bases[kor::ctx::kGraphicDes];
-  base = kor::ctx::DescriptionBase{};
-  base.count = table.count;
-  if (table.first == nullptr) return;
-  const std::int64_t byte = table.first - syrcom::dataBytes();
-  base.byte = byte;
-  base.half = byte / 2;
-  base.word = byte / 4;
-  base.dword = byte / 8;
+  kor::ctx::setDescriptionBase(kor::ctx::parameterSet().bases[kor::ctx::kGraphicDes], table);
 }
 
 std::int32_t fontQuestion(Question question, const std::int32_t* numgra, std::uint8_t* answer,

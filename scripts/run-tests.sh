@@ -19,4 +19,8 @@ for variant in normal sanitize; do
     status=1
   fi
 done
+echo "== fuzz targets"
+if ! "$root/scripts/run-fuzz.sh"; then
+  status=1
+fi
 exit $status

@@ -118,23 +118,6 @@ class Schema {
         if (defs_[c].item->kind == ItemKind::Node && sameName(defs_[c].name(), name)) out.push_back(c);
     return out;
   }
-  // Whether every occurrence of `roots` holds an attribute named `name`
-  // directly or through nodes held once, unconditionally.
-  bool heldOnce(const std::vector<int>& roots, std::string_view name) const {
-    for (int r : roots) {
-      bool held = false;
-      for (int c : defs_[r].body) {
-        const Def& d = defs_[c];
-        if (d.item->kind == ItemKind::Attr && sameName(d.name(), name) && d.item->cond.first.op == Op::None)
-          held = true;
-        if (d.item->kind == ItemKind::Node && d.item->rule == Rule::Once &&
-            d.item->cond.first.op == Op::None && heldOnce({c}, name))
-          held = true;
-      }
-      if (!held) return false;
-    }
-    return true;
-  }
   // Whether an attribute named `name` is defined anywhere below `roots`.
   bool definesAttribute(const std::vector<int>& roots, std::string_view name) const {
     for (int r : roots)
@@ -151,31 +134,44 @@ class Schema {
   std::vector<Def> defs_;
 };
 
-const Schema* findSchema(std::string_view keyword) {
-  struct Registry {
-    std::vector<std::unique_ptr<Schema>> schemas;
-    std::vector<std::pair<std::string, const Schema*>> byKeyword;
-    Registry() {
-      std::map<const Item*, const Schema*> byItems;
-      auto add = [&](std::span<const KeywordDescription> list) {
-        for (const KeywordDescription& kw : list) {
-          const Schema*& s = byItems[kw.items.data()];
-          if (!s) {
-            schemas.push_back(std::make_unique<Schema>(kw));
-            schemas.back()->tag = static_cast<int>(schemas.size());
-            s = schemas.back().get();
-          }
-          byKeyword.emplace_back(kw.keyword, s);
-        }
-      };
-      add(blockDescriptions());
-      add(dictionaryDescriptions());
+namespace {
+
+struct Registry {
+  std::vector<std::unique_ptr<Schema>> schemas;
+  std::vector<std::pair<std::string, const Schema*>> byKeyword;
+  std::map<const Item*, const Schema*> byItems;
+  const Schema* add(const KeywordDescription& kw) {
+    const Schema*& s = byItems[kw.items.data()];
+    if (!s) {
+      schemas.push_back(std::make_unique<Schema>(kw));
+      schemas.back()->tag = static_cast<int>(schemas.size());
+      s = schemas.back().get();
     }
-  };
-  static const Registry registry;
-  for (const auto& [name, schema] : registry.byKeyword)
+    byKeyword.emplace_back(kw.keyword, s);
+    return s;
+  }
+  Registry() {
+    for (const KeywordDescription& kw : blockDescriptions()) add(kw);
+    for (const KeywordDescription& kw : dictionaryDescriptions()) add(kw);
+  }
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+const Schema* findSchema(std::string_view keyword) {
+  for (const auto& [name, schema] : registry().byKeyword)
     if (sameName(name, keyword)) return schema;
   return nullptr;
+}
+
+const Schema* addDescription(const KeywordDescription& description) {
+  if (findSchema(description.keyword)) return nullptr;
+  return registry().add(description);
 }
 
 std::string_view descriptionOf(const Schema& schema) { return schema.keyword().description; }
@@ -199,6 +195,7 @@ bool describe(const Schema& schema, const Descriptor& d, AttributeInfo& out) {
   out.type = def.item->type;
   out.width = fixedWidth(def.item->type);
   out.structural = def.structural;
+  out.countsFollowing = def.item->countsFollowing;
   return true;
 }
 
@@ -541,6 +538,19 @@ Image::~Image() = default;
 Image::Image(Image&&) noexcept = default;
 Image& Image::operator=(Image&&) noexcept = default;
 
+Image::Image(const Image& other) : schema_(other.schema_) {
+  if (other.tree_) {
+    const std::vector<std::uint8_t> b = other.bytes();
+    Image copy;
+    if (parse(*other.schema_, b, copy) == kDone) tree_ = std::move(copy.tree_);
+  }
+}
+
+Image& Image::operator=(const Image& other) {
+  if (this != &other) *this = Image(other);
+  return *this;
+}
+
 std::int32_t Image::parse(const Schema& schema, std::span<const std::uint8_t> bytes, Image& out) {
   Image img;
   img.schema_ = &schema;
@@ -620,40 +630,42 @@ std::int32_t Image::walk(WalkMode mode, std::span<const Level> levels, std::stri
     defsAt.push_back(here);
     parents = here;
   }
-  // The repeating level runs on only when every level below it is a node
-  // that each occurrence holds exactly once: then the attribute exists in
-  // every occurrence it runs over, and no absent part lets a later
-  // occurrence's value stand in for the one named.
-  for (std::size_t l = static_cast<std::size_t>(open + 1); open >= 0 && l < defsAt.size(); ++l)
-    for (int d : defsAt[l]) {
-      const Item& item = *s.def(d).item;
-      if (item.rule != Rule::Once || item.cond.first.op != Op::None) open = -1;
-    }
   if (mode == WalkMode::Attribute && !s.definesAttribute(parents, name)) return kUnknownAttribute;
-  // Likewise for the attribute below the last level.
-  if (mode == WalkMode::Attribute && open >= 0 && !s.heldOnce(parents, name)) open = -1;
 
-  std::vector<const Occ*> current{&tree_->top};
-  for (std::size_t l = 0; l < levels.size(); ++l) {
-    std::vector<const Occ*> next;
-    const std::int32_t k = levels[l].index;
-    for (const Occ* p : current) {
-      std::int32_t ordinal = 0;
-      for (const Ent& e : p->ents) {
-        if (!e.isNode() || !sameName(s.def(e.def).name(), levels[l].node)) continue;
-        ++ordinal;
-        const bool take = k <= 0 || ordinal == k || (static_cast<int>(l) == open && ordinal > k);
-        if (take) next.push_back(e.occ.get());
-      }
-    }
-    current = std::move(next);
-  }
-  if (mode == WalkMode::Node && current.size() > 1) current.erase(current.begin() + 1, current.end());
-  for (const Occ* o : current)
-    eachAttribute(*o, [&](const Ent& e) {
-      if (mode == WalkMode::Attribute && !sameName(s.def(e.def).name(), name)) return;
-      out.push_back(Descriptor{s.idOf(e.def), e.offset});
-    });
+  // Depth-first, so that each occurrence of the repeating level can be told
+  // apart: running on from occurrence k is allowed only when occurrence k
+  // itself yields something, so that a part it lacks is never taken from a
+  // later occurrence.
+  bool done = false;  // mode Node: the first selected occurrence was listed
+  std::function<void(const Occ&, std::size_t, std::vector<Descriptor>&)> descend =
+      [&](const Occ& o, std::size_t l, std::vector<Descriptor>& list) {
+        if (done) return;
+        if (l == levels.size()) {
+          eachAttribute(o, [&](const Ent& e) {
+            if (mode == WalkMode::Attribute && !sameName(s.def(e.def).name(), name)) return;
+            list.push_back(Descriptor{s.idOf(e.def), e.offset});
+          });
+          if (mode == WalkMode::Node) done = true;
+          return;
+        }
+        const std::int32_t k = levels[l].index;
+        const bool runOn = static_cast<int>(l) == open && k >= 1;
+        std::int32_t ordinal = 0;
+        for (const Ent& e : o.ents) {
+          if (done) return;
+          if (!e.isNode() || !sameName(s.def(e.def).name(), levels[l].node)) continue;
+          ++ordinal;
+          if (k <= 0 || ordinal == k) {
+            const std::size_t before = list.size();
+            descend(*e.occ, l + 1, list);
+            if (runOn && ordinal == k && list.size() == before) return;  // k holds nothing
+            if (!runOn && k >= 1) return;
+          } else if (runOn && ordinal > k) {
+            descend(*e.occ, l + 1, list);
+          }
+        }
+      };
+  descend(tree_->top, 0, out);
   return kDone;
 }
 

@@ -59,6 +59,10 @@ class Schema;
 // The compiled description of a keyword; null when the keyword is not served.
 // VALUBLOC and TOLRBLOC answer the same description.
 const Schema* findSchema(std::string_view keyword);
+// Serves one more keyword description (tests): its table must outlive the
+// process. It is served at once, without loading; a keyword already served
+// is not replaced. Answers the schema, or null when the keyword is taken.
+const Schema* addDescription(const KeywordDescription& description);
 // The name of the loaded description that answers the schema ("S9S1SE").
 std::string_view descriptionOf(const Schema& schema);
 std::string_view keywordOf(const Schema& schema);
@@ -70,6 +74,7 @@ bool isTopLevelNode(const Schema& schema, std::string_view name);
 struct AttributeInfo {
   std::string name;  // 8 characters, blank-padded
   bool structural = false;  // a count, selector, flag or text length
+  bool countsFollowing = false;  // kind flag 1: counts the list positions after it
   int type = 0;      // value type code; 0 for a variable text
   int width = 0;     // fixed width in bytes, 0 for a variable text
 };
@@ -83,6 +88,8 @@ class Image {
   ~Image();
   Image(Image&&) noexcept;
   Image& operator=(Image&&) noexcept;
+  Image(const Image& other);
+  Image& operator=(const Image& other);
 
   // Parses `bytes` (the image, at most the item's length). A count, kind or
   // length that needs bytes beyond the span gives kMalformedImage.
@@ -100,12 +107,11 @@ class Image {
   // the keyword. Occurrence index rule: at each level an index of 0 or below
   // selects every occurrence; an index k >= 1 selects exactly occurrence k,
   // except at the deepest level of the path whose node can repeat, where it
-  // selects occurrences k, k + 1, ... provided every level below it, and the
-  // attribute itself, is held exactly once, unconditionally, by each
-  // occurrence (so a
-  // one-value read or write takes occurrence k, a count from index 1 sees
-  // every inner occurrence of the outer occurrence named, and an optional
-  // part absent in occurrence k is never taken from a later one). Mode Attribute lists the occurrences of `name`
+  // selects occurrences k, k + 1, ... provided occurrence k itself holds what
+  // the rest of the path names, else nothing. So a one-value read or write
+  // takes occurrence k, a count from index 1 sees every inner occurrence of
+  // the outer occurrence named, and a part that occurrence k lacks is never
+  // taken from a later one. Mode Attribute lists the occurrences of `name`
   // anywhere below the selected occurrences; AllAttributes every attribute
   // below them; Node every attribute of the first selected occurrence (the
   // first descriptor's offset is then that occurrence's first byte).

@@ -52,6 +52,7 @@ struct Item {
   bool overlay = false;        // Node: starts where the previous node started
   Cond cond;                   // Attr, Fill, Node: present only when it holds
   std::int64_t maxValue = -1;  // Attr: a value above it makes the image malformed
+  bool countsFollowing = false;  // Attr: a 4-byte count of the attributes after it
   std::uint8_t fillByte = 0;   // Fill
 };
 
@@ -99,6 +100,13 @@ constexpr Item attr(const char* name, int type, Cond c = {}) {
 constexpr Item kind(const char* name, int type, std::int64_t max) {
   Item i = attr(name, type);
   i.maxValue = max;
+  return i;
+}
+// A "counted attribute": a 4-byte count whose value is the number of
+// attribute occurrences that follow it in a walk's list (kind flag 1).
+constexpr Item countOfFollowing(const char* name) {
+  Item i = attr(name, T4);
+  i.countsFollowing = true;
   return i;
 }
 constexpr Item fill(int bytes, std::uint8_t byte = 0, Cond c = {}) {

@@ -51,7 +51,9 @@ const modacc::Schema* served(const char* keyword, std::size_t length) {
   if (!s) return nullptr;
   const std::string_view d = modacc::descriptionOf(*s);
   const State& st = state();
-  return (d == "S9S1SE" && st.blocksLoaded) || (d == "S9S2SE" && st.dictionaryLoaded) ? s : nullptr;
+  if (d == "S9S1SE") return st.blocksLoaded ? s : nullptr;
+  if (d == "S9S2SE") return st.dictionaryLoaded ? s : nullptr;
+  return s;  // a description added by a test is served at once
 }
 
 // The bytes an image may occupy: the item it starts, or the work area it
@@ -169,6 +171,7 @@ std::int32_t dtarns(const char* keyword, const void* descriptor, char* name, std
   }
   kor::copyFixed(name, nameLength, info.name);
   *type = info.type;
+  *kindFlag = info.countsFollowing ? 1 : 0;
   return 0;
 }
 

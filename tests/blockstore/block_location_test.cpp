@@ -8,6 +8,7 @@
 #include "common/bytes.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
+#include "tests/leak_checked_test.h"
 #include "host/fixture_project.h"
 #include "host/syrcom.h"
 
@@ -15,24 +16,11 @@ namespace {
 
 namespace fx = host::fixture;
 
-class BlockOffset : public ::testing::Test {
- protected:
-  // Every routine gives back the work areas it takes, on every exit.
-  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
-};
-class BlockLocation : public ::testing::Test {
- protected:
-  // Every routine gives back the work areas it takes, on every exit.
-  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
-};
+class BlockOffset : public kor::test::LeakCheckedTest {};
+class BlockLocation : public kor::test::LeakCheckedTest {};
 using fx::FieldValue;
 
-std::int32_t annotation(std::int32_t code, const fx::Block& block) {
-  const std::int32_t e = fx::createElement(98, 1);
-  const std::vector<std::uint64_t> words = block.words();
-  fx::putItemWords(e, code, words);
-  return e;
-}
+using kor::test::annotationWith;
 
 std::int32_t locate(std::int32_t element, const char* keyword, std::int32_t& status) {
   const std::int32_t index = 1;
@@ -67,7 +55,7 @@ fx::Block threeLines() {
 // refusals meet the routine under test only.
 void loadStandardsFirst() {
   fx::Block t("TEXTBLOC");
-  const std::int32_t e = annotation(165, t);
+  const std::int32_t e = annotationWith(165, t);
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "TEXTBLOC", status), 0);
 }
@@ -115,7 +103,7 @@ TEST_F(BlockLocation, ReadBeforeAnyLocationRefused) {
 }
 
 TEST_F(BlockLocation, ReadsOccurrencesByName) {
-  const std::int32_t e = annotation(163, threeLines());
+  const std::int32_t e = annotationWith(163, threeLines());
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
   EXPECT_EQ(status, 0);
@@ -173,7 +161,7 @@ TEST_F(BlockLocation, VariableAndFixedTexts) {
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 2).set("TEXTCHNE(1)", "LIBTXT", "HELLO").set("TEXTCHNE(2)", "LIBTXT",
                                                                      "LONGER TEXT");
-  const std::int32_t e = annotation(165, text);
+  const std::int32_t e = annotationWith(165, text);
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "TEXTBLOC", status), 0);
   {
@@ -194,7 +182,7 @@ TEST_F(BlockLocation, VariableAndFixedTexts) {
 
   fx::Block head("HEADBLOC");
   head.set("LTYPLM", 11).set("GDTBOX(1)", "LTYBOX", "FRAME");
-  const std::int32_t h = annotation(160, head);
+  const std::int32_t h = annotationWith(160, head);
   ASSERT_EQ(locate(h, "HEADBLOC", status), 0);
   const Read r = readName("HEADBLOC", "LTYBOX  ", 18, 0);
   ASSERT_EQ(r.result, 0);
@@ -203,7 +191,7 @@ TEST_F(BlockLocation, VariableAndFixedTexts) {
 }
 
 TEST_F(BlockLocation, ReadsStayInsideTheLocatedItem) {
-  const std::int32_t e = annotation(163, threeLines());
+  const std::int32_t e = annotationWith(163, threeLines());
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
   // An entry whose item is shorter than a cached value's place reads nothing.
@@ -227,7 +215,7 @@ TEST_F(BlockLocation, ReadsStayInsideTheLocatedItem) {
 }
 
 TEST_F(BlockLocation, FailuresKeepTheEntry) {
-  const std::int32_t e = annotation(163, threeLines());
+  const std::int32_t e = annotationWith(163, threeLines());
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
   const std::int64_t base = kor::blockNameCache().base[3];
@@ -244,7 +232,7 @@ TEST_F(BlockLocation, FailuresKeepTheEntry) {
 }
 
 TEST_F(BlockLocation, NodeThatTheWalkCannotFindCachesNothing) {
-  const std::int32_t e = annotation(163, threeLines());
+  const std::int32_t e = annotationWith(163, threeLines());
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
   const std::int32_t index = 1;
@@ -258,7 +246,7 @@ TEST_F(BlockLocation, NodeThatTheWalkCannotFindCachesNothing) {
 
 TEST_F(BlockLocation, StandardsThatCannotBeLoaded) {
   fx::failProject(32);
-  const std::int32_t e = annotation(163, threeLines());
+  const std::int32_t e = annotationWith(163, threeLines());
   std::int32_t status = -1;
   EXPECT_EQ(locate(e, "GRPHBLOC", status), 1);
   EXPECT_EQ(status, 12);
@@ -275,7 +263,7 @@ TEST_F(BlockLocation, NodeLargerThanItsSliceMovesToWorkAreasOnce) {
   repr.set("LNBPOP", 25);
   for (int i = 1; i <= 25; ++i)
     repr.set("REPRPGEO(" + std::to_string(i) + ")", "LNUPAG", i);
-  const std::int32_t e = annotation(162, repr);
+  const std::int32_t e = annotationWith(162, repr);
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "REPRBLOC", status), 0);
   kor::BlockNameCache& cache = kor::blockNameCache();
@@ -297,7 +285,7 @@ TEST_F(BlockLocation, NodeLargerThanItsSliceMovesToWorkAreasOnce) {
   const std::int32_t handle = cache.nameHandle[2];
   fx::Block small("REPRBLOC");
   small.set("LNBPOP", 1).set("REPRPGEO(1)", "LNUPAG", 9);
-  const std::int32_t s = annotation(162, small);
+  const std::int32_t s = annotationWith(162, small);
   ASSERT_EQ(locate(s, "REPRBLOC", status), 0);
   EXPECT_EQ(cache.nameHandle[2], handle);
   EXPECT_EQ(cache.count[2], 8);
@@ -319,7 +307,7 @@ TEST_F(BlockLocation, WalkListLargerThanStaticIsGivenBack) {
   // More than 550 attributes under the graphic block's root.
   fx::Block g("GRPHBLOC");
   g.set("LNBLAT", 70);
-  const std::int32_t e = annotation(163, g);
+  const std::int32_t e = annotationWith(163, g);
   std::int32_t status = -1;
   ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
   kor::BlockNameCache& cache = kor::blockNameCache();
@@ -333,7 +321,7 @@ TEST_F(BlockLocation, WalkListLargerThanStaticIsGivenBack) {
 TEST_F(BlockLocation, RefusedWorkAreaFailsWithoutHoldingAny) {
   fx::Block g("GRPHBLOC");
   g.set("LNBLAT", 70);
-  const std::int32_t e = annotation(163, g);
+  const std::int32_t e = annotationWith(163, g);
   std::int32_t status = -1;
   loadStandardsFirst();
   fx::refuse("altes");

@@ -8,30 +8,18 @@
 #include "common/bytes.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
+#include "tests/leak_checked_test.h"
 #include "host/syrcom.h"
 
 namespace {
 
 namespace fx = host::fixture;
 
-class DescriptionPathRead : public ::testing::Test {
- protected:
-  // Every routine gives back the work areas it takes, on every exit.
-  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
-};
-class DescriptionPathWrite : public ::testing::Test {
- protected:
-  // Every routine gives back the work areas it takes, on every exit.
-  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
-};
+class DescriptionPathRead : public kor::test::LeakCheckedTest {};
+class DescriptionPathWrite : public kor::test::LeakCheckedTest {};
 using fx::FieldValue;
 
-std::int32_t annotation(std::int32_t code, const fx::Block& block) {
-  const std::int32_t e = fx::createElement(98, 1);
-  const std::vector<std::uint64_t> words = block.words();
-  fx::putItemWords(e, code, words);
-  return e;
-}
+using kor::test::annotationWith;
 
 // A path of node names with one index per level.
 struct PathArg {
@@ -91,8 +79,8 @@ fx::Block withInfos(int n) {
 const PathArg kInfos{{"REPRBLOC", 1}, {"REPRPGEO", 1}};
 
 TEST_F(DescriptionPathRead, OccurrenceCountsAndBufferBound) {
-  const std::int32_t three = annotation(162, withInfos(3));
-  const std::int32_t two = annotation(162, withInfos(2));
+  const std::int32_t three = annotationWith(162, withInfos(3));
+  const std::int32_t two = annotationWith(162, withInfos(2));
   {
     SCOPED_TRACE("NB 0 reads all");
     const ReadOut r = readPath(three, "REPRBLOC", kInfos, "LINFOS", 4, 0);
@@ -132,7 +120,7 @@ TEST_F(DescriptionPathRead, OccurrenceCountsAndBufferBound) {
 TEST_F(DescriptionPathRead, VariableTextTakesItsLength) {
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 1).set("TEXTCHNE(1)", "LIBTXT", "TWELVE CHARS");
-  const std::int32_t e = annotation(165, text);
+  const std::int32_t e = annotationWith(165, text);
   const ReadOut r =
       readPath(e, "TEXTBLOC", PathArg{{"TEXTBLOC", 1}, {"TEXTCHNE", 1}}, "LIBTXT", 0, 1);
   ASSERT_EQ(r.result, 0);
@@ -145,7 +133,7 @@ TEST_F(DescriptionPathRead, LongVariableTextComesFromTheHostsArea) {
   const std::string long_(150, 'x');
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 1).set("TEXTCHNE(1)", "LIBTXT", FieldValue(long_ + "END"));
-  const std::int32_t e = annotation(165, text);
+  const std::int32_t e = annotationWith(165, text);
   const ReadOut r =
       readPath(e, "TEXTBLOC", PathArg{{"TEXTBLOC", 1}, {"TEXTCHNE", 1}}, "LIBTXT", 0, 1);
   ASSERT_EQ(r.result, 0);
@@ -156,7 +144,7 @@ TEST_F(DescriptionPathRead, LongVariableTextComesFromTheHostsArea) {
 }
 
 TEST_F(DescriptionPathRead, Refusals) {
-  const std::int32_t e = annotation(162, withInfos(2));
+  const std::int32_t e = annotationWith(162, withInfos(2));
   struct Case {
     const char* what;
     const char* keyword;
@@ -195,7 +183,7 @@ TEST_F(DescriptionPathRead, Refusals) {
 }
 
 TEST_F(DescriptionPathRead, EightCharacterNamesAreUsedUnchanged) {
-  const std::int32_t e = annotation(162, withInfos(2));
+  const std::int32_t e = annotationWith(162, withInfos(2));
   // The six-character form drops whatever follows the sixth character.
   EXPECT_EQ(readPath(e, "REPRBLOC", kInfos, "LINFOSXY", 4, 0).result, 0);
   const ReadOut k = readPath(e, "REPRBLOC", kInfos, "LINFOSXY", 4, 0, 512, true);
@@ -205,7 +193,7 @@ TEST_F(DescriptionPathRead, EightCharacterNamesAreUsedUnchanged) {
 }
 
 TEST_F(DescriptionPathWrite, FixedValuesRoundTrip) {
-  const std::int32_t e = annotation(162, withInfos(3));
+  const std::int32_t e = annotationWith(162, withInfos(3));
   const std::int32_t values[3] = {-7, 8, 900};
   const WriteOut w = writePath(e, "REPRBLOC", kInfos, "LINFOS", 4, values, 3);
   ASSERT_EQ(w.result, 0);
@@ -225,7 +213,7 @@ TEST_F(DescriptionPathWrite, TwoSixteenCharacterTexts) {
   repr.set("LNBPOL", 2)
       .set("REPRPLOG(1)", "LNTYPO", 2)
       .set("REPRPLOG(2)", "LNTYPO", 2);
-  const std::int32_t e = annotation(162, repr);
+  const std::int32_t e = annotationWith(162, repr);
   const PathArg logical{{"REPRBLOC", 1}, {"REPRPLOG", 1}};
   const std::string texts = "FIRST PROGRAM  ASECOND PROGRAM  B";
   const WriteOut w = writePath(e, "REPRBLOC", logical, "LNMPPN", 26, texts.data() + 0, 2);
@@ -240,7 +228,7 @@ TEST_F(DescriptionPathWrite, TwoSixteenCharacterTexts) {
 TEST_F(DescriptionPathWrite, VariableTextKeepsItsLength) {
   fx::Block text("TEXTBLOC");
   text.set("LNBTXT", 2).set("TEXTCHNE(1)", "LIBTXT", "ABC").set("TEXTCHNE(2)", "LIBTXT", "WXYZ");
-  const std::int32_t e = annotation(165, text);
+  const std::int32_t e = annotationWith(165, text);
   const PathArg texts{{"TEXTBLOC", 1}, {"TEXTCHNE", 1}};
   const char fresh[] = "abcwxyz";
   ASSERT_EQ(writePath(e, "TEXTBLOC", texts, "LIBTXT", 0, fresh, 2).result, 0);
@@ -254,7 +242,7 @@ TEST_F(DescriptionPathWrite, VariableTextKeepsItsLength) {
 TEST_F(DescriptionPathWrite, ToleranceKeywordAddressesTheValueItem) {
   fx::Block values("VALUBLOC");
   values.set("LNBTOL", 1);
-  const std::int32_t e = annotation(164, values);
+  const std::int32_t e = annotationWith(164, values);
   const PathArg tol{{"VALUBLOC", 1}, {"TOLRVALU", 1}};
   const double t = 0.125;
   ASSERT_EQ(writePath(e, "TOLRBLOC", tol, "LTOLER", 8, &t, 1).result, 0);
@@ -273,7 +261,7 @@ TEST_F(DescriptionPathWrite, CountChangeResizesAndRewritesTheItem) {
     fx::setBatch(batch);
     fx::Block text("TEXTBLOC");
     text.set("LNBTXT", 1).set("TEXTCHNE(1)", "LIBTXT", "ONE");
-    const std::int32_t e = annotation(165, text);
+    const std::int32_t e = annotationWith(165, text);
     const std::size_t before = fx::item(e, 165).size();
     const long moddes = fx::callCount("moddes");
     const long moddat = fx::callCount("moddat");
@@ -297,7 +285,7 @@ TEST_F(DescriptionPathWrite, CountChangeResizesAndRewritesTheItem) {
 }
 
 TEST_F(DescriptionPathWrite, MoreThanTheStaticStagingArea) {
-  const std::int32_t e = annotation(162, withInfos(200));
+  const std::int32_t e = annotationWith(162, withInfos(200));
   std::vector<std::int32_t> values(200);
   for (int i = 0; i < 200; ++i) values[i] = 1000 + i;
   const WriteOut w = writePath(e, "REPRBLOC", kInfos, "LINFOS", 4, values.data(), 200);
@@ -312,7 +300,7 @@ TEST_F(DescriptionPathWrite, MoreThanTheStaticStagingArea) {
 }
 
 TEST_F(DescriptionPathWrite, Refusals) {
-  const std::int32_t e = annotation(162, withInfos(2));
+  const std::int32_t e = annotationWith(162, withInfos(2));
   const std::int32_t v[2] = {1, 2};
   struct Case {
     const char* what;

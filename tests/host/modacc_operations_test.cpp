@@ -12,6 +12,7 @@
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
 #include "host/modacc.h"
+#include "host/modacc/engine.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
@@ -596,4 +597,60 @@ TEST(BlockBuilder, ReadsBackAnImageAndRefusesMisuse) {
   EXPECT_THROW(Block("TXCTBLOC").set("LNLTAB", "TEXT"), std::invalid_argument);
   std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 10);
   EXPECT_THROW(Block("TXCTBLOC", cut), std::invalid_argument);
+}
+
+TEST_F(DescriptionAccess, AnAreaOutsideDataIsNeverReadPastItsEnd) {
+  // An empty image in a heap area of its exact size; its count then claims
+  // more records than the area holds.
+  std::uint64_t base[1] = {0};
+  std::int32_t handle = 0, size = 0, status = 0;
+  std::int64_t index = 0;
+  ASSERT_EQ(dtactb("TEXTBLOC", base, &handle, &index, &size, &status, 8), 0);
+  auto* image = reinterpret_cast<std::uint8_t*>(base + (index - 1));
+  EXPECT_EQ(walk("TEXTBLOC", image, 12, {}, "").status, 0);
+  kor::put<std::int16_t>(image, 2, 5);
+  const Walk w = walk("TEXTBLOC", image, 12, {}, "");
+  EXPECT_EQ(w.result, 2);
+  EXPECT_EQ(w.status, 5);
+  dtadetes(&handle);
+}
+
+TEST_F(DescriptionAccess, ListingOfAnItem) {
+  host::fixture::putBlock(element_, Block("VALUBLOC").set("LNBVAL", 1).set("VALUNUMR(1)", "LVALUE", 2.5));
+  std::int32_t unit = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(dtadmp(&unit, "VALUBLOC", itemData(164), 8), 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("LNBVAL        2 = 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("LVALUE        8 = 2.5"), std::string::npos) << out;
+}
+
+// A description with a counted attribute, as a host description may have.
+constexpr modacc::Item kCountedItems[] = {
+    modacc::node("CNTBLOC"),
+      modacc::countOfFollowing("LNBREF"),
+      modacc::counted("REFS", "LNBREF"),
+        modacc::attr("LREFER", modacc::T2),
+      modacc::end(),
+      modacc::attr("LAFTER", modacc::T1),
+    modacc::end(),
+};
+constexpr modacc::KeywordDescription kCounted = {"CNTBLOC", "TESTDESC", kCountedItems};
+
+TEST_F(DescriptionAccess, CountedAttributeReportsKindFlagOne) {
+  ASSERT_NE(modacc::addDescription(kCounted), nullptr);
+  EXPECT_EQ(modacc::addDescription(kCounted), nullptr);  // already served
+  const Block b = Block("CNTBLOC").set("LNBREF", 2).set("REFS(2)", "LREFER", 5).set("LAFTER", 9);
+  host::fixture::putItem(element_, 170, b.bytes().data(), b.bytes().size());
+  const Walk w = walk("CNTBLOC", itemData(170), 12, {{"CNTBLOC", 1}}, "");
+  ASSERT_EQ(w.count, 4);
+  std::vector<std::int32_t> kinds;
+  for (std::int32_t i = 0; i < w.count; ++i) {
+    char name[8];
+    std::int32_t type = 0, o = 0, kind = 0, a = 0, c = 0, d = 0;
+    dtarns("CNTBLOC ", w.raw.data() + 8 * i, name, &type, &o, &kind, &a, &c, &d, 8, 8);
+    kinds.push_back(kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::int32_t>{1, 0, 0, 0}));
+  EXPECT_EQ(read("CNTBLOC", itemData(170), w.raw.data()).intValue, 2);
 }

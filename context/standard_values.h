@@ -1,0 +1,16 @@
+// Values of the current standard record of the annotation parameter set,
+// read by name through the S dictionary.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kor::ctx {
+
+// Occurrence `occurrence` (from 1) of S-parameter `name`: integers widened
+// with their sign (bytes with zeros), reals converted; 0 for a name or an
+// occurrence the dictionary does not have.
+std::int32_t currentStandardInteger(std::string_view name, int occurrence);
+double currentStandardReal(std::string_view name, int occurrence);
+
+}  // namespace kor::ctx

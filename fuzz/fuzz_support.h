@@ -1,0 +1,24 @@
+// Shared set-up of the fuzz targets: every input starts from a fresh host, so
+// an input's effect never depends on the inputs run before it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "host/fixture.h"
+
+namespace kor::fuzz {
+
+inline void freshHost() { host::fixture::reset(); }
+
+// The input as whole 64-bit words (zero-padded), as a model item holds it.
+inline std::vector<std::uint64_t> asWords(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint64_t> words((size + 7) / 8);
+  auto* bytes = reinterpret_cast<unsigned char*>(words.data());
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = data[i];
+  return words;
+}
+
+}  // namespace kor::fuzz

@@ -1,0 +1,64 @@
+// The placement case of a label: which of the seventeen ways of placing a
+// label the open annotation takes, from its leader, its underline leader,
+// its dimension-line and symbol parts and the standard's placement settings.
+#include "context/open_annotation.h"
+#include "context/standard_values.h"
+#include "label/label.h"
+
+namespace {
+
+using kor::ctx::currentStandardInteger;
+
+}  // namespace
+
+extern "C" void tcbglf(const std::int32_t*, std::int32_t* placementCase, std::int32_t* status) {
+  *status = 0;
+  const kor::ctx::AnnotationHeaderState& h = kor::ctx::headerState();
+  const int a = h.leader;        // 2 when the label has a leader
+  const int b = h.lmocul;        // 2 for an underline leader
+  const int n = h.lineByte5;     // second-leader byte
+  const int d = h.symbolCount;   // arrangement word
+  const int e = h.leaderKind;
+  const int f = h.libpos;        // text-side code
+  const int p = currentStandardInteger("SORTIE", 1);
+  const int t = currentStandardInteger("SRFPOC", 1);
+  const int u = currentStandardInteger("SPRLDC", 1);
+  const int v = currentStandardInteger("SPRLDR", 1);
+  // Occurrences the standard does not have read as 0.
+  const int x = currentStandardInteger("SOULEA", e);
+  const int w = currentStandardInteger("SOULIB", n == 1 && d == 2 ? 3 : n * d);
+
+  int c = 0;
+  if (b == 1 && a == 1) {
+    const int s = (p == 2 || f == 1) ? 2 : 1;
+    if (w == 1) {
+      if (n != 1)
+        c = d == 1 ? 14 : 4;
+      else
+        c = d == 1 ? 13 : (s == 1 ? 3 : 11);
+    } else {
+      if (n != 1)
+        c = d == 1 ? 15 : 2;
+      else
+        c = d == 1 ? 12 : (s == 1 ? 1 : 11);
+    }
+  } else if (b == 1) {
+    if (e == 1)
+      c = x == 1 ? 6 : 5;
+    else
+      c = x == 1 ? 16 : 17;
+  } else {
+    const int side = t == 1 ? (a == 1 ? (u == 3 ? 2 : 1) : x) : (v == 3 ? 2 : 1);
+    if (a == 2) {
+      if (e == 1)
+        c = side == 1 ? 6 : 5;
+      else
+        c = side == 1 ? 16 : 17;
+    } else if (t == 1) {
+      c = side == 1 ? 8 : 7;
+    } else {
+      c = side == 1 ? 10 : 9;
+    }
+  }
+  *placementCase = c;
+}
