@@ -75,15 +75,16 @@ const GraphicNames* graphicsOf(std::int32_t kind, bool writing) {
 
 std::string six(const char* name) { return attr::sixChars(name); }
 
-// One field of element N, in its stored type, widened.
+// One field of element N by name, in its stored type, widened.
 std::int32_t readElementField(std::int32_t key, const char* name, std::int32_t n, double* value,
                               std::int32_t* status) {
   const std::int32_t type = attr::fieldType(name);
+  const std::int32_t nbdim = 1;
   alignas(8) unsigned char buf[8] = {};
-  attr::PathOutcome outcome;
-  if (attr::readField(key, name, n, buf, vtype::width(type), outcome, status) != 0)
+  if (vtype::width(type) < 1 || vtype::width(type) > 4 ||
+      tcbrue(&key, six(name).data(), &type, &nbdim, &n, buf, status, 6) != 0)
     return reportFailure(status, kKeepStatus, "ERREUR TCBRUE SUR " + six(name),
-                         kFamilyBlockStore, kFailed, {errInt("IER", outcome.status)});
+                         kFamilyBlockStore, kFailed, {errInt("IER", *status)});
   switch (type) {
     case 1: *value = buf[0]; break;
     case 2: *value = get<std::int16_t>(buf, 0); break;
