@@ -46,21 +46,6 @@ void keepNumberOf(std::int32_t element) {
   if (giupla(&element, &number) == 0) keptNumber() = number;
 }
 
-// Copies a standard record into the annotation parameter set through a
-// working copy; result 1 when the copy cannot be made.
-std::int32_t copyIntoParameterSet(const unsigned char* record, std::int32_t* status) {
-  static unsigned char work[kStandardRecordBytes];
-  std::memmove(work, record, sizeof work);
-  const std::int32_t into = 3;
-  std::int64_t address = 0;
-  std::int32_t copyStatus = 0;
-  if (tcbica(&into, work, &address, &copyStatus) != 0) {
-    *status = copyStatus != 0 ? copyStatus : 1;
-    return 1;
-  }
-  return 0;
-}
-
 // The standard whose name begins the record: its number in the standards
 // table, 0 when no record has that name.
 std::int32_t standardNamed(const unsigned char* record) {
@@ -251,7 +236,7 @@ std::int32_t tcbec2(std::int32_t* status) {
     return reportFailure(status, kKeepStatus, "ERREUR TCBIC2", kFamilyBlockStore, kCalleeFailed,
                          {errInt("IER", fetchStatus)});
   std::int32_t copyStatus = 0;
-  if (copyIntoParameterSet(work, &copyStatus) != 0 || copyStatus > 0)
+  if (tcbboe(work, &copyStatus) != 0 || copyStatus > 0)
     return reportFailure(status, kKeepStatus, "ERREUR TCBBOE", kFamilyBlockStore, kCalleeFailed,
                          {errInt("IER", copyStatus)});
   return 0;

@@ -130,12 +130,19 @@ std::uint8_t takeFlag(const Parameter& p, const unsigned char* record) {
   return flag;
 }
 
-// The occurrence that a one-occurrence entry names. Two indices map through
-// the name's row length; 0 for a name without one.
-std::int32_t occurrenceOf(std::string_view name, const std::int32_t* nindices,
-                          const std::int32_t* indices) {
-  if (*nindices == 2) return twoIndexOccurrence(name, indices[0], indices[1]);
-  return indices[0];
+// The occurrence that a one-occurrence entry names: the first index, or two
+// indices mapped through the name's row length. False for two indices and a
+// name without a two-index layout. An occurrence below 1 becomes -1, which
+// the dictionary refuses.
+bool occurrenceOf(std::string_view name, const std::int32_t* nindices,
+                  const std::int32_t* indices, std::int32_t* occurrence) {
+  *occurrence = indices[0];
+  if (*nindices == 2) {
+    if (twoIndexOccurrence(name, 1, 1) == 0) return false;
+    *occurrence = twoIndexOccurrence(name, indices[0], indices[1]);
+  }
+  if (*occurrence < 1) *occurrence = -1;
+  return true;
 }
 
 // Working copies of the saved images.
@@ -226,9 +233,9 @@ std::int32_t convertTexts(bool reading, bool withGraphics, std::string_view name
       std::uint8_t kanji = 0;
       std::int32_t fontStatus = 0;
       const std::int32_t result = tcbpkj(&graphics[i], &kanji, &fontStatus);
-      if (fontStatus != 0)
+      if (result != 0 || fontStatus != 0)
         return recordFailure(status, 152, "ERREUR TCBPKJ", {errInt("NUMGRA", graphics[i])});
-      doubleByte = result == 0 && (kanji & 1) != 0;
+      doubleByte = (kanji & 1) != 0;
       if (!doubleByte) continue;
     }
     if (passThroughCodec(reading, texts + static_cast<std::size_t>(i) * width, width, doubleByte,
@@ -287,11 +294,9 @@ std::int32_t readBody(Entry entry, const std::int32_t* mode, const char* name,
 
   std::int32_t occurrence = 0;
   if (!whole) {
-    occurrence = occurrenceOf(shortName, nindices, indices);
-    if (occurrence == 0 && *nindices == 2)
+    if (!occurrenceOf(shortName, nindices, indices, &occurrence))
       return reportFailure(status, kKeepStatus, "CE PARAMETRE N'EST PAS BIDIMENSIONNE",
                            kFamilyBlockStore, 133, {errText("PARAM", shortName)});
-    if (occurrence <= 0) occurrence = -1;  // refused by the lookup below
   }
   Parameter p;
   if (lookUp(name, nameLength, occurrence, p, status) != 0) return 1;
@@ -469,13 +474,11 @@ std::int32_t writeBody(Entry entry, const std::int32_t* mode, const char* name,
   const std::string_view shortName = nameView(name, nameLength);
   std::int32_t occurrence = 0;
   if (!whole) {
-    occurrence = occurrenceOf(shortName, nindices, indices);
-    if (occurrence == 0 && *nindices == 2) {
+    if (!occurrenceOf(shortName, nindices, indices, &occurrence)) {
       *status = 0;
       return reportFailure(status, kKeepStatus, "CE PARAMETRE N'EST PAS BIDIMENSIONNE",
                            kFamilyBlockStore, 133, {errText("PARAM", shortName)});
     }
-    if (occurrence <= 0) occurrence = -1;  // refused by the lookup below
   }
   resetFieldPath();
   *status = 0;

@@ -121,6 +121,7 @@ TEST_F(CurrentStateParameters, OneOccurrenceWritesAndReads) {
       {"occurrence beyond the count", "UNMENC", 4, {5}, i32(1), 168, -1, {}, 0, {}, ""},
       {"occurrence 0", "UNMENC", 4, {0}, i32(1), 168, -1, {}, 0, {}, ""},
       {"UNMFAF (1, 3) is beyond its six", "UNMFAF", 4, {1, 3}, i32(1), 168, -1, {}, 0, {}, ""},
+      {"UNMFAF (0, 1) is no occurrence", "UNMFAF", 4, {0, 1}, i32(1), 168, -1, {}, 0, {}, ""},
       {"unknown name", "UNKNOW", 4, {1}, i32(1), 168, -1, {}, 0, {}, ""},
       {"general S-parameter", "SANBRI", 5, {1}, f32(0.5f), 169, -1, {}, 0, {},
        "PARAMETRE GENERAL NON MODIFIABLE"},
@@ -295,6 +296,11 @@ TEST_F(CurrentStateParameters, WholeArrayReads) {
     EXPECT_EQ(tcbrtu(&mode, r.name, &r.type, &r.wanted, values, &count, &kind, &status, 6), 1);
     EXPECT_EQ(messageText(), r.message);
   }
+  // One occurrence by two indices reads with the mapping of the writes.
+  Bytes got(4);
+  EXPECT_EQ(readOne(1, "UIEPAN", 5, {1, 2}, got, &kind, &status), 1);
+  EXPECT_EQ(messageText(), "CE PARAMETRE N'EST PAS BIDIMENSIONNE");
+  EXPECT_EQ(readOne(1, "UCLIBE", 4, {13}, got, &kind, &status), 1);
 }
 
 TEST_F(CurrentStateParameters, WholeArrayWriteOfNothingStillHandsTheItemBack) {
@@ -323,6 +329,31 @@ TEST_F(CurrentStateParameters, WithoutCurrentStateElementModelModeFails) {
   EXPECT_EQ(readOne(1, "UNMCOO", 4, {1}, got, &kind, &status), 1);
   EXPECT_EQ(messageText(), "ETAT COURANT INEXISTANT");
   EXPECT_EQ(readOne(2, "UNMCOO", 4, {1}, got, &kind, &status), 0);  // the image still holds it
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CurrentStateParameters, DoubleByteTextsByTheirGraphics) {
+  const std::int32_t mode = 1, type = 26, two = 2;
+  const std::int32_t graphics[2] = {1, 2};
+  std::string texts = kor::padded("Left", 16) + kor::padded("Right", 16);
+  std::int32_t count = 0, status = 0, kind = 0;
+  ASSERT_EQ(tcbmtj(&mode, "ULIBEL", &type, &two, texts.data(), graphics, &count, &status, 6), 0);
+  EXPECT_EQ(count, 12);
+  std::string back(32, '?');
+  ASSERT_EQ(tcbrtj(&mode, "ULIBEL", &type, &two, graphics, back.data(), &count, &kind, &status, 6),
+            0);
+  EXPECT_EQ(back, texts);
+
+  // A graphic whose font cannot be told ends the call.
+  const std::int32_t unknown[2] = {1, 9999};
+  EXPECT_EQ(tcbrtj(&mode, "ULIBEL", &type, &two, unknown, back.data(), &count, &kind, &status, 6),
+            1);
+  const auto before = itemBytes(element_, 168);
+  EXPECT_EQ(tcbmtj(&mode, "ULIBEL", &type, &two, texts.data(), unknown, &count, &status, 6), 1);
+  EXPECT_EQ(itemBytes(element_, 168), before);
 }
 
 }  // namespace
