@@ -357,6 +357,53 @@ TEST_F(GraphicWrites, ThreeLevelWritesGoPairByPair) {
   }
 }
 
+// Arc centres are counted like the segment points: one pair per segment of
+// every line, in segment order. A straight segment has no centre, so its pair
+// is passed over and the segment is left as it was.
+TEST_F(GraphicWrites, ArcCentresTakeOnePairPerSegment) {
+  const std::int32_t e = annotation(7, 37, 3);
+  host::fixture::Block b("GRPHBLOC");
+  b.set("LNBLAT", 2);
+  b.set("GRPHPROJ(1) LIGATT(1) HEADGATT(1)", "LNSLAT", 2);
+  b.set("GRPHPROJ(1) LIGATT(1) TYPSEG(1) HEADSEG(1)", "LTPLAT", 2);
+  b.set("GRPHPROJ(1) LIGATT(1) TYPSEG(2) HEADSEG(1)", "LTPLAT", 1);
+  b.set("GRPHPROJ(1) LIGATT(2) HEADGATT(1)", "LNSLAT", 1);
+  b.set("GRPHPROJ(1) LIGATT(2) TYPSEG(1) HEADSEG(1)", "LTPLAT", 2);
+  putBlock(e, kGrphCode, b);
+  const std::vector<double> before =
+      readReals(e, {{"GRPHBLOC", 1}, {"GRPHPROJ", 1}, {"LIGATT", 1}, {"TYPSEG", 2}, {"LGPRDE", 0}}, "LXYLAT", 8);
+
+  const double centres[6] = {1, 2, 3, 4, 5, 6};
+  std::int32_t nout = 0, status = 0;
+  // Only the two arcs' pairs are not enough: the field counts every segment.
+  EXPECT_EQ(writeList(e, "LXYLAC", 8, 4, centres, &nout, &status), 1);
+  EXPECT_EQ(message(), "DIMENSION DU PARAMETRE INCORRECTE");
+  ASSERT_EQ(writeList(e, "LXYLAC", 8, 6, centres, &nout, &status), 0) << message();
+  EXPECT_EQ(nout, 6);
+
+  struct Place {
+    int line, segment;
+    std::vector<double> centre;
+  };
+  const Place places[] = {{1, 1, {1, 2}}, {1, 2, {}}, {2, 1, {5, 6}}};
+  for (const Place& p : places) {
+    SCOPED_TRACE(std::to_string(p.line) + "," + std::to_string(p.segment));
+    EXPECT_EQ(readReals(e,
+                        {{"GRPHBLOC", 1}, {"GRPHPROJ", 1}, {"LIGATT", static_cast<std::int16_t>(p.line)},
+                         {"TYPSEG", static_cast<std::int16_t>(p.segment)}, {"CERCLE", 0}},
+                        "LXYLAC", 8),
+              p.centre);
+  }
+  EXPECT_EQ(readReals(e, {{"GRPHBLOC", 1}, {"GRPHPROJ", 1}, {"LIGATT", 1}, {"TYPSEG", 2}, {"LGPRDE", 0}}, "LXYLAT", 8),
+            before);
+  // Read back by name, the centres of the arcs follow one another.
+  double back[6] = {};
+  std::int32_t type = 8, wanted = 6;
+  ASSERT_EQ(tcbrte(&e, "LXYLAC", &type, &wanted, back, &nout, &status, 6), 0) << message();
+  EXPECT_EQ(nout, 4);
+  EXPECT_EQ(std::vector<double>(back, back + 4), (std::vector<double>{1, 2, 5, 6}));
+}
+
 TEST_F(GraphicWrites, OneLevelCountMustMatchTheValuesGiven) {
   const std::uint8_t numbers[4] = {7, 8, 9, 10};
   struct Case {
