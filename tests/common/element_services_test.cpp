@@ -51,7 +51,7 @@ TEST(ElementClass, ByTypeAndSubtype) {
 TEST(PlaneUserData, WriteThenReadBack) {
   const std::int32_t model = 1;
   const std::int32_t e = host::fixture::createElement(37, 1);
-  const std::int32_t numbers[2] = {3, 12};
+  const std::int32_t numbers[2] = {0x01020304, 70000};
   double plane[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9.5};
   std::int32_t mode = 2, found = -1, status = -1;
   ASSERT_EQ(gytud2(&model, &e, &mode, &found, numbers, plane, &status), 0);
@@ -70,12 +70,17 @@ TEST(PlaneUserData, WriteThenReadBack) {
   // The numbers are stored as whole 32-bit values.
   std::int32_t handle = 0, word = 0, st = 0, further = 0, code = 178, levels = 0, occ = 0;
   gmbrjc(&model, &word, &handle, &st);
-  unsigned char area[80];
-  ASSERT_EQ(gmbrat(&model, &e, &code, &handle, "NUMEPLAN", &levels, "        ", &occ, &further,
-                   area, &st, 8, 8), 0);
-  std::int32_t plan = 0;
-  std::memcpy(&plan, area, 4);
-  EXPECT_EQ(plan, 12);
+  const char* const slots[2] = {"NUVERSIO", "NUMEPLAN"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(slots[i]);
+    unsigned char area[80];
+    std::memset(area, 0xEE, sizeof area);
+    ASSERT_EQ(gmbrat(&model, &e, &code, &handle, slots[i], &levels, "        ", &occ, &further,
+                     area, &st, 8, 8), 0);
+    std::int32_t stored = 0;
+    std::memcpy(&stored, area, 4);
+    EXPECT_EQ(stored, numbers[i]);
+  }
 }
 
 TEST(PlaneUserData, ReadWithoutUserDataListsTheSlotAndFails) {
