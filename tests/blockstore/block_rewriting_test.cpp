@@ -500,6 +500,24 @@ TEST_F(BlockRewriting, LargeBlocksUseAWorkAreaAndGiveItBack) {
   EXPECT_EQ(itemOf(e, Routine::kText), before);
 }
 
+TEST_F(BlockRewriting, OneCallOutgrowingTheImageAreaTakesAWorkArea) {
+  // A block that fits the rewriter's own image area, raised in one call by
+  // more records than that area has room for.
+  std::vector<Bytes> texts(4, textRecord("ABCDEFGHIJKL", 1));
+  const std::int32_t e = annotationWith(Routine::kText, textBlock(texts, {}));
+  ASSERT_LT(itemOf(e, Routine::kText).size(), 256u);
+  const long taken = host::fixture::callCount("altes");
+  std::int32_t status = -1;
+  ASSERT_EQ(rewrite(Routine::kText, e, "LNBTXT", i16(8), 1, 0, status), 0);
+  EXPECT_EQ(host::fixture::callCount("altes") - taken, 1);
+  EXPECT_EQ(host::fixture::liveWorkAreas(), 0u);
+  for (int k = 0; k < 4; ++k) texts.push_back(newTextRecord());
+  std::vector<std::uint8_t> expected = textBlock(texts, {}).bytes();
+  expected.resize((expected.size() + 7) / 8 * 8, 0);
+  EXPECT_GT(expected.size(), 256u);
+  EXPECT_EQ(itemOf(e, Routine::kText), expected);
+}
+
 TEST_F(BlockRewriting, AMissingItemOrAFailedRewriteIsReported) {
   const std::int32_t e = host::fixture::createElement(37, 1);
   std::int32_t status = -1;
