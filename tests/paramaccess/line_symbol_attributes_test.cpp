@@ -273,6 +273,22 @@ TEST_F(Symbols, HeaderStandardNumberIsSetBackOnEveryExit) {
     EXPECT_EQ(ra, 3);
     EXPECT_EQ(rb, 4);
   }
+  // The other failing exits: a symbol the block does not hold, a standard
+  // value that cannot be read, an element without its header.
+  v.typsym = 5;
+  const std::int32_t noHeader = host::fixture::createElement(37, 1);
+  const struct {
+    const char* what;
+    std::int32_t element, isym;
+  } failures[] = {{"symbol 3 of 2", e, 3}, {"type code 200", element(200), 1}, {"no header", noHeader, 1}};
+  for (const auto& f : failures) {
+    SCOPED_TRACE(f.what);
+    EXPECT_EQ(write(f.element, f.isym, v, &status), 1);
+    std::int32_t ra = 0, rb = 0;
+    ASSERT_EQ(tcbico(&three, &ra, &rb, &key, &status), 0);
+    EXPECT_EQ(ra, 3);
+    EXPECT_EQ(rb, 4);
+  }
 }
 
 TEST_F(Symbols, SymbolsAndIndexesBeyondTheBlockOrTheArraysAreRefused) {
