@@ -210,6 +210,26 @@ TEST_F(FieldReads, RecordsBeyondTheBlockAndAbsentFieldsAreNotRead) {
   EXPECT_EQ(l.result, 1);
   EXPECT_EQ(message(), "ERREUR TCTDTX");
 
+  // One value by its index past each block's own count, by every road, and
+  // the index 0 that names no record.
+  const struct {
+    const char* name;
+    std::int32_t type;
+    std::vector<std::int32_t> idx;
+  } beyond[] = {
+      {"LTPTXT", 1, {4}}, {"LTPTXT", 1, {0}},  // three sub-texts, in place
+      {"LVALUE", 8, {3}},                      // two values, in place
+      {"LNBGRP", 4, {4}},                      // three text-line elements
+      {"LONDEP", 8, {0}},                      // located attachment lines
+      {"LXYLC1", 8, {3}},                      // two located occurrences
+  };
+  for (const auto& b : beyond) {
+    SCOPED_TRACE(std::string(b.name) + " " + std::to_string(b.idx[0]));
+    l = rue(b.name, b.type, b.idx);
+    EXPECT_EQ(l.result, 1);
+    EXPECT_EQ(l.buf[0], 0xEE);
+  }
+
   // An absent header field is a failure without a message.
   const std::int32_t plain = host::fixture::createElement(37, 1);
   Bytes head(24);
