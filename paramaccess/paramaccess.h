@@ -308,6 +308,29 @@ std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* unused, std
 }
 
 // ==== Line group and symbol attributes =====================================
+// The graphic attributes of a line group (ITYPE 1 dimension line, 2 leader,
+// 3 and 4 projection-line segment ISEG with the standards of the two kinds
+// of projection line) and of a symbol (ISYM above 0 a symbol of GRPHBLOC,
+// below 0 the intersection symbol of MODLBLOC) as the caller sees them: the
+// own value where its flag bit is set, else the standard's. The writers set
+// the bits and store only the values that differ from the standard.
+extern "C" {
+std::int32_t tcbrgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
+                    double* ep, std::int32_t* co, std::int32_t* te, std::int32_t* mark,
+                    std::int32_t* status);
+std::int32_t tcbmgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
+                    const double* ep, const std::int32_t* co, const std::int32_t* te,
+                    const std::int32_t* mark, std::int32_t* status);
+// OWNTY 1 when the type is the symbol's own, 2 the standard's.
+std::int32_t tcbrgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* ownty,
+                    std::int32_t* typsym, double* ep, std::int32_t* co, std::int32_t* te,
+                    double* lo, double* an, double* ec, std::int32_t* status);
+// TYPSYM 14 is handed back as 3, the type whose standard attributes it takes.
+std::int32_t tcbmgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* typsym,
+                    const double* ep, const std::int32_t* co, const std::int32_t* te,
+                    const double* lo, const double* an, const double* ec, std::int32_t* status);
+}
+
 
 // ==== Text-line element record =============================================
 
@@ -388,6 +411,34 @@ unsigned char* currentStateItem(std::int32_t element, std::int32_t code, std::in
 }  // namespace kor
 
 // ==== Element block creation and header ====================================
+// The element services of annotation creation. The header record is the
+// 220-byte wide form of HEADBLOC (paramaccess/header_record_layout.h).
+extern "C" {
+// A new element of type 98 and SUBTYPE with HEADBLOC and the blocks whose
+// flag (LEXOVE, LEXREP, LEXGRA, LEXVAL, LEXTOL, LEXTEX, LEXLIB, LEXSYS) is
+// 2; NBLOCKS = 1 + the number of flags equal to 2.
+std::int32_t tcbcbe(const std::int32_t* flags, const std::int32_t* subtype, std::int32_t* nblocks,
+                    std::int32_t* element, std::int32_t* status);
+// CODE 1: RECORD = the default header record, its LVMECA the header code of
+// VERSION. CODE 2: RECORD written into ELEMENT's HEADBLOC, keeping the
+// block's existence flags; the override block is packed again when a byte
+// that shapes it changes.
+std::int32_t tcbhea(const std::int32_t* element, const std::int32_t* code, unsigned char* record,
+                    const std::int32_t* version, std::int32_t* status);
+// Removes entry INDIC of counted array KIND (1 symbols, 2 values, 3
+// tolerances, 4 text-line elements, 5 texts, 6 text files, 7 and 8 the
+// representation's two lists, 9 system members); the last entry is only
+// counted out.
+std::int32_t tcbdix(const std::int32_t* element, const std::int32_t* kind,
+                    const std::int32_t* indic, std::int32_t* status);
+// MATCH (logical byte) whether TYPE and SUBTYPE fall under search kind
+// SEARCH; TYPE below 1 with SUBTYPE 0 asks the host for ELEMENT's.
+std::int32_t tcbtst(const std::int32_t* element, const std::int32_t* search, std::int32_t* type,
+                    std::int32_t* subtype, std::uint8_t* match, std::int32_t* status);
+// FLAG = 0.
+std::int32_t tcbttb(std::int32_t* flag);
+}
+
 
 // ==== Initial block images and description comparison =====================
 
