@@ -441,8 +441,57 @@ std::int32_t tcbttb(std::int32_t* flag);
 
 
 // ==== Initial block images and description comparison =====================
+// The graphic block of an annotation element written whole, the comparison
+// of a caller's description image with a stored entry of the description
+// dictionary, and the two data items of a curve element.
+extern "C" {
+// MODE 1 or 3: rewrites ELEM's GRPHBLOC (163) from the head record (88
+// bytes), the block KIND (1, or 2 with the leader record), the 8-byte VALUE,
+// NL lines (ELEMENT_COUNTS, and the line records: per line 56 bytes followed
+// by its elements, 48 bytes each), the intersection count V (no intersection
+// records are written, so it must be 0) and NS symbol records (64 bytes
+// each). Any other MODE writes nothing. FURTHER is not used.
+std::int32_t tcbblg(const std::int32_t* element, const std::int32_t* mode, const void* headRecord,
+                    const std::int32_t* kind, const void* leaderRecord, const void* value,
+                    const std::int32_t* lineCount, const std::int32_t* elementCounts,
+                    const void* lineRecords, const std::int16_t* v, const void* further,
+                    const std::int32_t* symbolCount, const void* symbolRecords,
+                    std::int32_t* status);
+// Compares IMAGE (328 bytes) with entry NUMBER of FAMILY (1 frames, 2 number
+// formats, 3 graphics, 4 and 5 tolerances): NAME (16 characters) the entry's
+// name, FLAG 1 when the entry's status byte has bit 6 set and bit 7 clear,
+// else 2, EQUAL true (255) when the two describe the same thing.
+std::int32_t tcbibt(const std::int32_t* family, const void* image, const std::int32_t* number,
+                    char* name, std::int32_t* flag, std::uint8_t* equal, std::int32_t* status,
+                    std::size_t nameLength);
+// The family comparers (frames, number formats, graphics, tolerances).
+std::int32_t tcbibe(const void* image1, const void* image2, std::uint8_t* equal);
+std::int32_t tcbibn(const void* image1, const void* image2, std::uint8_t* equal);
+std::int32_t tcbibg(const void* image1, const void* image2, std::uint8_t* equal);
+std::int32_t tcbibz(const void* image1, const void* image2, std::uint8_t* equal);
+// Adds item 3 (three words from DATA3) and item 2 (LENGTH2 words from DATA2)
+// to ELEM.
+std::int32_t tcbcrv(const std::int32_t* element, const std::int32_t* length2, const void* data2,
+                    const void* data3, std::int32_t* status);
+}
 
 // ==== Carrying element values into the current standard ===================
+// An annotation element's own values made the current standard of the
+// process (the saved standard image and the annotation parameter set's
+// body): tcbmod takes every value of the element over its standard, tcbadd
+// keeps the listed S-parameters at the standard's own values, tcbad1 only
+// resets entries 57 to 63 of the list in the current standard.
+extern "C" {
+std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status);
+}
+
+namespace kor {
+inline constexpr int kKeptParameterCount = 123;
+// The kept-parameter list: six-character S-names, in list order.
+extern const char* const kKeptParameters[kKeptParameterCount];
+}  // namespace kor
 
 // ==== Making a standard current ============================================
 // tcbcus creates the current-state element (type 202, subtype 2) in the
