@@ -64,11 +64,18 @@ struct PathCopy {
   char nodes[kFieldPathNodes][8];
   std::int16_t path[1 + kFieldPathNodes];
 };
-PathCopy copyOfFieldPath() {
+// The field's own path: the field path record may have been reused by the
+// routines called since the lookup (the array sizes look their counts up).
+PathCopy copyOfFieldPath(const FieldRow& field) {
   PathCopy c;
-  const FieldPathRecord& r = fieldPathRecord();
-  std::memcpy(c.nodes, r.nodes, sizeof c.nodes);
-  std::memcpy(c.path, r.path, sizeof c.path);
+  const FieldPath& own = fieldPathOf(field);
+  for (int j = 0; j < kFieldPathNodes; ++j) std::memset(c.nodes[j], ' ', 8);
+  std::memset(c.path, 0, sizeof c.path);
+  for (int j = 0; j < own.levels; ++j) {
+    std::memcpy(c.nodes[j], own.level[j].node, std::strlen(own.level[j].node));
+    c.path[1 + j] = own.level[j].index;
+  }
+  c.path[0] = own.levels;
   return c;
 }
 
@@ -119,19 +126,16 @@ std::int32_t rewriteRoad(const Call& c, std::int32_t type, std::int32_t ngiven, 
     const std::uint8_t kflags = 0;
     if (keyword == "TXCTBLOC") {
       message = "ERREUR TCTMTX";
-      if (tctmtx != nullptr) r = tctmtx(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status);
+      r = tctmtx(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status);
     } else if (keyword == "TEXTBLOC") {
       message = "ERREUR TCTMTE";
-      if (tctmte != nullptr)
-        r = tctmte(&c.element, c.name.data(), &type, noc, &c.row, &kflags, value, nout, c.status, 6, valueLength);
+      r = tctmte(&c.element, c.name.data(), &type, noc, &c.row, &kflags, value, nout, c.status, 6, valueLength);
     } else if (keyword == "VALUBLOC") {
       message = "ERREUR TCTMTV";
-      if (tctmtv != nullptr)
-        r = tctmtv(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
+      r = tctmtv(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
     } else {
       message = "ERREUR TCTMTR";
-      if (tctmtr != nullptr)
-        r = tctmtr(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
+      r = tctmtr(&c.element, c.name.data(), &type, noc, &c.row, value, nout, c.status, 6, valueLength);
     }
     if (r != 0 || *c.status > 0)
       return reportDirect(c.status, message, kCalleeFailed, {errText("PARAM", c.name), errInt("OCCUR", i)});
@@ -144,7 +148,7 @@ std::int32_t rewriteRoad(const Call& c, std::int32_t type, std::int32_t ngiven, 
 std::int32_t twoLevelWrite(const Call& c, const SuppliedLevels& levels, std::int32_t v, const unsigned char* values,
                            std::int32_t resize, unsigned char* countArea, std::int32_t countBytes) {
   if (v == 0) return 0;
-  PathCopy copy = copyOfFieldPath();
+  PathCopy copy = copyOfFieldPath(c.field);
   const int l1 = levels.level[0], l2 = levels.level[1];
   std::vector<std::int32_t> inner;
   std::int64_t reached = 0;
@@ -216,16 +220,7 @@ std::int32_t threeLevelWrite(const Call& c, const SuppliedLevels& levels, std::i
     return reportInArea(c.status, "DIMENSION DU PARAMETRE INCORRECTE", kDimension,
                         {errInt("DIMENS", static_cast<std::int32_t>(2 * pairs)), errInt("DIMZZZ", v),
                          errText("PARAM", c.name)});
-  // The field path record was reused for the segment counts: the copy is
-  // the field's own path.
-  PathCopy copy;
-  const FieldPath& own = fieldPathOf(c.field);
-  for (int j = 0; j < own.levels; ++j) {
-    std::memset(copy.nodes[j], ' ', 8);
-    std::memcpy(copy.nodes[j], own.level[j].node, std::strlen(own.level[j].node));
-    copy.path[1 + j] = own.level[j].index;
-  }
-  copy.path[0] = own.levels;
+  PathCopy copy = copyOfFieldPath(c.field);
   const int width = vtype::width(c.field.type);
   const int l1 = levels.level[0], l2 = levels.level[1], l3 = levels.level[2];
   std::size_t next = 0;
@@ -262,7 +257,7 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
   } else if (m == 1) {
     const std::size_t bytes = static_cast<std::size_t>(ngiven > 0 ? ngiven : 0) * storedWidth;
     if (!countArea.take(bytes, kStaticArea)) return reportDirect(c.status, "ERREUR ALLOCATION", kAllocation);
-    PathCopy copy = copyOfFieldPath();
+    PathCopy copy = copyOfFieldPath(c.field);
     const int l1 = levels.level[0];
     copy.path[0] = static_cast<std::int16_t>(l1);
     copy.path[l1] = static_cast<std::int16_t>(l1 == fpath.levels ? 0 : -1);
@@ -320,7 +315,7 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
     }
     case 2:
       if (c.name == "LREELM") {
-        if (tcbve4 == nullptr || tcbve4(&c.element, c.name.data(), &v, reinterpret_cast<const std::int16_t*>(values), &c.row, c.status, 6) != 0)
+        if (tcbve4(&c.element, c.name.data(), &v, reinterpret_cast<const std::int16_t*>(values), &c.row, c.status, 6) != 0)
           return reportInArea(c.status, "ERREUR TCBVE4 SUR " + c.name, kCalleeFailed);
         return 0;
       }
@@ -354,8 +349,7 @@ std::int32_t listWrite(const std::int32_t* element, const char* nameArg, std::si
       if (tcbpkj(&graph[i - 1], &kanji, status) != 0 || *status > 0)
         return reportDirect(status, "ERREUR TCBPKJ", kCalleeFailed, {errInt("OCCUR", i)});
       const std::int32_t noc[2] = {i, 0};
-      if (tctmte == nullptr ||
-          tctmte(element, name.data(), type, noc, &row, &kanji, values + static_cast<std::size_t>(i - 1) * width,
+      if (tctmte(element, name.data(), type, noc, &row, &kanji, values + static_cast<std::size_t>(i - 1) * width,
                  nout, status, 6, static_cast<std::size_t>(width > 0 ? width : 1)) != 0 ||
           *status > 0)
         return reportDirect(status, "ERREUR TCTMTE SUR MODIFICATION LIBTXT", kCalleeFailed, {errInt("OCCUR", i)});

@@ -40,8 +40,7 @@ std::int32_t valueWrite(Form form, const std::int32_t* element, const char* name
       return reportDirect(status, "ERREUR TCBPKJ", kCalleeFailed);
     const std::int32_t noc[2] = {idx[0], 0};
     std::int32_t count = 0;
-    if (tctmte == nullptr ||
-        tctmte(element, name.data(), type, noc, &row, &kanji, buf, &count, status, 6, valueLength) != 0 ||
+    if (tctmte(element, name.data(), type, noc, &row, &kanji, buf, &count, status, 6, valueLength) != 0 ||
         *status > 0)
       return reportDirect(status, "ERREUR TCTMTE SUR LIBTXT", kCalleeFailed);
     return 0;
@@ -59,17 +58,16 @@ std::int32_t valueWrite(Form form, const std::int32_t* element, const char* name
     std::string_view message;
     if (block == "TXCTBLOC") {
       message = "ERREUR TCTMTX";
-      if (tctmtx != nullptr) r = tctmtx(element, name.data(), type, noc, &row, buf, &count, status);
+      r = tctmtx(element, name.data(), type, noc, &row, buf, &count, status);
     } else if (block == "TEXTBLOC") {
       message = "ERREUR TCTMTE";
-      if (tctmte != nullptr)
-        r = tctmte(element, name.data(), type, noc, &row, &kflags, buf, &count, status, 6, valueLength);
+      r = tctmte(element, name.data(), type, noc, &row, &kflags, buf, &count, status, 6, valueLength);
     } else if (block == "VALUBLOC") {
       message = "ERREUR TCTMTV";
-      if (tctmtv != nullptr) r = tctmtv(element, name.data(), type, noc, &row, buf, &count, status, 6, valueLength);
+      r = tctmtv(element, name.data(), type, noc, &row, buf, &count, status, 6, valueLength);
     } else {
       message = "ERREUR TCTMTR";
-      if (tctmtr != nullptr) r = tctmtr(element, name.data(), type, noc, &row, buf, &count, status, 6, valueLength);
+      r = tctmtr(element, name.data(), type, noc, &row, buf, &count, status, 6, valueLength);
     }
     if (r != 0 || *status > 0) return reportDirect(status, message, kCalleeFailed, {errText("PARAM", name)});
     return repack.finish(status);

@@ -14,17 +14,6 @@
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
 
-// The block rewriting entries and the reference-list writer are taken as
-// weak references, so that the writers link while those routines are not
-// part of the build; a missing entry makes the write fail.
-extern "C" {
-[[gnu::weak]] decltype(tctmte) tctmte;
-[[gnu::weak]] decltype(tctmtr) tctmtr;
-[[gnu::weak]] decltype(tctmtv) tctmtv;
-[[gnu::weak]] decltype(tctmtx) tctmtx;
-[[gnu::weak]] decltype(tcbve4) tcbve4;
-}
-
 namespace kor::fw {
 
 // Which writer reports: the messages of the record copies name it.
