@@ -27,17 +27,6 @@ constexpr std::int16_t kUpouicDefault = 50;
 
 bool textType(std::uint32_t t) { return t == 9 || t == 10 || t == 16 || t == 18; }
 
-// The header fields of the state that the style load decodes.
-void headerFields(const unsigned char* head) {
-  AnnotationHeaderState& state = kor::ctx::headerState();
-  state.headerStandard = kor::get<std::int16_t>(head, 0);
-  state.typeCode = head[4];
-  state.leader = head[13];
-  state.lmocul = head[19];
-  state.lmofun = head[22];
-  state.lmofun2 = head[23];
-}
-
 // The graphic fields of the state, from GRPHBLOC through the map; 0 when
 // the annotation has none.
 void graphicFields(std::uint32_t type) {
@@ -89,10 +78,6 @@ std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte, con
     if (tcbdes(status) != 0 || *status != 0)
       return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbdes", kFamily, *status);
   }
-  const unsigned char* head = kor::ctx::openBlocks().head
-                                  ? kor::ctx::dataAt(kor::ctx::blockOffsetMap().head.byte, kHeadBytes)
-                                  : nullptr;
-  if (head != nullptr) headerFields(head);
   return 0;
 }
 
@@ -152,7 +137,8 @@ std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) {
   *changed = 0;
   const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
-  unsigned char* head = open.head ? syrcom::dataBytes() + map.head.byte : nullptr;
+  unsigned char* head =
+      open.head && kor::ctx::dataAt(map.head.byte, kHeadBytes) ? syrcom::dataBytes() + map.head.byte : nullptr;
   if (head == nullptr || !open.text) return 0;
   const bool mend = (*repair & 1) != 0;
   const bool gdt = head[4] == 11 || head[4] == 12;

@@ -276,7 +276,8 @@ std::int32_t buildMap(std::int32_t key, const Block& head, const Block& repr, co
   if (!repr.found || !txct.found) return refuse(status, "BLOC INEXISTANT", key);
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
-  if (head.found) {
+  // Only a header with its whole fixed part counts as the open header.
+  if (head.found && head.length >= 24) {
     map.head = DataPosition::ofBase(head.base);
     open.head = true;
   }
