@@ -7,9 +7,10 @@
 // program-wide records, whatever the counts, kinds and flags say.
 //
 // Input: byte 0 selects (bit 0 the system block, bits 1-2 the model type,
-// bit 3 a current-state element), byte 1 the subtype, byte 2 the member
-// number, byte 3 the scale mode; then per item, in code order 160 to 168, a
-// 16-bit length (0xFFFF: no item) and that many bytes.
+// bit 3 a current-state element, bit 4 a wild entity-key word), byte 1 the
+// subtype, byte 2 the member number, byte 3 the scale mode; with bit 4, one
+// byte naming the word and five giving its value; then per item, in code
+// order 160 to 168, a 16-bit length (0xFFFF: no item) and that many bytes.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -70,6 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t member = in.next() % 4;
   const std::int32_t scale = in.next() % 3;
   const bool system = (select & 1) != 0;
+  // Bit 4: the caller hands a wild entity-key word (which, then its value).
+  int wildWord = -1;
+  std::int64_t wildValue = 0;
+  if ((select & 16) != 0) {
+    wildWord = in.next() % 8;
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= std::uint32_t{in.next()} << (8 * i);
+    wildValue = static_cast<std::int32_t>(v);
+    if (in.next() & 1) wildValue += static_cast<std::int64_t>(syrcom::kDataWords);
+  }
 
   std::vector<std::vector<std::uint8_t>> items(9);
   std::vector<bool> present(9, false);
@@ -103,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A block without a byte of its own still lies inside `data`.
     for (int k = 0; k < 8; ++k)
       if (present[k] && items[k].empty()) entityKey[k] = static_cast<std::int64_t>(syrcom::kDataWords);
+    if (wildWord >= 0) entityKey[wildWord] = wildValue;
   } else {
     key = host::fixture::createElement(kModelTypes[(select >> 1) & 3], subtype);
     for (int k = 0; k < 8; ++k)
