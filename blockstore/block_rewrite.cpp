@@ -294,7 +294,7 @@ std::int32_t Rewrite::finish(std::int64_t offset, const std::vector<std::uint8_t
     std::int32_t tail = static_cast<std::int32_t>(oldLength_ - oldEnd);
     if (crccop(image_ + oldEnd, &tail, image_ + at + static_cast<std::int64_t>(plan.bytes.size())) != 0)
       return fail(copyFailed);
-    std::memcpy(image_ + at, plan.bytes.data(), plan.bytes.size());
+    if (!plan.bytes.empty()) std::memcpy(image_ + at, plan.bytes.data(), plan.bytes.size());
     // Whatever the block no longer reaches is filler.
     if (newLength < capacity_)
       std::memset(image_ + newLength, 0, static_cast<std::size_t>(capacity_ - newLength));

@@ -17,7 +17,7 @@ struct FontSpec {
 };
 
 // Adds or replaces the host font of a legacy font (its first word).
-void setFont(std::string_view legacyWord, const FontSpec& spec);
+void setFont(std::string_view legacyWord, const FontSpec& font);
 // Removes the legacy font and its host font from the catalogue.
 void removeFont(std::string_view legacyWord);
 

@@ -14,9 +14,9 @@ struct Catalogue {
   std::map<std::string, host::fixture::FontSpec, std::less<>> legacy;
   std::map<std::string, std::unique_ptr<KorFont>, std::less<>> fonts;
 
-  void add(std::string_view word, const host::fixture::FontSpec& spec) {
-    legacy[std::string(word)] = spec;
-    fonts[spec.fontName] = std::make_unique<KorFont>(spec.fontName, spec.metrics, spec.advance);
+  void add(std::string_view word, const host::fixture::FontSpec& font) {
+    legacy[std::string(word)] = font;
+    fonts[font.fontName] = std::make_unique<KorFont>(font.fontName, font.metrics, font.advance);
   }
 
   Catalogue() { addDefaults(); }
@@ -24,7 +24,7 @@ struct Catalogue {
   void addDefaults() {
     legacy.clear();
     fonts.clear();
-    auto spec = [](const char* name, std::int16_t m4, const char* first, const char* second,
+    auto fontOf = [](const char* name, std::int16_t m4, const char* first, const char* second,
                    bool doubleByte = false) {
       host::fixture::FontSpec s;
       s.doubleByte = doubleByte;
@@ -35,12 +35,12 @@ struct Catalogue {
       return s;
     };
     // Text and symbol fonts: p1 = 60, p2 = 44. Double-byte fonts: square cells.
-    add("QXUS", spec("SI-QXUS", 44, "QXUS.FNT", "FCQXUS.FNT"));
-    add("QXFT", spec("SI-QXFT", 44, "QXFT.FNT", "FCQXFT.FNT"));
-    add("QXIS", spec("SI-QXIS", 44, "QXIS.FNT", "FCQXIS.FNT"));
-    add("ISO1", spec("SI-ISO1", 44, "ISO1.FNT", "CPXI1.FNT"));
-    add("KANJ", spec("SI-KANJ", 60, "KANJ.FNT", "CPIA932.FNT", true));
-    add("KANK", spec("SI-KANK", 60, "KANK.FNT", "CPIA932.FNT", true));
+    add("QXUS", fontOf("SI-QXUS", 44, "QXUS.FNT", "FCQXUS.FNT"));
+    add("QXFT", fontOf("SI-QXFT", 44, "QXFT.FNT", "FCQXFT.FNT"));
+    add("QXIS", fontOf("SI-QXIS", 44, "QXIS.FNT", "FCQXIS.FNT"));
+    add("ISO1", fontOf("SI-ISO1", 44, "ISO1.FNT", "CPXI1.FNT"));
+    add("KANJ", fontOf("SI-KANJ", 60, "KANJ.FNT", "CPIA932.FNT", true));
+    add("KANK", fontOf("SI-KANK", 60, "KANK.FNT", "CPIA932.FNT", true));
     const std::int16_t m[5] = {60, 50, 0, 44, 0};
     fonts[kDefaultFontName] = std::make_unique<KorFont>(kDefaultFontName, m, 0.0);
   }
@@ -73,8 +73,8 @@ const host::fixture::FontSpec* legacyFont(std::string_view legacyWord) {
 
 namespace host::fixture {
 
-void setFont(std::string_view legacyWord, const FontSpec& spec) {
-  host::fonts::catalogue().add(legacyWord, spec);
+void setFont(std::string_view legacyWord, const FontSpec& font) {
+  host::fonts::catalogue().add(legacyWord, font);
 }
 
 void removeFont(std::string_view legacyWord) {

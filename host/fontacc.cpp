@@ -25,16 +25,16 @@ char16_t symbolCharacter(unsigned char code) {
 
 void KorFontOrvInteroperability::sConvertFontlibNameToFontName(const std::string& in,
                                                                std::string& out) {
-  const auto* spec = host::fonts::legacyFont(firstWord(in));
-  out = spec ? spec->fontName : std::string();
+  const auto* font = host::fonts::legacyFont(firstWord(in));
+  out = font ? font->fontName : std::string();
 }
 
 bool KorFontOrvInteroperability::sGetFontlibInformation(const std::string& legacyName,
                                                         KorFontlibInformation& info) {
-  const auto* spec = host::fonts::legacyFont(firstWord(legacyName));
-  if (!spec || (spec->fontlibFirst.empty() && spec->fontlibSecond.empty())) return false;
-  info.first = spec->fontlibFirst;
-  info.second = spec->fontlibSecond;
+  const auto* font = host::fonts::legacyFont(firstWord(legacyName));
+  if (!font || (font->fontlibFirst.empty() && font->fontlibSecond.empty())) return false;
+  info.first = font->fontlibFirst;
+  info.second = font->fontlibSecond;
   return true;
 }
 
@@ -47,7 +47,7 @@ KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
   std::u16string out;
   if (word == "QXFT" || word == "QXIS") {
     for (std::size_t i = 0; i < n; ++i) out.push_back(symbolCharacter(bytes[i]));
-  } else if (const auto* spec = host::fonts::legacyFont(word); spec && spec->doubleByte) {
+  } else if (const auto* font = host::fonts::legacyFont(word); font && font->doubleByte) {
     std::size_t i = 0;
     for (; i + 1 < n; i += 2) {
       const unsigned lead = bytes[i], trail = bytes[i + 1];

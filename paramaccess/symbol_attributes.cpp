@@ -122,10 +122,10 @@ std::int32_t describe(Symbol& s, std::int32_t* status) {
                            kFamilyBlockStore, kFailed, {errInt("ISYM", s.isym)});
     std::uint8_t family = 0;
     if (locatedByte(s, "LFASYM", s.isym, &family, status) != 0) return 1;
+    s.family = family;
     if (family < 1 || family > 10)
       return reportFailure(status, kKeepStatus, "FAMILLE DE SYMBOLE INCORRECTE",
-                           kFamilyBlockStore, kFailed, {errInt("LFASYM", s.family = family)});
-    s.family = family;
+                           kFamilyBlockStore, kFailed, {errInt("LFASYM", s.family)});
   }
   s.style = kStyleOfFamily[s.family];
   s.idx = (s.family == 1 || s.family == 2 || s.family == 5) ? s.typeCode : 1;

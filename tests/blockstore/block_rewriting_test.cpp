@@ -515,4 +515,26 @@ TEST_F(BlockRewriting, AMissingItemOrAFailedRewriteIsReported) {
   EXPECT_EQ(itemOf(v, Routine::kValue), before);
 }
 
+TEST_F(BlockRewriting, DoubleByteTextsNeedTheHostsCoding) {
+  const std::int32_t e = annotationWith(Routine::kText, textBlock({textRecord("AB", 1)}, {}));
+  const std::int32_t row = kor::findFieldRow("LIBTXT", 6);
+  const std::int32_t type = -4, noc[2] = {1, 0};
+  const std::uint8_t kflags = 1;
+  std::int32_t count = -1, status = -1;
+  // Allowed: the converted text replaces the old one.
+  ASSERT_EQ(tctmte(&e, "LIBTXT", &type, noc, &row, &kflags, "\x88\x9f\x88\xa0", &count,
+                   &status, 6, 1),
+            0);
+  EXPECT_EQ(itemOf(e, Routine::kText),
+            textBlock({textRecord("\x88\x9f\x88\xa0", 1)}, {}).bytes());
+  EXPECT_EQ(count, 0);
+
+  const auto before = itemOf(e, Routine::kText);
+  host::fixture::setCodingChange(0);
+  EXPECT_EQ(tctmte(&e, "LIBTXT", &type, noc, &row, &kflags, "ABCD", &count, &status, 6, 1), 1);
+  EXPECT_EQ(std::string(kor::messageArea(), 22), "ERREUR MODIF SBCS/DBCS");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(itemOf(e, Routine::kText), before);
+}
+
 }  // namespace

@@ -85,11 +85,11 @@ TEST(SymbolToString, OlderContextPreparesDoubleByteTextsOnACopy) {
 
   // A double-byte font of kind 0: the byte before last becomes 0, then the
   // pairs of two blanks and of a zero byte before "*" become 0x81 0x40.
-  host::fixture::FontSpec spec;
-  spec.fontName = "SI-KJX1";
-  spec.fontlibSecond = "CPIA932.FNT";
-  spec.doubleByte = true;
-  host::fixture::setFont("KJX1", spec);
+  host::fixture::FontSpec font;
+  font.fontName = "SI-KJX1";
+  font.fontlibSecond = "CPIA932.FNT";
+  font.doubleByte = true;
+  host::fixture::setFont("KJX1", font);
   const std::vector<char> text = {'\x88', '\x9F', ' ', ' ', 'Q', '*'};
   const std::vector<char> before = text;
   EXPECT_EQ(units(SymbolToString("KJX1    ", text.data(), 6)),

@@ -362,6 +362,33 @@ TEST(AnnotationOpening, RefusedBlocksFailTheOpening) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
+TEST(AnnotationOpening, GraphicPartAloneIsRebuilt) {
+  const Bytes g = dimensionGraphic();
+  const std::int32_t e = annotation(head(1), textContext(), &g, nullptr, nullptr);
+  ASSERT_EQ(open(e), 0) << message();
+  const kor::ctx::BlockOffsetMap& map = blockOffsetMap();
+  const std::int64_t firstLine = map.textLineRecord[1];
+  // One attachment line fewer and no leader: the projection part moves.
+  Bytes smaller(128, 0);
+  smaller[2] = 1;
+  kor::put<std::int16_t>(smaller.data(), 48, 1);
+  fx::putItem(e, 163, smaller.data(), smaller.size());
+  std::int32_t status = -1;
+  ASSERT_EQ(tcbof1(&e, &status), 0);
+  const std::int64_t gb = byteOf(e, 163);
+  EXPECT_EQ(map.grph.byte, gb);
+  EXPECT_EQ(map.grphProjection.byte, gb + 40);
+  ASSERT_EQ(map.attachmentCount, 1);
+  EXPECT_EQ(map.attachmentRecord[0], gb + 56);
+  EXPECT_EQ(map.attachmentRecord[1], 0);
+  EXPECT_EQ(map.grphSymbols.byte, gb + 72);
+  EXPECT_EQ(map.textLineRecord[1], firstLine);
+  fx::removeItem(e, 163);
+  ASSERT_EQ(tcbof1(&e, &status), 0);
+  EXPECT_EQ(map.grph.byte, 0);
+  EXPECT_EQ(map.attachmentCount, 0);
+}
+
 TEST(AnnotationOpening, ValuesWithoutValueRecordsPutTheFirstToleranceAtEight) {
   Bytes v(24, 0);
   kor::put<std::int16_t>(v.data(), 4, 1);

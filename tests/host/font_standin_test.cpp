@@ -60,10 +60,10 @@ TEST(FontStandIn, CatalogueAndConversions) {
   EXPECT_EQ(convert("\x81\x40\x88\x9F\x41", 5, "KANJ"), (std::u16string{0x3000, 0x555F, u'A'}));
   EXPECT_EQ(convert("\xE9z\0q", 4, "QXUS"), u"\u00E9z");
 
-  host::fixture::FontSpec spec;
-  spec.fontName = "SI-TEST";
-  spec.advance = 2;
-  host::fixture::setFont("TEST", spec);
+  host::fixture::FontSpec font;
+  font.fontName = "SI-TEST";
+  font.advance = 2;
+  host::fixture::setFont("TEST", font);
   ASSERT_NE(KorFont::sGetFont("SI-TEST"), nullptr);
   EXPECT_EQ(KorFont::sGetFont("SI-TEST")->Advance(), 2);
   host::fixture::reset();

@@ -278,6 +278,23 @@ TEST_F(FieldReads, LocatedListsCountTheValuesDelivered) {
   EXPECT_EQ(host::fixture::liveWorkAreas(), 0u);
 }
 
+TEST_F(FieldReads, SixteenCharacterTextsAreCountedAsValues) {
+  host::fixture::Block b("REPRBLOC");
+  b.set("LNBPOL", 2);
+  b.set("REPRPLOG(1)", "LNTYPO", 2);
+  b.set("REPRPLOG(2)", "LNTYPO", 2);
+  b.set("REPRPLOG(1) PROGNUM(1)", "LNMPPN", "PROGRAMME UN");
+  b.set("REPRPLOG(2) PROGNUM(1)", "LNMPPN", "PROGRAMME DEUX");
+  const auto bytes = b.bytes();
+  host::fixture::putItem(element_, 162, bytes.data(), bytes.size());
+  List l = rte("LNMPPN", 26, 3);
+  ASSERT_EQ(l.result, 0);
+  EXPECT_EQ(l.nout, 2);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(l.buf.data()), 32),
+            "PROGRAMME UN    PROGRAMME DEUX  ");
+  EXPECT_EQ(l.buf[32], 0xEE);
+}
+
 TEST_F(FieldReads, SubTextCharactersAreBoundedByTheCallersField) {
   std::int32_t type = 0, nbdim = 1, idx = 2, graph = 1, nchar = -1, status = -1;
   char buf[8];
