@@ -127,6 +127,13 @@ TEST_F(OverrideParameters, OccurrencesThePackingWouldDropAreRefused) {
   const Read back = read(e, "SDPCEN", 5, 2);
   EXPECT_EQ(kor::get<float>(back.values, 0), 5.5f);
   EXPECT_EQ(kor::get<float>(back.values, 4), 6.5f);
+  // Narrowed from a 64-bit real, through the standard-number table.
+  const double wide = 1.25;
+  const std::int32_t map[2] = {1, 1};
+  const std::int32_t type = 8, given = 1;
+  std::int32_t status = 0;
+  ASSERT_EQ(tcbito(&e, map, "SDPCEN", &type, &given, &wide, &count, &status, 6), 0) << message();
+  EXPECT_EQ(kor::get<float>(read(e, "SDPCEN", 5, 1).values, 0), 1.25f);
 }
 
 TEST_F(OverrideParameters, WriteConversionsConstraintsAndWidths) {

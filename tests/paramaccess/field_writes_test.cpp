@@ -12,6 +12,7 @@
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
 #include "paramaccess/paramaccess.h"
+#include "tests/blockstore/layout_fixture.h"
 #include "tests/paramaccess/annotation_writes_fixture.h"
 
 namespace {
@@ -236,6 +237,54 @@ TEST_F(FieldWrites, ARewritingThatFailsWithItsStatusAtZeroFailsTheWrite) {
   EXPECT_EQ(nout, 0);  // the row's value count: a field of records
 }
 
+TEST_F(FieldWrites, SubTextsAreWrittenWithTheFontKindOfTheirGraphic) {
+  const std::int32_t e = annotation(7, 37, 3);
+  putBlock(e, 165, host::fixture::Block("TEXTBLOC").set("LNBTXT", 2));
+  const std::int32_t type = -5, ngiven = 1, graph = 1;
+  std::int32_t nout = 0, status = 0;
+  ASSERT_EQ(tcbmtk(&e, "LIBTXT", &type, &ngiven, "HELLO", &graph, &nout, &status, 6), 0) << message();
+  const std::int32_t three = -3, nbdim = 1, second = 2;
+  ASSERT_EQ(tcbmuk(&e, "LIBTXT", &three, &nbdim, &second, "ABC", &graph, &status, 6), 0) << message();
+  auto subText = [&](std::int32_t idx) {
+    std::int32_t readType = 0, nchar = 0;
+    char buf[16] = {};
+    EXPECT_EQ(tcbruk(&e, "LIBTXT", &readType, &nbdim, &idx, &graph, buf, &nchar, &status, 6, sizeof buf), 0);
+    return std::string(buf, static_cast<std::size_t>(nchar));
+  };
+  EXPECT_EQ(subText(1), "HELLO");
+  EXPECT_EQ(subText(2), "ABC");
+  // A graphic description that does not exist fails the write, whatever
+  // the status the font lookup leaves.
+  const std::int32_t none = 0;
+  EXPECT_EQ(tcbmtk(&e, "LIBTXT", &type, &ngiven, "WORLD", &none, &nout, &status, 6), 1);
+  EXPECT_EQ(tcbmuk(&e, "LIBTXT", &three, &nbdim, &second, "XYZ", &none, &status, 6), 1);
+  EXPECT_EQ(subText(1), "HELLO");
+  EXPECT_EQ(subText(2), "ABC");
+  expectCacheEmpty();
+}
+
+TEST_F(FieldWrites, TheWholeReferenceListGoesToItsWriter) {
+  const std::int32_t e = annotation(7, 37, 3);
+  // A group of two members, a single reference and an empty group.
+  layout_fixture::Bytes first = layout_fixture::groupRecord(3, 2);
+  layout_fixture::Bytes second = layout_fixture::elementRecord(4, 0, 0, 0, 8);
+  const layout_fixture::Bytes txct =
+      layout_fixture::txctBlock({first, second, layout_fixture::groupRecord(27, 0)});
+  host::fixture::putItem(e, kTxctCode, txct.bytes().data(), txct.size());
+  const std::int32_t refs[3] = {11, 12, 13};
+  std::int32_t nout = 0, status = 0;
+  ASSERT_EQ(writeList(e, "LREELM", 4, 3, refs, &nout, &status), 0) << message();
+  EXPECT_EQ(nout, 3);
+  std::int32_t back[4] = {};
+  std::int32_t type = 4, wanted = 3;
+  ASSERT_EQ(tcbrte(&e, "LREELM", &type, &wanted, back, &nout, &status, 6), 0) << message();
+  EXPECT_EQ(back[0], 11);
+  EXPECT_EQ(back[1], 12);
+  EXPECT_EQ(back[2], 13);
+  // Fewer references than the list holds would be read past the caller's.
+  EXPECT_EQ(writeList(e, "LREELM", 4, 2, refs, &nout, &status), 1);
+}
+
 TEST_F(FieldWrites, UnknownNameIsRefusedWithoutRepack) {
   saveCurrentStandard();
   const std::int32_t e = annotation(7);
@@ -357,6 +406,26 @@ TEST_F(GraphicWrites, TwoLevelWritesFollowTheInnerCounts) {
   const std::int32_t none = graphic({0, 0});
   EXPECT_EQ(writeList(none, "LTPLAT", 1, 0, gaps, &nout, &status), 0) << message();
   EXPECT_EQ(nout, 0);
+}
+
+TEST_F(GraphicWrites, TwoLevelCountsBeyondAHundredLinesAndCountsThatNeverSettle) {
+  const std::int32_t e = graphic(std::vector<int>(120, 1));
+  std::vector<std::uint8_t> gaps(120);
+  for (int i = 0; i < 120; ++i) gaps[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+  std::int32_t nout = 0, status = 0;
+  ASSERT_EQ(writeList(e, "LPTGAP", 1, 120, gaps.data(), &nout, &status), 0) << message();
+  for (std::int32_t line : {1, 101, 120}) {
+    const std::vector<std::int32_t> idx = {1, line};
+    std::int32_t type = 4, value = 0;
+    const std::int32_t nbdim = 2;
+    ASSERT_EQ(tcbrue(&e, "LPTGAP", &type, &nbdim, idx.data(), &value, &status, 6), 0) << message();
+    EXPECT_EQ(value, line);
+  }
+  // Lines without segments first: the counts of the first V lines do not
+  // reach V, so no outer count is settled.
+  const std::int32_t late = graphic({0, 0, 1});
+  EXPECT_EQ(writeList(late, "LPTGAP", 1, 1, gaps.data(), &nout, &status), 1);
+  EXPECT_EQ(message(), "DIMENSION DU PARAMETRE INCORRECTE");
 }
 
 TEST_F(GraphicWrites, TcbmueChecksTheDimensionsAndWritesOneValue) {
