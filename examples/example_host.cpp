@@ -148,9 +148,9 @@ struct Tolerance {
   double upper, lower;
 };
 
-// A distance dimension of VALUE with an upper and a lower deviation, its
-// dimension line drawn wider than the standard, and an own value for two
-// standard parameters.
+// A distance dimension of VALUE with an upper and a lower deviation and one
+// text-line element, its header turned from the default text type into a
+// distance dimension by name.
 std::int32_t distanceDimension(std::int32_t standard, double value, Tolerance tolerance) {
   const std::int32_t e = newAnnotation(kDimensionBlocks, standard);
   writeInt(e, "LTYPLM", 1);  // the type decides the parameters the element carries
@@ -189,6 +189,7 @@ LineAttributes readDimensionLine(std::int32_t e) {
   return a;
 }
 
+// A text annotation (the default header's type) of one text.
 std::int32_t textAnnotation(std::int32_t standard, const std::string& text) {
   const std::int32_t e = newAnnotation(kTextBlocks, standard);
   writeInt(e, "LNBTXT", 1);
