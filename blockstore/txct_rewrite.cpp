@@ -17,7 +17,6 @@ alignas(8) unsigned char gImage[kStaticImage];
 
 constexpr std::int64_t kCountOffset = 2;  // LNLTAB
 constexpr std::int64_t kShiftLength = 8;  // DECALA
-constexpr std::int64_t kRecordLength = 8;  // a new record
 constexpr unsigned kNewKind = 5;
 constexpr unsigned kNewLink = 27;
 

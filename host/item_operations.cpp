@@ -12,8 +12,9 @@ namespace {
 using host::model::Element;
 using host::model::Item;
 
-std::int32_t locate(const char* operation, const std::int32_t* element, const std::int32_t* code,
-                    std::int32_t* address, std::int32_t* length) {
+// OPERATION and the name under which its zero-address answer is asked for.
+std::int32_t locate(const char* operation, const std::string& zeroAddress, const std::int32_t* element,
+                    const std::int32_t* code, std::int32_t* address, std::int32_t* length) {
   *address = 0;
   *length = 0;
   if (host::refused(operation)) return 1;
@@ -23,7 +24,7 @@ std::int32_t locate(const char* operation, const std::int32_t* element, const st
   *length = item->length;
   // A host may answer a present item with address 0; tests ask for that
   // answer to check that callers treat it as missing.
-  if (host::refused(std::string(operation) + " address 0")) return 0;
+  if (host::refused(zeroAddress)) return 0;
   *address = host::model::addressOf(*item);
   return 0;
 }
@@ -76,12 +77,14 @@ extern "C" {
 
 std::int32_t adres1(const std::int32_t* element, const std::int32_t* code,
                     std::int32_t* address, std::int32_t* length) {
-  return locate("adres1", element, code, address, length);
+  static const std::string zeroAddress = "adres1 address 0";
+  return locate("adres1", zeroAddress, element, code, address, length);
 }
 
 std::int32_t adress(const std::int32_t* element, const std::int32_t* code,
                     std::int32_t* address, std::int32_t* length, std::int32_t* further) {
-  const std::int32_t r = locate("adress", element, code, address, length);
+  static const std::string zeroAddress = "adress address 0";
+  const std::int32_t r = locate("adress", zeroAddress, element, code, address, length);
   *further = r;
   return r;
 }

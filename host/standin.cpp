@@ -36,6 +36,7 @@ long bump(std::string_view operation) {
 bool refused(std::string_view operation) {
   const long n = bump(operation);
   auto& refusals = record().refusals;
+  if (refusals.empty()) return false;
   auto it = refusals.find(operation);
   if (it == refusals.end()) return false;
   auto hit = std::find(it->second.begin(), it->second.end(), n);

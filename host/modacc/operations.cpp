@@ -372,8 +372,11 @@ std::int32_t dtadmp(const std::int32_t*, const char* name, const void* firstWord
       const double r = info.type == modacc::R4 ? kor::get<float>(v.data(), 0) : kor::get<double>(v.data(), 0);
       std::printf(" %s %6d = %g\n", info.name.c_str(), d.offset, r);
     } else {
-      std::printf(" %s %6d = '%.*s'\n", info.name.c_str(), d.offset, static_cast<int>(v.size()),
-                  reinterpret_cast<const char*>(v.data()));
+      // Bytes that are not printable (an overlay read as text) show as '.'.
+      std::string text(v.size(), '.');
+      for (std::size_t k = 0; k < v.size(); ++k)
+        if (v[k] >= 0x20 && v[k] < 0x7F) text[k] = static_cast<char>(v[k]);
+      std::printf(" %s %6d = '%s'\n", info.name.c_str(), d.offset, text.c_str());
     }
   }
   return 0;
