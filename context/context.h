@@ -219,8 +219,10 @@ inline constexpr std::size_t kStandardFlagsEnd = 5473;
 
 // Byte positions of the control words in `gesvir`.
 inline constexpr std::size_t kGesvirStandardsTable = 600;
+inline constexpr std::size_t kGesvirStandardsAreaSize = 608;  // int32, words incl. unit word
 inline constexpr std::size_t kGesvirStandardsHandle = 612;
 inline constexpr std::size_t kGesvirDescriptions = 616;
+inline constexpr std::size_t kGesvirDescriptionsAreaSize = 624;  // int32, words
 inline constexpr std::size_t kGesvirDescriptionsHandle = 628;
 
 // Number of standards S; 0 when the table's base or its records would lie

@@ -15,6 +15,13 @@ constexpr std::int64_t kDataWords = static_cast<std::int64_t>(syrcom::kDataWords
 
 std::int64_t tableWord() { return get<std::int64_t>(syrcom::gesvir, kGesvirStandardsTable); }
 
+// Words of the area that holds the table, its unit word included, when the
+// standards load took one (0: a table laid down without an area).
+std::int64_t areaWords() {
+  if (get<std::int32_t>(syrcom::gesvir, kGesvirStandardsHandle) == 0) return 0;
+  return get<std::int32_t>(syrcom::gesvir, kGesvirStandardsAreaSize);
+}
+
 bool tableInside() {
   const std::int64_t g = tableWord();
   return g >= 1 && g < kDataWords;
@@ -27,7 +34,13 @@ std::int32_t standardCount() {
   const std::int64_t g = tableWord();
   const std::int16_t s = get<std::int16_t>(syrcom::data, g * 8);
   if (s < 1) return 0;
-  const std::int64_t room = (kDataWords - g - 1) / static_cast<std::int64_t>(kStandardRecordWords);
+  std::int64_t room = (kDataWords - g - 1) / static_cast<std::int64_t>(kStandardRecordWords);
+  // A count word that claims more records than its area holds (a table
+  // copied in by hand) is cut to the area: nothing past it is a record.
+  if (const std::int64_t area = areaWords(); area > 0) {
+    const std::int64_t inArea = (area - 2) / static_cast<std::int64_t>(kStandardRecordWords);
+    if (inArea < room) room = inArea < 0 ? 0 : inArea;
+  }
   return static_cast<std::int32_t>(s <= room ? s : room);
 }
 
@@ -68,12 +81,19 @@ DescriptionTable descriptionTable(std::int32_t family) {
   if (family < 1 || family > 4) return table;
   const std::int64_t d = get<std::int64_t>(syrcom::gesvir, kGesvirDescriptions);
   if (d < 0 || d > kDataWords - 6) return table;
+  // The tables end with the dictionary's area when the load took one (a
+  // size of 0: a dictionary laid down without an area).
+  std::int64_t end = kDataWords;
+  if (get<std::int32_t>(syrcom::gesvir, kGesvirDescriptionsHandle) != 0) {
+    const std::int64_t size = get<std::int32_t>(syrcom::gesvir, kGesvirDescriptionsAreaSize);
+    if (size > 0 && d + size < end) end = d + size;
+  }
   std::int64_t word = d + 6;
   const int slot = kSlotOfFamily[family];
   for (int i = 0; i <= slot; ++i) {
     std::int64_t count = get<std::int32_t>(syrcom::data, d * 8 + static_cast<std::int64_t>(kInOrder[i].countOffset));
     if (count < 0) count = 0;
-    const std::int64_t room = word < kDataWords ? (kDataWords - word) / kInOrder[i].entryWords : 0;
+    const std::int64_t room = word < end ? (end - word) / kInOrder[i].entryWords : 0;
     if (count > room) count = room;
     if (i == slot) {
       table.count = static_cast<std::int32_t>(count);

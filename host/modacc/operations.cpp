@@ -131,6 +131,9 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
     return 2;
   };
   if (host::refused("dtatrv")) return fail(modacc::kRefused);
+  // "List too short" with a count of 0: an answer the caller must not take
+  // as a reason to walk again.
+  if (host::refused("dtatrv short")) return 1;
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   if (*mode != 4 && *mode != 12 && *mode != 13) return fail(modacc::kBadMode);

@@ -244,6 +244,20 @@ TEST_F(BlockLocation, NodeThatTheWalkCannotFindCachesNothing) {
   EXPECT_EQ(r.nread, 0);
 }
 
+TEST_F(BlockLocation, ListTooShortWithNoCountIsAnEmptyNode) {
+  const std::int32_t e = annotationWith(163, threeLines());
+  std::int32_t status = -1;
+  ASSERT_EQ(locate(e, "GRPHBLOC", status), 0);
+  ASSERT_GT(kor::blockNameCache().count[3], 0);
+  const long walks = fx::callCount("dtatrv");
+  fx::refuse("dtatrv short");
+  EXPECT_EQ(locate(e, "GRPHBLOC", status), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fx::callCount("dtatrv"), walks + 1) << "walked once, not again";
+  EXPECT_EQ(kor::blockNameCache().count[3], 0);
+  EXPECT_EQ(readName("GRPHBLOC", "LONDEP  ", 5, 0).nread, 0);
+}
+
 TEST_F(BlockLocation, StandardsThatCannotBeLoaded) {
   fx::failProject(32);
   const std::int32_t e = annotationWith(163, threeLines());

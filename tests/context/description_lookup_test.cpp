@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "blockstore/blockstore.h"
 #include "host/fixture.h"
 #include "tests/context/standards_layout.h"
 
@@ -151,6 +154,27 @@ TEST_F(DescriptionLookup, CountsPerFamily) {
   std::int32_t count = -1, status = 0;
   EXPECT_EQ(tcbnbd(&bad, &count, &status), 1);
   EXPECT_EQ(count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A dictionary copied into an area shorter than its counts claim: only the
+// entries inside the area are counted, none read past it.
+TEST(DescriptionLookupArea, CountsBeyondTheAreaAreCut) {
+  std::vector<unsigned char> image(8 * (6 + 10 + 41), 0);
+  kor::put<std::int32_t>(image.data(), 4, 1000);   // graphics: 51 words hold five
+  kor::put<std::int32_t>(image.data(), 12, 1000);  // number formats: no room after them
+  const std::int32_t mode = 2, length = static_cast<std::int32_t>(image.size());
+  std::int32_t status = -1;
+  ASSERT_EQ(tctcop(&mode, image.data(), &length, &status), 0);
+  const std::int32_t expected[] = {0, 0, 5, 0};  // frames, numbers, graphics, tolerances
+  for (std::int32_t f = 1; f <= 4; ++f) {
+    std::int32_t count = -1;
+    ASSERT_EQ(tcbnbd(&f, &count, &status), 0);
+    EXPECT_EQ(count, expected[f - 1]) << f;
+  }
 }
 
 }  // namespace

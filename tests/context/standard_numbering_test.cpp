@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "blockstore/blockstore.h"
 #include "tests/context/standards_layout.h"
 
 namespace {
@@ -86,3 +89,27 @@ TEST(StandardByName, FirstOfTwoEqualNamesAndMisses) {
 }
 
 }  // namespace
+
+// A table copied into a small area may claim more records than the area
+// holds: only the records inside the area are standards, so nothing past it
+// is read, renamed or rescaled.
+TEST(StandardByNumber, CountBeyondTheAreaIsCut) {
+  std::vector<unsigned char> image(16, 0);
+  kor::put<std::int16_t>(image.data(), 0, 3);
+  const std::int32_t mode = 1, length = 16;
+  std::int32_t status = -1;
+  ASSERT_EQ(tctcop(&mode, image.data(), &length, &status), 0);
+  EXPECT_EQ(kor::ctx::standardCount(), 0);
+  EXPECT_EQ(kor::ctx::standardRecord(1), nullptr);
+  const std::int32_t one = 1;
+  char name[16], base[16];
+  EXPECT_EQ(tcbsnm(&one, name, base, &status, 16, 16), 1);
+  EXPECT_EQ(message(), "STANDARD INEXISTANT");
+
+  // An area of two records with a count of 30000 holds two standards.
+  image.assign(8 * (1 + 2 * 782), 0);
+  kor::put<std::int16_t>(image.data(), 0, 30000);
+  const std::int32_t twoRecords = static_cast<std::int32_t>(image.size());
+  ASSERT_EQ(tctcop(&mode, image.data(), &twoRecords, &status), 0);
+  EXPECT_EQ(kor::ctx::standardCount(), 2);
+}
