@@ -174,6 +174,8 @@ extern "C" std::int32_t tctloc(const std::int32_t* element, const char* keyword,
   cache.base[k] = base;
   cache.itemWords[k] = words;
   cache.located[k] = 1;
+  cache.element[k] = *element;
+  cache.atRoot[k] = std::memcmp(nodeName, blockKeyword, 8) == 0 && *index == 1 ? 1 : 0;
   const std::int32_t n = walk.count < list.capacity ? walk.count : list.capacity;
   std::int32_t cached = 0;
   cache.count[k] = 0;

@@ -51,7 +51,20 @@ void resetBlockNameCache() {
     gCache.base[k] = 0;
     gCache.itemWords[k] = 0;
     gCache.located[k] = 0;
+    gCache.element[k] = 0;
+    gCache.atRoot[k] = 0;
   }
+}
+
+bool blockHeldFor(int k, std::int32_t element) {
+  if (k < 0 || k >= kBlockCount) return false;
+  return gCache.located[k] != 0 && gCache.atRoot[k] != 0 && gCache.element[k] == element;
+}
+
+void forgetRewrittenBlock(std::int32_t element, std::int32_t code) {
+  const int k = code - kFirstBlockCode;
+  if (k < 0 || k >= kBlockCount) return;
+  if (gCache.element[k] == element) gCache.located[k] = 0;
 }
 
 }  // namespace kor

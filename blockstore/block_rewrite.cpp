@@ -120,13 +120,9 @@ std::int32_t Rewrite::start() {
 }
 
 std::int32_t Rewrite::handBack(std::int32_t words, const void* image, bool batchAware) {
-  std::int32_t batchWord = 0;
-  const bool batch = batchAware && (lbatch(&batchWord) & 1) != 0;
-  const std::uint8_t flag = kRewriteFlag;
   std::int32_t address = 0, st = 0;
   const std::int32_t result =
-      batch ? moddat(&element_, &setup_.code, &words, image, &flag, &address, &st)
-            : moddes(&element_, &setup_.code, &words, image, &flag, &address, &st);
+      handItemBack(&element_, setup_.code, words, image, kRewriteFlag, &address, &st, batchAware);
   if (result != 0 || st != 0) return fail("ERREUR MODDES");
   address_ = address;
   words_ = words;

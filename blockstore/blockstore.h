@@ -88,6 +88,8 @@ struct BlockNameCache {
   std::int32_t capacity[8];
   std::int32_t itemWords[8];        // length of the located item in words
   std::uint8_t located[8];          // set once tctloc located the block
+  std::int32_t element[8];          // the element whose block the entry holds
+  std::uint8_t atRoot[8];           // the attributes cached are the root node's
   char names[kNamePoolEntries][8];
   std::uint64_t descriptors[kNamePoolEntries];
   std::int32_t currentStateElement;
@@ -110,6 +112,19 @@ std::uint64_t* cachedDescriptors(int k);
 // initial slices and capacities, no cached attributes, every block not
 // located; work areas that grown slices held are given back.
 void resetBlockNameCache();
+
+// Whether entry k (0-based) holds block k of the element, located at the
+// block's root node and not rewritten since.
+bool blockHeldFor(int k, std::int32_t element);
+// Hands a rewritten item back to the model (moddat in batch mode when
+// batchAware, else moddes) and makes the block name cache locate the block
+// again. Answers the host's result.
+std::int32_t handItemBack(const std::int32_t* element, std::int32_t code, std::int32_t words,
+                          const void* image, std::uint8_t flag, std::int32_t* address,
+                          std::int32_t* status, bool batchAware = true);
+// The element's item `code` was rewritten (it may have moved or changed its
+// shape): an entry holding it is located again on its next use.
+void forgetRewrittenBlock(std::int32_t element, std::int32_t code);
 
 // tctlrp bounded by the byte capacity of BUF: a value that would end beyond
 // it is an error (status 12).

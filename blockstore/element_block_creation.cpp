@@ -225,8 +225,8 @@ extern "C" std::int32_t tctdfe(const std::int32_t* element, const char* keyword,
     return 1;
   }
   const std::int32_t words = (newSize + 7) / 8;
-  const std::uint8_t flagTrue = 255;
-  const std::int32_t rewritten = moddes(element, &code, &words, image + offset, &flagTrue, &address, status2);
+  const std::int32_t rewritten =
+      kor::handItemBack(element, code, words, image + offset, 255, &address, status2, false);
   dtadetes(&handle);
   if (rewritten != 0) {
     if (*status2 == 0) *status2 = 1;

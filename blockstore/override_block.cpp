@@ -283,13 +283,8 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
     std::memcpy(syrcom::dataBytes() + base * 8, image, static_cast<std::size_t>(words) * 8);
     return 0;
   }
-  std::int32_t word = 0;
-  const std::uint8_t flag = 255;
   std::int32_t address = 0;
-  const std::int32_t code = kOverblocCode;
-  const bool batch = (lbatch(&word) & 1) != 0;
-  const std::int32_t r = batch ? moddat(key, &code, &words, image, &flag, &address, status)
-                               : moddes(key, &code, &words, image, &flag, &address, status);
+  const std::int32_t r = kor::handItemBack(key, kOverblocCode, words, image, 255, &address, status);
   return r == 1 ? 1 : 0;
 }
 

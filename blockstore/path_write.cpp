@@ -65,11 +65,7 @@ std::int32_t fail(std::int32_t* status, std::int32_t code) {
 // Stores the item of the element: moddat in batch mode, else moddes.
 std::int32_t storeItem(const std::int32_t* element, std::int32_t code, std::int32_t length,
                        const void* from, std::int32_t* address, std::int32_t* status2) {
-  std::int32_t word = 0;
-  const bool batch = (lbatch(&word) & 1) != 0;
-  const std::uint8_t flag = kTrue;
-  const std::int32_t r = batch ? moddat(element, &code, &length, from, &flag, address, status2)
-                               : moddes(element, &code, &length, from, &flag, address, status2);
+  const std::int32_t r = kor::handItemBack(element, code, length, from, kTrue, address, status2);
   if (r != 0 && *status2 == 0) *status2 = 1;
   return r != 0 ? 1 : 0;
 }
@@ -105,8 +101,8 @@ std::int32_t pathWrite(const std::int32_t* element, const char* keyword, const c
   // Stored back unchanged first: this tells where the item now lies.
   {
     const std::int64_t current = kor::baseIndexOfAddress(address);
-    const std::uint8_t flag = kTrue;
-    if (moddes(element, &code, &words, &syrcom::data[current], &flag, &address, status2) != 0) {
+    if (kor::handItemBack(element, code, words, &syrcom::data[current], kTrue, &address, status2,
+                          false) != 0) {
       if (*status2 == 0) *status2 = 1;
       return 1;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "host/modbase.h"
@@ -128,12 +129,10 @@ std::int32_t writeHeader(std::int32_t element, const unsigned char* record,
     repacked = true;
   }
 
-  const std::int32_t code = kHeadCode;
   const std::int32_t words = static_cast<std::int32_t>(length / 8);
-  const std::uint8_t rewrite = 255;
   std::int32_t address = 0, hostStatus = 0;
   std::int32_t result = 0;
-  if (moddes(&element, &code, &words, image, &rewrite, &address, &hostStatus) != 0)
+  if (handItemBack(&element, kHeadCode, words, image, 255, &address, &hostStatus, false) != 0)
     result = reportFailure(status, kKeepStatus, "ERREUR MODDES", kFamilyBlockStore, kNoHeader,
                            {errInt("IER", hostStatus)});
   else if (repacked)

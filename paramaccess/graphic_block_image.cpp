@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "host/modbase.h"
@@ -225,11 +226,10 @@ extern "C" std::int32_t tcbblg(const std::int32_t* element, const std::int32_t* 
   std::memset(out, 0, static_cast<std::size_t>(words * 8));
   build(out, head, *kind, leader, value, nl, elementCounts, lines, *v, ns, symbols);
 
-  const std::int32_t code = kGrphblocCode;
   const auto itemWords = static_cast<std::int32_t>(words);
-  const std::uint8_t flag = 255;
   std::int32_t address = 0, hostStatus = 0;
-  const std::int32_t rewritten = moddes(element, &code, &itemWords, out, &flag, &address, &hostStatus);
+  const std::int32_t rewritten =
+      kor::handItemBack(element, kGrphblocCode, itemWords, out, 255, &address, &hostStatus, false);
   if (handle != 0) detes(&handle);
   if (rewritten != 0 || hostStatus > 0)
     return kor::reportFailure(status, kor::kKeepStatus, "PROBLEME MODELE", kFamily, 90,

@@ -36,8 +36,13 @@ void forgetLocatedBlock(int entry) {
 std::int32_t locateBlockFor(int entry, std::int32_t element, std::int32_t* status) {
   if (!validEntry(entry)) return 1;
   LocatedBlockEntry& e = gEntries[entry - 1];
-  if ((e.located & 1) != 0 && e.element == element) return 0;
   const char* keyword = kEntryKeywords[entry - 1];
+  // The block store's entry must still hold this element's block: it is
+  // located afresh after a direct location of another element or node, and
+  // after the item was rewritten.
+  if ((e.located & 1) != 0 && e.element == element &&
+      blockHeldFor(dataCodeIn(kBlockKeywords, kBlockCount, keyword, 8) - kFirstBlockCode, element))
+    return 0;
   const std::int32_t rootOccurrence = 1;
   if (tctloc(&element, keyword, keyword, &rootOccurrence, status, 8, 8) != 0 || *status != 0)
     return 1;

@@ -57,12 +57,8 @@ bool keepItem(std::int32_t element, std::int32_t code, KeptItem* kept) {
 
 void putItemBack(std::int32_t element, const KeptItem& kept) {
   const std::int32_t words = static_cast<std::int32_t>(kept.words.size());
-  const std::uint8_t flag = 255;
-  std::int32_t address = 0, status = 0, word = 0;
-  if ((lbatch(&word) & 1) != 0)
-    moddat(&element, &kept.code, &words, kept.words.data(), &flag, &address, &status);
-  else
-    moddes(&element, &kept.code, &words, kept.words.data(), &flag, &address, &status);
+  std::int32_t address = 0, status = 0;
+  handItemBack(&element, kept.code, words, kept.words.data(), 255, &address, &status);
 }
 
 }  // namespace

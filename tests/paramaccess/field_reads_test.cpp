@@ -12,6 +12,7 @@
 #include "common/fixed_text.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
+#include "blockstore/blockstore.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/blockstore/layout_fixture.h"
 
@@ -393,6 +394,47 @@ TEST_F(ReferenceWrites, OneElementsListMustMatchItsGroupCount) {
   EXPECT_EQ(host::fixture::item(element_, 166), before);
   EXPECT_EQ(tcbve5(&element_, "LNBGRP", &nref, &elem, refs, &status, 6), 1);
   EXPECT_EQ(message(), "NOM ERRONE");
+}
+
+}  // namespace
+
+namespace {
+
+// The located block is read afresh when the block store's entry no longer
+// holds this element's block: another element's block was located directly,
+// or the item was rewritten (and moved) by the block store.
+TEST_F(FieldReads, LocatedBlockIsReadAfreshAfterAnotherLocationOrARewrite) {
+  ASSERT_EQ(rue("LONDEP", 8, {2}).at<double>(0), 2.0);
+
+  host::fixture::Block other("GRPHBLOC");
+  other.set("LNBLAT", 2);
+  other.set("GRPHPROJ(1) LIGATT(2) HEADGATT(1)", "LONDEP", 20.0);
+  const auto bytes = other.bytes();
+  const std::int32_t b = host::fixture::createElement(37, 1);
+  host::fixture::putItem(b, 163, bytes.data(), bytes.size());
+  const std::int32_t one = 1;
+  std::int32_t status = 0;
+  ASSERT_EQ(tctloc(&b, "GRPHBLOC", "GRPHBLOC", &one, &status, 8, 8), 0);
+  List l = rue("LONDEP", 8, {2});
+  EXPECT_EQ(l.result, 0);
+  EXPECT_EQ(l.at<double>(0), 2.0);
+
+  // Four attachment lines: the item grows and moves.
+  const std::int64_t before = host::fixture::itemBase(element_, 163);
+  const std::int16_t path[2] = {1, 1};
+  const std::int16_t type = 2;
+  const std::int16_t lines = 4;
+  const std::int32_t nb = 1;
+  std::int32_t resized = 0, status2 = 0;
+  ASSERT_EQ(tctmpe(&element_, "GRPHBLOC", "GRPHBLOC", path, "LNBLAT", &type, &lines, &nb, &resized,
+                   &status, &status2, 8, 8, 6), 0);
+  ASSERT_NE(host::fixture::itemBase(element_, 163), before);
+  l = rue("LONDEP", 8, {3});
+  EXPECT_EQ(l.result, 0);
+  EXPECT_EQ(l.at<double>(0), 3.0);
+  l = rue("LONDEP", 8, {4});
+  EXPECT_EQ(l.result, 0);
+  EXPECT_EQ(l.at<double>(0), 0.0);
 }
 
 }  // namespace
