@@ -2,6 +2,7 @@
 // of the standards table.
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
+#include "context/context.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
@@ -24,16 +25,10 @@ extern "C" std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std:
       return 1;
     }
   }
-  // K indexes the standards table: only a record the table holds is taken.
-  const std::int64_t g = kor::get<std::int64_t>(syrcom::gesvir, kor::kGesvirStandardsIndex);
-  const std::int64_t words = static_cast<std::int64_t>(syrcom::kDataWords);
-  if (g < 1 || g >= words) {
-    *status = kItemMissing;
-    return 1;
-  }
-  const std::int32_t count = kor::get<std::int16_t>(syrcom::data, 8 * g);
-  const std::int64_t first = g + 1 + static_cast<std::int64_t>(kRecordWords) * (*k - 1);
-  if (*k < 1 || *k > count || first + kRecordWords > words) {
+  // K indexes the standards table: only a record the table (and the area
+  // the load took for it) holds is taken.
+  const unsigned char* record = kor::ctx::standardRecord(*k);
+  if (record == nullptr) {
     *status = kItemMissing;
     return 1;
   }
@@ -49,7 +44,7 @@ extern "C" std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std:
   if (adres1(&element, &code, &address, &length) != 0 || address == 0) return 1;
   const std::int32_t recordWords = kRecordWords;
   const std::uint8_t flagTrue = 255;
-  if (moddes(&element, &code, &recordWords, syrcom::data + first, &flagTrue, &address, status2) != 0) {
+  if (moddes(&element, &code, &recordWords, record, &flagTrue, &address, status2) != 0) {
     if (*status2 == 0) *status2 = 1;
     return 1;
   }
