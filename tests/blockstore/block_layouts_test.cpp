@@ -18,6 +18,9 @@ namespace {
 using layout_fixture::Bytes;
 using layout_fixture::elementRecord;
 using layout_fixture::groupRecord;
+using layout_fixture::memberRecord;
+using layout_fixture::reprBlock;
+using layout_fixture::textRecord;
 using layout_fixture::txctBlock;
 
 using LayoutRoutine = std::int32_t (*)(const std::int64_t*, const std::int32_t*, const char*,
@@ -46,21 +49,6 @@ Bytes head(unsigned type, unsigned subtype, unsigned extension, std::size_t leng
 }
 
 // ---- TEXTBLOC -----------------------------------------------------------
-Bytes textRecord(const std::string& chars, unsigned spacing) {
-  const std::size_t padded = (28 + chars.size() + 3) / 4 * 4;
-  Bytes r(padded + (spacing > 10 ? 8 : 0));
-  r.put<float>(0, 1.0f).put<float>(4, 1.0f).i16(8, static_cast<int>(chars.size()));
-  r.u8(15, spacing).i16(26, static_cast<int>(chars.size())).text(28, chars);
-  if (spacing > 10) r.put<float>(padded, 0.0f).put<float>(padded + 4, 0.2f);
-  return r;
-}
-
-Bytes memberRecord() {
-  Bytes r(28);
-  r.text(0, "FICHIER ").text(8, "MEMBRE  ");
-  return r;
-}
-
 Bytes textBlock(const std::vector<Bytes>& texts, int members) {
   Bytes b(16);
   b.i16(2, static_cast<int>(texts.size())).i16(4, members);
@@ -94,14 +82,6 @@ Bytes programThenTextClass(int t, unsigned s, std::size_t length) {
   Bytes r(length);
   r.u8(0, 4).text(8, "PROGRAMME       ").i16(48, t).u8(51, s);
   return r;
-}
-
-Bytes reprBlock(const std::vector<Bytes>& geo, const std::vector<Bytes>& logical) {
-  Bytes b(8);
-  b.u8(1, static_cast<unsigned>(geo.size())).u8(2, static_cast<unsigned>(logical.size()));
-  for (const Bytes& g : geo) b.append(g);
-  for (const Bytes& l : logical) b.append(l);
-  return b;
 }
 
 // ---- VALUBLOC -----------------------------------------------------------

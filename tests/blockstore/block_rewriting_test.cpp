@@ -21,6 +21,9 @@ namespace {
 using layout_fixture::Bytes;
 using layout_fixture::elementRecord;
 using layout_fixture::groupRecord;
+using layout_fixture::memberRecord;
+using layout_fixture::reprBlock;
+using layout_fixture::textRecord;
 using layout_fixture::txctBlock;
 
 enum class Routine { kText, kRepr, kValue, kTxct };
@@ -41,23 +44,10 @@ Target targetOf(Routine r) {
 }
 
 // ---- Block images ---------------------------------------------------------
-Bytes textRecord(const std::string& chars, unsigned spacing) {
-  const std::size_t padded = (28 + chars.size() + 3) / 4 * 4;
-  Bytes r(padded + (spacing > 10 ? 8 : 0));
-  r.put<float>(0, 1.0f).put<float>(4, 1.0f).i16(8, static_cast<int>(chars.size()));
-  r.u8(15, spacing).i16(26, static_cast<int>(chars.size())).text(28, chars);
-  if (spacing > 10) r.put<float>(padded, 0.0f).put<float>(padded + 4, 0.2f);
-  return r;
-}
 // The text record a raised LNBTXT adds.
 Bytes newTextRecord() {
   Bytes r = textRecord("\x40\x40\x40\x40", 1);
   r.i16(10, 1).u8(12, 9).u8(13, 7).u8(14, 5);
-  return r;
-}
-Bytes memberRecord() {
-  Bytes r(28);
-  r.text(0, "FICHIER ").text(8, "MEMBRE  ");
   return r;
 }
 Bytes newMemberRecord() {
@@ -128,13 +118,6 @@ Bytes textClass(int t, unsigned s) {
   if (w == 2) r.i16(12 + 4 * t, 0x1234);
   if (w == 34) r.u8(12 + 4 * t, 1).text(14 + 4 * t, std::string(32, ' '));
   return r;
-}
-Bytes reprBlock(const std::vector<Bytes>& geo, const std::vector<Bytes>& logical) {
-  Bytes b(8);
-  b.u8(1, static_cast<unsigned>(geo.size())).u8(2, static_cast<unsigned>(logical.size()));
-  for (const Bytes& g : geo) b.append(g);
-  for (const Bytes& l : logical) b.append(l);
-  return b;
 }
 
 Bytes framed(unsigned kind, unsigned frameFlags, std::size_t frameLength, unsigned graphic = 0x80) {

@@ -81,4 +81,30 @@ inline Bytes txctBlock(const std::vector<Bytes>& records) {
   return b;
 }
 
+// A TEXTBLOC text record of `chars` whose byte 15 is `spacing` (above 10
+// the record carries its spacing part), and a member record.
+inline Bytes textRecord(const std::string& chars, unsigned spacing) {
+  const std::size_t padded = (28 + chars.size() + 3) / 4 * 4;
+  Bytes r(padded + (spacing > 10 ? 8 : 0));
+  r.put<float>(0, 1.0f).put<float>(4, 1.0f).i16(8, static_cast<int>(chars.size()));
+  r.u8(15, spacing).i16(26, static_cast<int>(chars.size())).text(28, chars);
+  if (spacing > 10) r.put<float>(padded, 0.0f).put<float>(padded + 4, 0.2f);
+  return r;
+}
+
+inline Bytes memberRecord() {
+  Bytes r(28);
+  r.text(0, "FICHIER ").text(8, "MEMBRE  ");
+  return r;
+}
+
+// A REPRBLOC of the given geometric and logical parts.
+inline Bytes reprBlock(const std::vector<Bytes>& geo, const std::vector<Bytes>& logical) {
+  Bytes b(8);
+  b.u8(1, static_cast<unsigned>(geo.size())).u8(2, static_cast<unsigned>(logical.size()));
+  for (const Bytes& g : geo) b.append(g);
+  for (const Bytes& l : logical) b.append(l);
+  return b;
+}
+
 }  // namespace layout_fixture
