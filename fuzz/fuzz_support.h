@@ -21,4 +21,15 @@ inline std::vector<std::uint64_t> asWords(const std::uint8_t* data, std::size_t 
   return words;
 }
 
+// The input read byte by byte; past its end every byte reads 0.
+struct Input {
+  const std::uint8_t* p;
+  std::size_t n;
+  std::uint8_t next() {
+    if (n == 0) return 0;
+    --n;
+    return *p++;
+  }
+};
+
 }  // namespace kor::fuzz

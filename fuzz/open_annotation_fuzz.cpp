@@ -27,25 +27,16 @@
 
 namespace {
 
-struct Input {
-  const std::uint8_t* p;
-  std::size_t n;
-  std::uint8_t next() {
-    if (n == 0) return 0;
-    --n;
-    return *p++;
-  }
-  // The next item's bytes; false when the input says there is none.
-  bool item(std::vector<std::uint8_t>& bytes) {
-    const std::size_t length = next() | (std::size_t{next()} << 8);
-    if (length == 0xFFFF) return false;
-    const std::size_t take = std::min({length, n, std::size_t{4096}});
-    bytes.assign(p, p + take);
-    p += take;
-    n -= take;
-    return true;
-  }
-};
+// The next item's bytes; false when the input says there is none.
+bool nextItem(kor::fuzz::Input& in, std::vector<std::uint8_t>& bytes) {
+  const std::size_t length = in.next() | (std::size_t{in.next()} << 8);
+  if (length == 0xFFFF) return false;
+  const std::size_t take = std::min({length, in.n, std::size_t{4096}});
+  bytes.assign(in.p, in.p + take);
+  in.p += take;
+  in.n -= take;
+  return true;
+}
 
 constexpr std::int32_t kModelTypes[] = {37, 98, 133, 37};
 
@@ -65,7 +56,7 @@ void freshProcess() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
   freshProcess();
-  Input in{data, size};
+  kor::fuzz::Input in{data, size};
   const std::uint8_t select = in.next();
   const std::int32_t subtype = in.next() % 6;
   const std::int32_t member = in.next() % 4;
@@ -84,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::vector<std::uint8_t>> items(9);
   std::vector<bool> present(9, false);
-  for (int k = 0; k < 9; ++k) present[k] = in.item(items[k]);
+  for (int k = 0; k < 9; ++k) present[k] = nextItem(in, items[k]);
 
   if ((select & 8) != 0) {
     const std::int32_t set = host::fixture::createSet();

@@ -12,23 +12,9 @@
 #include "fuzz/fuzz_support.h"
 #include "host/fixture.h"
 
-namespace {
-
-struct Input {
-  const std::uint8_t* p;
-  std::size_t n;
-  std::uint8_t next() {
-    if (n == 0) return 0;
-    --n;
-    return *p++;
-  }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kor::fuzz::freshHost();
-  Input in{data, size};
+  kor::fuzz::Input in{data, size};
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   set = kor::ctx::AnnotationParameterSet{};
   set.typeCode = in.next() % 21;
