@@ -238,6 +238,17 @@ std::int32_t Rewrite::writeInPlace(std::int64_t offset, const std::vector<std::u
   return handBack(words_, old(), true);
 }
 
+std::optional<std::int32_t> writeHeaderField(Rewrite& rw, std::span<const HeaderField> fields,
+                                             const void* value) {
+  for (const HeaderField& field : fields) {
+    if (!rw.is(field.name)) continue;
+    std::vector<std::uint8_t> bytes;
+    if (rw.convert(value, 0, rw.rowType(), false, 1, bytes) != 0) return 1;
+    return rw.writeInPlace(field.offset, bytes);
+  }
+  return std::nullopt;
+}
+
 std::int32_t Rewrite::takeImage(std::int64_t bytes) {
   bytes = (bytes + 7) / 8 * 8;
   if (bytes <= static_cast<std::int64_t>(setup_.staticSize)) {

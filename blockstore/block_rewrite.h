@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,5 +176,17 @@ class Rewrite {
   std::int64_t capacity_ = 0;
   std::int32_t handle_ = 0;
 };
+
+// A header field that a rewriter writes straight into the model item.
+struct HeaderField {
+  const char name[7];
+  std::int64_t offset;
+};
+
+// When the request names one of `fields`: VALUE converted to the field's
+// stored type and written in place, and the outcome answered. Nothing when
+// the name is none of them.
+std::optional<std::int32_t> writeHeaderField(Rewrite& rw, std::span<const HeaderField> fields,
+                                             const void* value);
 
 }  // namespace kor::rewrite

@@ -21,10 +21,6 @@ constexpr std::int64_t kLogicalCountOffset = 2;    // LNBPOL
 constexpr std::int64_t kHeaderLength = 8;
 constexpr std::int64_t kProgramPart = 40;
 
-struct HeaderField {
-  const char name[7];
-  std::int64_t offset;
-};
 constexpr HeaderField kInPlace[] = {{"LVERRE", 0}, {"LNPOCO", 3}};
 
 std::int64_t round8(std::int64_t n) { return (n + 7) / 8 * 8; }
@@ -197,12 +193,9 @@ std::int32_t logicalChange(Rewrite& rw, std::int64_t r, std::int64_t end,
 std::int32_t reprRewrite(Rewrite& rw, const void* value) {
   if (rw.start() != 0) return 1;
 
+  if (const auto done = writeHeaderField(rw, kInPlace, value)) return *done;
+
   std::vector<std::uint8_t> bytes;
-  for (const HeaderField& field : kInPlace) {
-    if (!rw.is(field.name)) continue;
-    if (rw.convert(value, 0, rw.rowType(), false, 1, bytes) != 0) return 1;
-    return rw.writeInPlace(field.offset, bytes);
-  }
   if (rw.convert(value, 0, rw.rowType(), false, 1, bytes) != 0) return 1;
 
   Layout l;

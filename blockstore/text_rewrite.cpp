@@ -21,10 +21,6 @@ constexpr std::int64_t kSpacingPart = 8;
 constexpr std::uint32_t kSpacingThreshold = 10;
 constexpr std::int32_t kMaxCharacters = 132;
 
-struct HeaderField {
-  const char name[7];
-  std::int64_t offset;
-};
 constexpr HeaderField kInPlace[] = {
     {"LVERTE", 0}, {"LMIRHT", 1}, {"LMIRVT", 6}, {"LINSEC", 7}, {"LINPRP", 8}, {"LININT", 12},
 };
@@ -48,13 +44,9 @@ std::int32_t textRewrite(Rewrite& rw, const std::uint8_t kflags, const void* val
   if (rw.start() != 0) return 1;
   const bool doubleByte = (kflags & 1u) != 0;
 
-  std::vector<std::uint8_t> bytes;
-  for (const HeaderField& field : kInPlace) {
-    if (!rw.is(field.name)) continue;
-    if (rw.convert(value, 0, rw.rowType(), false, 1, bytes) != 0) return 1;
-    return rw.writeInPlace(field.offset, bytes);
-  }
+  if (const auto done = writeHeaderField(rw, kInPlace, value)) return *done;
 
+  std::vector<std::uint8_t> bytes;
   const std::int32_t texts = rw.oldI16(kTextCountOffset);
   const std::int32_t members = rw.oldI16(kMemberCountOffset);
   if (texts < 0 || members < 0) return rw.fail("BLOC INCOHERENT AVEC SON ARTICLE");

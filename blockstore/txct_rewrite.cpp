@@ -20,10 +20,6 @@ constexpr std::int64_t kShiftLength = 8;  // DECALA
 constexpr unsigned kNewKind = 5;
 constexpr unsigned kNewLink = 27;
 
-struct HeaderField {
-  const char name[7];
-  std::int64_t offset;
-};
 constexpr HeaderField kInPlace[] = {
     {"LVERTX", 0}, {"LIBPOS", 1}, {"LULCLR", 4}, {"LZITAG", 5}, {"LTEXAS", 6},
 };
@@ -169,13 +165,9 @@ std::int32_t txctRewrite(Rewrite& rw, const void* value) {
   if (rw.start() != 0) return 1;
   if (rw.handBackUnchanged() != 0) return 1;
 
-  std::vector<std::uint8_t> bytes;
-  for (const HeaderField& field : kInPlace) {
-    if (!rw.is(field.name)) continue;
-    if (rw.convert(value, 0, rw.rowType(), false, 1, bytes) != 0) return 1;
-    return rw.writeInPlace(field.offset, bytes);
-  }
+  if (const auto done = writeHeaderField(rw, kInPlace, value)) return *done;
 
+  std::vector<std::uint8_t> bytes;
   if (rw.convert(value, 0, rw.rowType(), false, 1, bytes) != 0) return 1;
   const std::int32_t records = rw.oldI16(kCountOffset);
   if (records < 0) return rw.fail("BLOC INCOHERENT AVEC SON ARTICLE");

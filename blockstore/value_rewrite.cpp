@@ -20,10 +20,6 @@ constexpr std::int64_t kValueLength = 32;
 constexpr std::int64_t kSpacingOffset = 32;        // VALUSLSP in a value record
 constexpr std::int64_t kSpacingPart = 8;
 
-struct HeaderField {
-  const char name[7];
-  std::int64_t offset;
-};
 constexpr HeaderField kInPlace[] = {{"LVERVA", 0}, {"LMOCAL", 1}};
 
 std::vector<std::uint8_t> newValueRecord() {
@@ -55,12 +51,9 @@ bool isToleranceName(const Rewrite& rw) {
 std::int32_t valueRewrite(Rewrite& rw, const void* value) {
   if (rw.start() != 0) return 1;
 
+  if (const auto done = writeHeaderField(rw, kInPlace, value)) return *done;
+
   std::vector<std::uint8_t> bytes;
-  for (const HeaderField& field : kInPlace) {
-    if (!rw.is(field.name)) continue;
-    if (rw.convert(value, 0, rw.rowType(), false, 1, bytes) != 0) return 1;
-    return rw.writeInPlace(field.offset, bytes);
-  }
   // Every text of these records goes through the double-byte conversion.
   if (rw.convert(value, 0, rw.rowType(), true, 1, bytes) != 0) return 1;
 
