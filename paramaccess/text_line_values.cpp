@@ -38,6 +38,26 @@ struct Delivery {
   bool real = false;  // real64 values, else int32
 };
 
+// A field that an element stores only when its flag field says so: the
+// flag read for all `n` elements, the stored values in element order, and
+// 0 for an element that stores none.
+template <class Stores>
+std::int32_t readStoredByFlag(const char* flagName, std::int32_t flagType, const char* valueName,
+                              std::int32_t valueType, std::int32_t n, Stores stores,
+                              Delivery& out, std::int32_t* status) {
+  std::vector<double> flags, stored;
+  if (located::readValues(kBlock, flagName, flagType, n, flags) != 0)
+    return readFailed(status, flagName);
+  if (located::readValues(kBlock, valueName, valueType, n, stored) != 0)
+    return readFailed(status, valueName);
+  std::size_t next = 0;
+  for (std::int32_t e = 0; e < n; ++e) {
+    const bool present = static_cast<std::size_t>(e) < flags.size() && stores(flags[e]);
+    out.values.push_back(present && next < stored.size() ? stored[next++] : 0.0);
+  }
+  return 0;
+}
+
 std::int32_t readAll(const std::string& name, std::int32_t n, Delivery& out,
                      std::int32_t* status) {
   if (name == "LREELM" || name == "LNBGRP") {
@@ -86,30 +106,11 @@ std::int32_t readAll(const std::string& name, std::int32_t n, Delivery& out,
 
   if (name == "LVADEY") {
     out.real = true;
-    std::vector<double> shifts, offsets;
-    if (located::readValues(kBlock, "LNOREX", kShort, n, shifts) != 0)
-      return readFailed(status, "LNOREX");
-    if (located::readValues(kBlock, "LVADEY", kReal, n, offsets) != 0)
-      return readFailed(status, "LVADEY");
-    std::size_t next = 0;
-    for (std::int32_t e = 0; e < n; ++e) {
-      const bool shifted = static_cast<std::size_t>(e) < shifts.size() && shifts[e] != 0;
-      out.values.push_back(shifted && next < offsets.size() ? offsets[next++] : 0.0);
-    }
-    return 0;
+    return readStoredByFlag("LNOREX", kShort, "LVADEY", kReal, n,
+                            [](double shift) { return shift != 0; }, out, status);
   }
-
-  std::vector<double> graphics, frames;
-  if (located::readValues(kBlock, "LGRAPH", kByte, n, graphics) != 0)
-    return readFailed(status, "LGRAPH");
-  if (located::readValues(kBlock, "LNOCAD", kShort, n, frames) != 0)
-    return readFailed(status, "LNOCAD");
-  std::size_t next = 0;
-  for (std::int32_t e = 0; e < n; ++e) {
-    const bool framed = static_cast<std::size_t>(e) < graphics.size() && graphics[e] >= 128;
-    out.values.push_back(framed && next < frames.size() ? frames[next++] : 0.0);
-  }
-  return 0;
+  return readStoredByFlag("LGRAPH", kByte, "LNOCAD", kShort, n,
+                          [](double graphic) { return graphic >= 128; }, out, status);
 }
 
 std::int32_t textLineValues(std::int32_t element, const std::string& name, std::int32_t* nval,
