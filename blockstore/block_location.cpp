@@ -85,14 +85,8 @@ std::int32_t countOf(const char* keyword, std::int64_t base, std::int32_t itemWo
   std::uint8_t byteValue = 0;
   std::int32_t intValue = 0;
   double realValue = 0;
-  char text[80];
-  char longBase[1];
-  std::int32_t longHandle = 0;
-  std::int64_t longIndex = 0;
   const kor::desc::ValueRead r =
-      kor::desc::read(keyword, base, descriptor, 4,
-                      {&byteValue, &intValue, &realValue, text, longBase, &longHandle, &longIndex});
-  if (longHandle != 0) kor::desc::releaseLongText(&longHandle);
+      kor::desc::readFixed(keyword, base, descriptor, 4, byteValue, intValue, realValue);
   if (r.answer != 0 || r.status != 0) return 0;
   return intValue > 0 ? intValue : 0;
 }

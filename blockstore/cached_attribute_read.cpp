@@ -30,13 +30,7 @@ struct Reader {
   // Reads a fixed-width value through the description.
   bool number(std::uint64_t d, std::int32_t type, std::uint8_t& b, std::int32_t& i,
               double& r) const {
-    char text[80];
-    char longBase[1];
-    std::int32_t longHandle = 0;
-    std::int64_t longIndex = 0;
-    const kor::desc::ValueRead v =
-        kor::desc::read(keyword, base, d, type, {&b, &i, &r, text, longBase, &longHandle, &longIndex});
-    if (longHandle != 0) kor::desc::releaseLongText(&longHandle);
+    const kor::desc::ValueRead v = kor::desc::readFixed(keyword, base, d, type, b, i, r);
     return v.answer == 0 && v.status == 0;
   }
 

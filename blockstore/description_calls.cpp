@@ -71,6 +71,20 @@ void releaseLongText(std::int32_t* handle) {
   *handle = 0;
 }
 
+ValueRead readFixed(const char* keyword, std::int64_t base, std::uint64_t descriptor,
+                    std::int32_t type, std::uint8_t& byteValue, std::int32_t& intValue,
+                    double& realValue) {
+  char text[80];
+  char longBase[1];
+  std::int32_t longHandle = 0;
+  std::int64_t longIndex = 0;
+  const ValueRead r = read(keyword, base, descriptor, type,
+                           {&byteValue, &intValue, &realValue, text, longBase, &longHandle,
+                            &longIndex});
+  if (longHandle != 0) releaseLongText(&longHandle);
+  return r;
+}
+
 ModifyResult modify(const char* keyword, std::int64_t base, const std::uint64_t* list,
                     const std::uint64_t* values, std::int32_t words, std::int32_t occurrences,
                     std::int32_t capacity) {

@@ -65,6 +65,12 @@ ValueRead read(const char* keyword, std::int64_t base, std::uint64_t descriptor,
 // Gives back an area that the description access handed out (a long text
 // or a modified image) and sets the handle to 0.
 void releaseLongText(std::int32_t* handle);
+// One value read for its fixed-width outputs and its type alone: the text
+// outputs are scratch, and a long text that the read hands out is given
+// back at once.
+ValueRead readFixed(const char* keyword, std::int64_t base, std::uint64_t descriptor,
+                    std::int32_t type, std::uint8_t& byteValue, std::int32_t& intValue,
+                    double& realValue);
 
 // Stores `words` staged 8-byte values into `occurrences` occurrences of the
 // list (of `capacity`). When the image had to be rebuilt, `resized` is set

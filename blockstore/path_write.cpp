@@ -141,14 +141,8 @@ std::int32_t pathWrite(const std::int32_t* element, const char* keyword, const c
       std::uint8_t b = 0;
       std::int32_t iv = 0;
       double r = 0;
-      char text[80];
-      char longBase[1];
-      std::int32_t longHandle = 0;
-      std::int64_t longIndex = 0;
-      const kor::desc::ValueRead v = kor::desc::read(
-          blockKeyword, base, list.entries()[i], 0,
-          {&b, &iv, &r, text, longBase, &longHandle, &longIndex});
-      if (longHandle != 0) kor::desc::releaseLongText(&longHandle);
+      const kor::desc::ValueRead v =
+          kor::desc::readFixed(blockKeyword, base, list.entries()[i], 0, b, iv, r);
       if (v.answer != 0 || v.status != 0)
         return fail(status, v.status != 0 ? v.status : kReadRefused);
       if (v.type >= 0) return fail(status, kBadRequest);  // not a variable text
