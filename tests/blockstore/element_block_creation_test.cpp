@@ -12,6 +12,7 @@
 #include "host/modbase.h"
 #include "host/stannor.h"
 #include "host/syrcom.h"
+#include "tests/current_set.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ struct Created {
   std::int32_t result, element, status, status2;
 };
 
-// The current set, into which new elements go.
-void makeCurrentSet() {
-  std::int32_t set = fx::createSet();
-  const std::int32_t op = 2, slot = 1;
-  tcbcx01(&op, &slot, &set);
-}
+using kor::test::newCurrentSet;
 
 Created create(const std::vector<char>& items, std::int32_t type = 98, std::int32_t subtype = 3) {
   const std::int32_t count = 8;
@@ -67,7 +63,7 @@ TEST(ElementBlockCreation, CreatesExactlyTheFlaggedBlocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.flags));
     fx::reset();
-    makeCurrentSet();
+    newCurrentSet();
     const Created made = create(flagItems(c.flags));
     ASSERT_EQ(made.result, 0) << made.status << " " << made.status2;
     EXPECT_EQ(made.status, 0);
@@ -96,7 +92,7 @@ TEST(ElementBlockCreation, CreatesExactlyTheFlaggedBlocks) {
 }
 
 TEST(ElementBlockCreation, RefusalsLeaveNoElement) {
-  makeCurrentSet();
+  newCurrentSet();
   Created made = create(flagItems({2, 2, 2, 2, 2, 2, 2, 2}, 2));
   EXPECT_EQ(made.result, 1);
   EXPECT_EQ(made.status, 4);

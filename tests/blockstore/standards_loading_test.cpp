@@ -16,6 +16,7 @@
 #include "host/stannor.h"
 #include "common/fixed_text.h"
 #include "tests/blockstore/standards_test_support.h"
+#include "tests/current_set.h"
 
 namespace {
 
@@ -291,12 +292,7 @@ std::int32_t store(std::int32_t mode) {
   return status;
 }
 
-std::int32_t makeCurrentSet() {
-  std::int32_t set = fx::createSet();
-  const std::int32_t op = 2, slot = 1;
-  tcbcx01(&op, &slot, &set);
-  return set;
-}
+using kor::test::newCurrentSet;
 
 std::int32_t projectElement() {
   const std::int32_t number = 1;
@@ -306,7 +302,7 @@ std::int32_t projectElement() {
 }
 
 TEST(StandardsStore, DictionaryNeedsAProjectElement) {
-  makeCurrentSet();
+  newCurrentSet();
   ASSERT_EQ(load(), 0);
   EXPECT_EQ(store(2), -1);
   EXPECT_EQ(projectElement(), 0);
@@ -314,7 +310,7 @@ TEST(StandardsStore, DictionaryNeedsAProjectElement) {
 }
 
 TEST(StandardsStore, StoresBothItemsAndAReloadReadsThemBack) {
-  const std::int32_t set = makeCurrentSet();
+  const std::int32_t set = newCurrentSet();
   ASSERT_EQ(load(), 0);
   // Change the first standard's name in `data`, then store the table.
   std::memcpy(syrcom::dataBytes() + 8 * (g() + 1), "MINE", 4);
@@ -353,7 +349,7 @@ TEST(StandardsStore, StoresBothItemsAndAReloadReadsThemBack) {
 }
 
 TEST(StandardsStore, RefusedCreationGivesTheWorkAreaBack) {
-  makeCurrentSet();
+  newCurrentSet();
   ASSERT_EQ(load(), 0);
   fx::refuse("defele");
   EXPECT_NE(store(1), 0);

@@ -12,16 +12,13 @@
 #include "host/fixture.h"
 #include "host/fixture_fonts.h"
 #include "host/stannor.h"
+#include "tests/current_set.h"
 
 namespace {
 
 std::u16string units(const KorUnicodeString& s) { return s.Units(); }
 
-void makeCurrentSet(std::int32_t set) {
-  const std::int32_t op = 2, slot = 1;
-  std::int32_t e = set;
-  ASSERT_EQ(tcbcx01(&op, &slot, &e), 0);
-}
+using kor::test::makeCurrentSet;
 
 std::string findPolice(const char* legacy) {
   char out[161];

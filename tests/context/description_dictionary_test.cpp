@@ -14,6 +14,7 @@
 #include "host/fixture_project.h"
 #include "host/stannor.h"
 #include "host/syrcom.h"
+#include "tests/current_set.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ std::vector<unsigned char> tolerance(int kind, int type, int variant, int first 
   return e;
 }
 
-std::int32_t makeCurrentSet() {
-  std::int32_t set = fx::createSet();
-  const std::int32_t op = 2, slot = 1;
-  tcbcx01(&op, &slot, &set);
-  return set;
-}
+using kor::test::newCurrentSet;
 
 TEST(DescriptionDictionary, ReadByNameAndFamilyFiveReadsTolerances) {
   load();
@@ -162,7 +158,7 @@ TEST(DescriptionDictionary, CompositeToleranceTypeRule) {
 }
 
 TEST(DescriptionDictionary, AddSavesIntoTheProjectAndAReloadFindsIt) {
-  makeCurrentSet();
+  newCurrentSet();
   load();
   std::int32_t status = 0;
   const std::int32_t one = 1;
@@ -184,7 +180,7 @@ TEST(DescriptionDictionary, AddSavesIntoTheProjectAndAReloadFindsIt) {
 }
 
 TEST(DescriptionDictionary, AddWithoutAProjectElementReportsTheSave) {
-  makeCurrentSet();
+  newCurrentSet();
   load();
   std::vector<unsigned char> frame(64, 0);
   std::int32_t number = 0;

@@ -18,6 +18,7 @@
 #include "host/fixture.h"
 #include "host/stannor.h"
 #include "paramaccess/paramaccess.h"
+#include "tests/current_set.h"
 
 namespace kortest {
 
@@ -29,12 +30,7 @@ inline void loadStandards() {
   ASSERT_EQ(kor::ctx::standardCount(), 4);
 }
 
-// Makes SET the current set of the standard library.
-inline void makeCurrentSet(std::int32_t set) {
-  const std::int32_t two = 2, one = 1;
-  std::int32_t number = set;
-  ASSERT_EQ(tcbcx01(&two, &one, &number), 0);
-}
+using kor::test::makeCurrentSet;
 
 inline std::vector<unsigned char> standardCopy(int k) {
   const unsigned char* r = kor::ctx::standardRecord(k);
