@@ -12,7 +12,16 @@ namespace kor {
 namespace {
 char gMessageArea[kMessageLength];  // zero bytes at load
 std::int32_t gErrorContext[4];
+std::int32_t gLastErrorNumber = 0;
 }  // namespace
+
+std::int32_t lastErrorNumber() { return gLastErrorNumber; }
+void clearLastErrorNumber() { gLastErrorNumber = 0; }
+
+void recordErrorNumber(std::int32_t* status, std::int32_t family, std::int32_t number) {
+  gLastErrorNumber = number;
+  ierset(status, gErrorContext, &family, &number);
+}
 
 char* messageArea() { return gMessageArea; }
 std::int32_t* errorContext() { return gErrorContext; }
@@ -22,7 +31,7 @@ std::int32_t reportFailure(std::int32_t* status, std::int32_t code, std::string_
                            std::initializer_list<ErrorValue> values) {
   if (code != kKeepStatus) *status = code;
   copyFixed(gMessageArea, kMessageLength, message);
-  ierset(status, gErrorContext, &family, &number);
+  recordErrorNumber(status, family, number);
   static constexpr char kVal01[] = " VAL01";
   const std::int32_t textKind = 14;
   const std::int32_t one = 1;

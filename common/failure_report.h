@@ -51,6 +51,15 @@ std::int32_t reportFailure(std::int32_t* status, std::int32_t code, std::string_
                            std::int32_t family, std::int32_t number,
                            std::initializer_list<ErrorValue> values = {});
 
+// The record of the last error number handed to the error-recording entries.
+// A caller that acts on a callee's error number, where the callee keeps its
+// status word at 0 and reports the number only, clears the record before the
+// call and reads it after (a non-zero status word still comes first).
+std::int32_t lastErrorNumber();
+void clearLastErrorNumber();
+// Hands one error number to `ierset` and keeps it as the last error number.
+void recordErrorNumber(std::int32_t* status, std::int32_t family, std::int32_t number);
+
 // Report of a called routine's failure: "ERREUR " and the callee's name in
 // upper case, error number 999, and the callee's status under "IER".
 std::int32_t reportCalleeFailure(std::int32_t* status, std::int32_t code,

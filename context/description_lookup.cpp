@@ -101,8 +101,7 @@ std::int32_t tcbuht(const std::int32_t* number, double* height, std::int32_t* st
     const std::int32_t zero = 0;
     std::int32_t loadStatus = 0;
     if (tctprj(&zero, &zero, &loadStatus) != 0 || loadStatus != 0) {
-      const std::int32_t family = kFamily, errorNumber = 2;
-      ierset(status, kor::errorContext(), &family, &errorNumber);
+      kor::recordErrorNumber(status, kFamily, 2);
       return 1;
     }
   }

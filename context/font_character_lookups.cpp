@@ -18,8 +18,7 @@ constexpr std::int32_t kNoValueFont = 182;
 
 // The font of value 1 could not be found: error 182, no message of its own.
 std::int32_t noValueFont(std::int32_t* status) {
-  const std::int32_t family = kFamily, number = kNoValueFont;
-  ierset(status, kor::errorContext(), &family, &number);
+  kor::recordErrorNumber(status, kFamily, kNoValueFont);
   return 1;
 }
 

@@ -73,4 +73,19 @@ TEST(FailureReport, LongMessageIsCutAt80AndStatusCanBeKept) {
   EXPECT_EQ(std::string(kor::messageArea(), kor::kMessageLength), std::string(80, 'X'));
 }
 
+TEST(FailureReport, LastErrorNumberFollowsEveryReportUntilCleared) {
+  std::int32_t status = 0;
+  kor::clearLastErrorNumber();
+  kor::reportFailure(&status, 0, "VALEUR HORS LIMITES", kor::kFamilyBlockStore, 103);
+  EXPECT_EQ(status, 0);  // the status word says nothing; the record does
+  EXPECT_EQ(kor::lastErrorNumber(), 103);
+  const std::int32_t calleeStatus = 2;
+  kor::reportCalleeFailure(&status, 1, "tcbmgu", kor::kFamilyBlockStore, calleeStatus);
+  EXPECT_EQ(kor::lastErrorNumber(), kor::kCalleeFailed);
+  kor::clearLastErrorNumber();
+  EXPECT_EQ(kor::lastErrorNumber(), 0);
+  kor::recordErrorNumber(&status, kor::kFamilyBlockStore, 182);
+  EXPECT_EQ(kor::lastErrorNumber(), 182);
+}
+
 }  // namespace
