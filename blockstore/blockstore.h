@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Each behaviour below has its own section; keep additions inside it.
 
@@ -122,6 +123,19 @@ bool blockHeldFor(int k, std::int32_t element);
 std::int32_t handItemBack(const std::int32_t* element, std::int32_t code, std::int32_t words,
                           const void* image, std::uint8_t flag, std::int32_t* address,
                           std::int32_t* status, bool batchAware = true);
+// The words of one block item as they stood, kept so that a failed change
+// can hand them back.
+struct KeptItem {
+  std::int32_t code = 0;
+  std::vector<std::uint64_t> words;
+};
+// Copies the element's item `code` when the host hands it out inside `data`;
+// false when it cannot be kept.
+bool keepItem(std::int32_t element, std::int32_t code, KeptItem* kept);
+// Hands the kept words back with handItemBack; answers 1 when the model
+// refuses them.
+std::int32_t putItemBack(std::int32_t element, const KeptItem& kept);
+
 // The element's item `code` was rewritten (it may have moved or changed its
 // shape): an entry holding it is located again on its next use.
 void forgetRewrittenBlock(std::int32_t element, std::int32_t code);

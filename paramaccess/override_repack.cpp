@@ -3,8 +3,6 @@
 // unpacked over the current standard before the write and packed again
 // under the new header after it, and the annotation parameter set is given
 // back as it was.
-#include <cstring>
-#include <vector>
 
 #include "blockstore/blockstore.h"
 #include "context/context.h"
@@ -32,33 +30,10 @@ unsigned char gListCopy[kRecordBytes];
 unsigned char gValueCopy[kRecordBytes];
 
 // The items holding the shaping fields, as they stood before the write.
-struct KeptItem {
-  std::int32_t code = 0;
-  std::vector<std::uint64_t> words;
-};
 KeptItem gKept[2];
 
 std::string_view copyMessage(Writer w) {
   return w == Writer::kList ? "ERREUR CRCCOP TCBMTE" : "ERREUR CRCCOP TCBMUE";
-}
-
-// The element's item of `code` when the host hands it out inside `data`.
-bool keepItem(std::int32_t element, std::int32_t code, KeptItem* kept) {
-  std::int32_t address = 0, length = 0;
-  kept->code = code;
-  kept->words.clear();
-  if (adres1(&element, &code, &address, &length) != 0 || address <= 0 || length < 0) return false;
-  const std::int64_t base = syrcom::baseW() + address - 1;
-  if (base < 0 || base + length > static_cast<std::int64_t>(syrcom::kDataWords)) return false;
-  kept->words.resize(static_cast<std::size_t>(length));
-  if (length > 0) std::memcpy(kept->words.data(), syrcom::dataBytes() + base * 8, static_cast<std::size_t>(length) * 8);
-  return true;
-}
-
-void putItemBack(std::int32_t element, const KeptItem& kept) {
-  const std::int32_t words = static_cast<std::int32_t>(kept.words.size());
-  std::int32_t address = 0, status = 0;
-  handItemBack(&element, kept.code, words, kept.words.data(), 255, &address, &status);
 }
 
 }  // namespace
