@@ -130,10 +130,10 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
     *status = st;
     return 2;
   };
-  if (host::refused("dtatrv")) return fail(modacc::kRefused);
+  if (host::refused<"dtatrv">()) return fail(modacc::kRefused);
   // "List too short" with a count of 0: an answer the caller must not take
   // as a reason to walk again.
-  if (host::refused("dtatrv short")) return 1;
+  if (host::refused<"dtatrv short">()) return 1;
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   if (*mode != 4 && *mode != 12 && *mode != 13) return fail(modacc::kBadMode);
@@ -149,7 +149,7 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
       st != modacc::kDone)
     return fail(st);
   *count = static_cast<std::int32_t>(found.size());
-  if (host::refused("dtatrv flag")) *flag = 1;
+  if (host::refused<"dtatrv flag">()) *flag = 1;
   const std::size_t room = static_cast<std::size_t>(std::max(0, *capacity));
   auto* out = static_cast<std::uint8_t*>(descriptors);
   for (std::size_t i = 0; i < found.size() && i < room; ++i) {
@@ -191,7 +191,7 @@ std::int32_t dtalco(const char* keyword, const void* image, const void* descript
     *status = st;
     return 1;
   };
-  if (host::refused("dtalco")) return fail(modacc::kRefused);
+  if (host::refused<"dtalco">()) return fail(modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   if (*mode != 2) return fail(modacc::kBadMode);
@@ -253,7 +253,7 @@ std::int32_t dtamod(const char* keyword, void* image, const void* descriptors,
     *status = st;
     return answer;
   };
-  if (host::refused("dtamod")) return fail(1, modacc::kRefused);
+  if (host::refused<"dtamod">()) return fail(1, modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(1, modacc::kUnknownKeyword);
   Image img;
@@ -303,7 +303,7 @@ std::int32_t dtactb(const char* keyword, void* base, std::int32_t* handle, std::
   *index = 0;
   *size = 0;
   const modacc::Schema* s = served(keyword, keywordLength);
-  if (host::refused("dtactb") || !s) {
+  if (host::refused<"dtactb">() || !s) {
     *status = s ? modacc::kRefused : modacc::kUnknownKeyword;
     return 1;
   }
@@ -394,7 +394,7 @@ std::int32_t dtarmo(const char* keyword, const void* image, const std::int32_t*,
     *status = st;
     return 1;
   };
-  if (host::refused("dtarmo")) return fail(modacc::kRefused);
+  if (host::refused<"dtarmo">()) return fail(modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   Image img;
