@@ -405,6 +405,19 @@ std::int32_t tctdtx(const std::int64_t* block, const std::int32_t* mode, const c
                     std::int32_t* pos, std::int32_t* status, std::size_t nameLength);
 }
 
+namespace kor::layout {
+// The positions of NAME in records 1..COUNT of a TEXTBLOC (its text records,
+// or its member records for a member name) or a TXCTBLOC, found in one walk:
+// POS[k - 1] is what tctdte or tctdtx answers for record k. For TXCTBLOC,
+// STARTS[k - 1] receives the position of the record's first byte and
+// FRAMES[k - 1] that of its LGRCAD, when given. Result 1 where a call for
+// some record would be refused (the positions before it are written), else
+// 0; a COUNT beyond the block's records answers 0 for the records it lacks.
+std::int32_t textColumn(std::int64_t block, const char* name, std::int32_t count, std::int32_t* pos);
+std::int32_t txctColumn(std::int64_t block, const char* name, std::int32_t count, std::int32_t* pos,
+                        std::int32_t* starts, std::int32_t* frames);
+}  // namespace kor::layout
+
 // ==== Block rewriting ======================================================
 // One field value written into a variable block of an annotation element:
 // tctmte TEXTBLOC, tctmtr REPRBLOC, tctmtv VALUBLOC with its tolerance
