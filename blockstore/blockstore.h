@@ -416,6 +416,11 @@ namespace kor::layout {
 std::int32_t textColumn(std::int64_t block, const char* name, std::int32_t count, std::int32_t* pos);
 std::int32_t txctColumn(std::int64_t block, const char* name, std::int32_t count, std::int32_t* pos,
                         std::int32_t* starts, std::int32_t* frames);
+// The offset of a name of HEADBLOC's 24-byte fixed part, which tctdth
+// answers (plus 1) for any header whose fixed part can be read; -1 for
+// every other name.
+inline constexpr std::int64_t kHeadFixedBytes = 24;
+std::int32_t headFixedOffset(const char* name);
 }  // namespace kor::layout
 
 // ==== Block rewriting ======================================================

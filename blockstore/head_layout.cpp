@@ -62,6 +62,12 @@ Answer headLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }
 
 }  // namespace
+
+std::int32_t headFixedOffset(const char* name) {
+  const NamedOffset* row = findName(kFixedPart, Name(name, kNameLength));
+  return row != nullptr ? row->offset : -1;
+}
+
 }  // namespace kor::layout
 
 extern "C" std::int32_t tctdth(const std::int64_t* block, const std::int32_t* mode,

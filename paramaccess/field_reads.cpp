@@ -109,6 +109,11 @@ bool convertValue(std::int32_t stored, std::int32_t asked, const unsigned char* 
 struct RowFacts {
   const BlockInfo* block = nullptr;
   std::int32_t headerOffset = -1;
+  // HEADBLOC: the offset of a name of the fixed part (-1 other names), and
+  // the values a list read gives, `headStride` bytes apart.
+  std::int32_t headFixed = -1;
+  std::int32_t headCount = 1;
+  std::int32_t headStride = 0;
 };
 
 const HeaderField* headerFieldOf(const char* keyword, const char* name) {
@@ -124,6 +129,12 @@ const RowFacts& factsOf(int row) {
       const FieldRow& r = *fieldRow(k);
       t[k].block = blockOf(fieldPathOf(r).keyword);
       if (const HeaderField* h = headerFieldOf(fieldPathOf(r).keyword, r.name)) t[k].headerOffset = h->offset;
+      if (t[k].block != &kBlocks[kHead]) continue;
+      t[k].headFixed = layout::headFixedOffset(r.name);
+      const std::string_view n(r.name, 6);
+      if (n == "LMOFUN") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 1};
+      if (n == "LXYREF") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 8};
+      if (n == "LAXCOO") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 12, 8};
     }
     return t;
   }();
@@ -141,6 +152,7 @@ struct Field {
   const FieldRow* r = nullptr;
   const BlockInfo* block = nullptr;
   std::int32_t headerOffset = -1;
+  const RowFacts* facts = nullptr;
 
   void setName(const char* n, std::size_t length) {
     if (n != nullptr) std::memcpy(text, n, std::min<std::size_t>(length, 6));
@@ -155,6 +167,7 @@ std::int32_t lookup(const char* name, std::size_t nameLength, Field& f, std::int
   const RowFacts& facts = factsOf(f.row);
   f.block = facts.block;
   f.headerOffset = facts.headerOffset;
+  f.facts = &facts;
   return f.block == nullptr ? 1 : 0;
 }
 
@@ -319,24 +332,19 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
   Positions& ps = positions();
   ps.clear();
   if (&b == &kBlocks[kHead]) {
+    const RowFacts& facts = *f.facts;
     std::int32_t p = 0;
-    if (!layoutPosition(b, item, f.text, 1, p))
+    // A name of the fixed part lies where it always does in a header that
+    // holds the whole fixed part.
+    if (facts.headFixed >= 0 && item.bytes >= layout::kHeadFixedBytes)
+      p = facts.headFixed + 1;
+    else if (!layoutPosition(b, item, f.text, 1, p))
       return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
     if (p == 0) {
       *nout = 1;
       return 1;
     }
-    if (is(f, "LMOFUN")) {
-      ps.push(p);
-      ps.push(p + 1);
-    } else if (is(f, "LXYREF")) {
-      ps.push(p);
-      ps.push(p + 8);
-    } else if (is(f, "LAXCOO")) {
-      for (int k = 0; k < 12; ++k) ps.push(p + 8 * k);
-    } else {
-      ps.push(p);
-    }
+    for (std::int32_t k = 0; k < facts.headCount; ++k) ps.push(p + facts.headStride * k);
   } else if (f.headerOffset >= 0) {
     ps.push(f.headerOffset + 1);
   } else {
