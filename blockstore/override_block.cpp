@@ -3,6 +3,7 @@
 // they differ only in what they do with a field that is present.
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "blockstore/blockstore.h"
 #include "blockstore/override_field_order.h"
@@ -151,14 +152,66 @@ bool holds(const Cond& c, TypeMask t, std::uint64_t bits) {
   return true;
 }
 
-// Walks the field order over `body` under the parameter set's switches and
-// calls visit(section, value offset) for every present field. Occurrences
-// and index parameters are read from `body` at the moment they are needed,
-// so a visitor that writes into `body` is seen by the fields after it.
-template <class Visit>
-void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& visit) {
-  const Program& p = program();
+// The value offset of a field op when the field is present in `body`, -1
+// when it is not. An index parameter is read from `body` as it is now.
+int presentField(const Resolved& r, const AnnotationParameterSet& set, const unsigned char* body) {
+  int k = r.occ;
+  if (r.occ == kOccT) {
+    k = set.typeCode;
+  } else if (r.occ == kOccIndex) {
+    const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
+    const int at = offsetOf(r.indexFirst, r.indexCount, ik, 2);
+    if (at < 0) return -1;
+    // Occurrence p for 1..13, 1 for 0; values outside are taken as the
+    // nearest valid occurrence, so no other parameter's bytes are reached.
+    int v = get<std::int16_t>(body, at);
+    if (v < 1) v = 1;
+    if (v > kIndexLimit) v = kIndexLimit;
+    k = v;
+  }
+  const std::size_t width = kSectionWidth[r.section];
+  const int value = offsetOf(r.first, r.count, k, width);
+  if (value < 0) return -1;
+  const int flag = flagOf(r, k);
+  if (flag < 0 || (body[flag] & 1) == 0) return -1;
+  return value;
+}
+
+// The fields a walk visits follow from the switches, the type and the flag
+// bytes, except those chosen by an index parameter, whose occurrence is read
+// from the body when the walk reaches them. The steps of the last walk are
+// kept with those inputs: a fixed step holds its section and value offset,
+// an indexed step the op to work out again. Values lie below the flags, so a
+// visitor writing values never changes what a kept walk was made from.
+struct Step {
+  Section section;
+  bool indexed;
+  std::uint16_t op;
+  std::int32_t offset;
+};
+
+struct KeptWalk {
+  bool made = false;
+  std::uint64_t bits = 0;
+  std::int32_t typeCode = 0;
+  unsigned char flags[kFlagsEnd - kFlagsBegin] = {};
+  std::vector<Step> steps;
+};
+
+KeptWalk& keptWalk() {
+  static KeptWalk k;
+  return k;
+}
+
+const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsigned char* body) {
+  KeptWalk& kept = keptWalk();
   const std::uint64_t bits = conditionBits(set);
+  if (kept.made && kept.bits == bits && kept.typeCode == set.typeCode &&
+      std::memcmp(kept.flags, body + kFlagsBegin, sizeof kept.flags) == 0)
+    return kept.steps;
+  kept.made = false;
+  kept.steps.clear();
+  const Program& p = program();
   const TypeMask t = typeBit(set.typeCode);
   for (std::size_t i = 0; i < kFieldOrderSize; ++i) {
     const Resolved& r = p.ops[i];
@@ -167,26 +220,34 @@ void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& 
       continue;
     }
     if (r.kind != OpKind::kField || !r.valid) continue;
-    int k = r.occ;
-    if (r.occ == kOccT) {
-      k = set.typeCode;
-    } else if (r.occ == kOccIndex) {
-      const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
-      const int at = offsetOf(r.indexFirst, r.indexCount, ik, 2);
-      if (at < 0) continue;
-      // Occurrence p for 1..13, 1 for 0; values outside are taken as the
-      // nearest valid occurrence, so no other parameter's bytes are reached.
-      int v = get<std::int16_t>(body, at);
-      if (v < 1) v = 1;
-      if (v > kIndexLimit) v = kIndexLimit;
-      k = v;
+    if (r.occ == kOccIndex) {
+      kept.steps.push_back({r.section, true, static_cast<std::uint16_t>(i), 0});
+      continue;
     }
-    const std::size_t width = kSectionWidth[r.section];
-    const int value = offsetOf(r.first, r.count, k, width);
-    if (value < 0) continue;
-    const int flag = flagOf(r, k);
-    if (flag < 0 || (body[flag] & 1) == 0) continue;
-    visit(r.section, value);
+    const int value = presentField(r, set, body);
+    if (value >= 0) kept.steps.push_back({r.section, false, 0, value});
+  }
+  kept.bits = bits;
+  kept.typeCode = set.typeCode;
+  std::memcpy(kept.flags, body + kFlagsBegin, sizeof kept.flags);
+  kept.made = true;
+  return kept.steps;
+}
+
+// Walks the field order over `body` under the parameter set's switches and
+// calls visit(section, value offset) for every present field. Occurrences
+// and index parameters are read from `body` at the moment they are needed,
+// so a visitor that writes into `body` is seen by the fields after it.
+template <class Visit>
+void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& visit) {
+  const Program& p = program();
+  for (const Step& step : stepsFor(set, body)) {
+    if (!step.indexed) {
+      visit(step.section, step.offset);
+      continue;
+    }
+    const int value = presentField(p.ops[step.op], set, body);
+    if (value >= 0) visit(step.section, value);
   }
 }
 
@@ -237,6 +298,8 @@ SectionCounts demandedCounts() {
 }
 
 bool fieldOrderResolved() { return program().allValid; }
+
+void forgetKeptWalk() { keptWalk().made = false; }
 
 bool storesValue(const unsigned char* body, const char* name, int occ) {
   const DictionaryRows rows = sDictionaryFind(name);
