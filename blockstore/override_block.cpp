@@ -328,7 +328,7 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
     gather.used[s] += w;
   });
   std::int32_t counts[kSectionCount];
-  std::memset(image, 0, sizeof image);
+  std::memset(image, 0, 16);
   std::size_t at = 16;
   for (int s = 0; s < kSectionCount; ++s) {
     counts[s] = static_cast<std::int32_t>(gather.used[s] / kSectionWidth[s]);
@@ -338,6 +338,9 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
   }
   kor::put<std::int16_t>(image, 2 * kHeadWord, 1);
   const std::int32_t words = static_cast<std::int32_t>(itemWords(counts));
+  // Only the image's own words are handed on: zero what its last word
+  // leaves after the values.
+  std::memset(image + at, 0, static_cast<std::size_t>(words) * 8 - at);
   if (*key == kSystemBlock) {
     const std::int64_t base = set.entityKey[1] - 1;
     if (base < 0 || base + words > static_cast<std::int64_t>(syrcom::kDataWords))
