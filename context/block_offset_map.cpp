@@ -3,7 +3,8 @@
 // Records are walked by the block layouts' own rules and every read stays
 // inside the block's item; a block whose records do not fit its item, or
 // hold more records than the map's tables, is refused.
-#include <bit>
+#include "common/bit_count.h"
+#include <algorithm>
 #include <cstring>
 
 #include "blockstore/blockstore.h"
@@ -94,6 +95,17 @@ bool groupKind(std::uint32_t kind) {
 
 std::int64_t roundUp4(std::int64_t n) { return (n + 3) / 4 * 4; }
 
+// How many entries of each record table a walk has written since the tables
+// were last cleared, so that a clear touches only those.
+struct Written {
+  std::size_t textLines = 0, values = 0, tolerances = 0, texts = 0;
+};
+Written& written() {
+  static Written w;
+  return w;
+}
+void wrote(std::size_t& mark, std::int32_t k) { mark = std::max(mark, static_cast<std::size_t>(k)); }
+
 // Length of the text-line element record at offset r of the block, as the
 // block layout counts it (the fields of bits 4 to 6 of LGRAPH whenever their
 // bits are set); 0 when the record does not fit the block.
@@ -102,14 +114,14 @@ std::int64_t textLineLength(const Block& txct, std::int64_t r) {
   std::uint32_t kind = 0, graph = 0, byte5 = 0;
   if (!txct.i16(r, lnorex) || !txct.u8(r + 2, kind) || !txct.u8(r + 3, graph) || !txct.u8(r + 5, byte5)) return 0;
   std::int64_t e = groupKind(kind) ? roundUp4(6 + 2 * static_cast<std::int64_t>(byte5))
-                                   : 8 + 4 * std::popcount(byte5 & 0x07u);
+                                   : 8 + 4 * kor::bitCount(byte5 & 0x07u);
   if (lnorex != 0) e += 8;
   if (graph & 0x80u) {
     std::uint32_t f = 0;
     if (!txct.u8(r + e + 2, f)) return 0;
-    e += 4 + 4 * (f & 1u) + roundUp4(2 * std::popcount(f & 0x0Eu));
+    e += 4 + 4 * (f & 1u) + roundUp4(2 * kor::bitCount(f & 0x0Eu));
   }
-  e += 4 * std::popcount(graph & 0x70u);
+  e += 4 * kor::bitCount(graph & 0x70u);
   return txct.inside(r, e) ? e : 0;
 }
 
@@ -124,6 +136,7 @@ std::int32_t mapTextLines(const Block& txct, std::int32_t key, std::int32_t* sta
     if (!txct.u8(r + 2, kind) || !txct.inside(r, 8)) return refuse(status, kMalformed, key);
     map.textLineRecord[k - 1] = txct.byte(r);
     map.textLineSelected[k - 1] = groupKind(kind) ? 1 : 0;
+    wrote(written().textLines, k);
     map.textLineCount = k;
     if (k < n) {
       const std::int64_t length = textLineLength(txct, r);
@@ -151,10 +164,12 @@ std::int32_t mapValues(const Block& valu, std::int32_t key, std::int32_t* status
     const std::int64_t length = zkake == 1 ? 40 : 32;
     if (!valu.inside(r, length)) return refuse(status, kMalformed, key);
     map.valueRecord[k - 1] = valu.byte(r);
+    wrote(written().values, k);
     r += length;
   }
   if (!valu.inside(r, 16 * static_cast<std::int64_t>(m))) return refuse(status, kMalformed, key);
   for (std::int32_t j = 1; j <= m; ++j) map.toleranceRecord[j - 1] = valu.byte(r + 16 * (j - 1));
+  wrote(written().tolerances, m);
   map.valueCount = n;
   map.toleranceCount = m;
   return 0;
@@ -174,6 +189,7 @@ std::int32_t mapTexts(const Block& text, std::int32_t key, std::int32_t* status)
         roundUp4(28 + static_cast<std::uint16_t>(characters)) + (senec > 10 ? 8 : 0);
     if (!text.inside(r, length)) return refuse(status, kMalformed, key);
     map.textRecord[k - 1] = text.byte(r);
+    wrote(written().texts, k);
     map.textCount = k;
     r += length;
   }
@@ -252,17 +268,27 @@ bool loadDescriptions(std::int32_t* status) {
   return true;
 }
 
+// The first `used` entries of a table (at least its count), cleared.
+template <class T, std::size_t N>
+void clearUsed(T (&table)[N], std::size_t used, std::int32_t count) {
+  const std::size_t n = std::min(N, std::max(used, static_cast<std::size_t>(std::max(count, 0))));
+  std::memset(table, 0, n * sizeof(T));
+}
+
 // The entries of every block but MODLBLOC, cleared before a new map is made
-// so that nothing of an earlier annotation stays.
+// so that nothing of an earlier annotation stays: the records tables as far
+// as the earlier walks wrote them.
 void clearAllButSystem() {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  Written& w = written();
+  clearUsed(map.textLineRecord, w.textLines, map.textLineCount);
+  clearUsed(map.textLineSelected, w.textLines, map.textLineCount);
+  clearUsed(map.valueRecord, w.values, map.valueCount);
+  clearUsed(map.toleranceRecord, w.tolerances, map.toleranceCount);
+  clearUsed(map.textRecord, w.texts, map.textCount);
+  w = Written{};
   map.head = map.repr = map.txct = map.valu = map.text = DataPosition{};
   map.textLineCount = map.valueCount = map.toleranceCount = map.textCount = 0;
-  std::memset(map.textLineRecord, 0, sizeof map.textLineRecord);
-  std::memset(map.textLineSelected, 0, sizeof map.textLineSelected);
-  std::memset(map.valueRecord, 0, sizeof map.valueRecord);
-  std::memset(map.toleranceRecord, 0, sizeof map.toleranceRecord);
-  std::memset(map.textRecord, 0, sizeof map.textRecord);
   clearGraphic();
   kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
   open.head = open.repr = open.txct = open.valu = open.text = false;

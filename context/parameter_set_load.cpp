@@ -1,7 +1,7 @@
 // Loading the style of an annotation into the annotation parameter set: the
 // header copy and its switches, the standard record and the element's own
 // values over it.
-#include <bit>
+#include "common/bit_count.h"
 #include <cstring>
 
 #include "blockstore/blockstore.h"
@@ -70,16 +70,16 @@ bool walkTextLines(const Block& txct, bool* frame, bool* line) {
     if (groupKind(rec[2])) {
       e = (6 + 2 * static_cast<std::int64_t>(rec[5]) + 3) / 4 * 4;
     } else {
-      e = 8 + 4 * std::popcount(static_cast<unsigned>(rec[5] & 0x07));
+      e = 8 + 4 * kor::bitCount(static_cast<unsigned>(rec[5] & 0x07));
     }
     if (kor::get<std::int16_t>(rec, 0) != 0) e += 8;
     if (graph & 0x80) {
       if (r + e + 4 > txct.length) return false;
       const std::uint8_t f = rec[e + 2];
-      e += 4 + 4 * (f & 1) + (2 * std::popcount(static_cast<unsigned>(f & 0x0E)) + 3) / 4 * 4;
+      e += 4 + 4 * (f & 1) + (2 * kor::bitCount(static_cast<unsigned>(f & 0x0E)) + 3) / 4 * 4;
       *frame = true;
     }
-    e += 4 * std::popcount(static_cast<unsigned>(graph & 0x70));
+    e += 4 * kor::bitCount(static_cast<unsigned>(graph & 0x70));
     if (graph & 0x07) *line = true;
     if (r + e > txct.length) return false;
     r += e;
@@ -179,10 +179,15 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   const std::int32_t bytes = static_cast<std::int32_t>(kor::ctx::kStandardRecordBytes);
   if (crccop(kor::ctx::standardRecord(n), &bytes, set.body) != 0)
     return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP TCBSTL", kFamily, 110));
-  set.slonlc9 = kor::get<float>(set.body, kor::ovr::valueOffset("SLONLC", 9));
-  set.sdilri = kor::get<float>(set.body, kor::ovr::valueOffset("SDILRI", 1));
-  set.sreflc8 = set.body[kor::ovr::valueOffset("SREFLC", 8)];
-  set.srflri = set.body[kor::ovr::valueOffset("SRFLRI", 1)];
+  // The places of these four values follow from the constant dictionary.
+  static const int kSlonlc9 = kor::ovr::valueOffset("SLONLC", 9);
+  static const int kSdilri = kor::ovr::valueOffset("SDILRI", 1);
+  static const int kSreflc8 = kor::ovr::valueOffset("SREFLC", 8);
+  static const int kSrflri = kor::ovr::valueOffset("SRFLRI", 1);
+  set.slonlc9 = kor::get<float>(set.body, kSlonlc9);
+  set.sdilri = kor::get<float>(set.body, kSdilri);
+  set.sreflc8 = set.body[kSreflc8];
+  set.srflri = set.body[kSrflri];
   const std::int32_t one = 1;
   if (tcbebo(&key, &one, status) != 0 || *status > 0)
     return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBEBO", kFamily, 152));
