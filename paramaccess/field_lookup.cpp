@@ -28,8 +28,12 @@ constinit FieldPathRecord gFieldPath = emptyFieldPath();
 
 // The six characters compared: the caller's name, blank-padded when shorter.
 void nameOf(const char* name, std::size_t length, char (&out)[kNameLength]) {
+  if (name != nullptr && length >= kNameLength) {
+    std::memcpy(out, name, kNameLength);  // the usual case: one fixed-size copy
+    return;
+  }
   std::memset(out, ' ', kNameLength);
-  if (name != nullptr) std::memcpy(out, name, length < kNameLength ? length : kNameLength);
+  if (name != nullptr) std::memcpy(out, name, length);
 }
 
 int compareNames(const char* a, const char* b) {

@@ -155,7 +155,11 @@ struct Field {
   const RowFacts* facts = nullptr;
 
   void setName(const char* n, std::size_t length) {
-    if (n != nullptr) std::memcpy(text, n, std::min<std::size_t>(length, 6));
+    if (n == nullptr) return;
+    if (length >= 6)
+      std::memcpy(text, n, 6);  // the usual case: one fixed-size copy
+    else
+      std::memcpy(text, n, length);
   }
 };
 
@@ -329,10 +333,22 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
   Item item;
   if (!findItem(b, element, item))
     return reportFailure(status, kKeepStatus, "ERREUR ADRES1", kFamilyBlockStore, kRteFailed);
+  const RowFacts& facts = *f.facts;
+  // One value of the header's fixed part: read where it lies, with the
+  // checks the position list would make.
+  if (&b == &kBlocks[kHead] && facts.headFixed >= 0 && facts.headCount == 1 &&
+      item.bytes >= layout::kHeadFixedBytes) {
+    const int stored = vtype::width(f.r->type);
+    if (facts.headFixed + stored > item.bytes)
+      return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
+    if (!convertValue(f.r->type, type, item.at() + facts.headFixed, static_cast<unsigned char*>(buf)))
+      return typeRefused(f, type, status, "TYPE DU PARAMETRE INCORRECT");
+    *nout = 1;
+    return 0;
+  }
   Positions& ps = positions();
   ps.clear();
   if (&b == &kBlocks[kHead]) {
-    const RowFacts& facts = *f.facts;
     std::int32_t p = 0;
     // A name of the fixed part lies where it always does in a header that
     // holds the whole fixed part.
