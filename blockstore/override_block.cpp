@@ -196,6 +196,8 @@ struct KeptWalk {
   std::int32_t typeCode = 0;
   unsigned char flags[kFlagsEnd - kFlagsBegin] = {};
   std::vector<Step> steps;
+  std::int32_t fixedCounts[kSectionCount] = {};  // the fixed steps of each section
+  bool anyIndexed = false;
 };
 
 KeptWalk& keptWalk() {
@@ -226,6 +228,12 @@ const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsig
     }
     const int value = presentField(r, set, body);
     if (value >= 0) kept.steps.push_back({r.section, false, 0, value});
+  }
+  for (std::int32_t& n : kept.fixedCounts) n = 0;
+  kept.anyIndexed = false;
+  for (const Step& step : kept.steps) {
+    if (step.indexed) kept.anyIndexed = true;
+    else ++kept.fixedCounts[step.section];
   }
   kept.bits = bits;
   kept.typeCode = set.typeCode;
@@ -293,7 +301,15 @@ int valueOffset(const char* name, int occ) {
 SectionCounts demandedCounts() {
   SectionCounts c;
   const AnnotationParameterSet& set = ctx::parameterSet();
-  walk(set, set.body, [&](Section s, int) { ++c.n[s]; });
+  // The fixed steps are counted once per kept walk; only the indexed ones
+  // are worked out again.
+  const std::vector<Step>& steps = stepsFor(set, set.body);
+  const KeptWalk& kept = keptWalk();
+  for (int s = 0; s < kSectionCount; ++s) c.n[s] = kept.fixedCounts[s];
+  if (!kept.anyIndexed) return c;
+  const Program& p = program();
+  for (const Step& step : steps)
+    if (step.indexed && presentField(p.ops[step.op], set, set.body) >= 0) ++c.n[step.section];
   return c;
 }
 
