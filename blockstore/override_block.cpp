@@ -188,7 +188,20 @@ struct Step {
   bool indexed;
   std::uint16_t op;
   std::int32_t offset;
+  // Indexed: where the index value lies (-1: nowhere, the field is absent)
+  // and the value offset for each occurrence it can select (-1: absent).
+  std::int32_t indexAt = -1;
+  std::int32_t byOccurrence[kIndexLimit + 1] = {};
 };
+
+// The value offset of an indexed step, from the index value in `body` now.
+int indexedValue(const Step& step, const unsigned char* body) {
+  if (step.indexAt < 0) return -1;
+  int v = get<std::int16_t>(body, step.indexAt);
+  if (v < 1) v = 1;
+  if (v > kIndexLimit) v = kIndexLimit;
+  return step.byOccurrence[v];
+}
 
 struct KeptWalk {
   bool made = false;
@@ -223,7 +236,17 @@ const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsig
     }
     if (r.kind != OpKind::kField || !r.valid) continue;
     if (r.occ == kOccIndex) {
-      kept.steps.push_back({r.section, true, static_cast<std::uint16_t>(i), 0});
+      // The same choices presentField makes, for every occurrence at once:
+      // the flags and the type are those of this kept walk.
+      Step step{r.section, true, static_cast<std::uint16_t>(i), 0};
+      const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
+      step.indexAt = offsetOf(r.indexFirst, r.indexCount, ik, 2);
+      for (int k = 1; k <= kIndexLimit; ++k) {
+        const int value = offsetOf(r.first, r.count, k, kSectionWidth[r.section]);
+        const int flag = value < 0 ? -1 : flagOf(r, k);
+        step.byOccurrence[k] = flag < 0 || (body[flag] & 1) == 0 ? -1 : value;
+      }
+      kept.steps.push_back(step);
       continue;
     }
     const int value = presentField(r, set, body);
@@ -248,13 +271,12 @@ const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsig
 // so a visitor that writes into `body` is seen by the fields after it.
 template <class Visit>
 void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& visit) {
-  const Program& p = program();
   for (const Step& step : stepsFor(set, body)) {
     if (!step.indexed) {
       visit(step.section, step.offset);
       continue;
     }
-    const int value = presentField(p.ops[step.op], set, body);
+    const int value = indexedValue(step, body);
     if (value >= 0) visit(step.section, value);
   }
 }
@@ -267,6 +289,16 @@ constexpr std::size_t fieldCount() {
   return n;
 }
 constexpr std::size_t kImageBytes = 16 + fieldCount() * 8 + 8;
+
+// A value of a section's width copied with a copy of that fixed size.
+inline void copyValue(unsigned char* to, const unsigned char* from, std::size_t width) {
+  switch (width) {
+    case 1: std::memcpy(to, from, 1); break;
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    default: std::memcpy(to, from, 8); break;
+  }
+}
 
 struct Gather {
   unsigned char bytes[kSectionCount][kImageBytes];
@@ -307,9 +339,8 @@ SectionCounts demandedCounts() {
   const KeptWalk& kept = keptWalk();
   for (int s = 0; s < kSectionCount; ++s) c.n[s] = kept.fixedCounts[s];
   if (!kept.anyIndexed) return c;
-  const Program& p = program();
   for (const Step& step : steps)
-    if (step.indexed && presentField(p.ops[step.op], set, set.body) >= 0) ++c.n[step.section];
+    if (step.indexed && indexedValue(step, set.body) >= 0) ++c.n[step.section];
   return c;
 }
 
@@ -340,7 +371,7 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
   for (std::size_t& u : gather.used) u = 0;
   walk(set, set.body, [&](Section s, int offset) {
     const std::size_t w = kSectionWidth[s];
-    std::memcpy(gather.bytes[s] + gather.used[s], set.body + offset, w);
+    copyValue(gather.bytes[s] + gather.used[s], set.body + offset, w);
     gather.used[s] += w;
   });
   std::int32_t counts[kSectionCount];
@@ -424,7 +455,7 @@ std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) {
   walk(set, set.body, [&](Section s, int offset) {
     const std::size_t w = kSectionWidth[s];
     if (next[s] + w > stop[s]) return;  // never beyond the section the head gives
-    std::memcpy(set.body + offset, image + next[s], w);
+    copyValue(set.body + offset, image + next[s], w);
     next[s] += w;
   });
   return 0;
