@@ -133,7 +133,8 @@ Answer txctLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 std::int32_t txctColumn(std::int64_t block, const char* name, std::int32_t count, std::int32_t* pos,
                         std::int32_t* starts, std::int32_t* frames) {
   const Name n(name, kNameLength);
-  const Name frameName("LGRCAD", kNameLength);
+  // A name of the common head lies at the same offset in every record.
+  const NamedOffset* head = findName(kRecordHead, n);
   const BlockReader txct(block);
   std::int32_t records = 0;
   if (!txct.i16(kRecordCountOffset, records) || records < 0) return 1;
@@ -147,11 +148,11 @@ std::int32_t txctColumn(std::int64_t block, const char* name, std::int32_t count
     }
     Record rec;
     if (!readRecord(txct, r, rec)) return 1;
-    const Answer a = recordName(txct, r, rec, n);
+    const Answer a = head != nullptr ? Answer::at(r + head->offset) : recordName(txct, r, rec, n);
     if (a.result != 0) return 1;
     pos[k - 1] = a.pos;
     if (starts != nullptr) starts[k - 1] = Answer::at(r).pos;
-    if (frames != nullptr) frames[k - 1] = recordName(txct, r, rec, frameName).pos;
+    if (frames != nullptr) frames[k - 1] = Answer::at(r + rec.f + 2).pos;  // LGRCAD
     r += rec.length;
   }
   return 0;

@@ -78,10 +78,17 @@ bool convertValue(std::int32_t stored, std::int32_t asked, const unsigned char* 
   if (stored == asked) {
     const int w = vtype::width(stored);
     if (w <= 0) return false;
-    if (from != nullptr)
-      std::memcpy(to, from, static_cast<std::size_t>(w));
-    else
+    if (from == nullptr) {
       std::memset(to, 0, static_cast<std::size_t>(w));
+      return true;
+    }
+    switch (w) {  // the usual widths as fixed-size copies
+      case 1: std::memcpy(to, from, 1); break;
+      case 2: std::memcpy(to, from, 2); break;
+      case 4: std::memcpy(to, from, 4); break;
+      case 8: std::memcpy(to, from, 8); break;
+      default: std::memcpy(to, from, static_cast<std::size_t>(w));
+    }
     return true;
   }
   if (stored == vtype::kByte && asked == vtype::kInt16) {
@@ -231,25 +238,48 @@ bool bit(std::uint32_t v, int b) { return ((v >> b) & 1u) != 0; }
 // gives whatever its flags: the frame fields need the frame, the optional
 // values their bits. `head` is the position of the record's LNOREX (0: the
 // record is not there), `frame` that of its LGRCAD.
-bool txctHolds(const Field& f, const Item& item, std::int32_t head, std::int32_t frame) {
+// What a field needs of its record, worked out from its name once a read.
+enum class HoldRule { kAlways, kElement0, kElement1, kElement2, kFrame, kFrame0, kFrame1, kFrame2, kFrame3,
+                      kGraphic4, kGraphic5, kGraphic6 };
+
+HoldRule holdRule(const Field& f) {
+  const std::string_view n = f.name;
+  if (n == "LEPELM") return HoldRule::kElement0;
+  if (n == "LCOELM") return HoldRule::kElement1;
+  if (n == "LTEELM") return HoldRule::kElement2;
+  if (n == "LNOCAD" || n == "LGRCAD" || n == "LCAELX") return HoldRule::kFrame;
+  if (n == "LEPCAD") return HoldRule::kFrame0;
+  if (n == "LCOCAD") return HoldRule::kFrame1;
+  if (n == "LTECAD") return HoldRule::kFrame2;
+  if (n == "LINCAD") return HoldRule::kFrame3;
+  if (n == "LEPMIV") return HoldRule::kGraphic4;
+  if (n == "LCOMIV") return HoldRule::kGraphic5;
+  if (n == "LTEMIV") return HoldRule::kGraphic6;
+  return HoldRule::kAlways;
+}
+
+bool txctHolds(HoldRule rule, const Item& item, std::int32_t head, std::int32_t frame) {
   if (head == 0) return false;
+  if (rule == HoldRule::kAlways) return true;
   const std::int64_t r = head - 1;
   const std::uint32_t kind = item.u8(r + 2), g = item.u8(r + 3), el = item.u8(r + 5);
   const bool group = isTextLineGroupKind(kind);
   std::uint32_t fr = 0;
   if (bit(g, 7) && frame > 0) fr = item.u8(frame - 1);
-  const std::string_view n = f.name;
-  if (n == "LEPELM") return !group && bit(el, 0);
-  if (n == "LCOELM") return !group && bit(el, 1);
-  if (n == "LTEELM") return !group && bit(el, 2);
-  if (n == "LNOCAD" || n == "LGRCAD" || n == "LCAELX") return bit(g, 7);
-  if (n == "LEPCAD") return bit(g, 7) && bit(fr, 0);
-  if (n == "LCOCAD") return bit(g, 7) && bit(fr, 1);
-  if (n == "LTECAD") return bit(g, 7) && bit(fr, 2);
-  if (n == "LINCAD") return bit(g, 7) && bit(fr, 3);
-  if (n == "LEPMIV") return bit(g, 4);
-  if (n == "LCOMIV") return bit(g, 5);
-  if (n == "LTEMIV") return bit(g, 6);
+  switch (rule) {
+    case HoldRule::kElement0: return !group && bit(el, 0);
+    case HoldRule::kElement1: return !group && bit(el, 1);
+    case HoldRule::kElement2: return !group && bit(el, 2);
+    case HoldRule::kFrame: return bit(g, 7);
+    case HoldRule::kFrame0: return bit(g, 7) && bit(fr, 0);
+    case HoldRule::kFrame1: return bit(g, 7) && bit(fr, 1);
+    case HoldRule::kFrame2: return bit(g, 7) && bit(fr, 2);
+    case HoldRule::kFrame3: return bit(g, 7) && bit(fr, 3);
+    case HoldRule::kGraphic4: return bit(g, 4);
+    case HoldRule::kGraphic5: return bit(g, 5);
+    case HoldRule::kGraphic6: return bit(g, 6);
+    case HoldRule::kAlways: break;
+  }
   return true;
 }
 
@@ -259,7 +289,7 @@ bool txctHolds(const Field& f, const Item& item, const BlockInfo& b, std::int32_
   if (!layoutPosition(b, item, "LNOREX", record, head) || head == 0) return false;
   const std::uint32_t g = head > 0 ? item.u8(head - 1 + 3) : 0;
   if (bit(g, 7) && !layoutPosition(b, item, "LGRCAD", record, frame)) frame = 0;
-  return txctHolds(f, item, head, frame);
+  return txctHolds(holdRule(f), item, head, frame);
 }
 
 // Direct roads: does this field take one?
@@ -387,9 +417,10 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
         if (!layoutPosition(b, item, f.text, k, ps.at[static_cast<std::size_t>(k - 1)])) return layoutFailed();
     }
     std::size_t kept = 0;
+    const HoldRule rule = txct ? holdRule(f) : HoldRule::kAlways;
     for (std::size_t k = 0; k < want; ++k) {
       std::int32_t p = ps.at[k];
-      if (p != 0 && txct && !txctHolds(f, item, ps.starts[k], ps.frames[k])) p = 0;
+      if (p != 0 && txct && !txctHolds(rule, item, ps.starts[k], ps.frames[k])) p = 0;
       if (p != 0 || keepAbsent) ps.at[kept++] = p;
     }
     ps.n = kept;
