@@ -45,9 +45,13 @@ struct Record {
 bool readRecord(const BlockReader& txct, std::int64_t r, Record& out) {
   std::int32_t reference = 0;
   std::uint32_t kind = 0;
-  if (!txct.i16(r + kReferenceOffset, reference) || !txct.u8(r + kKindOffset, kind) ||
-      !txct.u8(r + kGraphicOffset, out.graphic) || !txct.u8(r + kPartFlagOffset, out.partFlags))
-    return false;
+  // The head's first six bytes hold the four values read here: one check
+  // for them all.
+  if (!txct.inside(r, kPartFlagOffset + 1)) return false;
+  txct.i16(r + kReferenceOffset, reference);
+  txct.u8(r + kKindOffset, kind);
+  txct.u8(r + kGraphicOffset, out.graphic);
+  txct.u8(r + kPartFlagOffset, out.partFlags);
   out.group = isGroupKind(kind);
   out.p = out.group ? roundUp(6 + 2 * std::int64_t{out.partFlags}, 4)
                     : kElementValues + 4 * (bit(out.partFlags, 0) + bit(out.partFlags, 1) +

@@ -420,7 +420,9 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
     const HoldRule rule = txct ? holdRule(f) : HoldRule::kAlways;
     for (std::size_t k = 0; k < want; ++k) {
       std::int32_t p = ps.at[k];
-      if (p != 0 && txct && !txctHolds(rule, item, ps.starts[k], ps.frames[k])) p = 0;
+      if (p != 0 && txct && (rule != HoldRule::kAlways || ps.starts[k] == 0) &&
+          !txctHolds(rule, item, ps.starts[k], ps.frames[k]))
+        p = 0;
       if (p != 0 || keepAbsent) ps.at[kept++] = p;
     }
     ps.n = kept;
