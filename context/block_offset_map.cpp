@@ -96,7 +96,8 @@ bool groupKind(std::uint32_t kind) {
 std::int64_t roundUp4(std::int64_t n) { return (n + 3) / 4 * 4; }
 
 // How many entries of each record table a walk has written since the tables
-// were last cleared, so that a clear touches only those.
+// were last cleared, so that a clear touches only those (the text-line and
+// text tables follow their counts, which grow with every entry written).
 struct Written {
   std::size_t textLines = 0, values = 0, tolerances = 0, texts = 0;
 };
@@ -112,7 +113,12 @@ void wrote(std::size_t& mark, std::int32_t k) { mark = std::max(mark, static_cas
 std::int64_t textLineLength(const Block& txct, std::int64_t r) {
   std::int32_t lnorex = 0;
   std::uint32_t kind = 0, graph = 0, byte5 = 0;
-  if (!txct.i16(r, lnorex) || !txct.u8(r + 2, kind) || !txct.u8(r + 3, graph) || !txct.u8(r + 5, byte5)) return 0;
+  // The record's first six bytes hold these four: one check for them all.
+  if (!txct.inside(r, 6)) return 0;
+  txct.i16(r, lnorex);
+  txct.u8(r + 2, kind);
+  txct.u8(r + 3, graph);
+  txct.u8(r + 5, byte5);
   std::int64_t e = groupKind(kind) ? roundUp4(6 + 2 * static_cast<std::int64_t>(byte5))
                                    : 8 + 4 * kor::bitCount(byte5 & 0x07u);
   if (lnorex != 0) e += 8;
@@ -136,7 +142,6 @@ std::int32_t mapTextLines(const Block& txct, std::int32_t key, std::int32_t* sta
     if (!txct.u8(r + 2, kind) || !txct.inside(r, 8)) return refuse(status, kMalformed, key);
     map.textLineRecord[k - 1] = txct.byte(r);
     map.textLineSelected[k - 1] = groupKind(kind) ? 1 : 0;
-    wrote(written().textLines, k);
     map.textLineCount = k;
     if (k < n) {
       const std::int64_t length = textLineLength(txct, r);
@@ -189,7 +194,6 @@ std::int32_t mapTexts(const Block& text, std::int32_t key, std::int32_t* status)
         roundUp4(28 + static_cast<std::uint16_t>(characters)) + (senec > 10 ? 8 : 0);
     if (!text.inside(r, length)) return refuse(status, kMalformed, key);
     map.textRecord[k - 1] = text.byte(r);
-    wrote(written().texts, k);
     map.textCount = k;
     r += length;
   }
