@@ -474,7 +474,10 @@ std::string recordValue(const unsigned char* record, int row) {
   const int type = kor::sDictionaryType[row - 1];
   if (kor::vtype::isText(type)) {
     const auto width = static_cast<std::size_t>(kor::vtype::width(type));
-    return "\"" + std::string(kor::trimmed(reinterpret_cast<const char*>(record + at), width)) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(kor::trimmed(reinterpret_cast<const char*>(record + at), width));
+    quoted.push_back('"');
+    return quoted;
   }
   double v = 0;
   switch (type) {
