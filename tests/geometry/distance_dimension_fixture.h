@@ -85,6 +85,7 @@ struct DistanceDimension {
   int typeCode = 1, ltyslm = 0, lmorlm = 0, lflagm = 0, lvmeca = 31;
   int ldemic = 1, leader = 1, lmodua = 0, lfalco = 0, lvisua = 1, lmocul = 1;
   std::array<int, 2> lmofun{1, 1};
+  Point lxyref{0, 0};  // stored for a type above 7
   // GRPHBLOC: dimension line
   int endSelector = 1, geometryKind = 1, lineParts = 1;
   Point firstEnd{10, 20}, secondEnd{110, 20}, centre{0, 0};
@@ -111,6 +112,10 @@ struct DistanceDimension {
     h.set("LMORLM", lmorlm).set("LFLAGM", lflagm).set("LVMECA", lvmeca).set("LDEMIC", ldemic);
     h.set("LEADER", leader).set("LMODUA", lmodua).set("LFALCO", lfalco).set("LVISUA", lvisua);
     h.set("LMOCUL", lmocul).set("FUNSHAP(1)", "LMOFUN", lmofun[0]).set("FUNSHAP(2)", "LMOFUN", lmofun[1]);
+    if (typeCode > 7) {
+      h.set("REFERTEX(1) XYREF(1)", "LXYREF", lxyref[0]);
+      h.set("REFERTEX(1) XYREF(2)", "LXYREF", lxyref[1]);
+    }
     return h;
   }
 
@@ -220,10 +225,12 @@ struct DistanceDimension {
   }
 
   // The one-level millimetre number format with decimal separator code 11,
-  // added to the loaded descriptions once.
+  // added to the loaded descriptions unless they hold it already.
   static std::int32_t millimetreFormat() {
-    static std::int32_t number = 0;
-    if (number != 0) return number;
+    const std::string name = kor::padded("MM-ONE-LEVEL", 16);
+    const std::int32_t family = 2, add = 1;
+    std::int32_t found = 0, number = 0, status = 0;
+    if (tcbxfd(name.c_str(), &family, &found, &number, &status, 16) == 0 && found == 2) return number;
     unsigned char record[328] = {};
     kor::put<double>(record, 16, 1.0);  // display unit size
     record[25] = 1;                     // length
@@ -234,9 +241,8 @@ struct DistanceDimension {
     record[304] = 1;                    // trailing zeros removed
     record[305] = 1;                    // decimal separator by code
     kor::put<std::int32_t>(record, 308, 11);
-    const std::int32_t family = 2, add = 1;
-    std::int32_t status = 0;
-    EXPECT_EQ(tcbac2(&family, kor::padded("MM-ONE-LEVEL", 16).c_str(), &add, record, &number, &status, 16), 0);
+    status = 0;
+    EXPECT_EQ(tcbac2(&family, name.c_str(), &add, record, &number, &status, 16), 0);
     return number;
   }
 };
