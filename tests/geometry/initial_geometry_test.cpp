@@ -321,9 +321,10 @@ TEST_F(InitialGeometry, CurveWorkAreaIsGivenBackOnEveryExit) {
   // With its work area the curve stops at the curve angles, and gives the
   // area back there too.
   status = 0;
+  const auto taken = fx::callCount("altes");
   EXPECT_EQ(tcbig1(&e, &status), 1);
   EXPECT_EQ(message(), "ERREUR TCBGRV");
-  EXPECT_EQ(fx::callCount("altes"), 2);
+  EXPECT_EQ(fx::callCount("altes"), taken + 1);
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
