@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -121,25 +120,61 @@ std::vector<int> numbers(const std::string& text) {
   return out;
 }
 
+// The cells of a table line "| a | b | c |", trimmed.
+std::vector<std::string> cells(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t at = 1;
+  while (at < line.size()) {
+    const std::size_t bar = line.find('|', at);
+    if (bar == std::string::npos) break;
+    std::string cell = line.substr(at, bar - at);
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    out.push_back(cell);
+    at = bar + 1;
+  }
+  return out;
+}
+
+// One entry "N `NAME` c/t/f (EXTERNAL)" of the whole table.
+PublishedRow entry(std::string text) {
+  std::istringstream in(text);
+  PublishedRow r{};
+  std::string name, columns, external;
+  in >> r.code >> name >> columns >> external;
+  EXPECT_EQ(name.size(), 8u) << text;
+  r.internal = name.substr(1, 6);
+  const std::size_t a = columns.find('/'), b = columns.rfind('/');
+  r.count = std::stoi(columns.substr(0, a));
+  r.type = std::stoi(columns.substr(a + 1, b - a - 1));
+  r.family = columns[b + 1];
+  EXPECT_EQ(b + 2, columns.size()) << text;
+  if (!external.empty()) r.external = external.substr(1, external.size() - 2);
+  return r;
+}
+
 const Published& published() {
   static const Published p = [] {
     Published out;
-    const std::string text = kPublished;
-    const std::regex row(R"((\d+) `(\w{6})` (\d+)/(\d+)/(\w)(?: \((\w+)\))?)");
-    const std::regex family(R"(^\| `(\w)` \| ([^|]+) \|)");
-    const std::regex fixed(R"(^\| ([\d, ]+) \| ([\d, ]+) \|$)");
-    std::istringstream lines(text);
+    std::istringstream lines(kPublished);
     std::string line;
     while (std::getline(lines, line)) {
-      std::smatch m;
-      if (std::regex_search(line, m, family)) {
-        out.familyCells[m[1].str()[0]] = m[2].str();
-      } else if (std::regex_match(line, m, fixed)) {
-        for (int code : numbers(m[1].str())) out.fixedLists[code] = numbers(m[2].str());
+      if (line.rfind("| `", 0) == 0) {
+        const auto c = cells(line);
+        out.familyCells[c[0][1]] = c[1];
+      } else if (line.size() > 2 && line[0] == '|' && std::isdigit(static_cast<unsigned char>(line[2]))) {
+        const auto c = cells(line);
+        for (int code : numbers(c[0])) out.fixedLists[code] = numbers(c[1]);
       } else if (line.rfind("- ", 0) == 0) {
-        for (std::sregex_iterator it(line.begin(), line.end(), row), end; it != end; ++it)
-          out.rows.push_back({std::stoi((*it)[1]), (*it)[2], std::stoi((*it)[3]),
-                              std::stoi((*it)[4]), (*it)[5].str()[0], (*it)[6]});
+        std::string rest = line.substr(2);
+        if (!rest.empty() && rest.back() == '.') rest.pop_back();
+        std::size_t at = 0;
+        while (at < rest.size()) {
+          std::size_t end = rest.find(';', at);
+          if (end == std::string::npos) end = rest.size();
+          out.rows.push_back(entry(rest.substr(at, end - at)));
+          at = end + 1;
+        }
       }
     }
     return out;
