@@ -370,6 +370,8 @@ std::int32_t engine(bool writing, const std::int32_t* mode, const std::int32_t* 
   call.given = given;
   call.state = state;
   if (engineBody(call, code, count, occurrences, out, status) == 0) return 0;
+  // A failure always leaves a status for the callers that judge by it.
+  if (*status == 0) *status = 8;
   if (!call.endedWithHostMessage) {
     // Every other failure becomes a host message through the translator.
     std::int32_t message = 0, level = 0;
