@@ -29,7 +29,7 @@ constexpr const char* kPublished = R"TABLE(
 | `4` | 54, 159, 238, 273 | graphic (font) numbers: a change re-expresses the dependent texts and rescales the dependent scale for the new graphic (54: the scale only) |
 | `5` | 19, 53, 158, 194, 274 | text heights derived from a scale and a graphic number |
 | `6` | 13, 102, 139 | separator or symbol numbers: a change rescales the dependent scale |
-| `7` | 53 rows | per-code rules (Part 10.108); 24 of them are stored with more occurrences than shown here |
+| `7` | 53 rows | per-code rules; 24 of them are stored with more occurrences than shown here |
 | `9` | 14, 103, 140 | text heights derived from a scale and a separator or symbol number |
 | `A` | 24, 25, 154 to 157, 197, 198 | four-character number formats, handled in pairs |
 | `B` | 359 to 362 | a pair of family-`A` formats as one two-occurrence parameter |
