@@ -323,6 +323,35 @@ TEST_F(NumberFormatting, StackedFractionNeedsFourFreeGroups) {
   }
 }
 
+TEST(ProjectNumberFormats, MillimetresOfTheDefaultProject) {
+  // The default project is read on first use.
+  std::int32_t count = 0, status = 0;
+  const std::int32_t numbers = 2;
+  ASSERT_EQ(tcblfd(&numbers, &count, &status), 0);
+  const std::int32_t mm = kor::ctx::findDescription(2, kor::padded("NUM.DIMM", 16).c_str());
+  const std::int32_t comma = kor::ctx::findDescription(2, kor::padded("NUM,DIMM", 16).c_str());
+  const std::int32_t text = kor::ctx::findDescription(3, kor::padded("ISO-TEXT-3.5", 16).c_str());
+  ASSERT_GT(mm, 0);
+  ASSERT_GT(comma, 0);
+  ASSERT_GT(text, 0);
+  kortest::label::setHead(40);
+  kortest::openWithValueGraphic(static_cast<std::int16_t>(text));
+  struct Row {
+    std::int32_t format;
+    double value, precision;
+    const char* text;
+  };
+  for (const Row& r : {Row{mm, 12.3456, 0.01, "12.35"}, Row{mm, 12.5, 0.01, "12.5"}, Row{mm, 12, 0.01, "12"},
+                       Row{comma, 12.3456, 0.01, "12,35"}}) {
+    SCOPED_TRACE(r.text);
+    Case c = valueOf(r.format, r.value, r.precision);
+    prepare(c);
+    const std::int32_t element = 77;
+    ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+    EXPECT_EQ(kortest::label::groups(), std::vector<Group>{digits(r.format, r.text)});
+  }
+}
+
 TEST(FractionReduction, LowestTerms) {
   struct Row {
     std::int32_t n, d, rn, rd;
