@@ -62,7 +62,10 @@ extern "C" std::int32_t tcbgti(const std::int32_t*, const std::int32_t* separato
 
   const bool alignment = tolerance.aligned();
   s.alignment = alignment ? 255 : 0;
-  if (!alignment || s.context == 2) s.upperIntegerLength = s.lowerIntegerLength = 0;
+  if (!alignment || s.context == 2) {
+    s.upperIntegerLength = s.lowerIntegerLength = 0;
+    s.upperIntegerGroup = s.upperIntegerGroupLength = 0;
+  }
 
   LabelGroupTable& t = labelGroupTable();
   const PassOneWork& work = passOneWork();

@@ -55,7 +55,10 @@ std::vector<Tolerance> tolerances() {
   signedZero.sign181 = 2;
   Tolerance plain;       // 2: it does not
   plain.sign181 = 1;
-  return {signedZero, plain};
+  Tolerance aligned;     // 3: upper and lower texts aligned
+  aligned.align22 = aligned.align23 = 2;
+  aligned.sign181 = 2;
+  return {signedZero, plain, aligned};
 }
 
 constexpr int kComponent = 3;
@@ -179,6 +182,24 @@ TEST_F(NumberFormatting, ValuePartsAreCounted) {
   EXPECT_EQ(kl::valueFormatState().levelCount, 1);
 }
 
+TEST_F(NumberFormatting, ToleranceTextsAreAligned) {
+  // The lower integer text "-0" gets one blank to match "+10".
+  const std::int32_t element = 77;
+  std::int32_t status = 0;
+  Case upper = valueOf(1, 10.05, 0.01);
+  upper.context = 2, upper.signMode = 3, upper.tolerance = 3;
+  prepare(upper);
+  ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+  kl::ValueFormatState& s = kl::valueFormatState();
+  s.value = -0.05;
+  s.precision = 0.01;
+  s.context = 3;
+  s.signMode = 3;
+  ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+  EXPECT_EQ(kortest::label::groups(),
+            (std::vector<Group>{digits(3, "+10.05", 1, 1, 22), digits(3, " -0.05", 1, 1, 32)}));
+}
+
 TEST_F(NumberFormatting, TrailingZerosKeptForAJisStandard) {
   struct Row {
     std::int32_t standard;
@@ -221,7 +242,7 @@ TEST_F(NumberFormatting, UnusableFormatsAndValuesAreRefused) {
       {"unit code 11", 1, 0, 1, 1, 0.01, [](unsigned char* e) { e[26] = 11; }, "INCOHERENCE DE LA VALEUR DE FUNITE"},
       {"format 12", 12, 0, 1, 1, 0.01, [](unsigned char*) {}, "FORMAT NUMERIQUE INEXISTANT"},
       {"format 0", 0, 0, 1, 1, 0.01, [](unsigned char*) {}, "FORMAT NUMERIQUE INEXISTANT"},
-      {"tolerance 3", 1, 3, 2, 1, 0.01, [](unsigned char*) {}, "DESCRIPTION DE TOLERANCE INEXISTANTE"},
+      {"tolerance 4", 1, 4, 2, 1, 0.01, [](unsigned char*) {}, "DESCRIPTION DE TOLERANCE INEXISTANTE"},
       {"no tolerance for a tolerance", 1, 0, 3, 1, 0.01, [](unsigned char*) {}, "DESCRIPTION DE TOLERANCE INEXISTANTE"},
   };
   for (const Row& r : rows) {
