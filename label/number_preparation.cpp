@@ -60,6 +60,7 @@ extern "C" std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status
   const double u = format.levelSize(L);
   if (!usable(u)) return formatFailure(status, "TAILLE DE NIVEAU NULLE OU INCORRECTE", 69);
   if (!usable(st.precision)) return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
+  if (!std::isfinite(st.value)) return formatFailure(status, "VALEUR A FORMATER INCORRECTE", 69);
 
   const int version = versionLevel();
   double value = st.value;

@@ -327,8 +327,9 @@ extern "C" std::int32_t tcbglu(const std::int32_t*, const double*, const double*
   ToleranceFields tolerance;
   if (!formatEntries(format, tolerance, status)) return 1;
   const ValueFormatState& s = valueFormatState();
-  if (!std::isfinite(s.precision) || s.precision == 0 || !std::isfinite(s.workingValue))
+  if (!std::isfinite(s.precision) || s.precision == 0)
     return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
+  if (!std::isfinite(s.workingValue)) return formatFailure(status, "VALEUR A FORMATER INCORRECTE", 69);
   if (s.factorLevel < 1 || s.factorLevel > kMaxLevels)
     return formatFailure(status, "NIVEAU DE FACTEUR INCORRECT", 69);
   if (s.precisionKind != 1) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -231,11 +232,12 @@ TEST_F(NumberFormatting, UnusableFormatsAndValuesAreRefused) {
   const Row rows[] = {
       {"unit size 0", 1, 0, 1, 1, 0.01, [](unsigned char* e) { kor::put<double>(e, 16, 0.0); },
        "TAILLE D'UNITE DU FORMAT NULLE OU INCORRECTE"},
-      {"unit size not finite", 1, 0, 1, 1, 0.01, [](unsigned char* e) { kor::put<double>(e, 16, 1.0 / 0.0); },
+      {"unit size not finite", 1, 0, 1, 1, 0.01, [](unsigned char* e) { kor::put<double>(e, 16, std::numeric_limits<double>::infinity()); },
        "TAILLE D'UNITE DU FORMAT NULLE OU INCORRECTE"},
       {"level size 0", 1, 0, 1, 1, 0.01, [](unsigned char* e) { kor::put<double>(e, 40, 0.0); },
        "TAILLE DE NIVEAU NULLE OU INCORRECTE"},
       {"precision 0", 1, 0, 1, 1, 0.0, [](unsigned char*) {}, "PRECISION NULLE OU INCORRECTE"},
+      {"precision not finite", 1, 0, 1, 1, std::numeric_limits<double>::quiet_NaN(), [](unsigned char*) {}, "PRECISION NULLE OU INCORRECTE"},
       {"four levels", 1, 0, 1, 1, 0.01, [](unsigned char* e) { e[28] = 4; }, "NOMBRE DE NIVEAUX DU FORMAT INCORRECT"},
       {"level 4", 1, 0, 1, 4, 0.01, [](unsigned char*) {}, "NIVEAU DE FACTEUR INCORRECT"},
       {"level 0", 1, 0, 1, 0, 0.01, [](unsigned char*) {}, "NIVEAU DE FACTEUR INCORRECT"},
