@@ -129,6 +129,7 @@ TEST(Piles, PushReadPopAndRelease) {
   const std::int32_t bad = 0;
   EXPECT_EQ(inipil(&pile, &bad, &status), 1);
   EXPECT_EQ(fx::livePiles(), 0u);
+  host::fixture::reset();  // forget the misuse logged on purpose
 }
 
 }  // namespace
