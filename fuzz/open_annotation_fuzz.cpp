@@ -40,22 +40,13 @@ bool nextItem(kor::fuzz::Input& in, std::vector<std::uint8_t>& bytes) {
 
 constexpr std::int32_t kModelTypes[] = {37, 98, 133, 37};
 
-// A fresh process: the host empty, the library's records keyed by element
-// or describing the last opened annotation back in their load-time state.
-void freshProcess() {
-  kor::fuzz::freshHost();
-  tcbinl();
-  kor::resetBlockNameCache();
-  kor::ctx::blockOffsetMap() = kor::ctx::BlockOffsetMap{};
-  kor::ctx::headerState() = kor::ctx::AnnotationHeaderState{};
-  kor::ctx::parameterSet() = kor::ctx::AnnotationParameterSet{};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  freshProcess();
+  // A fresh process: the host empty, the library's records keyed by element
+  // or describing the last opened annotation back in their load-time state.
+  const kor::fuzz::FreshHost fresh;
   kor::fuzz::Input in{data, size};
   const std::uint8_t select = in.next();
   const std::int32_t subtype = in.next() % 6;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "blockstore/blockstore.h"
+#include "context/context.h"
+#include "context/open_annotation.h"
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
 
@@ -18,6 +20,10 @@ namespace kor::test {
 inline void resetProcessCaches() {
   resetBlockNameCache();
   tcbinl();
+  resetFieldPath();
+  ctx::blockOffsetMap() = ctx::BlockOffsetMap{};
+  ctx::headerState() = ctx::AnnotationHeaderState{};
+  ctx::parameterSet() = ctx::AnnotationParameterSet{};
 }
 
 // What is wrong at the end of a run, one finding per line; empty when all
