@@ -1,5 +1,10 @@
 // Cases leave the trailing members of their aggregates to their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#if defined(__GNUC__) && !defined(__clang__)
+// At -O3 GCC takes the vectors of the cases' switch lists, copied from their
+// initialiser lists, for uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <gtest/gtest.h>
 
