@@ -44,6 +44,8 @@ std::int32_t OverrideRepack::begin(std::int32_t element, std::int32_t* status) {
   keptOk_[0] = keepItem(element, kOverblocCode, &kept_[0]);
   keptOk_[1] = keepItem(element, kHeadCode, &kept_[1]);
   keptOk_[2] = keepItem(element, kTextContextCode, &kept_[2]);
+  parkedSet_ = ctx::parameterSet();
+  parked_ = true;
   if (length <= 2) {
     // No image yet: pack one from the parameter set as it stands, so that
     // the unpacking below finds an image that agrees with the header.
@@ -54,8 +56,6 @@ std::int32_t OverrideRepack::begin(std::int32_t element, std::int32_t* status) {
   const std::int32_t out = 1, bytes = static_cast<std::int32_t>(kRecordBytes);
   std::int64_t unused = 0;
   std::int32_t own = 0;
-  parkedSet_ = ctx::parameterSet();
-  parked_ = true;
   if (tcbica(&out, copy, &unused, &own) != 0 || crccop(copy, &bytes, saveArea_) != 0)
     return writer_ == Writer::kList ? reportDirect(status, copyMessage(writer_), kCopyFailed)
                                     : reportInArea(status, copyMessage(writer_), kCopyFailed);
