@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each
-# for FUZZ_SECONDS (60 by default), at most KOR_JOBS at a time, starting from
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan; warnings as
+# errors) and runs each for FUZZ_SECONDS (60 by default), KOR_JOBS of them at
+# once (all cores by default; the build takes as many jobs), starting from
 # the committed corpus, with value profile on and inputs up to FUZZ_MAX_LEN
 # bytes (8192 by default) for the targets over whole blocks. Any crash, leak,
 # sanitizer finding or end-of-input check fails the run; the input that
@@ -26,19 +27,24 @@ max_len_of() {
     *) echo "" ;;
   esac
 }
-run_one() {
-  local t=$1 work="$dir/corpus/$1"
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  work="$dir/corpus/$t"
   mkdir -p "$work"
   cp -n "$root/fuzz/corpus/$t/"* "$work/" 2>/dev/null || true
-  # shellcheck disable=SC2046
-  ( cd "$dir/findings" && "$dir/$t" -max_total_time="$seconds" -seed=1 -print_final_stats=1 \
+  rm -f "$dir/$t.rc"
+  ( cd "$dir/findings"
+    rc=0
+    # shellcheck disable=SC2046
+    "$dir/$t" -max_total_time="$seconds" -seed=1 -print_final_stats=1 \
       -use_value_profile=1 $(max_len_of "$t") \
-      -artifact_prefix="$dir/findings/$t-" "$work" >"$dir/$t.log" 2>&1 )
-}
+      -artifact_prefix="$dir/findings/$t-" "$work" >"$dir/$t.log" 2>&1 || rc=$?
+    echo "$rc" >"$dir/$t.rc" ) &
+done
+wait
 status=0
-report() {
-  local t=$1 code=$2
-  if [ "$code" -eq 0 ]; then
+for t in "${targets[@]}"; do
+  if [ "$(cat "$dir/$t.rc" 2>/dev/null)" = 0 ]; then
     runs=$(grep -E '^stat::number_of_executed_units' "$dir/$t.log" | awk '{print $2}')
     echo "fuzz $t: clean, ${runs:-?} executions"
   else
@@ -46,19 +52,5 @@ report() {
     tail -40 "$dir/$t.log"
     status=1
   fi
-}
-# At most $jobs targets at once.
-i=0
-while [ $i -lt ${#targets[@]} ]; do
-  pids=()
-  batch=()
-  for ((j = 0; j < jobs && i < ${#targets[@]}; j++, i++)); do
-    run_one "${targets[$i]}" &
-    pids+=($!)
-    batch+=("${targets[$i]}")
-  done
-  for k in "${!batch[@]}"; do
-    if wait "${pids[$k]}"; then report "${batch[$k]}" 0; else report "${batch[$k]}" 1; fi
-  done
 done
 exit $status
