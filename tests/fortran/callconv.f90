@@ -3,7 +3,9 @@
 ! record shared as the common block /gmacer/.
 program callconv
   implicit none
-  integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety, trcnum2
+  integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety, trcnum2, gyblpu
+  integer :: pres, pmode, pcode, pcount, plist(1), pstate
+  character*8 ptext
   integer :: status, ctx(4), fam, num, r, failures, code, msg, level, kind, i
   character*80 line
   character*8 cpname
@@ -99,6 +101,23 @@ program callconv
   level = 3
   r = gyuerr(status, msg, level)
   if (msg /= 0 .or. level /= 0) call fail('gyuerr status 0', failures)
+
+  ! The parameter engine by code: a text buffer passed as the values (its
+  ! hidden length is not read), a code outside the dictionary refused
+  ! before anything is read, the failure translated into the record.
+  pres = 0
+  pmode = 1
+  pcode = 383
+  pcount = 1
+  plist(1) = 1
+  pstate = -1
+  ptext = 'KEEPTHIS'
+  glcount = 0
+  status = 0
+  r = gyblpu(pres, pmode, pcode, pcount, plist, ptext, pstate, status)
+  if (r /= 1 .or. status /= 5792) call fail('gyblpu code 383', failures)
+  if (ptext /= 'KEEPTHIS' .or. pstate /= -1) call fail('gyblpu wrote on failure', failures)
+  if (glcount /= 5) call fail('gyblpu record', failures)
 
   if (failures > 0) then
     print '(a)', 'FAIL'

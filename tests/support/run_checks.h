@@ -9,6 +9,7 @@
 #include "blockstore/blockstore.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "geometry/dimension_scratch.h"
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
 
@@ -24,6 +25,8 @@ inline void resetProcessCaches() {
   ctx::blockOffsetMap() = ctx::BlockOffsetMap{};
   ctx::headerState() = ctx::AnnotationHeaderState{};
   ctx::parameterSet() = ctx::AnnotationParameterSet{};
+  geom::dimensionScratch() = geom::DimensionScratch{};
+  geom::initialGeometryState() = geom::InitialGeometryState{};
 }
 
 // What is wrong at the end of a run, one finding per line; empty when all
