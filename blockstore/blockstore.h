@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/block_model.h"
+
 // Each behaviour below has its own section; keep additions inside it.
 
 // ==== Block model and block location =======================================
@@ -50,21 +52,18 @@ std::int32_t tctlrp(const char* keyword, const std::int32_t* nwant, const char* 
 
 namespace kor {
 
-inline constexpr int kBlockCount = 8;
-inline constexpr std::int32_t kFirstBlockCode = 160;
-inline constexpr std::int32_t kCurrentStateCode = 168;
-inline constexpr std::int32_t kStandardCode = 169;
+inline constexpr int kBlockCount = block::kAnnotationBlocks;
+inline constexpr std::int32_t kFirstBlockCode = block::kFirstCode;
+inline constexpr std::int32_t kCurrentStateCode = block::kCurrentStateCode;
+inline constexpr std::int32_t kStandardCode = block::kStandardCode;
 
-struct BlockKeyword {
-  const char* keyword;  // eight upper-case characters
-  std::int32_t code;
-};
+using BlockKeyword = block::Keyword;
 // HEADBLOC .. MODLBLOC, codes 160..167.
-extern const BlockKeyword kBlockKeywords[8];
+inline constexpr const BlockKeyword (&kBlockKeywords)[8] = block::kAnnotationKeywords;
 // The same with TOLRBLOC (code 164) between VALUBLOC and TEXTBLOC.
-extern const BlockKeyword kToleranceBlockKeywords[9];
+inline constexpr const BlockKeyword (&kToleranceBlockKeywords)[9] = block::kToleranceKeywords;
 // The eight block keywords, then CURSTATE, STANDARD and CURSTAND.
-extern const BlockKeyword kOffsetKeywords[11];
+inline constexpr const BlockKeyword (&kOffsetKeywords)[11] = block::kOffsetKeywords;
 
 // Data code of an eight-character keyword in the list, 0 when absent.
 std::int32_t dataCodeIn(const BlockKeyword* list, int count, const char* keyword,
@@ -208,51 +207,9 @@ inline constexpr int kMaxPathLevels = 24;
 #include <array>
 #include <string_view>
 
+#include "formats/dictionary_rows.h"
+
 namespace kor {
-
-// Value type codes, used by every dictionary and storage call.
-namespace vtype {
-inline constexpr int kByte = 1;      // 1-byte integer
-inline constexpr int kInt16 = 2;     // 16-bit integer
-inline constexpr int kInt32 = 4;     // 32-bit integer
-inline constexpr int kReal32 = 5;    // 32-bit real
-inline constexpr int kReal64 = 8;    // 64-bit real
-inline constexpr int kTextFirst = 11;  // 11..90: text of (code - 10) characters
-inline constexpr int kTextLast = 90;
-// 0: a text whose length its description gives; -L: a text of L characters.
-constexpr int text(int characters) { return 10 + characters; }
-constexpr bool isText(int code) { return code <= 0 || (code >= kTextFirst && code <= kTextLast); }
-constexpr bool isValid(int code) {
-  return code <= 0 || code == kByte || code == kInt16 || code == kInt32 || code == kReal32 ||
-         code == kReal64 || (code >= kTextFirst && code <= kTextLast);
-}
-// Width in bytes of a value of a fixed-width code (0 for codes 0, 3, 6, 7, 9, 10, > 90).
-constexpr int width(int code) {
-  switch (code) {
-    case kByte: return 1;
-    case kInt16: return 2;
-    case kInt32: case kReal32: return 4;
-    case kReal64: return 8;
-    default: break;
-  }
-  if (code >= kTextFirst && code <= kTextLast) return code - 10;
-  if (code < 0) return -code;
-  return 0;
-}
-}  // namespace vtype
-
-inline constexpr int kUDictionaryRows = 570;
-inline constexpr int kSDictionaryRows = 1325;
-inline constexpr int kCurrentStateRecordBytes = 2384;
-inline constexpr int kStandardRecordBytes = 6256;
-// The S dictionary's positions and flag positions are record byte + 8.
-inline constexpr int kStandardPositionBias = 8;
-// The largest arrays: the caller's OFFSET / POSITION array of a mode-1 lookup
-// must hold this many values.
-inline constexpr int kUDictionaryMaxOccurrences = 174;
-inline constexpr int kSDictionaryMaxOccurrences = 22;
-
-using ParameterName = std::array<char, 6>;
 
 // The dictionaries as parallel constant columns: element r - 1 holds row r
 // (rows are numbered from 1).
@@ -270,14 +227,6 @@ extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryType;
 extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryConstraint;
 extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryLength;  // 255 = a length
 
-// The rows of one name: first row (from 1) and number of occurrences; both 0
-// when the name is unknown.  The name is compared over six characters, a
-// shorter one blank-padded.  Row of occurrence k = first + k - 1.
-struct DictionaryRows {
-  int first = 0;
-  int count = 0;
-  explicit operator bool() const { return count > 0; }
-};
 DictionaryRows uDictionaryFind(std::string_view name);
 DictionaryRows sDictionaryFind(std::string_view name);
 
@@ -452,7 +401,7 @@ std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status);
 
 namespace kor::ovr {
 
-inline constexpr std::int32_t kOverblocCode = 161;
+inline constexpr std::int32_t kOverblocCode = block::kOverCode;
 inline constexpr std::int32_t kStatusNoOverbloc = 7;
 inline constexpr std::int32_t kStatusBadImage = 8;
 

@@ -24,7 +24,7 @@ constexpr int kValuesEnd = 4704;
 constexpr int kFlagsBegin = 4704;
 constexpr int kFlagsEnd = 5473;
 constexpr int kIndexLimit = 13;  // the symbol arrays selected by index parameters
-constexpr std::int32_t kSystemBlock = -99;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
 
 // A field op with its dictionary rows looked up once.
 struct Resolved {

@@ -19,9 +19,9 @@ using kor::ctx::AnnotationHeaderState;
 using kor::ctx::BlockOffsetMap;
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kSystemBlock = -99;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
 constexpr std::int64_t kHeadBytes = 24;
-constexpr std::int32_t kCurrentState = 168;
+constexpr std::int32_t kCurrentState = kor::block::kCurrentStateCode;
 constexpr std::int64_t kUpouicOffset = 352;
 constexpr std::int16_t kUpouicDefault = 50;
 

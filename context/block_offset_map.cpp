@@ -29,7 +29,7 @@ using kor::ctx::BlockOffsetMap;
 using kor::ctx::DataPosition;
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kSystemBlock = -99;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
 constexpr std::int64_t kDataWords = static_cast<std::int64_t>(syrcom::kDataWords);
 
 // One block in `data`: its base index and its length in bytes (the item's,

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kHeadBlock = 160;
+constexpr std::int32_t kHeadBlock = kor::block::kHeadCode;
 constexpr std::size_t kLmofun = 22;  // HEADBLOC byte
 constexpr std::uint8_t kBreakMode = 2;
 

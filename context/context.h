@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "formats/block_model.h"
+
 // Each behaviour below has its own section; keep additions inside it.
 
 // ==== Block-offset map and opening an annotation ===========================
@@ -101,9 +103,9 @@ std::int32_t tcbdes(std::int32_t* status);
 
 namespace kor::ctx {
 
-// Standard record and current-state record sizes.
-inline constexpr std::size_t kStandardRecordBytes = 6256;
-inline constexpr std::size_t kCurrentStateRecordBytes = 2384;
+// Standard record and current-state record sizes (the block model's).
+using kor::kCurrentStateRecordBytes;
+using kor::kStandardRecordBytes;
 
 // Position of a description table's first entry in `data` in byte, 16-,
 // 32- and 64-bit units, and its entry count.

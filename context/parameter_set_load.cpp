@@ -19,9 +19,9 @@ using kor::ctx::AnnotationParameterSet;
 using kor::ctx::parameterSet;
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kSystemBlock = -99;
-constexpr std::int32_t kHeadBlock = 160;
-constexpr std::int32_t kTextContextBlock = 166;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
+constexpr std::int32_t kHeadBlock = kor::block::kHeadCode;
+constexpr std::int32_t kTextContextBlock = kor::block::kTxctCode;
 constexpr std::int64_t kDataWords = static_cast<std::int64_t>(syrcom::kDataWords);
 constexpr std::int64_t kHeadBytes = 24;  // the fixed part of HEADBLOC
 constexpr int kStandardLimit = 256;

@@ -12,14 +12,15 @@
 #include <optional>
 #include <sstream>
 
-#include "blockstore/blockstore.h"
-#include "common/bytes.h"
+#include "formats/block_model.h"
+#include "formats/s_dictionary.h"
+#include "formats/bytes.h"
 
 namespace host::project {
 
 namespace {
 
-constexpr std::size_t kRecordBytes = 6256;
+constexpr std::size_t kRecordBytes = kor::kStandardRecordBytes;
 constexpr std::size_t kRecordWords = kRecordBytes / 8;
 
 std::string trim(std::string s) {
@@ -228,9 +229,9 @@ class StandardsCompiler {
     // Texts start blank, everything else zero.
     defaults_.assign(kRecordBytes, 0);
     for (int r = 1; r <= kor::kSDictionaryRows; ++r) {
-      const int type = kor::sDictionaryType[r - 1];
+      const int type = kor::formats::kSDictionary[r - 1].type;
       if (kor::vtype::isText(type))
-        std::memset(defaults_.data() + kor::sDictionaryPosition[r - 1] - kor::kStandardPositionBias,
+        std::memset(defaults_.data() + kor::formats::kSDictionary[r - 1].position - kor::kStandardPositionBias,
                     ' ', static_cast<std::size_t>(kor::vtype::width(type)));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -301,7 +302,7 @@ class StandardsCompiler {
 
   // Looks the reference up: first row and count; false with a message.
   bool lookUp(const Reference& ref, kor::DictionaryRows& rows) {
-    rows = kor::sDictionaryFind(ref.name);
+    rows = kor::formats::sDictionaryRows(ref.name);
     if (!rows) return fail(line_, describe(ref), "unknown parameter");
     if (ref.occurrence > rows.count)
       return fail(line_, describe(ref),
@@ -327,9 +328,9 @@ class StandardsCompiler {
                       std::to_string(values.size()) + " given");
     for (int k = 0; k < count; ++k) {
       const int row = rows.first + first - 1 + k;
-      const std::size_t at = kor::sDictionaryPosition[row - 1] - kor::kStandardPositionBias;
+      const std::size_t at = kor::formats::kSDictionary[row - 1].position - kor::kStandardPositionBias;
       const Value& v = values.size() == 1 ? values[0] : values[k];
-      if (!store(record->data(), at, kor::sDictionaryType[row - 1], v, why))
+      if (!store(record->data(), at, kor::formats::kSDictionary[row - 1].type, v, why))
         return fail(line_, describe(ref), why);
     }
     return true;
@@ -342,9 +343,9 @@ class StandardsCompiler {
     if (record == nullptr) return fail(line_, describe(ref), "outside a section");
     kor::DictionaryRows rows;
     if (!lookUp(ref, rows)) return false;
-    const int flag = kor::sDictionaryFlagPosition[rows.first - 1];
+    const int flag = kor::formats::kSDictionary[rows.first - 1].flagPosition;
     if (flag == 0) return fail(line_, describe(ref), "has no element-parameter flag");
-    const int m = kor::sFlagFamilySize(ref.name);
+    const int m = kor::formats::sFlagFamilySize(ref.name);
     const std::size_t at = static_cast<std::size_t>(flag - kor::kStandardPositionBias);
     if (m == 0) {
       if (ref.occurrence != 0)

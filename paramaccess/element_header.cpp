@@ -17,7 +17,7 @@ namespace {
 
 using namespace header;
 
-constexpr std::int32_t kHeadCode = 160;
+constexpr std::int32_t kHeadCode = kor::block::kHeadCode;
 constexpr std::int32_t kNoHeader = 151;
 constexpr std::int32_t kBadCode = 152;
 constexpr std::size_t kBaseBytes = 24;

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kHeadCode = 160;
-constexpr std::int32_t kStandardCode = 169;
+constexpr std::int32_t kHeadCode = kor::block::kHeadCode;
+constexpr std::int32_t kStandardCode = kor::block::kStandardCode;
 constexpr std::size_t kNameBytes = 16;
 constexpr std::size_t kStagingBytes = 64;
 

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kGrphblocCode = 163;
+constexpr std::int32_t kGrphblocCode = kor::block::kGrphCode;
 constexpr std::uint8_t kBlockVersion = 2;
 constexpr std::int64_t kBufferBytes = 512;
 
