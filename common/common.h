@@ -14,37 +14,61 @@ extern "C" {
 
 // ---- Error-recording entries ---------------------------------------------
 // They keep nothing: each answers 1 when the status its first argument points
-// to is negative, else 0, and reads no other argument.
-std::int32_t ierset(const std::int32_t* status, ...);
-std::int32_t ierecv(const std::int32_t* status, ...);
-std::int32_t iercod(const std::int32_t* status, ...);
-std::int32_t ierabd(const std::int32_t* status, ...);
-std::int32_t iersex(const std::int32_t* status, ...);
-std::int32_t ierbcl(const std::int32_t* status, ...);
-std::int32_t ierdbl(const std::int32_t* status, ...);
-std::int32_t ieradc(const std::int32_t* status, ...);
-std::int32_t ierdft(const std::int32_t* status, ...);
-std::int32_t ierdmp(const std::int32_t* status, ...);
-std::int32_t ierdel(const std::int32_t* status, ...);
-std::int32_t ierliv(const std::int32_t* status, ...);
-std::int32_t ieradv(const std::int32_t* status, ...);
-std::int32_t ierrem(const std::int32_t* status, ...);
-std::int32_t ierdeb(const std::int32_t* status, ...);
+// to is negative, else 0, and reads no other argument. Each has the fixed
+// argument list that the library passes; a caller that passes more (any
+// arguments, for the last eight) does no harm, as the callee reads only the
+// first.
+// status, error context block, error family, error number.
+std::int32_t ierset(const std::int32_t* status, const std::int32_t* context,
+                    const std::int32_t* family, const std::int32_t* number);
+// status, error context block, label, value kind, value count, value, then
+// the hidden lengths of the label and of a text value.
+std::int32_t ierecv(const std::int32_t* status, const std::int32_t* context, const char* label,
+                    const std::int32_t* kind, const std::int32_t* count, const void* value,
+                    std::size_t labelLength, std::size_t valueLength);
+// status, error context block, error family, code.
+std::int32_t iercod(const std::int32_t* status, const std::int32_t* context,
+                    const std::int32_t* family, const std::int32_t* code);
+// status, error context block.
+std::int32_t ierabd(const std::int32_t* status, const std::int32_t* context);
+// status, error context block, 2, error family, error kind or value.
+std::int32_t iersex(const std::int32_t* status, const std::int32_t* context,
+                    const std::int32_t* two, const std::int32_t* family,
+                    const std::int32_t* kind);
+// status, error context block.
+std::int32_t ierbcl(const std::int32_t* status, const std::int32_t* context);
+// error context block (read as the status), flag byte.
+std::int32_t ierdbl(const std::int32_t* status, const char* flag);
+// Not called by the library: the status only.
+std::int32_t ieradc(const std::int32_t* status);
+std::int32_t ierdft(const std::int32_t* status);
+std::int32_t ierdmp(const std::int32_t* status);
+std::int32_t ierdel(const std::int32_t* status);
+std::int32_t ierliv(const std::int32_t* status);
+std::int32_t ieradv(const std::int32_t* status);
+std::int32_t ierrem(const std::int32_t* status);
+std::int32_t ierdeb(const std::int32_t* status);
 
 // ---- Do-nothing entries ----------------------------------------------------
-// They accept any arguments, change nothing and answer a fixed value.
-std::int32_t crkts1(...);   // 11
-std::int32_t crkinv(...);   // 10
-std::int32_t dtasco(...);   // 9
-std::int32_t trcdbsb(...);  // 8
-std::int32_t trcnum(...);   // 7
-std::int32_t syd49t(...);   // 6
-std::int32_t pttsav(...);   // 5
-std::int32_t prjinf(...);   // 4
-std::int32_t trcprj(...);   // 3
-std::int32_t kjsbdb(...);   // 2
-std::int32_t vis2db(...);   // 1
-std::int32_t plrpar(...);   // 0
+// They read no argument, change nothing and answer a fixed value. They take
+// no parameters (kjsbdb the one list the library passes): a caller may pass
+// any arguments, which they never read.
+std::int32_t crkts1();   // 11
+std::int32_t crkinv();   // 10
+std::int32_t dtasco();   // 9
+std::int32_t trcdbsb();  // 8
+std::int32_t trcnum();   // 7
+std::int32_t syd49t();   // 6
+std::int32_t pttsav();   // 5
+std::int32_t prjinf();   // 4
+std::int32_t trcprj();   // 3
+// The double-byte conversion: text, character count, converted text, its
+// length, status, then the hidden lengths of the two texts. Answers 2.
+std::int32_t kjsbdb(const char* text, const std::int32_t* count, char* converted,
+                    std::int32_t* convertedLength, std::int32_t* status, std::size_t textLength,
+                    std::size_t convertedTextLength);
+std::int32_t vis2db();   // 1
+std::int32_t plrpar();   // 0
 
 // Always true (all bits set).
 std::int32_t trcact();
