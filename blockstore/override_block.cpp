@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/override_field_order.h"
 #include "common/bytes.h"
@@ -253,7 +254,7 @@ using namespace kor::ovr;
 
 extern "C" {
 
-std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   static Gather gather;
@@ -286,9 +287,9 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
   std::int32_t address = 0;
   const std::int32_t r = kor::handItemBack(key, kOverblocCode, words, image, 255, &address, status);
   return r == 1 ? 1 : 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   constexpr std::int64_t kWords = static_cast<std::int64_t>(syrcom::kDataWords);
   std::int64_t base = 0;
@@ -346,6 +347,6 @@ std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) {
     next[s] += w;
   });
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

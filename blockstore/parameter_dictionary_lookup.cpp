@@ -6,6 +6,7 @@
 // order (SYMSLO, in the slot of the reserved SFUT11).
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/dictionary_columns.h"
 
@@ -66,10 +67,10 @@ DictionaryRows sDictionaryFind(std::string_view name) { return find(sDictionary(
 
 }  // namespace kor
 
-extern "C" std::int32_t tctdic(const std::int32_t* mode, const char* name, std::int32_t* occ,
+extern "C" KOR_API std::int32_t tctdic(const std::int32_t* mode, const char* name, std::int32_t* occ,
                                std::int16_t* type, std::uint16_t* offset, std::uint16_t* /*spare*/,
                                std::int32_t* constraint, std::int32_t* row,
-                               std::int32_t* status, std::size_t nameLength) {
+                               std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   using namespace kor;
   return lookup(
       uDictionary(), 12, mode, name, nameLength, occ, row, status,
@@ -81,12 +82,12 @@ extern "C" std::int32_t tctdic(const std::int32_t* mode, const char* name, std::
       [&](int first, int count) {
         for (int k = 0; k < count; ++k) offset[k] = uDictionaryOffset[first - 1 + k];
       });
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tctdik(const std::int32_t* mode, const char* name, std::int32_t* occ,
+extern "C" KOR_API std::int32_t tctdik(const std::int32_t* mode, const char* name, std::int32_t* occ,
                                std::int16_t* type, std::uint16_t* position, std::uint16_t* flagpos,
                                std::int32_t* constraint, std::int32_t* row,
-                               std::int32_t* status, std::size_t nameLength) {
+                               std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   using namespace kor;
   return lookup(
       sDictionary(), 10, mode, name, nameLength, occ, row, status,
@@ -99,4 +100,4 @@ extern "C" std::int32_t tctdik(const std::int32_t* mode, const char* name, std::
       [&](int first, int count) {
         for (int k = 0; k < count; ++k) position[k] = sDictionaryPosition[first - 1 + k];
       });
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // text-line element kind set) or an element part, then DECALA when LNOREX is
 // not 0, the frame ENCADRE with bit 7 of LGRAPH, and one 4-byte part for
 // each of bits 4, 5 and 6 of LGRAPH.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/layout_walk.h"
 
@@ -131,10 +132,10 @@ Answer txctLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }  // namespace
 }  // namespace kor::layout
 
-extern "C" std::int32_t tctdtx(const std::int64_t* block, const std::int32_t* mode,
+extern "C" KOR_API std::int32_t tctdtx(const std::int64_t* block, const std::int32_t* mode,
                                const char* name, std::int32_t* pos, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   using namespace kor::layout;
   *status = 0;
   return deliver(txctLayout(*block, *mode, Name(name, nameLength)), pos);
-}
+} KOR_ENTRY_END

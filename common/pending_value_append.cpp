@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "host/syrend.h"
@@ -87,6 +88,6 @@ std::int32_t appendPendingValue(char* buffer, std::int64_t capacity, std::int32_
 
 }  // namespace kor
 
-extern "C" std::int32_t rempil(char* buffer, std::int32_t* position, std::int32_t* status) {
+extern "C" KOR_API std::int32_t rempil(char* buffer, std::int32_t* position, std::int32_t* status) KOR_ENTRY {
   return append(buffer, std::numeric_limits<std::int64_t>::max(), position, status, true);
-}
+} KOR_ENTRY_END

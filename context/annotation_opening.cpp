@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -60,8 +61,8 @@ void graphicFields(std::uint32_t type) {
 
 extern "C" {
 
-std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte, const std::int32_t* standardMap,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte, const std::int32_t* standardMap,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (*key == kSystemBlock) {
     if (tcbof2(status) != 0 || *status != 0)
@@ -79,10 +80,10 @@ std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte, con
       return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbdes", kFamily, *status);
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const std::int64_t* entityKey,
-                    const std::int32_t* scaleMode, std::int32_t* status) {
+KOR_API std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const std::int64_t* entityKey,
+                    const std::int32_t* scaleMode, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   if (*key == kSystemBlock)
@@ -131,9 +132,9 @@ std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const s
   }
   tcbech(scaleMode);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) {
+KOR_API std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) KOR_ENTRY {
   *changed = 0;
   const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
@@ -175,6 +176,6 @@ std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) {
     *changed = 255;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -304,30 +305,30 @@ std::int32_t buildMap(std::int32_t key, const Block& head, const Block& repr, co
 
 extern "C" {
 
-std::int32_t tcboff(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tcboff(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!loadDescriptions(status)) return 1;
   const std::int32_t k = *key;
   return buildMap(k, locate(k, 160), locate(k, 162), locate(k, 166), locate(k, 164), locate(k, 165),
                   locate(k, 163), status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbof1(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tcbof1(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!loadDescriptions(status)) return 1;
   clearGraphic();
   const Block grph = locate(*key, 163);
   return grph.found ? mapGraphic(grph, *key, status) : 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbof2(std::int32_t* status) {
+KOR_API std::int32_t tcbof2(std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!loadDescriptions(status)) return 1;
   return buildMap(kSystemBlock, systemBlock(1), systemBlock(3), systemBlock(7), systemBlock(5), systemBlock(6),
                   systemBlock(4), status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int32_t* status) {
+KOR_API std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *memberCount = 1;
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
@@ -371,10 +372,10 @@ std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int
   set.memberCount = n;
   set.inSystem = n >= 2 ? 255 : 0;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std::uint8_t* flags,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std::uint8_t* flags,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   auto fail = [&] {
     *status = 1;
@@ -411,6 +412,6 @@ std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std:
     flags[n + j - 1] = value >= 1 && value <= n ? flags[value - 1] : 0;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

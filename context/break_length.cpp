@@ -1,6 +1,7 @@
 // Break length of a second annotation for the label of an annotation: an
 // annotation drawn in break mode keeps its standard's break width, which the
 // other annotation's label leaves free.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -22,8 +23,8 @@ bool loadStyle(const std::int32_t* key) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std::int32_t* code,
-                               double* length, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std::int32_t* code,
+                               double* length, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t address = 0, words = 0;
   const std::int32_t head = kHeadBlock;
@@ -54,4 +55,4 @@ extern "C" std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std
   *length = static_cast<double>(width) * kor::ctx::parameterSet().inverseScale;
   *code = 2;
   return 0;
-}
+} KOR_ENTRY_END

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -199,15 +200,15 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
 
 extern "C" {
 
-std::int32_t tcbfil(const std::int32_t* key, std::int32_t* status) { return headerCopy(*key, status); }
+KOR_API std::int32_t tcbfil(const std::int32_t* key, std::int32_t* status) KOR_ENTRY { return headerCopy(*key, status); } KOR_ENTRY_END
 
-std::int32_t tcbfil2(const std::int32_t* key, const std::int64_t* entityKey, std::int32_t* status) {
+KOR_API std::int32_t tcbfil2(const std::int32_t* key, const std::int64_t* entityKey, std::int32_t* status) KOR_ENTRY {
   if (*key == kSystemBlock)
     for (int i = 0; i < 8; ++i) parameterSet().entityKey[i] = entityKey[i];
   return headerCopy(*key, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int32_t* status) {
+KOR_API std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (tcbfil(key, status) != 0 || *status >= 1)
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBFIL", kFamily, 152,
@@ -220,19 +221,19 @@ std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int3
   if (tcbmac(parameterSet().body, &s) != 0 || s != 0)
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBMAC", kFamily, 152);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbstl(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tcbstl(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   return styleLoad(*key, nullptr, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbste(const std::int32_t* key, const std::int32_t* map, std::int32_t* status) {
+KOR_API std::int32_t tcbste(const std::int32_t* key, const std::int32_t* map, std::int32_t* status) KOR_ENTRY {
   return styleLoad(*key, map, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbstu(const std::int32_t* key, const std::int64_t* entityKey, unsigned char* out,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbstu(const std::int32_t* key, const std::int64_t* entityKey, unsigned char* out,
+                    std::int32_t* status) KOR_ENTRY {
   return styleLoad(*key, nullptr, entityKey, out, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

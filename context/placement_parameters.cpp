@@ -1,6 +1,7 @@
 // Which standard parameters place the value of the open annotation's label:
 // the placement case decides the element of the position parameter and the
 // distance parameter.
+#include "common/entry.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
@@ -32,10 +33,10 @@ std::uint8_t blockByte(const kor::ctx::DataPosition& block, std::size_t offset) 
 
 }  // namespace
 
-extern "C" std::int32_t tcbmvp(const std::int32_t* key, std::int32_t* placementCase, char* namePos,
+extern "C" KOR_API std::int32_t tcbmvp(const std::int32_t* key, std::int32_t* placementCase, char* namePos,
                                char* nameVal, std::int32_t* index, std::int32_t* nval,
                                std::int32_t* status, std::size_t namePosLength,
-                               std::size_t nameValLength) {
+                               std::size_t nameValLength) KOR_ENTRY {
   *status = 0;
   const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const std::uint8_t graphicKind = blockByte(map.grph, kGraphicKindByte);
@@ -65,4 +66,4 @@ extern "C" std::int32_t tcbmvp(const std::int32_t* key, std::int32_t* placementC
   kor::copyFixed(namePos, namePosLength, "SPOREL");
   *index = placementIndex(c);
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // unit, and the table then records the model unit as its own.
 #include <cmath>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -18,7 +19,7 @@ bool usableUnit(double u) { return std::isfinite(u) && u > 0; }
 
 }  // namespace
 
-extern "C" std::int32_t tcbuni(std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbuni(std::int32_t* status) KOR_ENTRY {
   using namespace kor::ctx;
   *status = 0;
   std::int32_t s = 0;
@@ -59,4 +60,4 @@ extern "C" std::int32_t tcbuni(std::int32_t* status) {
   }
   setStoredUnit(u);
   return 0;
-}
+} KOR_ENTRY_END

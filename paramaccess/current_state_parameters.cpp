@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -589,65 +590,65 @@ std::int32_t writeBody(Entry entry, const std::int32_t* mode, const char* name,
 
 extern "C" {
 
-std::int32_t tcbrtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbrtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* wanted, void* values, std::int32_t* count,
-                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return readBody(Entry::kRtu, mode, name, nameLength, type, wanted, nullptr, nullptr, nullptr,
                   values, count, kind, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbrtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* wanted, const std::int32_t* graphics, void* values,
                     std::int32_t* count, std::int32_t* kind, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return readBody(Entry::kRtj, mode, name, nameLength, type, wanted, nullptr, nullptr, graphics,
                   values, count, kind, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbruu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbruu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* nindices, const std::int32_t* indices, void* value,
-                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   std::int32_t count = 0;
   return readBody(Entry::kRuu, mode, name, nameLength, type, nullptr, nindices, indices, nullptr,
                   value, &count, kind, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* given, const void* values, std::int32_t* count,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return writeBody(Entry::kMtu, mode, name, nameLength, type, given, nullptr, nullptr, values,
                    nullptr, count, nullptr, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* given, const void* values, const std::int32_t* graphics,
-                    std::int32_t* count, std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return writeBody(Entry::kMtj, mode, name, nameLength, type, given, nullptr, nullptr, values,
                    graphics, count, nullptr, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmuu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmuu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* nindices, const std::int32_t* indices, const void* value,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   std::int32_t count = 0;
   return writeBody(Entry::kMuu, mode, name, nameLength, type, nullptr, nindices, indices, value,
                    nullptr, &count, nullptr, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* nindices, const std::int32_t* indices, const void* value,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   std::int32_t count = 0;
   return writeBody(Entry::kMuv, mode, name, nameLength, type, nullptr, nindices, indices, value,
                    nullptr, &count, nullptr, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* given, const void* values, std::int32_t* count,
                     void* low, void* high, std::int32_t* first, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return writeBody(Entry::kMgu, mode, name, nameLength, type, given, nullptr, nullptr, values,
                    nullptr, count, low, high, first, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -160,8 +161,8 @@ std::int32_t headerBody(std::int32_t element, std::int32_t code, unsigned char* 
 }  // namespace
 }  // namespace kor
 
-extern "C" std::int32_t tcbhea(const std::int32_t* element, const std::int32_t* code,
+extern "C" KOR_API std::int32_t tcbhea(const std::int32_t* element, const std::int32_t* code,
                                unsigned char* record, const std::int32_t* version,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   return kor::headerBody(*element, *code, record, *version, status);
-}
+} KOR_ENTRY_END

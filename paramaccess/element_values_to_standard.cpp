@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -213,16 +214,16 @@ std::int32_t carry(Carry how, std::int32_t element, std::int32_t* status) {
 
 extern "C" {
 
-std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   return carry(Carry::kAll, *element, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   return carry(Carry::kKeepListed, *element, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   return carry(Carry::kResetListed, *element, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "host/syrcom.h"
@@ -372,16 +373,16 @@ std::int32_t listWrite(const std::int32_t* element, const char* nameArg, std::si
 
 extern "C" {
 
-std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, std::int32_t* nout, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return listWrite(element, name, nameLength, type, ngiven, buf, nullptr, nout, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, const std::int32_t* graph, std::int32_t* nout,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return listWrite(element, name, nameLength, type, ngiven, buf, graph, nout, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"
