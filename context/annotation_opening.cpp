@@ -44,13 +44,15 @@ void graphicFields(std::uint32_t type) {
   const kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
   if (!open.grph) return;
   const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  const unsigned char* grph = kor::ctx::dataAt(map.grph.byte, 6);
-  const unsigned char* symbols = kor::ctx::dataAt(map.grphSymbols.byte, 3);
+  const kor::ctx::MapSpan block = kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+  if (!block.present()) return;
+  const unsigned char* grph = block.bytes(0, 6);
+  const unsigned char* symbols = block.bytes(map.grphSymbols.byte - block.byte(), 3);
   if (grph == nullptr || symbols == nullptr) return;
   state.lineKind = grph[2];
   state.lineByte5 = grph[5];
   if (grph[4] == 2 && open.leaderPart != 0) {
-    const unsigned char* leader = kor::ctx::dataAt(open.leaderPart, 3);
+    const unsigned char* leader = block.bytes(open.leaderPart - block.byte(), 3);
     if (leader != nullptr) state.leaderKind = leader[2];
   }
   state.symbolCount = kor::get<std::int16_t>(symbols, 0);
@@ -92,10 +94,9 @@ KOR_API std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member,
   if (tcbini(key, &noSwitch, nullptr, status) != 0 || *status != 0)
     return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbini", kFamily, *status);
 
-  unsigned char* head = kor::ctx::openBlocks().head
-                            ? syrcom::dataBytes() + kor::ctx::blockOffsetMap().head.byte
-                            : nullptr;
-  if (head == nullptr || kor::ctx::dataAt(kor::ctx::blockOffsetMap().head.byte, kHeadBytes) == nullptr)
+  const kor::ctx::MapSpan headBlock = kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+  unsigned char* head = headBlock.present() ? headBlock.bytes(0, kHeadBytes) : nullptr;
+  if (head == nullptr)
     return kor::reportFailure(status, kor::kKeepStatus, "BLOC INEXISTANT", kFamily, 40,
                               {kor::errInt("IGRA", *key)});
   kor::element::annotationWorkRecord().headerCode = head[8];
@@ -108,9 +109,10 @@ KOR_API std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member,
   const std::uint32_t type = head[4];
   state.lvisua = head[18];
   graphicFields(type);
-  const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  if (const unsigned char* txct = kor::ctx::dataAt(map.txct.byte, 2); txct != nullptr && kor::ctx::openBlocks().txct)
-    state.libpos = txct[1];
+  if (const kor::ctx::MapSpan txct = kor::ctx::openBlock(kor::ctx::OpenBlock::txct); txct.present()) {
+    std::uint32_t libpos = 0;
+    if (txct.u8(1, libpos)) state.libpos = static_cast<std::int16_t>(libpos);
+  }
   if ((set.inSystem & 1) != 0) set.memberNumber = *member;
 
   if (state.lvisua == 6) {
@@ -138,8 +140,8 @@ KOR_API std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) K
   *changed = 0;
   const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
-  unsigned char* head =
-      open.head && kor::ctx::dataAt(map.head.byte, kHeadBytes) ? syrcom::dataBytes() + map.head.byte : nullptr;
+  const kor::ctx::MapSpan headBlock = kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+  unsigned char* head = headBlock.present() ? headBlock.bytes(0, kHeadBytes) : nullptr;
   if (head == nullptr || !open.text) return 0;
   const bool mend = (*repair & 1) != 0;
   const bool gdt = head[4] == 11 || head[4] == 12;
@@ -149,12 +151,14 @@ KOR_API std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) K
     if (gdt && open.txct) {
       bool referenced = false;
       for (std::int32_t e = 1; e <= map.textLineCount && !referenced; ++e) {
-        const unsigned char* record = syrcom::dataBytes() + map.textLineRecord[e - 1];
-        referenced = map.textLineSelected[e - 1] == 0 && record[2] == 49 && kor::get<std::int16_t>(record, 6) == k;
+        const unsigned char* record = kor::ctx::openRecord(kor::ctx::OpenRecord::textLine, e).bytes(0, 8);
+        referenced = record != nullptr && map.textLineSelected[e - 1] == 0 && record[2] == 49 &&
+                     kor::get<std::int16_t>(record, 6) == k;
       }
       if (referenced) continue;
     }
-    unsigned char* text = syrcom::dataBytes() + map.textRecord[k - 1];
+    unsigned char* text = kor::ctx::openRecord(kor::ctx::OpenRecord::text, k).bytes(0, 12);
+    if (text == nullptr) continue;
     const std::int32_t g = kor::get<std::int16_t>(text, 10);
     if (g < 1 || g > graphics.count) continue;
     const unsigned char* graphic = graphics.entry(g);

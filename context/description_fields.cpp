@@ -213,8 +213,9 @@ KOR_API std::int32_t tcbude(const void*, const std::int16_t* a, const std::int16
   const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const std::int32_t earlier = std::min<std::int32_t>(*a - 1, map.toleranceCount);
   for (std::int32_t j = 1; j <= earlier && c == 1; ++j) {
-    const unsigned char* record = kor::ctx::dataAt(map.toleranceRecord[j - 1], 16);
-    if (record != nullptr && triggers(*b, record[4])) c = 2;
+    std::uint32_t kind = 0;
+    if (kor::ctx::openRecord(kor::ctx::OpenRecord::tolerance, j).u8(4, kind) && triggers(*b, kind))
+      c = 2;
   }
   *choice = c;
   const std::int32_t s = kor::get<std::int32_t>(entry, c == 1 ? kFirstSimple : kSecondSimple);
