@@ -6,6 +6,7 @@
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "host/syrcom.h"
+#include "blockstore/block_location.h"
 
 namespace {
 

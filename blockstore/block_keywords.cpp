@@ -5,6 +5,7 @@
 #include "blockstore/blockstore.h"
 #include "common/fixed_text.h"
 #include "host/syrcom.h"
+#include "blockstore/block_location.h"
 
 namespace kor {
 

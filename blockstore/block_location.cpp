@@ -11,6 +11,8 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
+#include "blockstore/override_block.h"
 
 namespace {
 

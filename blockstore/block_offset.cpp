@@ -4,6 +4,7 @@
 #include "blockstore/blockstore.h"
 #include "blockstore/description_calls.h"
 #include "host/modbase.h"
+#include "blockstore/block_location.h"
 
 namespace {
 constexpr std::int32_t kNoSuchItem = 12;

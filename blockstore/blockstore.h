@@ -5,9 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
-#include "formats/block_model.h"
 
 // Each behaviour below has its own section; keep additions inside it.
 
@@ -49,104 +46,6 @@ std::int32_t tctlrp(const char* keyword, const std::int32_t* nwant, const char* 
                     std::int32_t* status, std::size_t keywordLength, std::size_t nameLength) noexcept;
 
 }  // extern "C"
-
-namespace kor {
-
-inline constexpr int kBlockCount = block::kAnnotationBlocks;
-inline constexpr std::int32_t kFirstBlockCode = block::kFirstCode;
-inline constexpr std::int32_t kCurrentStateCode = block::kCurrentStateCode;
-inline constexpr std::int32_t kStandardCode = block::kStandardCode;
-
-using BlockKeyword = block::Keyword;
-// HEADBLOC .. MODLBLOC, codes 160..167.
-inline constexpr const BlockKeyword (&kBlockKeywords)[8] = block::kAnnotationKeywords;
-// The same with TOLRBLOC (code 164) between VALUBLOC and TEXTBLOC.
-inline constexpr const BlockKeyword (&kToleranceBlockKeywords)[9] = block::kToleranceKeywords;
-// The eight block keywords, then CURSTATE, STANDARD and CURSTAND.
-inline constexpr const BlockKeyword (&kOffsetKeywords)[11] = block::kOffsetKeywords;
-
-// Data code of an eight-character keyword in the list, 0 when absent.
-std::int32_t dataCodeIn(const BlockKeyword* list, int count, const char* keyword,
-                        std::size_t keywordLength);
-
-// Base index of an item that the host reports at `address`.
-std::int64_t baseIndexOfAddress(std::int32_t address);
-
-// The block name cache: per block, where the element last located by tctloc
-// keeps it and the names and descriptors of the attributes of its node,
-// in slices of two static pools or of host work areas once a node outgrew
-// its slice. It also holds the number of the current-state element.
-inline constexpr int kNamePoolEntries = 2141;
-struct BlockNameCache {
-  char keywords[8][8];
-  std::int64_t base[8];
-  std::int32_t count[8];
-  std::int64_t nameStart[8];        // index into the name pool (or relative to it)
-  std::int64_t descriptorStart[8];  // index into the descriptor pool (or relative to it)
-  std::int32_t nameHandle[8];       // 0: the slice lies in the static pool
-  std::int32_t descriptorHandle[8];
-  std::int32_t capacity[8];
-  std::int32_t itemWords[8];        // length of the located item in words
-  std::uint8_t located[8];          // set once tctloc located the block
-  std::int32_t element[8];          // the element whose block the entry holds
-  std::uint8_t atRoot[8];           // the attributes cached are the root node's
-  char names[kNamePoolEntries][8];
-  std::uint64_t descriptors[kNamePoolEntries];
-  std::int32_t currentStateElement;
-};
-BlockNameCache& blockNameCache();
-
-// Slice starts index the static pools while a block's handles are 0, and
-// the word array `data` once the slice lies in a host work area.
-struct InitialSlice {
-  std::int64_t start;
-  std::int32_t capacity;
-};
-extern const InitialSlice kInitialSlices[8];  // by block, HEADBLOC .. MODLBLOC
-
-// The first cached name and descriptor of block k (0-based).
-char (*cachedNames(int k))[8];
-std::uint64_t* cachedDescriptors(int k);
-
-// Puts the cache back into its first-use state: the eight keywords, the
-// initial slices and capacities, no cached attributes, every block not
-// located; work areas that grown slices held are given back.
-void resetBlockNameCache();
-
-// Whether entry k (0-based) holds block k of the element, located at the
-// block's root node and not rewritten since.
-bool blockHeldFor(int k, std::int32_t element);
-// Hands a rewritten item back to the model (moddat in batch mode when
-// batchAware, else moddes) and makes the block name cache locate the block
-// again. Answers the host's result.
-std::int32_t handItemBack(const std::int32_t* element, std::int32_t code, std::int32_t words,
-                          const void* image, std::uint8_t flag, std::int32_t* address,
-                          std::int32_t* status, bool batchAware = true);
-// The words of one block item as they stood, kept so that a failed change
-// can hand them back.
-struct KeptItem {
-  std::int32_t code = 0;
-  std::vector<std::uint64_t> words;
-};
-// Copies the element's item `code` when the host hands it out inside `data`;
-// false when it cannot be kept.
-bool keepItem(std::int32_t element, std::int32_t code, KeptItem* kept);
-// Hands the kept words back with handItemBack; answers 1 when the model
-// refuses them.
-std::int32_t putItemBack(std::int32_t element, const KeptItem& kept);
-
-// The element's item `code` was rewritten (it may have moved or changed its
-// shape): an entry holding it is located again on its next use.
-void forgetRewrittenBlock(std::int32_t element, std::int32_t code);
-
-// tctlrp bounded by the byte capacity of BUF: a value that would end beyond
-// it is an error (status 12).
-std::int32_t readCachedAttribute(const char* keyword, std::int32_t nwant, const char* name,
-                                 std::int32_t* type, void* buf, std::int64_t bufCapacity,
-                                 std::int32_t* tlen, std::int32_t* nread, std::int32_t* status);
-
-}  // namespace kor
-
 
 // ==== Parameter access by description path =================================
 //
@@ -197,45 +96,7 @@ std::int32_t tctmpk(const std::int32_t* element, const char* keyword, const char
 
 }  // extern "C"
 
-namespace kor {
-inline constexpr int kMaxPathLevels = 24;
-}  // namespace kor
-
-
 // ==== Current-state and standard parameter dictionaries ====================
-
-#include <array>
-#include <string_view>
-
-#include "formats/dictionary_rows.h"
-
-namespace kor {
-
-// The dictionaries as parallel constant columns: element r - 1 holds row r
-// (rows are numbered from 1).
-extern const std::array<ParameterName, kUDictionaryRows> uDictionaryName;
-extern const std::array<std::int16_t, kUDictionaryRows> uDictionaryOccurrence;
-extern const std::array<std::uint8_t, kUDictionaryRows> uDictionaryType;
-extern const std::array<std::uint8_t, kUDictionaryRows> uDictionaryConstraint;
-extern const std::array<std::uint16_t, kUDictionaryRows> uDictionaryOffset;  // record byte
-
-extern const std::array<ParameterName, kSDictionaryRows> sDictionaryName;
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryOccurrence;
-extern const std::array<std::uint16_t, kSDictionaryRows> sDictionaryPosition;      // byte + 8
-extern const std::array<std::uint16_t, kSDictionaryRows> sDictionaryFlagPosition;  // byte + 8, 0 none
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryType;
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryConstraint;
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryLength;  // 255 = a length
-
-DictionaryRows uDictionaryFind(std::string_view name);
-DictionaryRows sDictionaryFind(std::string_view name);
-
-// Number of names m of the array family of the S-name whose flags are kept
-// per occurrence (the flag of occurrence k at flag position + m * (k - 1));
-// 0 for a name with one flag.
-int sFlagFamilySize(std::string_view name);
-
-}  // namespace kor
 
 extern "C" {
 // U dictionary lookup. MODE 0: occurrence OCC; MODE 1: every occurrence (OCC
@@ -290,24 +151,6 @@ std::int32_t tctced(const std::int32_t* family, const char* name, std::int32_t* 
 }
 
 // ==== Loading descriptions and drafting standards ==========================
-
-struct StandardLibraryContext;
-
-namespace kor {
-// Words of `gesvir` that describe the loaded standards and description areas.
-inline constexpr int kGesvirStandardsIndex = 600;     // int64, first table word
-inline constexpr int kGesvirStandardsSize = 608;      // int32, words incl. unit word
-inline constexpr int kGesvirStandardsHandle = 612;    // int32, 0 = none
-inline constexpr int kGesvirDescriptionsIndex = 616;  // int64, first dictionary word
-inline constexpr int kGesvirDescriptionsSize = 624;   // int32, words
-inline constexpr int kGesvirDescriptionsHandle = 628; // int32, 0 = none
-// Data items of the project element (type 143, subtype 0).
-inline constexpr std::int32_t kProjectElementType = 143;
-inline constexpr std::int32_t kStandardsItem = 281;
-inline constexpr std::int32_t kDescriptionsItem = 282;
-// The program-wide standard-library context record that tctcop fills.
-StandardLibraryContext& standardLibraryContext();
-}  // namespace kor
 
 extern "C" {
 // Load the block description S9S1SE (tctini) or the description-library
@@ -399,33 +242,3 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) noexcept;
 std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) noexcept;
 }
 
-namespace kor::ovr {
-
-inline constexpr std::int32_t kOverblocCode = block::kOverCode;
-inline constexpr std::int32_t kStatusNoOverbloc = 7;
-inline constexpr std::int32_t kStatusBadImage = 8;
-
-// Byte offset, within a standard record, of the element-parameter flag of
-// occurrence `occ` of S-parameter `name` (one flag per occurrence for the
-// array families, one per name otherwise); -1 when there is none.
-int flagOffset(const char* name, int occ);
-// Byte offset of the value of occurrence `occ` of `name`; -1 when unknown.
-int valueOffset(const char* name, int occ);
-
-// Values a walk of the field order calls for in each section (r8, t8, r4, i4,
-// i2, i1, t1) under the parameter set's switches and its body's flags.
-struct SectionCounts {
-  std::int32_t n[7] = {};
-};
-SectionCounts demandedCounts();
-
-// True when every field of the field order names a known parameter stored
-// under its section's value type.
-bool fieldOrderResolved();
-
-// True when a packing of `body` (a standard record) under the parameter
-// set's header copy and switches stores occurrence `occ` of `name`: the
-// field order reaches it for this element and its flag is set in `body`.
-bool storesValue(const unsigned char* body, const char* name, int occ);
-
-}  // namespace kor::ovr

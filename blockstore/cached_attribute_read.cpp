@@ -9,6 +9,8 @@
 #include "common/bytes.h"
 #include "common/fixed_text.h"
 #include "host/syrcom.h"
+#include "blockstore/block_location.h"
+#include "blockstore/override_block.h"
 
 namespace {
 

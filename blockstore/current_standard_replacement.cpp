@@ -7,6 +7,9 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace {
 constexpr std::int32_t kNoCurrentState = 12;

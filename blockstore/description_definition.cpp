@@ -12,6 +12,8 @@
 #include "common/fixed_text.h"
 #include "host/modacc.h"
 #include "host/syrcom.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace {
 

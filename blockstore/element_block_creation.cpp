@@ -13,6 +13,9 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
+#include "blockstore/path_access.h"
+#include "common/typed_values.h"
 
 namespace {
 

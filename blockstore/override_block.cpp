@@ -13,6 +13,12 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::ovr {
 

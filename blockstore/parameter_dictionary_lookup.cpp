@@ -9,6 +9,8 @@
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/dictionary_columns.h"
+#include "blockstore/dictionaries.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 namespace {

@@ -8,6 +8,8 @@
 #include "blockstore/description_path.h"
 #include "common/common.h"
 #include "host/modbase.h"
+#include "blockstore/block_location.h"
+#include "common/typed_values.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // standard library.
 #include "blockstore/blockstore.h"
 #include "formats/s_dictionary.h"
+#include "blockstore/dictionaries.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 

@@ -10,6 +10,8 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace kor {
 

@@ -7,6 +7,7 @@
 #include "common/entry.h"
 #include "blockstore/block_rewrite.h"
 #include "blockstore/blockstore.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::rewrite {
 namespace {

@@ -9,6 +9,7 @@
 #include "blockstore/block_rewrite.h"
 #include "blockstore/blockstore.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor::rewrite {
 namespace {

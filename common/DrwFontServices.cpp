@@ -18,6 +18,7 @@
 #include "host/modbase.h"
 #include "host/stannor.h"
 #include "host/syrend.h"
+#include "common/context_store.h"
 
 namespace {
 

@@ -124,48 +124,6 @@ std::int32_t tczier(const std::int32_t* status, const std::int32_t* kind) noexce
 
 // ==== Context store and load-time initialisation ===========================
 
-#include "host/basekit.h"
-
-namespace kor {
-
-inline constexpr std::uint8_t kLogicalTrue = 255;
-inline constexpr std::uint8_t kLogicalFalse = 0;
-
-// The program-wide visualisation-context store: the view settings of the
-// current visualisation and the 2D view transform that goes with them.
-struct VisuContextStore {
-  double reference[2];      // reference point
-  float scale;              // drawing scale outside a view
-  float viewFactor;
-  float placement[15];      // rows u, v, w, origin, then three more reals
-  float transform[6];       // 2D view transform a, b, c, d, e, f
-  std::int32_t limits[6];
-  std::int32_t keptInteger;  // survives a reset
-  std::uint8_t viewFlag;     // logical
-  std::uint8_t contextFlag;  // logical; set: the older visualisation context
-  std::uint8_t transformSet; // logical
-};
-
-VisuContextStore& visuContextStore();
-
-// Whether DIVADEZ_ANNOTATION_UNCTRL_FIX22 was defined when the library was
-// loaded. Read once; later changes of the environment are not seen.
-bool environmentSwitch();
-
-}  // namespace kor
-
-// The visualisation context: 1 the older generation, 2 the current one.
-enum class AnnOrvYagVisuContext : std::int32_t { Orv = 1, Yag = 2 };
-
-AnnOrvYagVisuContext GetCurrentAnndVisuContext();
-// 0, or KorE_UNEXPECTED (nothing changed) for a context other than 1 or 2.
-std::int32_t SetCurrentAnndVisuContext(AnnOrvYagVisuContext context);
-
-// The font mapping table kept for the whole program (null at load; released
-// when the library is unloaded).
-KorIDrwMappingTable_var GetCurrentMappingTable();
-void SetCurrentMappingTable(KorIDrwMappingTable_var table);
-
 extern "C" {
 // Stores the seven view settings; the 2D view transform becomes the identity
 // and its set flag false. tcvcol reads them back.
@@ -407,55 +365,6 @@ std::int32_t decodp(const char* items, std::int32_t* index, std::int32_t* status
 std::int32_t rempil(char* buffer, std::int32_t* position, std::int32_t* status) noexcept;
 
 }  // extern "C"
-
-namespace kor {
-
-inline constexpr std::size_t kTypedItemBytes = 24;
-inline constexpr std::size_t kDecodedContinuationBytes = 72;
-
-// The item last taken by decodp. Bytes 0-23 are the item, bytes 24-95 the
-// continuation, so that a text of up to 88 characters lies contiguous from
-// byte 8.
-struct DecodedItem {
-  unsigned char bytes[kTypedItemBytes + kDecodedContinuationBytes];
-  std::int32_t sizeWords;        // the value's size in 8-byte words
-  std::int32_t longTextHandle;   // work area of a text over 88 characters (0: none)
-  std::int64_t longTextOffset;   // 0-based word offset of that text in data
-};
-DecodedItem& decodedItem();
-
-// decodp with the list's item count known: an item that lies, or whose text
-// runs on, beyond `itemCount` items is refused with status 4.
-std::int32_t decodeTypedItem(const char* items, std::int32_t itemCount, std::int32_t* index,
-                             std::int32_t* status);
-
-// Gives back the work area that the last long text took, if any.
-void releaseDecodedLongText();
-
-// The value that the parameter reader has just fetched, waiting to be
-// appended by rempil. The host's description access fills the value fields.
-struct PendingValue {
-  std::int32_t kind;          // 1, 2, 4, 5, 8, a text kind above 10 or negative
-  std::int16_t length;        // byte length (4 for kind 5, the character count for texts)
-  char value[80];
-  std::int32_t intValue;
-  double realValue;
-  std::uint8_t byteValue;
-  char longTextBase[1];       // a text over 80 characters lies from here + index - 1
-  std::int32_t longTextHandle;
-  std::int64_t longTextIndex;
-};
-PendingValue& pendingValue();
-
-// rempil bounded by the buffer's capacity in bytes: a value that would end
-// beyond it is refused with status 3 and nothing is written. The work area
-// of a long text stays with the caller, who gives it back where it came
-// from.
-std::int32_t appendPendingValue(char* buffer, std::int64_t capacity, std::int32_t* position,
-                                std::int32_t* status);
-
-}  // namespace kor
-
 
 // ==== Model element services and diagnostic dumps ==========================
 extern "C" {

@@ -12,6 +12,8 @@
 #include "common/entry.h"
 #include "common/common.h"
 #include "visualisation/visualisation.h"
+#include "common/context_store.h"
+#include "visualisation/placement_matrix.h"
 
 namespace {
 

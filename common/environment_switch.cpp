@@ -3,6 +3,7 @@
 #include "common/entry.h"
 #include "common/common.h"
 #include "host/basekit.h"
+#include "common/context_store.h"
 
 namespace kor {
 

@@ -8,6 +8,7 @@
 #include "common/bytes.h"
 #include "common/common.h"
 #include "host/syrend.h"
+#include "common/typed_values.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "host/oldmath.h"
 #include "host/syrcom.h"
 #include "visualisation/visualisation.h"
+#include "common/context_store.h"
+#include "visualisation/placement_matrix.h"
 
 namespace {
 

@@ -13,6 +13,11 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace {
 

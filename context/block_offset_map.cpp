@@ -15,6 +15,10 @@
 #include "context/open_annotation.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace kor::ctx {
 

@@ -8,6 +8,9 @@
 #include "context/context.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
 
 namespace {
 

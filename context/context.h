@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "formats/block_model.h"
-
 // Each behaviour below has its own section; keep additions inside it.
 
 // ==== Block-offset map and opening an annotation ===========================
@@ -47,18 +45,6 @@ std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) noexcept;
 std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std::uint8_t* flags,
                     std::int32_t* status) noexcept;
 }
-
-namespace kor::ctx {
-// Which blocks the last opening found, and where GRPHBLOC's leader part
-// starts (byte position in `data`, 0 without one). Entries of the map for
-// a block not found are 0.
-struct OpenBlocks {
-  bool head = false, repr = false, txct = false, valu = false, text = false, grph = false,
-       modl = false;
-  std::int64_t leaderPart = 0;
-};
-OpenBlocks& openBlocks();
-}  // namespace kor::ctx
 
 // ==== Annotation parameter set =============================================
 
@@ -101,84 +87,6 @@ std::int32_t tcbico(const std::int32_t* operation, std::int32_t* a, std::int32_t
 std::int32_t tcbdes(std::int32_t* status) noexcept;
 }
 
-namespace kor::ctx {
-
-// Standard record and current-state record sizes (the block model's).
-using kor::kCurrentStateRecordBytes;
-using kor::kStandardRecordBytes;
-
-// Position of a description table's first entry in `data` in byte, 16-,
-// 32- and 64-bit units, and its entry count.
-struct DescriptionBase {
-  std::int64_t byte = 0, half = 0, word = 0, dword = 0;
-  std::int32_t count = 0;
-};
-// Order of the bases in the parameter set.
-enum DescriptionSlot { kFrameDes = 0, kNumberDes = 1, kGraphicDes = 2, kToleranceDes = 3 };
-
-// Logical switches of the header copy, in their order (true 255, false 0).
-enum Switch : int {
-  kLextex, kLexsys, kLexgra, kLdemic, kLeader, kLmosph, kLmodua, kLfalco, kLmocul, kLvmeca,
-  kFrameSwitch,
-  kTextBit1,  // text-context bits 1 to 12 follow
-  kLineSwitch = kTextBit1 + 12,
-  kSwitchCount
-};
-
-struct AnnotationParameterSet {
-  // Dimension-system fields.
-  std::int32_t memberCount = 0;
-  std::int32_t memberNumber = 0;
-  std::uint8_t inSystem = 0;
-  // Entity key; for the system block word k is the base index + 1 of block k.
-  std::int64_t entityKey[8] = {};
-  // Header copy.
-  std::int32_t typeCode = 0;  // working type code
-  std::int32_t ltyslm = 0;
-  std::int32_t lmorlm = 0;
-  std::int32_t lmofun = 0;
-  std::int32_t lmofun2 = 0;
-  std::uint8_t switches[kSwitchCount] = {};
-  double inverseScale = 1.0;
-  // Standard values before the element's own values.
-  float slonlc9 = 0;
-  float sdilri = 0;
-  std::uint8_t sreflc8 = 0;
-  std::uint8_t srflri = 0;
-  DescriptionBase bases[4];
-  // Current standard record.
-  alignas(8) unsigned char body[kStandardRecordBytes] = {};
-
-  bool on(Switch s) const { return (switches[s] & 1) != 0; }
-};
-
-AnnotationParameterSet& parameterSet();
-
-// Standard numbers kept by the style load: the one whose record was loaded
-// and the one the header stores.
-struct StandardNumbers {
-  std::int32_t effective = 0;
-  std::int32_t header = 0;
-};
-StandardNumbers& standardNumbers();
-
-// Saved images with their tags ("TCCECTS ", "TCCECTU " once filled).
-struct SavedStandardImage {
-  char tag[8] = {};
-  unsigned char record[kStandardRecordBytes] = {};
-};
-struct SavedCurrentStateImage {
-  char tag[8] = {};
-  unsigned char record[kCurrentStateRecordBytes] = {};
-};
-SavedStandardImage& savedStandardImage();
-SavedCurrentStateImage& savedCurrentStateImage();
-
-// Sets the description table bases of the parameter set.
-void refreshDescriptionBases();
-
-}  // namespace kor::ctx
-
 // ==== Standards table, standard numbering and unit rescaling ===============
 
 extern "C" {
@@ -207,58 +115,6 @@ std::int32_t tcbnbd(const std::int32_t* family, std::int32_t* count, std::int32_
 // Rescales every length parameter of every standard to the model unit.
 std::int32_t tcbuni(std::int32_t* status) noexcept;
 }
-
-namespace kor::ctx {
-
-// Standards table in `data`: stored unit at word G - 1, the count S in the
-// first 16 bits of word G, record k (1..S) at word G + 1 + 782 (k - 1).
-inline constexpr std::size_t kStandardRecordWords = 782;
-inline constexpr std::size_t kStandardNameBytes = 16;
-inline constexpr std::size_t kStandardBaseOffset = 16;
-inline constexpr std::size_t kStandardValuesOffset = 32;
-inline constexpr std::size_t kStandardValuesEnd = 4704;   // flags start here
-inline constexpr std::size_t kStandardFlagsEnd = 5473;
-
-// Byte positions of the control words in `gesvir`.
-inline constexpr std::size_t kGesvirStandardsTable = 600;
-inline constexpr std::size_t kGesvirStandardsAreaSize = 608;  // int32, words incl. unit word
-inline constexpr std::size_t kGesvirStandardsHandle = 612;
-inline constexpr std::size_t kGesvirDescriptions = 616;
-inline constexpr std::size_t kGesvirDescriptionsAreaSize = 624;  // int32, words
-inline constexpr std::size_t kGesvirDescriptionsHandle = 628;
-
-// Number of standards S; 0 when the table's base or its records would lie
-// outside `data`.
-std::int32_t standardCount();
-// Record k (1..S), or null outside that range.
-unsigned char* standardRecord(std::int32_t k);
-// The unit the records are expressed in (word G - 1); storing it needs a
-// table inside `data`.
-bool storedUnit(double* unit);
-void setStoredUnit(double unit);
-// The model unit (tolerance 13 of the tolerance record).
-double modelUnit();
-
-// Description tables of the description dictionary. `family` 1 frames,
-// 2 number formats, 3 graphics, 4 tolerances.
-struct DescriptionTable {
-  unsigned char* first = nullptr;  // entry 1, null when the family is empty
-  std::int32_t count = 0;
-  std::size_t entryBytes = 0;
-  std::size_t statusOffset = 0;    // status byte within an entry
-  unsigned char* entry(std::int32_t k) const {
-    return first + static_cast<std::size_t>(k - 1) * entryBytes;
-  }
-};
-
-// A description table's base in the four units of `data`, with its count.
-void setDescriptionBase(DescriptionBase& base, const DescriptionTable& table);
-// The table of a family, its count cut to the entries that lie inside `data`.
-DescriptionTable descriptionTable(std::int32_t family);
-// Tolerance kind byte of a tolerance entry (1 simple, 2 composite).
-inline constexpr std::size_t kToleranceKindOffset = 17;
-
-}  // namespace kor::ctx
 
 // ==== Description dictionary ===============================================
 //
@@ -341,17 +197,6 @@ std::int32_t tcbkix(const std::int32_t* mode, std::int32_t* count, std::int32_t*
                     char* fonts, std::int32_t* status, std::size_t fontsLength) noexcept;
 }
 
-namespace kor::ctx {
-// Entry sizes in bytes of the families 1 to 4.
-inline constexpr std::size_t kFrameEntryBytes = 64;
-inline constexpr std::size_t kNumberEntryBytes = 328;
-inline constexpr std::size_t kGraphicEntryBytes = 80;
-inline constexpr std::size_t kToleranceEntryBytes = 312;
-inline constexpr std::size_t kDescriptionNameBytes = 16;
-// Number (1..count) of the first entry of a family named NAME, 0 when none.
-std::int32_t findDescription(std::int32_t family, const char* name);
-}  // namespace kor::ctx
-
 // ==== Symbols, separators and character lookups ============================
 
 extern "C" {
@@ -398,7 +243,6 @@ std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* position,
 std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std::int32_t* code,
                     double* length, std::int32_t* status) noexcept;
 }
-
 
 // ==== Parameter value constraints ==========================================
 extern "C" {

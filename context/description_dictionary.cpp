@@ -14,6 +14,10 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/standards_loading.h"
+#include "context/descriptions.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor::ctx {
 

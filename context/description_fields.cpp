@@ -17,6 +17,9 @@
 #include "context/open_annotation.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "context/descriptions.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "context/context.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "context/context.h"
 #include "context/graphic_lookups.h"
 #include "geometry/geometry.h"
+#include "geometry/font_data.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "context/standards_table.h"
 
 namespace kor::ctx {
 

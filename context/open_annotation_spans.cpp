@@ -6,6 +6,7 @@
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "host/syrcom.h"
+#include "context/open_blocks.h"
 
 namespace kor::ctx {
 

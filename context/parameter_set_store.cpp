@@ -9,6 +9,10 @@
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace kor::ctx {
 

@@ -7,6 +7,7 @@
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
 #include "label/label.h"
+#include "context/parameter_set.h"
 
 namespace {
 

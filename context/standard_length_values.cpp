@@ -6,6 +6,7 @@
 #include "common/bytes.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
+#include "context/parameter_set.h"
 
 namespace {
 

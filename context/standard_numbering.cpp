@@ -7,6 +7,7 @@
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
+#include "context/standards_table.h"
 
 namespace {
 

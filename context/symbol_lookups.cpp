@@ -12,6 +12,8 @@
 #include "context/graphic_lookups.h"
 #include "context/symbol_tables.h"
 #include "host/syrcom.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace {
 

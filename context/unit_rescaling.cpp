@@ -9,6 +9,10 @@
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

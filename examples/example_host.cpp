@@ -33,6 +33,7 @@
 #include "host/syrcom.h"
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/paramaccess.h"
+#include "context/standards_table.h"
 
 namespace {
 

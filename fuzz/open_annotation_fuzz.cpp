@@ -24,6 +24,8 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
 
 namespace {
 

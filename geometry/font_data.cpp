@@ -10,6 +10,8 @@
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "context/standards_table.h"
+#include "geometry/font_data.h"
 
 namespace {
 

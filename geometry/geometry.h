@@ -25,15 +25,6 @@ std::int32_t tcblcu(const std::int32_t* element, std::uint64_t* description,
 
 // ==== Font data of graphic descriptions ====================================
 
-namespace kor::geom {
-// The 88-byte font record: nine 64-bit reals r1..r9, the 8-character font
-// name at bytes 72-79, then two 32-bit words A (byte 80) and B (byte 84).
-inline constexpr std::size_t kFontRecordBytes = 88;
-inline constexpr std::size_t kFontRecordNameOffset = 72;
-inline constexpr std::size_t kFontRecordAOffset = 80;
-inline constexpr std::size_t kFontRecordBOffset = 84;
-}  // namespace kor::geom
-
 extern "C" {
 // Font record of graphic description n. For n of 1 up to the graphic count
 // the program-wide record is updated from entry n and copied out; for n of 0

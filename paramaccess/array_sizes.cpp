@@ -11,6 +11,7 @@
 #include "common/failure_report.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {

@@ -14,6 +14,12 @@
 #include "host/syrcom.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "blockstore/standards_loading.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/current_state_element.h"
+#include "formats/block_model.h"
 
 namespace kor {
 namespace {

@@ -16,6 +16,13 @@
 #include "host/modbase.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "paramaccess/current_state_access.h"
+#include "paramaccess/current_state_element.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 

@@ -12,6 +12,8 @@
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

@@ -15,6 +15,11 @@
 #include "context/context.h"
 #include "host/modbase.h"
 #include "paramaccess/paramaccess.h"
+#include "common/typed_values.h"
+#include "context/parameter_set.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 namespace {

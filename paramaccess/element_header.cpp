@@ -12,6 +12,9 @@
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/field_writes.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
 
 namespace kor {
 namespace {

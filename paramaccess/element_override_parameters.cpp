@@ -16,6 +16,12 @@
 #include "host/syrend.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

@@ -15,6 +15,13 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/current_state_element.h"
+#include "paramaccess/element_values_to_standard.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/field_writes.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

@@ -19,6 +19,9 @@
 #include "host/syrcom.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 namespace {

@@ -8,6 +8,8 @@
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "paramaccess/field_writes.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

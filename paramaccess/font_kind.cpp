@@ -12,6 +12,8 @@
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
 
 namespace {
 

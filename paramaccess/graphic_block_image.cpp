@@ -15,6 +15,8 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "formats/block_model.h"
 
 namespace {
 

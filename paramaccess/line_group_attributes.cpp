@@ -14,6 +14,7 @@
 #include "paramaccess/attribute_fields.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {

@@ -5,6 +5,8 @@
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 

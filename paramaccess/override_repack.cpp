@@ -10,6 +10,10 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/field_writes.h"
+#include "blockstore/block_location.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
 
 namespace kor::fw {
 

@@ -39,108 +39,6 @@ std::int32_t tcbve1(const std::int32_t* element, const char* name, std::int32_t*
                     void* buf, std::int32_t* status, std::size_t nameLength) noexcept;
 }
 
-namespace kor {
-
-// ---- Field dictionary --------------------------------------------------
-inline constexpr int kFieldRowCount = 241;
-inline constexpr int kFieldPathCount = 97;
-inline constexpr int kFieldPathMaxLevels = 5;
-
-struct FieldPathLevel {
-  char node[9];  // node name of the block description, without padding
-  std::int16_t index;  // occurrence; 0 is supplied by the caller
-};
-struct FieldPath {
-  char keyword[9];
-  std::int16_t levels;
-  FieldPathLevel level[kFieldPathMaxLevels];
-};
-
-// Switches of a row.
-inline constexpr std::uint8_t kFieldPathRead = 1;  // read by path even for one index
-inline constexpr std::uint8_t kFieldResize = 2;    // a write may resize the block's item
-
-struct FieldRow {
-  char name[7];
-  std::int16_t count;  // 0: an array field addressed by occurrence
-  std::int32_t type;   // value type code
-  std::uint8_t path;   // index into kFieldPaths
-  std::uint8_t switches;
-};
-extern const FieldPath kFieldPaths[kFieldPathCount];
-extern const FieldRow kFieldRows[kFieldRowCount];
-
-// Row `row` (1..241) of the dictionary; nullptr outside.
-const FieldRow* fieldRow(int row);
-inline const FieldPath& fieldPathOf(const FieldRow& row) { return kFieldPaths[row.path]; }
-
-// Row number of a six-character name (binary search as the lookup does it),
-// 0 when the name is unknown. No side effect.
-int findFieldRow(const char* name, std::size_t nameLength);
-
-// ---- Field path record -------------------------------------------------
-inline constexpr int kFieldPathNodes = 8;
-struct FieldPathRecord {
-  char text[24];
-  char nodes[kFieldPathNodes][8];  // node name of path level j at j - 1
-  std::int32_t occurrenceCount;
-  std::int32_t textLength;         // 24
-  // path[0] is the level count, path[j] the occurrence index of level j:
-  // the list form the path access takes.
-  std::int16_t path[1 + kFieldPathNodes];
-  std::int16_t elementParameter;
-};
-FieldPathRecord& fieldPathRecord();
-// Back to its empty state: blanks, counts and indices 0, text length 24.
-void resetFieldPath();
-
-// The field lookup inside every L-name accessor: finds NAME, fills the path
-// part of the field path record and answers 0 with the row number in *row;
-// reports "PARAMETRE INEXISTANT" (130) and answers 1 for an unknown name,
-// STATUS as it was.
-std::int32_t lookupField(const char* name, std::size_t nameLength, int* row,
-                         std::int32_t* status);
-
-// ---- Located-block cache -----------------------------------------------
-enum LocatedBlock : int {
-  kLocatedHead = 1,
-  kLocatedRepr = 2,
-  kLocatedGrph = 3,
-  kLocatedValu = 4,
-  kLocatedText = 5,
-  kLocatedTxct = 6,
-  kLocatedModl = 7,
-};
-inline constexpr int kLocatedBlockCount = 7;
-struct LocatedBlockEntry {
-  std::uint8_t located;  // logical
-  std::int32_t element;
-};
-// Entry 1..7 as it stands ({0, 0} outside).
-LocatedBlockEntry locatedBlockEntry(int entry);
-// The block keyword of an entry (eight characters), nullptr outside 1..7.
-const char* locatedBlockKeyword(int entry);
-// Clears the located flag of one entry (a block of the element may have
-// moved); entries outside 1..7 are ignored.
-void forgetLocatedBlock(int entry);
-// Makes sure the entry's block is located for ELEMENT: nothing when the
-// entry already names it, else tctloc(ELEMENT, keyword, keyword, 1) and, on
-// success, the entry records ELEMENT. Answers tctloc's result (1 for an
-// entry outside 1..7); STATUS is tctloc's status.
-std::int32_t locateBlockFor(int entry, std::int32_t element, std::int32_t* status);
-
-// Kind sets of the text-line elements (LTYELM). An element of the
-// text-line element kind set (3, 8-19, 22, 27-39, 41, 42) has a stored group
-// count LNBGRP and that many references; one of the single-reference kind
-// set (1, 2, 4-7, 20, 21, 23-26, 40, 43-51) has exactly one reference.
-bool isTextLineGroupKind(std::uint32_t kind);
-bool isSingleReferenceKind(std::uint32_t kind);
-
-// Largest number of values tcbve1 delivers into its caller's buffer.
-inline constexpr int kTextLineValuesMax = 512;
-
-}  // namespace kor
-
 // ==== Reading block fields by name =========================================
 // Reads of annotation fields by L-name: in place through the block's layout
 // dictionary (HEADBLOC, TXCTBLOC, VALUBLOC, most of TEXTBLOC and REPRBLOC),
@@ -244,29 +142,6 @@ std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32
                     std::size_t nameLength) noexcept;
 }
 
-#include <string_view>
-
-namespace kor {
-
-// One row of the current-state record's layout: occurrence 1 at `offset`
-// (0-based byte), `count` occurrences `step` bytes apart (step 0 for one).
-struct CurrentStateField {
-  const char* name;
-  std::uint16_t offset;
-  std::uint8_t type;
-  std::uint8_t count;
-  std::uint8_t step;
-};
-// The layout itself: kCurrentStateLayout, paramaccess/current_state_layout_table.h.
-inline constexpr int kCurrentStateFieldCount = 171;
-
-// The flat occurrence of a U-name addressed by two indices (i, j): the
-// name's row length times (j - 1) plus i; 0 for a name without a two-index
-// layout.
-std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int32_t j);
-
-}  // namespace kor
-
 // ==== Element override parameters ==========================================
 // An S-parameter as it applies to one annotation: the element's own value
 // of an element parameter that it carries, the standard's value otherwise.
@@ -331,47 +206,7 @@ std::int32_t tcbmgy(const std::int32_t* key, const std::int32_t* isym, std::int3
                     const double* lo, const double* an, const double* ec, std::int32_t* status) noexcept;
 }
 
-
 // ==== Text-line element record =============================================
-// One text-line element of an annotation's TXCTBLOC in unpacked form: the
-// element-link record. tcbrli fills it, resolving every graphic attribute
-// that is not the element's own to the standard's value; tcbmli stores it
-// back, setting the own-value bits and writing only the values that differ.
-namespace kor {
-struct ElementLink {
-  double offsetX;
-  double offsetY;
-  std::int16_t frameFlag1;  // 1 clear, 2 set
-  std::int16_t frameFlag2;
-  std::int16_t working[4];  // the element interface's own words, not stored
-  std::int16_t attach[4];   // the attach digits a, b, c, d (1..3)
-  std::int16_t graphicFlag3;
-  std::int16_t attachFlag;
-  std::int16_t frameNumber;  // 0: no frame
-  std::int16_t frameColour;
-  float frameThickness;
-  std::int16_t frameInnerColour;
-  std::int16_t frameLineType;
-  std::int32_t underline;  // 1 off, 2 on
-  std::int32_t overline;
-  float emphasisThickness;
-  std::int32_t strikeThrough;
-  std::int16_t emphasisColour;
-  std::int16_t emphasisLineType;
-  std::int16_t elementColour;
-  std::int16_t elementLineType;
-  float elementThickness;
-};
-static_assert(sizeof(ElementLink) == 80, "the element-link record is 80 bytes without padding");
-// The program-wide element-link record.
-ElementLink& elementLink();
-
-// LACELX of four attach digits (each 1..3) and the attach flag (2 set), and
-// back. The combination a = 0, b = c = d = 1 stands for LACELX 0, no attach
-// code; packAttach answers -1 for any other digit outside 1..3.
-std::int32_t packAttach(const std::int16_t (&digits)[4], std::int16_t attachFlag);
-void unpackAttach(std::uint8_t lacelx, std::int16_t (&digits)[4], std::int16_t* attachFlag);
-}  // namespace kor
 
 extern "C" {
 // RECORD: an 80-byte element-link record, copied from the program-wide one.
@@ -380,7 +215,6 @@ std::int32_t tcbrli(const std::int32_t* key, const std::int32_t* n, void* record
 std::int32_t tcbmli(const std::int32_t* key, const std::int32_t* n, const void* record,
                     std::int32_t* status) noexcept;
 }
-
 
 // ==== Font kind and double-byte texts ======================================
 extern "C" {
@@ -440,24 +274,6 @@ std::int32_t tcbec2(std::int32_t* status) noexcept;
 std::int32_t tcbuce(std::int32_t* status) noexcept;
 }
 
-namespace kor {
-
-inline constexpr std::int32_t kCurrentStateType = 202;
-inline constexpr std::int32_t kCurrentStateSubtype = 2;
-inline constexpr std::int32_t kCurrentStateWords = 298;
-inline constexpr std::int32_t kStandardItemWords = 782;
-
-// The kept current-state element when it still is a 202/2 element; else the
-// element searched (tcbaec), whose number is then kept. 0 when none exists.
-std::int32_t currentStateElement();
-// The element's item of data code CODE when the host hands it out whole:
-// its first byte in `data`, null when it is missing, at address 0, shorter
-// than WORDS or outside `data`. ITEMWORDS receives the host's length.
-unsigned char* currentStateItem(std::int32_t element, std::int32_t code, std::int32_t words,
-                                std::int32_t* itemWords);
-
-}  // namespace kor
-
 // ==== Element block creation and header ====================================
 // The element services of annotation creation. The header record is the
 // 220-byte wide form of HEADBLOC (paramaccess/header_record_layout.h).
@@ -486,7 +302,6 @@ std::int32_t tcbtst(const std::int32_t* element, const std::int32_t* search, std
 // FLAG = 0.
 std::int32_t tcbttb(std::int32_t* flag) noexcept;
 }
-
 
 // ==== Initial block images and description comparison =====================
 // The graphic block of an annotation element written whole, the comparison
@@ -535,12 +350,6 @@ std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status) noexcept;
 std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status) noexcept;
 }
 
-namespace kor {
-inline constexpr int kKeptParameterCount = 123;
-// The kept-parameter list: six-character S-names, in list order.
-extern const char* const kKeptParameters[kKeptParameterCount];
-}  // namespace kor
-
 // ==== Making a standard current ============================================
 // tcbcus creates the current-state element (type 202, subtype 2) in the
 // current set when it has none and makes a standard the current one; tcbcu2
@@ -553,24 +362,6 @@ std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLeng
 std::int32_t tcbxfs(const char* name, std::int32_t* found, std::int32_t* index,
                     std::int32_t* status, std::size_t nameLength) noexcept;
 }
-
-namespace kor {
-
-// The 2384 bytes of the CURSTATE item of a new current-state element.
-const unsigned char* initialCurrentStateRecord();
-
-// Descriptions that tcbcu2 chooses for a base standard: the number formats
-// of UNMFAF (1, 1), (2, 1), (1, 2), (2, 2) and the tolerance description of
-// both UNMDTE occurrences (16-character names once blank-padded).
-struct BaseStandardDescriptions {
-  const char* base;
-  const char* numberFormats[4];
-  const char* tolerance;
-};
-inline constexpr int kBaseStandardCount = 4;
-extern const BaseStandardDescriptions kBaseStandardDescriptions[kBaseStandardCount];
-
-}  // namespace kor
 
 // ==== Text-line element reference writes ===================================
 extern "C" {

@@ -15,6 +15,11 @@
 #include "host/syrcom.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/standards_table.h"
+#include "paramaccess/current_state_element.h"
+#include "paramaccess/field_dictionary.h"
+#include "paramaccess/standard_making_current.h"
 
 using namespace kor;
 

@@ -9,6 +9,10 @@
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 using namespace kor;
 

@@ -1,6 +1,7 @@
 // The two kind sets of the text-line elements of TXCTBLOC.
 #include "blockstore/txct_records.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 

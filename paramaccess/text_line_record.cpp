@@ -15,6 +15,9 @@
 #include "paramaccess/attribute_fields.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
+#include "paramaccess/text_line_record.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 

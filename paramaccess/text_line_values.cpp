@@ -13,6 +13,7 @@
 #include "common/fixed_text.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {

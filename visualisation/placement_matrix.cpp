@@ -2,6 +2,7 @@
 
 #include "common/entry.h"
 #include "visualisation/visualisation.h"
+#include "visualisation/placement_matrix.h"
 
 namespace kor::vis {
 

@@ -14,6 +14,10 @@
 #include "host/fixture.h"
 #include "host/stannor.h"
 #include "host/syrcom.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "tests/current_set.h"
+#include "context/open_blocks.h"
+#include "context/standards_table.h"
 
 namespace {
 

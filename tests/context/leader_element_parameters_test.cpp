@@ -10,6 +10,9 @@
 #include "context/open_annotation.h"
 #include "host/fixture.h"
 #include "tests/context/standards_layout.h"
+#include "blockstore/override_block.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
 
 namespace {
 

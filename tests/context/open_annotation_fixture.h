@@ -8,6 +8,7 @@
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "host/fixture.h"
+#include "context/open_blocks.h"
 
 namespace kortest {
 

@@ -8,6 +8,7 @@
 #include "host/fixture.h"
 #include "host/syrcom.h"
 #include "tests/context/standards_layout.h"
+#include "geometry/font_data.h"
 
 namespace {
 
