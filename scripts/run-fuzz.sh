@@ -11,7 +11,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInf
   -DKOR_FUZZ=ON -DKOR_WERROR=OFF -DKOR_BENCH=OFF -DKOR_FORTRAN=OFF >/dev/null
 targets=()
 for src in "$root"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+cmake --build "$dir" -j "${KOR_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
 mkdir -p "$dir/findings"
 pids=()
 for t in "${targets[@]}"; do
