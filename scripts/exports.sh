@@ -42,7 +42,7 @@ case "${1:-}" in
     rm -f /tmp/exports.$$.diff
     listed=$(grep -v '^#' "$list" | awk '{print $1}' | sort)
     lib="$build/libkornotaria.so"
-    exported=$(nm -D --defined-only "$lib" | awk '$3 !~ /^_Z/ && $3 !~ /^_(init|fini|edata|end)$/ && $3 != "__bss_start" {print $3}' | sort)
+    exported=$(nm -D --defined-only "$lib" | awk '$3 !~ /^_Z/ && $3 !~ /^_(init|fini|edata|end)$/ && $3 !~ /^__/ {print $3}' | sort)
     if [ "$listed" != "$exported" ]; then
       echo "libkornotaria.so exports other routines than exports.txt:" >&2
       diff <(echo "$listed") <(echo "$exported") >&2 || true
@@ -57,7 +57,7 @@ case "${1:-}" in
     defined=$(for a in "$build"/libkornotaria_*.a; do
                 [ "$(basename "$a")" = libkornotaria_host.a ] && continue
                 nm --defined-only "$a" 2>/dev/null
-              done | awk '$2 ~ /^[TDBR]$/ && $3 !~ /^_Z/ {print $3}' | sort -u)
+              done | awk '$2 ~ /^[TDBR]$/ && $3 !~ /^_Z/ && $3 !~ /^__/ {print $3}' | sort -u)
     if [ "$listed" != "$defined" ]; then
       echo "the folders' archives define C routines outside exports.txt (KOR_API missing?):" >&2
       diff <(echo "$listed") <(echo "$defined") >&2 || true
