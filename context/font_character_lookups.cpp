@@ -12,6 +12,7 @@
 #include "context/graphic_lookups.h"
 #include "geometry/geometry.h"
 #include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "host/syrend.h"
 #include "context/standards_table.h"
 #include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "geometry/geometry.h"
+#include "geometry/display_settings.h"
 
 namespace kor::geom {
 // The 88-byte font record: nine 64-bit reals r1..r9, the 8-character font

@@ -54,12 +54,10 @@ case "${1:-}" in
       echo "$leaked" >&2
       status=1
     fi
-    defined=$(for a in "$build"/libkornotaria_*.a; do
-                [ "$(basename "$a")" = libkornotaria_host.a ] && continue
-                nm --defined-only "$a" 2>/dev/null
-              done | awk '$2 ~ /^[TDBR]$/ && $3 !~ /^_Z/ && $3 !~ /^__/ {print $3}' | sort -u)
+    defined=$(nm --defined-only "$build/libkornotaria.a" 2>/dev/null |
+              awk '$2 ~ /^[TDBR]$/ && $3 !~ /^_Z/ && $3 !~ /^__/ {print $3}' | sort -u)
     if [ "$listed" != "$defined" ]; then
-      echo "the folders' archives define C routines outside exports.txt (KOR_API missing?):" >&2
+      echo "libkornotaria.a defines C routines outside exports.txt (KOR_API missing?):" >&2
       diff <(echo "$listed") <(echo "$defined") >&2 || true
       status=1
     fi

@@ -6,8 +6,10 @@
 program callconv
   implicit none
   integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety, trcnum2
-  integer, external :: crkts1, tctdic, tcbdic, tctdtx
+  integer, external :: crkts1, tctdic, tcbdic, tctdtx, gyblpu
   external :: tcvcox, tcvcow, tcvcor2
+  integer :: pres, pmode, pcode, pcount, plist(1), pstate
+  character*8 ptext
   integer :: status, ctx(4), fam, num, r, failures, code, msg, level, kind, i
   character*80 line
   character*8 cpname
@@ -174,6 +176,23 @@ program callconv
   flag = .false.
   call tcvcor2(mode, flag)
   if (iand(int(transfer(flag, 0_1)), 1) /= 1) call fail('tcvcor2 context flag', failures)
+
+  ! The parameter engine by code: a text buffer passed as the values (its
+  ! hidden length is not read), a code outside the dictionary refused
+  ! before anything is read, the failure translated into the record.
+  pres = 0
+  pmode = 1
+  pcode = 383
+  pcount = 1
+  plist(1) = 1
+  pstate = -1
+  ptext = 'KEEPTHIS'
+  glcount = 0
+  status = 0
+  r = gyblpu(pres, pmode, pcode, pcount, plist, ptext, pstate, status)
+  if (r /= 1 .or. status /= 5792) call fail('gyblpu code 383', failures)
+  if (ptext /= 'KEEPTHIS' .or. pstate /= -1) call fail('gyblpu wrote on failure', failures)
+  if (glcount /= 5) call fail('gyblpu record', failures)
 
   if (failures > 0) then
     print '(a)', 'FAIL'

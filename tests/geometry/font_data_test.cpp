@@ -9,6 +9,7 @@
 #include "host/syrcom.h"
 #include "tests/context/standards_layout.h"
 #include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

@@ -1,0 +1,115 @@
+// The geometry's one way into the open annotation's blocks: positions come
+// from the block-offset map, and every byte is read through its bounded spans.
+#include "geometry/open_annotation_reads.h"
+
+#include "common/bytes.h"
+#include "context/context.h"
+#include "context/open_annotation.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
+
+namespace kor::geom::open {
+
+namespace {
+
+using kor::ctx::MapSpan;
+
+// The rest of the graphic block from byte position `from` on (empty when
+// the block is not open or `from` lies outside it).
+MapSpan graphicFrom(std::int64_t from) {
+  const MapSpan grph = kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+  const std::int64_t at = from - grph.byte();
+  if (!grph.present() || from <= 0 || at < 0 || at > grph.length()) return {};
+  return {from, grph.length() - at};
+}
+
+// The span of a part, as the block-offset map holds it; empty when the
+// opening did not find it.
+MapSpan spanOf(Part part) {
+  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  const kor::ctx::OpenBlocks& found = kor::ctx::openBlocks();
+  switch (part) {
+    case Part::kHead: return kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+    case Part::kGraphic: return kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+    case Part::kLeader: return found.leaderPart > 0 ? graphicFrom(found.leaderPart) : MapSpan{};
+    case Part::kProjection: return graphicFrom(map.grphProjection.byte);
+    case Part::kEndArea: return graphicFrom(map.grphSymbols.byte);
+    case Part::kTextContext: return kor::ctx::openBlock(kor::ctx::OpenBlock::txct);
+    case Part::kSystem: return kor::ctx::openBlock(kor::ctx::OpenBlock::modl);
+  }
+  return {};
+}
+
+// The bytes through the span's bounded read (a read outside it is refused
+// and reported).
+const unsigned char* read(const MapSpan& span, std::int64_t offset, std::size_t bytes) {
+  if (!span.present()) return nullptr;
+  return span.bytes(offset, static_cast<std::int64_t>(bytes));
+}
+
+}  // namespace
+
+const unsigned char* openBytes(Part part, std::int64_t offset, std::size_t bytes) {
+  return read(spanOf(part), offset, bytes);
+}
+
+const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
+  if (!kor::ctx::openBlocks().grph) return nullptr;
+  return read(kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record), offset, bytes);
+}
+
+const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
+  if (!kor::ctx::openBlocks().grph || record < 1) return nullptr;
+  const std::int64_t list = 2 * kor::ctx::blockOffsetMap().grphIntersections.half;
+  return read(graphicFrom(list + 20 * static_cast<std::int64_t>(record - 1)), offset, bytes);
+}
+
+const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
+  if (!kor::ctx::openBlocks().valu) return nullptr;
+  return read(kor::ctx::openRecord(kor::ctx::OpenRecord::value, record), offset, bytes);
+}
+
+std::int32_t byteAt(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 1);
+  return p ? *p : 0;
+}
+
+std::int32_t int16At(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 2);
+  return p ? kor::get<std::int16_t>(p, 0) : 0;
+}
+
+double real32At(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 4);
+  return p ? kor::get<float>(p, 0) : 0.0;
+}
+
+double real64At(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 8);
+  return p ? kor::get<double>(p, 0) : 0.0;
+}
+
+void pointAt(Part part, std::int64_t offset, double out[2]) {
+  const unsigned char* p = openBytes(part, offset, 16);
+  out[0] = p ? kor::get<double>(p, 0) : 0.0;
+  out[1] = p ? kor::get<double>(p, 8) : 0.0;
+}
+
+bool firstSegmentOf(std::int32_t record, FirstSegment& out) {
+  out = FirstSegment{};
+  const unsigned char* head = attachmentBytes(record, 0, 16);
+  if (head == nullptr || head[8] == 0) return false;
+  // Own attributes (bits 0 to 2 of byte 11) put 8 bytes before the segments.
+  const std::int64_t first = head[11] != 0 && head[11] != 8 ? 24 : 16;
+  const unsigned char* segment = attachmentBytes(record, first, 24);
+  if (segment == nullptr) return false;
+  out.type = segment[0];
+  out.second = segment[1];
+  out.point[0] = kor::get<double>(segment, 8);
+  out.point[1] = kor::get<double>(segment, 16);
+  return true;
+}
+
+}  // namespace kor::geom::open
