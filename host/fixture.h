@@ -72,13 +72,14 @@ void setBatch(bool on);              // lbatch
 void setCodingChange(std::int32_t);  // kjscur
 void setFacility(bool on);           // mntpl
 void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
+void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 
 // ---- Refusals and observation -------------------------------------------
 // The n-th call of the operation from now on (1: the next one) is refused:
 // it answers 1 (and its status 1 where it has one) and changes nothing.
 // Operations that can be refused: altes, alpatt, crccop, adres1, adress,
 // defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
-// giuchg, gmuppl, lecila, inipil, empile.
+// giuchg, gmuppl, lecila, inipil, empile, crcsup.
 void refuse(std::string_view operation, int nth = 1);
 // The n-th adres1 (or adress) from now on that finds its item answers
 // result 0 with address 0 and the item's length: the way a host may report
