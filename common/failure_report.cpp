@@ -18,9 +18,9 @@ std::int32_t gLastErrorNumber = 0;
 std::int32_t lastErrorNumber() { return gLastErrorNumber; }
 void clearLastErrorNumber() { gLastErrorNumber = 0; }
 
-void recordErrorNumber(std::int32_t* status, std::int32_t family, std::int32_t number) {
+std::int32_t recordErrorNumber(std::int32_t* status, std::int32_t family, std::int32_t number) {
   gLastErrorNumber = number;
-  ierset(status, gErrorContext, &family, &number);
+  return ierset(status, gErrorContext, &family, &number);
 }
 
 char* messageArea() { return gMessageArea; }
