@@ -30,8 +30,8 @@ bool WorkArea::reserve(std::int32_t count) {
   }
   std::int64_t index = 0;
   std::int32_t handle = 0;
-  if (altes(base_, &kind_, &count, &index, &handle) != 0 || handle == 0 || index < 1) {
-    if (handle != 0) detes(&handle);
+  // The index may be 0 or negative: an area may lie below the base.
+  if (altes(base_, &kind_, &count, &index, &handle) != 0 || handle == 0) {
     at_ = nullptr;
     capacity_ = 0;
     return false;

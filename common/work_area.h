@@ -50,7 +50,8 @@ class WorkArea {
   }
   // Elements the current storage holds.
   std::int32_t capacity() const { return capacity_; }
-  // Position of the storage counted in elements from the base, from 1.
+  // Position of the storage counted in elements from the base, from 1 (0 or
+  // negative for an area that lies below the base).
   std::int64_t index() const { return index_; }
   // Handle of the work area held; 0 when the fixed array serves.
   std::int32_t handle() const { return handle_; }
