@@ -10,12 +10,15 @@
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "host/fixture.h"
+#include "tests/leak_checked_test.h"
 
 namespace {
 
 namespace fx = host::fixture;
 
-TEST(ElementClassGuard, WantedClassesAgainstElementsOfEveryClass) {
+class ElementClassGuard : public kor::test::LeakCheckedTest {};
+
+TEST_F(ElementClassGuard, WantedClassesAgainstElementsOfEveryClass) {
   // Rows: wanted class; columns: elements of type 98, subtype 1 to 4.
   // Y accepted, N refused as the wrong class, I refused as an invalid wish.
   struct Row {
@@ -62,7 +65,7 @@ TEST(ElementClassGuard, WantedClassesAgainstElementsOfEveryClass) {
   }
 }
 
-TEST(ElementClassGuard, AnElementThatCannotBeClassedFailsWithoutAMessageOfItsOwn) {
+TEST_F(ElementClassGuard, AnElementThatCannotBeClassedFailsWithoutAMessageOfItsOwn) {
   struct Case {
     const char* what;
     std::int32_t element;

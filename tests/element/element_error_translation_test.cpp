@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,10 +57,19 @@ std::vector<Row> parsePublished() {
     const std::string& l = cells[2];
     r.lineCount = l == "none" ? 0 : std::stoi(l);
     const bool all80 = l.find("of length 80") != std::string::npos;
-    static const std::regex quoted(R"re("([^"]*)"(?: \((?:length )?(\d+)\))?)re");
-    for (auto it = std::sregex_iterator(l.begin(), l.end(), quoted); it != std::sregex_iterator();
-         ++it)
-      r.lines.push_back({(*it)[1], all80 ? 80 : std::stoi((*it)[2]), true});
+    // Each quoted text, with the length written after it: "(length N)" or "(N)".
+    for (std::size_t at = l.find('"'); at != std::string::npos; at = l.find('"', at)) {
+      const std::size_t end = l.find('"', at + 1);
+      Line line{l.substr(at + 1, end - at - 1), 80, true};
+      at = end + 1;
+      if (!all80) {
+        const std::size_t open = l.find('(', at);
+        std::size_t digits = open + 1;
+        if (l.compare(digits, 7, "length ") == 0) digits += 7;
+        line.length = std::stoi(l.substr(digits));
+      }
+      r.lines.push_back(line);
+    }
     if (l.find("and a blank line") != std::string::npos) r.lines.push_back({"", 80, true});
     if (l.find("then lengths 0 and 0") != std::string::npos) {
       r.lines.push_back({"", 0, false});

@@ -11,6 +11,7 @@
 #include "element/create/failure_chain.h"
 #include "tests/paramaccess/annotation_writes_fixture.h"
 #include "tests/paramaccess/current_state_fixture.h"
+#include "tests/leak_checked_test.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::int32_t transfer(std::int32_t mode, std::int32_t holder, const char* name, 
 
 // The current set: a current-state element of the current set with the
 // project's standard 1 (SUTUMO an element parameter, SANBRI a general one).
-class CurrentSetTransfer : public ::testing::Test {
+class CurrentSetTransfer : public kor::test::LeakCheckedTest {
  protected:
   void SetUp() override {
     kortest::loadStandards();
@@ -63,6 +64,18 @@ TEST_F(CurrentSetTransfer, ReadsThroughTheSelectorOfTheHolder) {
     ASSERT_EQ(transfer(kRead, holder, "UNMCOO", 4, 1, &number, &status), 0);
     EXPECT_EQ(number, 1);
   }
+}
+
+TEST_F(CurrentSetTransfer, HolderZeroIsAnElementNotTheCurrentSet) {
+  // The current set held in memory is read without the model; element 0's
+  // blocks are looked for in the model (and not found).
+  double v = 0;
+  std::int32_t status = 0;
+  const long before = host::fixture::callCount("adres1");
+  ASSERT_EQ(transfer(kRead, -2, "SUTUMO", 8, 1, &v, &status), 0);
+  EXPECT_EQ(host::fixture::callCount("adres1"), before);
+  EXPECT_EQ(transfer(kRead, 0, "SUTUMO", 8, 1, &v, &status), 1);
+  EXPECT_GT(host::fixture::callCount("adres1"), before);
 }
 
 TEST_F(CurrentSetTransfer, FailuresGiveNinetyOneWithTheName) {
@@ -150,7 +163,10 @@ TEST_F(CurrentSetTransfer, AWriteOfManyValuesReadsOneIntoTheValueBuffer) {
 // An element's standard parameters (writes_fixture: standard 1 carries
 // SUTUMO as an element parameter, SPOSIT as a general one; the annotation's
 // own SUTUMO is 2.5).
-class ElementTransfer : public writes_fixture::Annotations {};
+class ElementTransfer : public writes_fixture::Annotations {
+ protected:
+  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
+};
 
 TEST_F(ElementTransfer, ReadsAndWritesTheElementsOwnValues) {
   const std::int32_t e = annotation(7);
