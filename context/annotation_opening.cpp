@@ -9,7 +9,7 @@
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
-#include "element/create/element_create.h"
+#include "element/create/annotation_work_record.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"

@@ -10,6 +10,7 @@
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "host/fixture.h"
 #include "host/stannor.h"
