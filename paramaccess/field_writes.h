@@ -14,6 +14,8 @@
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
 #include "paramaccess/field_dictionary.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
 
 namespace kor::fw {
 

@@ -16,6 +16,7 @@
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

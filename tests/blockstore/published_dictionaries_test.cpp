@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/dictionaries.h"
 
 namespace {
 

@@ -18,6 +18,10 @@
 #include "blockstore/override_field_order.h"
 #include "common/bytes.h"
 #include "context/context.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "blockstore/override_block.h"
+#include "blockstore/dictionaries.h"
 #include "host/fixture.h"
 
 namespace {

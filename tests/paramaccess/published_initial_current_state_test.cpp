@@ -16,6 +16,8 @@
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/standard_making_current.h"
+#include "blockstore/dictionaries.h"
 
 namespace {
 

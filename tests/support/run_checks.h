@@ -12,6 +12,9 @@
 #include "geometry/dimension_scratch.h"
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
 
 namespace kor::test {
 
