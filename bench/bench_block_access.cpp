@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "blockstore/block_location.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "host/fixture.h"

@@ -10,6 +10,7 @@
 #include "host/modbase.h"
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

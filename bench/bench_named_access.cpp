@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "blockstore/block_location.h"
 #include "host/syrcom.h"
 
 namespace {

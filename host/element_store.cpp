@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/bytes.h"
+#include "formats/bytes.h"
 #include "host/standin.h"
 #include "host/standin_state.h"
 #include "host/syrcom.h"
@@ -103,6 +103,20 @@ bool removeItem(Element& element, std::int32_t code) {
   if (it == element.items.end()) return false;
   arena::give(it->chunk);
   element.items.erase(it);
+  return true;
+}
+
+bool erase(std::int32_t id) {
+  auto& els = store().elements;
+  auto it = els.find(id);
+  if (it == els.end()) return false;
+  for (const Item& item : it->second.items) arena::give(item.chunk);
+  els.erase(it);
+  for (auto& [other, e] : els) {
+    std::erase(e.members, id);
+    for (auto& [link, list] : e.chains) std::erase(list, id);
+    std::erase_if(e.parameters, [id](const auto& p) { return p.second == id; });
+  }
   return true;
 }
 

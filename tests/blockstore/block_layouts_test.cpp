@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/layout_columns.h"
 #include "common/fixed_text.h"
 #include "host/modacc/engine.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/blockstore/layout_fixture.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 
