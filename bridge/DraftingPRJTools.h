@@ -76,3 +76,25 @@ class KorDrwToleranceServices {
   static std::int32_t ConvertTolerance(double nominal, const char* tolerance, const char* text,
                                        double& upper, double& lower);
 };
+
+// ==== Standard-context sessions =============================================
+class VelmoraEntity;
+
+// Point the legacy model and drafting-standard context of the standard
+// library at the model of ENTITY before the procedural annotation routines
+// run on it. Sessions nest: each BeginPRJSession saves the current model and
+// standard-context element, and EndPRJSession restores the innermost saved
+// context. A null entity or one whose model cannot be found is reported to
+// the host's fatal-error routine ("AssertionFailed:entity",
+// "AssertionFailed:model", source DraftingPRJTools) and changes nothing.
+// Without a current model, BeginPRJSession saves nothing (its matching end
+// only resets the working state and the project context).
+void BeginPRJSession(VelmoraEntity* entity);
+void EndPRJSession();
+// Switches to the model of ENTITY without saving, reloads the block
+// description and the standard, and empties the located-block cache.
+void SwapContainer(VelmoraEntity* entity);
+// Resets the working state; mode 1 or 2 also reload the block description
+// and the standard; mode 2 also resets the stored 2D view transform and makes
+// the visualisation context the older generation's (flag 1).
+void ResetDraftingPRJ(int mode);

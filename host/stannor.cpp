@@ -259,6 +259,11 @@ std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* cont
   return 0;
 }
 
+std::int32_t tctpjj() {
+  host::countCall("tctpjj");
+  return 0;
+}
+
 std::int32_t tcbrzi(const std::int32_t*) {
   host::countCall("tcbrzi");
   return 0;

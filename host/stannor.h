@@ -70,6 +70,8 @@ std::int32_t tcbloc(std::int32_t* flag);
 std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* context);
 // Resets the working state (counted only).
 std::int32_t tcbrzi(const std::int32_t* one);
+// Resets the project standard's working state (counted only).
+std::int32_t tctpjj();
 // Context elements: (1, 1, out) the standard-context element number, the
 // current set (0 = none); (2, 1, in) makes an element number the
 // standard-context element; (2, 2, in) the project-context element; (1, 2,
