@@ -88,6 +88,7 @@ void setBatch(bool on);              // lbatch
 void setCodingChange(std::int32_t);  // kjscur
 void setFacility(bool on);           // mntpl
 void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
+void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 
 // ---- Refusals and observation -------------------------------------------
 // The n-th call of the operation from now on (1: the next one) is refused:
@@ -96,7 +97,7 @@ void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
 // defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
 // giuchg, gmuppl, lecila, inipil, empile, crcsup, crksup, crktst, crcent,
 // bcnv, sori4, lectp0, lectp1, lecpar, lecpsu, suppar, recwsp, lecchn,
-// mbueff.
+// mbueff, sorr8.
 void refuse(std::string_view operation, int nth = 1);
 // The n-th adres1 (or adress) from now on that finds its item answers
 // result 0 with address 0 and the item's length: the way a host may report
