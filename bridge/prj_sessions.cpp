@@ -62,6 +62,7 @@ void enter(VelmoraEntity* entity) {
   if (giucnz(&number, &element, &status) != 0 || lectyp(&element, &type, &subtype) != 0)
     subtype = 0;
   switchContext(1, subtype == kStandardContextSubtype ? number : 0);
+  kor::forgetCurrentStateElement();
 }
 
 void reloadDescriptionAndStandard() {
@@ -101,6 +102,7 @@ void EndPRJSession() {
   if (saved.model == nullptr) return;
   saved.model->MakeCurrent();
   switchContext(1, saved.standardElement);
+  kor::forgetCurrentStateElement();
 }
 
 void SwapContainer(VelmoraEntity* entity) {
