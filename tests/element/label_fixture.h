@@ -130,9 +130,7 @@ class LabelFixture : public kor::test::LeakCheckedTest {
   // The element's text-line table in row form, read from the stored block.
   Label readLabel() const { return readLabel(element_); }
   static Label readLabel(std::int32_t e) {
-    const std::vector<std::byte> raw = host::fixture::item(e, 166);
-    std::vector<std::uint8_t> bytes(raw.size());
-    std::memcpy(bytes.data(), raw.data(), raw.size());
+    const std::vector<std::uint8_t> bytes = labelBytes(e);
     const host::fixture::Block b("TXCTBLOC", bytes);
     auto i16 = [&](const std::string& path, const char* name) -> std::int32_t {
       const std::int32_t at = b.offsetOf(path, name);
@@ -162,6 +160,14 @@ class LabelFixture : public kor::test::LeakCheckedTest {
       rows.push_back(r);
     }
     return rows;
+  }
+
+  // The stored TXCTBLOC.
+  static std::vector<std::uint8_t> labelBytes(std::int32_t e) {
+    const std::vector<std::byte> raw = host::fixture::item(e, 166);
+    std::vector<std::uint8_t> bytes(raw.size());
+    std::memcpy(bytes.data(), raw.data(), raw.size());
+    return bytes;
   }
 
   static std::int32_t readCount(std::int32_t e, const char* name) {
