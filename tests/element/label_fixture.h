@@ -17,6 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "element/create/label_kinds.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
+#include "host/fixture_project.h"
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/current_set.h"
@@ -65,6 +70,8 @@ struct ItemCounts {
 class LabelFixture : public kor::test::LeakCheckedTest {
  protected:
   void SetUp() override {
+    const std::string extra = extraStandards();
+    if (!extra.empty()) host::fixture::installProject(projectWith(extra));
     loadStandards();
     set_ = kor::test::newCurrentSet();
     std::int32_t status = 0;
@@ -88,6 +95,15 @@ class LabelFixture : public kor::test::LeakCheckedTest {
     EXPECT_EQ(tcbhea(&e, &two, record, &version, &status), 0) << messageText();
     return e;
   }
+
+  void TearDown() override {
+    if (!project_.empty()) std::filesystem::remove_all(project_);
+    LeakCheckedTest::TearDown();
+  }
+
+  // Lines that a test's project adds to the end of the defaults of every
+  // standard of the default project ("SDECRY(6) = 2.5", "element SENCEP").
+  virtual std::string extraStandards() const { return {}; }
 
   std::int32_t element() const { return element_; }
   std::int32_t set() const { return set_; }
@@ -239,6 +255,26 @@ class LabelFixture : public kor::test::LeakCheckedTest {
   }
 
  private:
+  // A copy of the default project whose standards' defaults gain EXTRA.
+  std::string projectWith(const std::string& extra) {
+    const std::string shipped = host::fixture::shippedProject("default");
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("kor-label-project-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(shipped + "/descriptions.txt", dir / "descriptions.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(shipped + "/standards.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string standards = text.str();
+    // At the end of the defaults, after the values they replace.
+    standards.insert(standards.find("[standard "), extra + "\n");
+    std::ofstream(dir / "standards.txt") << standards;
+    project_ = dir.string();
+    return project_;
+  }
+
+  std::string project_;
   std::int32_t set_ = 0;
   std::int32_t element_ = 0;
 };
