@@ -173,6 +173,14 @@ TEST_F(MemberTableSize, TableOf129SlotsTakesAWorkArea) {
   EXPECT_EQ(readLabel()[0].members, (std::vector<std::int32_t>{43, 2, 3, 0}));
 }
 
+TEST_F(MemberTableSize, RemovalOf128SlotsStaysInTheValueBuffer) {
+  writeLabel(wideLabel(32, 4));
+  host::fixture::refuse("altes");
+  std::int32_t e = element(), group = 1, position = 1, count = 4, status = 0;
+  ASSERT_EQ(tcgix4(&e, &group, &position, &count, &status), 0) << kortest::messageText();
+  EXPECT_EQ(readLabel()[0].members, (std::vector<std::int32_t>{3, 4, 5}));
+}
+
 TEST_F(MemberTableSize, RemovalInAWorkArea) {
   writeLabel(wideLabel(43, 3));
   std::int32_t e = element(), group = 1, position = 2, count = 3, status = 0;
