@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ using kortest::LabelRow;
 
 using Insert = std::int32_t (*)(const std::int32_t*, const std::int32_t*, const std::int32_t*,
                                 std::int32_t*);
+// An insertion routine under its name.
+struct Inserter {
+  const char* name;
+  Insert run;
+};
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const Inserter& i) { return os << i.name; }
 
 // A text of one line (element 2) of three sub-texts (3, 4, 5) and a new
 // sub-text leaf 6 that belongs to nothing yet.
@@ -43,7 +50,7 @@ const InsertionCase kInsertions[] = {
 };
 
 class MemberInsertion : public kortest::LabelFixture,
-                        public ::testing::WithParamInterface<Insert> {
+                        public ::testing::WithParamInterface<Inserter> {
  protected:
   // Raises the line's count as the callers do and inserts element 6.
   std::int32_t insert(std::int32_t side, std::int32_t position) {
@@ -60,7 +67,7 @@ class MemberInsertion : public kortest::LabelFixture,
     annotationWorkRecord().insertionSide = side;
     annotationWorkRecord().insertionPosition = position;
     annotationWorkRecord().memberCount = count;
-    const std::int32_t result = GetParam()(&e, &member, &group, &status);
+    const std::int32_t result = GetParam().run(&e, &member, &group, &status);
     EXPECT_EQ(status, 0);
     return result;
   }
@@ -98,7 +105,7 @@ TEST_P(MemberInsertion, PositionsOutsideTheListAreRefusedUnchanged) {
     annotationWorkRecord().insertionPosition = b.position;
     ChainRecorder chain;
     std::int32_t member = 6;
-    EXPECT_EQ(GetParam()(&e, &member, &group, &status), 1);
+    EXPECT_EQ(GetParam().run(&e, &member, &group, &status), 1);
     EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(readLabel(), raised);
   }
@@ -117,11 +124,9 @@ TEST_P(MemberInsertion, RefusedCopyHands121) {
   EXPECT_EQ(chain.labels(), (std::vector<std::string>{" VAL01", "I0LONG"}));
 }
 
-Insert kTableInsert = tcgix1;
-Insert kListInsert = tcgix7;
 INSTANTIATE_TEST_SUITE_P(ThroughTableAndList, MemberInsertion,
-                         ::testing::Values(kTableInsert, kListInsert),
-                         [](const auto& info) { return info.index == 0 ? "Table" : "OneList"; });
+                         ::testing::Values(Inserter{"Table", tcgix1}, Inserter{"OneList", tcgix7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A label whose group 1 has COUNT members followed by ROWS - 1 sub-text
 // leaves (elements 2..ROWS), the first COUNT of them its members.
