@@ -11,20 +11,22 @@ namespace kor {
 
 namespace {
 char gMessageArea[kMessageLength];  // zero bytes at load
-std::int32_t gErrorContext[4];
+ErrorContextBlock gErrorContext{};
 std::int32_t gLastErrorNumber = 0;
 }  // namespace
 
 std::int32_t lastErrorNumber() { return gLastErrorNumber; }
 void clearLastErrorNumber() { gLastErrorNumber = 0; }
 
-std::int32_t recordErrorNumber(std::int32_t* status, std::int32_t family, std::int32_t number) {
+std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family,
+                               std::int32_t number) {
   gLastErrorNumber = number;
-  return ierset(status, gErrorContext, &family, &number);
+  return ierset(status, errorContext(), &family, &number);
 }
 
 char* messageArea() { return gMessageArea; }
-std::int32_t* errorContext() { return gErrorContext; }
+std::int32_t* errorContext() { return &gErrorContext.code; }
+ErrorContextBlock& errorContextBlock() { return gErrorContext; }
 
 std::int32_t reportFailure(std::int32_t* status, std::int32_t code, std::string_view message,
                            std::int32_t family, std::int32_t number,
@@ -35,10 +37,10 @@ std::int32_t reportFailure(std::int32_t* status, std::int32_t code, std::string_
   static constexpr char kVal01[] = " VAL01";
   const std::int32_t textKind = 14;
   const std::int32_t one = 1;
-  ierecv(status, gErrorContext, kVal01, &textKind, &one, gMessageArea, sizeof kVal01 - 1,
+  ierecv(status, errorContext(), kVal01, &textKind, &one, gMessageArea, sizeof kVal01 - 1,
          kMessageLength);
   for (const ErrorValue& v : values) {
-    ierecv(status, gErrorContext, v.label.data(), &v.kind, &one, v.value, v.label.size(),
+    ierecv(status, errorContext(), v.label.data(), &v.kind, &one, v.value, v.label.size(),
            v.length);
   }
   return 1;

@@ -30,10 +30,23 @@ inline constexpr std::int32_t kCalleeFailed = 999;
 char* messageArea();
 std::int32_t* errorContext();
 
+// The error context block as the user-programming interface fills it when
+// a written value is refused and exchanges it with its callers: 24 bytes,
+// all 0 at load. errorContext() points at its first word.
+struct ErrorContextBlock {
+  std::int32_t code;        // parameter code
+  std::int32_t occurrence;  // occurrence at fault
+  double low;               // limits of the refused value
+  double high;
+};
+static_assert(sizeof(ErrorContextBlock) == 24, "the error context block is 24 bytes");
+ErrorContextBlock& errorContextBlock();
+
 // A labelled value reported with a failure ("IER", "PARAM", ...).
 struct ErrorValue {
   std::string_view label;
-  std::int32_t kind;     // 6 a 32-bit integer, 13 a text of its own length, 14 a text
+  std::int32_t kind;     // 6 a 32-bit integer, 8 a 64-bit real, 13 a text of its own
+                         // length, 14 a text
   const void* value;
   std::size_t length;    // text length; 0 for numbers
 };
@@ -47,6 +60,9 @@ inline ErrorValue errText(std::string_view label, std::string_view text) {
 // hands a name or a short text.
 inline ErrorValue errSizedText(std::string_view label, std::string_view text) {
   return {label, 13, text.data(), text.size()};
+}
+inline ErrorValue errReal(std::string_view label, const double& value) {
+  return {label, 8, &value, 0};
 }
 
 // Reports a failure and answers 1. The status is set to `code` unless `code`
@@ -64,7 +80,8 @@ std::int32_t lastErrorNumber();
 void clearLastErrorNumber();
 // Hands one error number to `ierset` and keeps it as the last error number;
 // answers what ierset answered (1 when the status is negative).
-std::int32_t recordErrorNumber(std::int32_t* status, std::int32_t family, std::int32_t number);
+std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family,
+                               std::int32_t number);
 
 // Report of a called routine's failure: "ERREUR " and the callee's name in
 // upper case, error number 999, and the callee's status under "IER".

@@ -124,10 +124,24 @@ enum Switch : int {
 };
 
 struct AnnotationParameterSet {
-  // Dimension-system fields.
+  // Dimension-system fields. memberCount is n, memberNumber the rank k of the
+  // open annotation in its system, inSystem the switch (bit 0: a system of
+  // at least two members).
   std::int32_t memberCount = 0;
   std::int32_t memberNumber = 0;
   std::uint8_t inSystem = 0;
+  // The ordered member list of the system being drawn: its head element,
+  // the number of members listed first (q2, the m of the initial geometry
+  // and the dimension-line settings), the number listed second (q1, their
+  // m2) and the identifiers, the q2 first-listed ones followed by the q1
+  // others.
+  std::int32_t systemHead = 0;
+  std::int32_t firstListedCount = 0;   // q2 (m)
+  std::int32_t secondListedCount = 0;  // q1 (m2)
+  std::int32_t systemMembers[128] = {};
+  // 255 when the first end of the open member lies on the point its
+  // predecessor left (reset by every initial geometry).
+  std::uint8_t coincidentPreviousPoint = 0;
   // Entity key; for the system block word k is the base index + 1 of block k.
   std::int64_t entityKey[8] = {};
   // Header copy.

@@ -1,20 +1,19 @@
 // An example host program: it drives the library the way a drafting module
 // of the host does on the stand-in host, and prints what a drafting person
-// would want to see.
+// wants to see: the project and its standards, each annotation made (its
+// values and tolerances in the drawing's unit, its texts, the settings that
+// differ from its standard's) and how the current standard differs from a
+// second one. `--help` lists the options.
 //
-//   kornotaria_example [--standard ISO|ANSI|JIS|DIN] [--project DIR]
-//                      [--data-statements]
-//
-// It loads the project (the default project shipped with the sources unless
-// --project names another), makes the standard current on an empty drawing,
-// creates a distance dimension with a value and its tolerances and a text
-// annotation, writes and reads their fields by name, opens each annotation
-// and lists it. Last it shows how a failing routine's report reaches the
-// host's message record and, with --data-statements, lists the project's
-// standards table and description dictionary as data statements.
+// Exit codes: 0 done, 1 the project could not be loaded or a routine failed,
+// 2 a usage error (an unknown option or standard).
+#include <unistd.h>
+
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,32 +33,111 @@
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/paramaccess.h"
 
+#ifndef KOR_EXAMPLE_DATA_FROM_BIN
+#define KOR_EXAMPLE_DATA_FROM_BIN "../share/KorNotaria"
+#endif
+
 namespace {
 
 namespace hdr = kor::header;
 
+constexpr const char* kUsage =
+    "usage: kornotaria_example [--project DIR] [--standard NAME] [--compare NAME]\n"
+    "                          [--unit mm|in] [--dump] [--error-demo] [--data-statements]\n";
+
+constexpr const char* kHelp =
+    "Builds a distance dimension and a text annotation on an empty drawing under\n"
+    "one drafting standard of a project, and shows them as a drafting person sees\n"
+    "them.\n"
+    "\n"
+    "  --project DIR     the project directory (standards.txt, descriptions.txt);\n"
+    "                    by default the example's own project, found beside the\n"
+    "                    program or in the installed data folder\n"
+    "  --standard NAME   the standard to work under (ISO when the project has it,\n"
+    "                    else its first standard)\n"
+    "  --compare NAME    the standard to compare it with (by default DIN for ISO,\n"
+    "                    ISO for the others, when the project has it)\n"
+    "  --unit mm|in      the drawing's unit (mm by default); the project's lengths\n"
+    "                    are rescaled to it\n"
+    "  --dump            also lists each annotation's fields by name and its blocks\n"
+    "  --error-demo      also shows how a failing routine's report reaches the\n"
+    "                    host's message record\n"
+    "  --data-statements also lists the project's standards table and description\n"
+    "                    dictionary as data statements\n"
+    "  --help            this text\n"
+    "\n"
+    "Exit codes: 0 done, 1 the project could not be loaded or a routine failed,\n"
+    "2 a usage error.\n";
+
 struct Options {
-  std::string standard = "ISO";
-  std::string project;
+  std::string standard;  // empty: ISO or the project's first
+  std::string compare;   // empty: chosen from the project
+  std::string project;   // empty: the example's own
+  double unit = 1.0;     // the drawing's unit in millimetres
+  bool dump = false;
+  bool errorDemo = false;
   bool dataStatements = false;
+  bool help = false;
 };
 
-bool parse(int argc, char** argv, Options& options) {
+// A usage error: the message, then the usage lines, exit code 2.
+struct UsageError {
+  std::string what;
+};
+
+Options parse(int argc, char** argv) {
+  Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if ((arg == "--standard" || arg == "-s") && i + 1 < argc) {
-      options.standard = argv[++i];
-    } else if ((arg == "--project" || arg == "-p") && i + 1 < argc) {
-      options.project = argv[++i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError{"option " + std::string(arg) + " needs a value"};
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--standard" || arg == "-s") {
+      options.standard = value();
+    } else if (arg == "--compare") {
+      options.compare = value();
+    } else if (arg == "--project" || arg == "-p") {
+      options.project = value();
+    } else if (arg == "--unit") {
+      const std::string unit = value();
+      if (unit == "mm") {
+        options.unit = 1.0;
+      } else if (unit == "in") {
+        options.unit = 25.4;
+      } else {
+        throw UsageError{"unknown unit " + unit + "; the units are mm and in"};
+      }
+    } else if (arg == "--dump") {
+      options.dump = true;
+    } else if (arg == "--error-demo") {
+      options.errorDemo = true;
     } else if (arg == "--data-statements") {
       options.dataStatements = true;
     } else {
-      return false;
+      throw UsageError{"unknown option " + std::string(arg)};
     }
   }
-  for (const char* known : {"ISO", "ANSI", "JIS", "DIN"})
-    if (options.standard == known) return true;
-  return false;
+  return options;
+}
+
+// The example's own project: beside the program (the build tree), else in
+// the data folder of the installed tree, both found from where the program
+// is, so the checkout or the installed tree can move.
+std::string defaultProject(std::string& looked) {
+  std::error_code ec;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const std::filesystem::path dir = program.parent_path();
+  for (const std::filesystem::path& candidate :
+       {dir / "projects" / "default",
+        (dir / KOR_EXAMPLE_DATA_FROM_BIN / "projects" / "default").lexically_normal()}) {
+    if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+    looked += (looked.empty() ? "" : " and ") + candidate.string();
+  }
+  return {};
 }
 
 std::string message() {
@@ -67,12 +145,52 @@ std::string message() {
   return std::string(area);
 }
 
-// A routine that fails ends the example with its message.
+// A routine that fails ends the example with its message (exit code 1).
 struct Failed {
   std::string what;
 };
 void check(std::int32_t result, const char* what) {
-  if (result != 0) throw Failed{std::string(what) + ": " + message()};
+  if (result != 0) throw Failed{std::string(what) + " failed: " + message()};
+}
+
+// ---- Units -----------------------------------------------------------------
+
+struct UnitName {
+  std::string symbol, words;
+};
+UnitName unitName(double millimetres) {
+  struct Known {
+    double mm;
+    const char* symbol;
+    const char* words;
+  };
+  static const Known known[] = {
+      {1.0, "mm", "millimetres"}, {25.4, "in", "inches"}, {10.0, "cm", "centimetres"},
+      {1000.0, "m", "metres"}};
+  for (const Known& k : known)
+    if (std::fabs(millimetres - k.mm) <= 1e-9 * k.mm) return {k.symbol, k.words};
+  char text[64];
+  std::snprintf(text, sizeof text, "units of %g mm", millimetres);
+  return {"units", text};
+}
+
+// The drawing's unit, in which the library works once the standards are
+// rescaled: tolerance 13 of the host's tolerance record.
+double drawingUnit() { return syrcom::tolerance(13); }
+std::string unitSymbol() { return unitName(drawingUnit()).symbol; }
+
+// A length the example means in millimetres, in the drawing's unit.
+double fromMillimetres(double mm) { return mm / drawingUnit(); }
+
+std::string length(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g %s", value, unitSymbol().c_str());
+  return text;
+}
+std::string number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
 }
 
 // ---- Fields by name ------------------------------------------------------
@@ -228,6 +346,30 @@ std::string standardName(std::int32_t k) {
   return std::string(kor::trimmed(reinterpret_cast<const char*>(kor::ctx::standardRecord(k)), 16));
 }
 
+// The project's standards by number (index 0 unused).
+std::vector<std::string> projectStandards() {
+  std::vector<std::string> names(1);
+  for (std::int32_t k = 1; k <= kor::ctx::standardCount(); ++k) names.push_back(standardName(k));
+  return names;
+}
+
+std::int32_t standardNumber(const std::vector<std::string>& names, const std::string& name) {
+  for (std::size_t k = 1; k < names.size(); ++k)
+    if (names[k] == name) return static_cast<std::int32_t>(k);
+  return 0;
+}
+
+std::string listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t k = 1; k < names.size(); ++k) out += (k == 1 ? "" : ", ") + names[k];
+  return out;
+}
+
+bool isLength(const char* name) {
+  const kor::DictionaryRows rows = kor::sDictionaryFind(name);
+  return rows && kor::sDictionaryLength[rows.first - 1] == 255;
+}
+
 // The standard's own value of an S-parameter, by the standard's name.
 double standardValue(const std::string& standard, const char* name) {
   const std::string padded = kor::padded(standard, 16);
@@ -259,22 +401,27 @@ void open(std::int32_t e) {
   check(tcbgtr(&e, &member, noKey, &scale, &status), "tcbgtr");
 }
 
-
+// One annotation as a drafting person reads it: what it is, its values and
+// tolerances, its texts, and each setting of its own that differs from its
+// standard's.
 void showOpenAnnotation(std::int32_t e, const std::string& standard,
                         const LineAttributes& standardLine) {
   const kor::ctx::AnnotationHeaderState& head = kor::ctx::headerState();
   const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  std::printf("\nannotation %d: %s (type %d), standard %s\n", e, typeName(head.typeCode),
-              head.typeCode, standardName(head.headerStandard).c_str());
-  // Values, texts and text-line elements straight from the open annotation.
+  std::printf("\nannotation %d: %s, standard %s\n", e, typeName(head.typeCode),
+              standardName(head.headerStandard).c_str());
   for (std::int32_t k = 1; k <= map.valueCount; ++k) {
-    std::printf("  value %d: %g", k, kor::get<double>(syrcom::data, map.valueRecord[k - 1]));
+    std::string line = "  value " + std::to_string(k) + ": " +
+                       length(kor::get<double>(syrcom::data, map.valueRecord[k - 1]));
+    std::string tolerances;
     for (std::int32_t j = 1; j <= map.toleranceCount; ++j) {
       const std::int64_t at = map.toleranceRecord[j - 1];
-      if (kor::get<std::int16_t>(syrcom::data, at + 2) == k)
-        std::printf(" %+g", kor::get<double>(syrcom::data, at + 8));
+      if (kor::get<std::int16_t>(syrcom::data, at + 2) != k) continue;
+      const double t = kor::get<double>(syrcom::data, at + 8);
+      tolerances += (tolerances.empty() ? "" : " / ") + std::string(t >= 0 ? "+" : "") + length(t);
     }
-    std::printf("\n");
+    if (!tolerances.empty()) line += ", tolerances " + tolerances;
+    std::printf("%s\n", line.c_str());
   }
   for (std::int32_t k = 1; k <= map.textCount; ++k) {
     const std::int64_t at = map.textRecord[k - 1];
@@ -282,44 +429,123 @@ void showOpenAnnotation(std::int32_t e, const std::string& standard,
     const char* chars = reinterpret_cast<const char*>(syrcom::data) + at + 28;
     std::printf("  text %d: \"%.*s\"\n", k, static_cast<int>(n), chars);
   }
-  std::printf("  text-line elements: %d\n", map.textLineCount);
-  if (head.typeCode < 9) {
-    const LineAttributes line = readDimensionLine(e);
-    std::printf("  dimension line: thickness %g (standard %g), colour %d (standard %d), "
-                "line type %d (standard %d)\n",
-                line.thickness, standardLine.thickness, line.colour, standardLine.colour,
-                line.lineType, standardLine.lineType);
-    for (const char* parameter : {"SUTUMO", "SMINIC"})
-      std::printf("  %s: own %g, standard %g\n", parameter, appliedValue(e, parameter),
-                  standardValue(standard, parameter));
+  if (head.typeCode >= 9) return;
+  const LineAttributes line = readDimensionLine(e);
+  if (line.thickness != standardLine.thickness)
+    std::printf("  dimension line thickness: %s (%s: %s)\n", length(line.thickness).c_str(),
+                standard.c_str(), length(standardLine.thickness).c_str());
+  if (line.colour != standardLine.colour)
+    std::printf("  dimension line colour: %d (%s: %d)\n", line.colour, standard.c_str(),
+                standardLine.colour);
+  if (line.lineType != standardLine.lineType)
+    std::printf("  dimension line type: %d (%s: %d)\n", line.lineType, standard.c_str(),
+                standardLine.lineType);
+  for (const char* parameter : {"SUTUMO", "SMINIC"}) {
+    const double own = appliedValue(e, parameter), theirs = standardValue(standard, parameter);
+    if (own == theirs) continue;
+    const auto shown = [&](double v) { return isLength(parameter) ? length(v) : number(v); };
+    std::printf("  %s: %s (%s: %s)\n", parameter, shown(own).c_str(), standard.c_str(),
+                shown(theirs).c_str());
   }
+}
+
+// The fields read back by name and the blocks of an open annotation.
+void dumpAnnotation(std::int32_t e) {
+  std::printf("  fields:");
+  for (const char* field : {"LTYPLM", "LNMSTD", "LVISUA", "LEXGRA", "LEXTEX", "LNLTAB"})
+    std::printf(" %s %d", field, readHeader(e, field));
+  std::printf("\n");
+  if (readHeader(e, "LTYPLM") < 9)
+    std::printf("  fields: LVALUE %g, LTOLER %g and %g, LNMVAL %d and %d\n", readReal(e, "LVALUE"),
+                readReal(e, "LTOLER", 1), readReal(e, "LTOLER", 2), readInt(e, "LNMVAL", 1),
+                readInt(e, "LNMVAL", 2));
+  else
+    std::printf("  fields: LIBTXT \"%s\", LNCTXT %d\n", readText(e, "LIBTXT", 1, 14).c_str(),
+                readInt(e, "LNCTXT", 1));
   std::printf("  blocks:\n");
   std::fflush(stdout);
   const std::int32_t all = 0;
   dumpjbm(&e, &all);
 }
 
-// A failing call reaches the host as a message: the host hands the status to
-// the program-wide translator, which fills its message record.
+// One S-parameter value of a standard record, as a person reads it.
+std::string recordValue(const unsigned char* record, int row) {
+  const int at = kor::sDictionaryPosition[row - 1] - kor::kStandardPositionBias;
+  const int type = kor::sDictionaryType[row - 1];
+  if (kor::vtype::isText(type)) {
+    const auto width = static_cast<std::size_t>(kor::vtype::width(type));
+    std::string quoted(1, '"');
+    quoted.append(kor::trimmed(reinterpret_cast<const char*>(record + at), width));
+    quoted.push_back('"');
+    return quoted;
+  }
+  double v = 0;
+  switch (type) {
+    case kor::vtype::kByte: v = record[at]; break;
+    case kor::vtype::kInt16: v = kor::get<std::int16_t>(record, at); break;
+    case kor::vtype::kInt32: v = kor::get<std::int32_t>(record, at); break;
+    case kor::vtype::kReal32: v = kor::get<float>(record, at); break;
+    default: v = kor::get<double>(record, at); break;
+  }
+  return kor::sDictionaryLength[row - 1] == 255 ? length(v) : number(v);
+}
+
+// The S-parameters in which standards A and B differ, one line per run of
+// occurrences that differ in the same way.
+void showDifferences(std::int32_t a, std::int32_t b) {
+  const unsigned char* ra = kor::ctx::standardRecord(a);
+  const unsigned char* rb = kor::ctx::standardRecord(b);
+  const std::string na = standardName(a), nb = standardName(b);
+  std::vector<std::string> lines;
+  for (int row = 1; row <= kor::kSDictionaryRows;) {
+    const std::string name(kor::sDictionaryName[row - 1].data(), 6);
+    const kor::DictionaryRows rows = kor::sDictionaryFind(name);
+    if (!rows || rows.first != row) {
+      ++row;
+      continue;
+    }
+    const int last = rows.first + rows.count - 1;
+    for (int r = row; r <= last;) {
+      const std::string va = recordValue(ra, r), vb = recordValue(rb, r);
+      int end = r;
+      while (end < last && recordValue(ra, end + 1) == va && recordValue(rb, end + 1) == vb) ++end;
+      if (va != vb && name != "SNMSTD") {
+        const int k = r - rows.first + 1, m = end - rows.first + 1;
+        std::string which = name;
+        if (rows.count > 1) which += "(" + std::to_string(k) + (m > k ? "-" + std::to_string(m) : "") + ")";
+        lines.push_back("  " + which + ": " + na + " " + va + ", " + nb + " " + vb);
+      }
+      r = end + 1;
+    }
+    row = last + 1;
+  }
+  std::printf("\n%s and %s differ in %zu setting%s:\n", na.c_str(), nb.c_str(), lines.size(),
+              lines.size() == 1 ? "" : "s");
+  for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+}
+
+// How a failing call reaches the host as a message: the host hands the
+// status to the program-wide translator, which fills its message record.
+// The call fails on purpose; the lines shown are what an operator would see.
 void showTranslatedFailure(std::int32_t e) {
   const std::int32_t type = 4, n = 1, value = 1;
   std::int32_t nout = 0, status = 0;
+  std::printf("\nerror path demonstration: a write of the unknown field LZZZZZ fails on purpose\n");
   const std::int32_t result = tcbmte(&e, "LZZZZZ", &type, &n, &value, &nout, &status, 6);
-  std::printf("\nwriting the unknown field LZZZZZ: result %d, status %d, message %s\n", result,
-              status, message().c_str());
+  std::printf("  result %d, status %d, message %s\n", result, status, message().c_str());
   // The result is the sure sign of the failure; the status may still be 0.
   const std::int32_t reported = status != 0 ? status : result;
   std::int32_t number = 0, level = 0;
   gyuerr(&reported, &number, &level);
   const std::uint8_t* record = syrcom::gmacer;
   const auto count = kor::get<std::int32_t>(record, 168);
-  std::printf("host message %d, level %d:\n", number, level);
+  std::printf("  the host's message record then holds message %d, level %d:\n", number, level);
   for (std::int32_t i = 0; i < count && i < 5; ++i) {
-    const auto length = kor::get<std::int32_t>(record, 172 + 4 * i);
+    const auto chars = kor::get<std::int32_t>(record, 172 + 4 * i);
     const char* line = reinterpret_cast<const char*>(record + 192 + 80 * i);
     const std::string_view text =
-        kor::trimmed(line, static_cast<std::size_t>(length > 0 && length <= 80 ? length : 80));
-    if (!text.empty()) std::printf("  %.*s\n", static_cast<int>(text.size()), text.data());
+        kor::trimmed(line, static_cast<std::size_t>(chars > 0 && chars <= 80 ? chars : 80));
+    if (!text.empty()) std::printf("    %.*s\n", static_cast<int>(text.size()), text.data());
   }
 }
 
@@ -343,72 +569,106 @@ void showDataStatements(std::int32_t set) {
   dumpdat(&project);
 }
 
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (!parse(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: %s [--standard ISO|ANSI|JIS|DIN] [--project DIR] [--data-statements]\n",
-                 argv[0]);
+  try {
+    options = parse(argc, argv);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "%s\n%s", error.what.c_str(), kUsage);
     return 2;
   }
+  if (options.help) {
+    std::printf("%s\n%s", kUsage, kHelp);
+    return 0;
+  }
   try {
-    if (!options.project.empty()) host::fixture::installProject(options.project);
+    std::string project = options.project;
+    if (project.empty()) {
+      std::string looked;
+      project = defaultProject(looked);
+      if (project.empty()) {
+        std::fprintf(stderr, "no project: none given and none found in %s; give --project DIR\n",
+                     looked.empty() ? "the program's folder" : looked.c_str());
+        return 1;
+      }
+    }
+    host::fixture::installProject(project);
+    syrcom::toler[syrcom::baseT() + 13] = options.unit;
+
     // An empty drawing: one set, made current for the standard library.
     const std::int32_t set = host::fixture::createSet();
     {
       const std::int32_t put = 2, slot = 1;
-      std::int32_t number = set;
-      check(tcbcx01(&put, &slot, &number), "tcbcx01");
+      std::int32_t numberOfSet = set;
+      check(tcbcx01(&put, &slot, &numberOfSet), "tcbcx01");
     }
-    const std::string name = kor::padded(options.standard, 16);
-    std::int32_t status = 0, found = 0, index = 0;
-    if (tcbcus(name.data(), &status, 16) != 0) {
-      tcbxfs(name.data(), &found, &index, &status, 16);
-      throw Failed{found == 2 ? "tcbcus: " + message()
-                              : "the project has no standard " + options.standard};
+    // The project's standards, read as the project stores them, then brought
+    // to the drawing's unit.
+    std::int32_t status = 0;
+    const std::int32_t a = 1, b = 0;
+    if (tctprj(&a, &b, &status) != 0 || status != 0) {
+      const std::string why = host::fixture::projectMessage();
+      std::fprintf(stderr, "cannot load the project: %s\n", why.empty() ? message().c_str() : why.c_str());
+      return 1;
     }
-    check(tcbect(&status), "tcbect");
-    tcbxfs(name.data(), &found, &index, &status, 16);
-    std::printf("standards of the project:");
-    for (std::int32_t k = 1; k <= kor::ctx::standardCount(); ++k)
-      std::printf(" %s", standardName(k).c_str());
-    std::printf("\ncurrent standard: %s (standard %d)\n", options.standard.c_str(), index);
+    double projectUnit = 1.0;
+    kor::ctx::storedUnit(&projectUnit);
+    check(tcbuni(&status), "tcbuni");
 
-    // ---- A distance dimension and a text, built field by field.
+    const std::vector<std::string> names = projectStandards();
+    std::string standard = options.standard;
+    if (standard.empty()) standard = standardNumber(names, "ISO") != 0 || names.size() < 2 ? "ISO" : names[1];
+    const std::int32_t index = standardNumber(names, standard);
+    if (index == 0) {
+      std::fprintf(stderr, "unknown standard %s; this project has %s\n%s", standard.c_str(),
+                   listed(names).c_str(), kUsage);
+      return 2;
+    }
+    std::string compare = options.compare;
+    if (compare.empty()) compare = standard == "ISO" ? "DIN" : "ISO";
+    std::int32_t compared = standardNumber(names, compare);
+    if (compared == 0 && !options.compare.empty()) {
+      std::fprintf(stderr, "unknown standard %s; this project has %s\n%s", compare.c_str(),
+                   listed(names).c_str(), kUsage);
+      return 2;
+    }
+
+    const std::string padded = kor::padded(standard, 16);
+    check(tcbcus(padded.data(), &status, 16), "tcbcus");
+    check(tcbect(&status), "tcbect");
+    std::printf("project: %s (lengths in %s)\n", project.c_str(), unitName(projectUnit).words.c_str());
+    std::printf("standards: %s\n", listed(names).c_str());
+    std::printf("drawing unit: %s\n", unitName(drawingUnit()).words.c_str());
+    std::printf("current standard: %s (standard %d)\n", standard.c_str(), index);
+
+    // ---- A distance dimension and a text, built field by field. The
+    // example's own values are millimetres, written in the drawing's unit.
     const LineAttributes standardLine{
-        standardValue(options.standard, "SLDCEP"),
-        static_cast<std::int32_t>(standardValue(options.standard, "SLDCCO")),
-        static_cast<std::int32_t>(standardValue(options.standard, "SLDCTE"))};
-    const std::int32_t dim = distanceDimension(index, 42.5, {0.1, -0.05});
+        standardValue(standard, "SLDCEP"),
+        static_cast<std::int32_t>(standardValue(standard, "SLDCCO")),
+        static_cast<std::int32_t>(standardValue(standard, "SLDCTE"))};
+    const std::int32_t dim = distanceDimension(
+        index, fromMillimetres(42.5), {fromMillimetres(0.1), fromMillimetres(-0.05)});
     writeDimensionLine(dim, {2 * standardLine.thickness, standardLine.colour, standardLine.lineType});
     writeOwnValue(dim, "SUTUMO", 2.0);
-    writeOwnValue(dim, "SMINIC", 1.5);
+    writeOwnValue(dim, "SMINIC", fromMillimetres(1.5));
     const std::int32_t text = textAnnotation(index, "HOLE PATTERN A");
-
-    std::printf("\ncreated dimension %d and text %d; fields read back by name:\n", dim, text);
-    for (std::int32_t e : {dim, text}) {
-      std::printf("  %d:", e);
-      for (const char* field : {"LTYPLM", "LNMSTD", "LVISUA", "LEXGRA", "LEXTEX", "LNLTAB"})
-        std::printf(" %s %d", field, readHeader(e, field));
-      std::printf("\n");
-    }
-    std::printf("  %d: LVALUE %g, LTOLER %g and %g, LNMVAL %d and %d\n", dim, readReal(dim, "LVALUE"),
-                readReal(dim, "LTOLER", 1), readReal(dim, "LTOLER", 2), readInt(dim, "LNMVAL", 1),
-                readInt(dim, "LNMVAL", 2));
-    std::printf("  %d: LIBTXT \"%s\", LNCTXT %d\n", text, readText(text, "LIBTXT", 1, 14).c_str(),
-                readInt(text, "LNCTXT", 1));
 
     // ---- Each annotation opened, as a display sees it.
     for (std::int32_t e : {dim, text}) {
       open(e);
-      showOpenAnnotation(e, options.standard, standardLine);
+      showOpenAnnotation(e, standard, standardLine);
+      if (options.dump) dumpAnnotation(e);
     }
-    showTranslatedFailure(dim);
+    if (compared != 0 && compared != index) showDifferences(index, compared);
+    if (options.errorDemo) showTranslatedFailure(dim);
     if (options.dataStatements) showDataStatements(set);
   } catch (const Failed& failure) {
-    std::printf("FAILED %s\n", failure.what.c_str());
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", failure.what.c_str());
     return 1;
   }
   return 0;

@@ -2,7 +2,8 @@
 // items (HEADBLOC to MODLBLOC) hold the input's bytes, or the system block
 // whose blocks lie at the end of `data`, optionally with a current-state
 // element whose CURSTATE item is also the input's. The map of the
-// dimension-system block, the opening and the value-format map run over it;
+// dimension-system block, the opening, the display's geometry reads and the
+// value-format map run over it;
 // none may read outside an item (or past `data`) nor write outside its
 // program-wide records, whatever the counts, kinds and flags say.
 //
@@ -19,6 +20,8 @@
 #include "blockstore/blockstore.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "geometry/dimension_scratch.h"
+#include "geometry/geometry.h"
 #include "fuzz/fuzz_support.h"
 #include "host/fixture.h"
 #include "host/stannor.h"
@@ -49,6 +52,27 @@ void freshProcess() {
   kor::ctx::blockOffsetMap() = kor::ctx::BlockOffsetMap{};
   kor::ctx::headerState() = kor::ctx::AnnotationHeaderState{};
   kor::ctx::parameterSet() = kor::ctx::AnnotationParameterSet{};
+  kor::geom::dimensionScratch() = kor::geom::DimensionScratch{};
+  kor::geom::initialGeometryState() = kor::geom::InitialGeometryState{};
+}
+
+// What a display reads of the open annotation: the initial geometry, the
+// display settings and the dimension-line components (sized by the count the
+// position settings give).
+void drawingReads(std::int32_t key) {
+  std::int32_t status = 0;
+  tcbigc(&key, &status);
+  std::int32_t t = 0, subtype = 0, mode = 0, leaders = 0, elements = 0;
+  tcbgse(&key, &t, &subtype, &mode, &leaders, &elements, &status);
+  std::int32_t w[10] = {};
+  tcbgre(&key, &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7], &w[8], &status);
+  std::int32_t n = 0, ends[2] = {}, leader = 0, radiusCentre = 0;
+  tcbgpe(&key, &n, &w[0], &w[1], ends, &leader, &w[2], &w[3], &radiusCentre, &status);
+  const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 1;
+  std::vector<std::int32_t> types(count), traces(count), lineTypes(count), colours(count);
+  std::vector<double> firstPoints(2 * count), ends1(2 * count), ends2(2 * count), thicknesses(count);
+  tcbgc2(&key, types.data(), traces.data(), firstPoints.data(), ends1.data(), ends2.data(), lineTypes.data(),
+         colours.data(), thicknesses.data(), &status);
 }
 
 }  // namespace
@@ -114,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::int32_t status = 0, members = 0;
   if (!system) tcbofs(&key, &members, &status);
-  tcbgtr(&key, &member, entityKey, &scale, &status);
+  const std::int32_t opened = tcbgtr(&key, &member, entityKey, &scale, &status);
+  if (opened == 0 && status == 0) drawingReads(key);
   std::uint8_t flags[2 * kor::ctx::kMapValueRecords] = {};
   tcbcnv(&key, entityKey, flags, &status);
   return 0;

@@ -41,3 +41,143 @@ extern "C" {
 // or a failed copy, reports "ERREUR CRCCOP TCBGFD" and answers 1 (status 0).
 std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record, std::int32_t* status);
 }
+
+// ==== Initial geometry =====================================================
+//
+// Once per display, right after the annotation is opened, the initial
+// geometry fills the dimension geometry scratch (geometry/dimension_scratch.h)
+// that the later geometry, label and visualisation steps read.
+
+extern "C" {
+// Entry of the initial geometry: runs tcbig1; its failure answers 1 with
+// "ERREUR SUR INITIALISATION DE TCCINI" and a status that is never 0.
+std::int32_t tcbigc(const std::int32_t* element, std::int32_t* status);
+// End points, arrangement, dimension-system adjustment, middle point and
+// directions by geometry kind, label directions and leader pieces.
+std::int32_t tcbig1(const std::int32_t* element, std::int32_t* status);
+// Label directions: reference and normal direction, orientation flag,
+// system arrangement flag and the two screen directions.
+std::int32_t tcbig2(const std::int32_t* element, std::int32_t* status);
+}
+
+// ==== One-terminator dimension and fictive centre ==========================
+
+extern "C" {
+// Keeps the end that carries the terminator and places the other end at the
+// one-terminator length from it, along the line or around the arc; writes
+// both new points (x, y) and the turn sense. FUNCTION_MODES are the two
+// LMOFUN bytes, the ends are four reals, CENTRE a pair.
+std::int32_t tcbg1p(const std::int32_t* element, const std::int32_t* functionModes,
+                    const std::int32_t* typeCode, const std::int32_t* ldemic,
+                    const std::int32_t* secondLeader, const double* x1, const double* y1,
+                    const double* x2, const double* y2, const std::int32_t* geometryKind,
+                    const double* centre, double* newFirst, double* newSecond,
+                    std::int32_t* turnSense, std::int32_t* status);
+// The jogged line from the base end (the first end when MODE is 1, else the
+// second) to the fictive centre: writes its four points into the scratch.
+// Fails with "LE CENTRE FICTIF EST INCORRECT" (status 1, scratch unchanged)
+// when the construction would divide by a length or sine within the
+// zero-length tolerance.
+std::int32_t tcbgfo(const std::int32_t* element, const double* x1, const double* y1,
+                    const double* x2, const double* y2, const double* cx, const double* cy,
+                    const std::int32_t* mode, std::int32_t* status);
+}
+
+// ==== Dimension-line components and position settings =====================
+
+extern "C" {
+// The position settings: component count N, word 2 (LMODUA, 3 for a
+// dimension-line underline), LDEMIC, the end function modes of both ends
+// (two words, left as they were for a code outside 1 to 3), LEADER, LFALCO,
+// the underline reference and the radius-centre flag. Status 0.
+void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_t* word2,
+            std::int32_t* word3, std::int32_t* endModes, std::int32_t* leader,
+            std::int32_t* lfalco, std::int32_t* underline, std::int32_t* radiusCentre,
+            std::int32_t* status);
+// The component count, the leader flag and the radius-centre flag alone.
+void tcbepe(const std::int32_t* element, std::int32_t* n, std::int32_t* leader,
+            std::int32_t* radiusCentre, std::int32_t* status);
+// The components of the dimension line, one entry of each array per
+// component (N from tcbepe): type, trace (1 straight, else the geometry
+// kind), first point (centre of an arc), the two ends (points), line type,
+// colour, thickness.
+std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types, std::int32_t* traces,
+                    double* firstPoints, double* ends1, double* ends2, std::int32_t* lineTypes,
+                    std::int32_t* colours, double* thicknesses, std::int32_t* status);
+// Component types and traces.
+std::int32_t tcbgr1(const std::int32_t* element, const std::int32_t* typeCode, const std::int32_t* n,
+                    const std::int32_t* leader, const std::int32_t* radiusCentre,
+                    std::int32_t* types, std::int32_t* traces, double* firstPoints,
+                    std::int32_t* status);
+// Component end points from the scratch.
+void tcbgr2(const std::int32_t* element, const std::int32_t* typeCode, const std::int32_t* n,
+            const std::int32_t* leader, const std::int32_t* radiusCentre,
+            const std::int32_t* firstTrace, double* ends1, double* ends2);
+// Component line attributes: one tcbg31 call per component.
+std::int32_t tcbgr3(const std::int32_t* element, const std::int32_t* n, const std::int32_t* leader,
+                    std::int32_t* lineTypes, double* thicknesses, std::int32_t* colours,
+                    std::int32_t* status);
+// Line type, thickness and colour of the dimension line (selector 1) or of
+// its leader (2); of the first attachment line for a note.
+std::int32_t tcbg31(const std::int32_t* element, const std::int32_t* selector,
+                    std::int32_t* lineType, double* thickness, std::int32_t* colour,
+                    std::int32_t* status);
+}
+
+// ==== End shift and one-terminator lengths =================================
+
+extern "C" {
+// Moves the two points (x1, y1) and (x2, y2) in place by the end shift of
+// their end codes (2 lengthens the line, 3 shortens it). Status 0.
+std::int32_t tcbgr4(const std::int32_t* element, double* x1, double* y1, double* x2, double* y2,
+                    const std::int32_t* endCodes, std::int32_t* status);
+// Length of the one-terminator dimension (tcbgrd) and of the half dimension
+// (tcbgdm). A type the mode does not serve answers 1 with "TYPE DE COTATION
+// NON UTILISABLE" and the status left at 0. SPARE is not read.
+std::int32_t tcbgrd(const std::int32_t* element, const std::int32_t* mode, const std::int32_t* typeCode,
+                    const std::int32_t* side, const std::int32_t* spare, double* length,
+                    std::int32_t* status);
+std::int32_t tcbgdm(const std::int32_t* element, const std::int32_t* mode, const std::int32_t* typeCode,
+                    const std::int32_t* side, const std::int32_t* spare, double* length,
+                    std::int32_t* status);
+}
+
+// ==== Display settings readers =============================================
+
+namespace kor::geom {
+// The frame record of tcbgpd: kind, unit codes c1 to c5 (32-bit each), then
+// fourteen 64-bit reals from byte 24.
+inline constexpr std::size_t kFrameRecordBytes = 136;
+}  // namespace kor::geom
+
+extern "C" {
+// Type code, subtype, display mode (LVISUA, 6 given as 1), leader count and
+// element count of the open annotation. A type code outside the drawn
+// kinds answers 1 with "ERREUR SUR TYPE DE LA COTE: LTYPLM" (status 0).
+std::int32_t tcbgse(const std::int32_t* element, std::int32_t* typeCode, std::int32_t* subtype,
+                    std::int32_t* displayMode, std::int32_t* leaderCount,
+                    std::int32_t* elementCount, std::int32_t* status);
+// Display settings: SECRIC, SECRIT, switches A and B, STAILL, SRFDI6,
+// SGOMME, SPOLIT and the computation version. Status 0.
+void tcbgre(const std::int32_t* element, std::int32_t* secric, std::int32_t* secrit,
+            std::int32_t* switchA, std::int32_t* switchB, std::int32_t* staill,
+            std::int32_t* srfdi6, std::int32_t* sgomme, std::int32_t* spolit,
+            std::int32_t* version, std::int32_t* status);
+// Reference geometry values: SPRIOR, SDILIS, SANGMI, SANGMA, STELIB,
+// SMAJOR, SDIMIN, SMINIC.
+std::int32_t tcbgrs(const std::int32_t* element, std::int32_t* sprior, double* sdilis,
+                    double* sangmi, double* sangma, std::int32_t* stelib, double* smajor,
+                    double* sdimin, double* sminic, std::int32_t* status);
+// The scaled values of frame description N (1 up to the frame count) into
+// the program-wide frame record, copied out whole into RECORD
+// (kFrameRecordBytes); slots the frame does not select keep the values of
+// the previous call.
+std::int32_t tcbgpd(const std::int32_t* number, unsigned char* record, std::int32_t* status);
+// Default-dimension switch STYPDF; when it is 2 the distance SDISDF and the
+// length SLONDF, else both 0.
+void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length);
+// Type code and reference point of an element for the placeholder drawing:
+// LXYREF for a type above 6, else the stored second end point. Both stay 0
+// when a block cannot be found.
+void tcbgsn(const std::int32_t* element, std::int32_t* typeCode, double* point);
+}

@@ -4,16 +4,20 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
+#include "context/value_constraint_table.h"
+#include "host/syrcom.h"
 
 namespace host::project {
 
@@ -21,6 +25,20 @@ namespace {
 
 constexpr std::size_t kRecordBytes = 6256;
 constexpr std::size_t kRecordWords = kRecordBytes / 8;
+
+// A piece of a line echoed in a message is cut to this many characters.
+constexpr std::size_t kEchoLimit = 80;
+
+std::string shown(const std::string& s) {
+  if (s.size() <= kEchoLimit) return s;
+  return s.substr(0, kEchoLimit - 3) + "...";
+}
+
+// "path:line: what: why", with the echoed pieces cut.
+std::string located(const std::string& path, int line, const std::string& what,
+                    const std::string& why) {
+  return path + ":" + std::to_string(line) + ": " + (what.empty() ? "" : shown(what) + ": ") + why;
+}
 
 std::string trim(std::string s) {
   const auto a = s.find_first_not_of(" \t\r");
@@ -140,7 +158,7 @@ bool store(unsigned char* bytes, std::size_t at, int type, const Value& v, std::
   if (type == vtype::kReal32 || type == vtype::kReal64) {
     const auto x = toReal(v.raw);
     if (!x) {
-      why = "not a number: " + v.raw;
+      why = "not a number: " + shown(v.raw);
       return false;
     }
     if (type == vtype::kReal32) {
@@ -156,7 +174,7 @@ bool store(unsigned char* bytes, std::size_t at, int type, const Value& v, std::
   }
   const auto n = toInteger(v.raw);
   if (!n) {
-    why = "not an integer: " + v.raw;
+    why = "not an integer: " + shown(v.raw);
     return false;
   }
   long long lo = 0, hi = 0;
@@ -179,19 +197,28 @@ bool store(unsigned char* bytes, std::size_t at, int type, const Value& v, std::
 // A parameter reference: NAME or NAME(k).
 struct Reference {
   std::string name;
-  int occurrence = 0;  // 0 = every occurrence
+  int occurrence = 0;      // 0 = every occurrence
+  std::string written;     // the occurrence as written, when one is given
 };
 
+// An occurrence is a whole number; one outside 1..count is refused by the
+// lookup, which knows the count.
 bool parseReference(const std::string& s, Reference& ref) {
   const auto open = s.find('(');
   ref.name = trim(s.substr(0, open));
   ref.occurrence = 0;
+  ref.written.clear();
   if (open != std::string::npos) {
     const auto close = s.find(')', open);
     if (close == std::string::npos || !trim(s.substr(close + 1)).empty()) return false;
-    const auto k = toInteger(trim(s.substr(open + 1, close - open - 1)));
-    if (!k || *k < 1 || *k > 100000) return false;
-    ref.occurrence = static_cast<int>(*k);
+    ref.written = trim(s.substr(open + 1, close - open - 1));
+    std::size_t digits = ref.written.rfind('-', 0) == 0 ? 1 : 0;
+    if (digits == ref.written.size()) return false;
+    for (std::size_t i = digits; i < ref.written.size(); ++i)
+      if (!std::isdigit(static_cast<unsigned char>(ref.written[i]))) return false;
+    const auto k = toInteger(ref.written);
+    // Beyond any count: kept as -1, which no count reaches.
+    ref.occurrence = k && *k >= 1 && *k <= 100000 ? static_cast<int>(*k) : -1;
   }
   if (ref.name.empty()) return false;
   for (char c : ref.name)
@@ -200,18 +227,76 @@ bool parseReference(const std::string& s, Reference& ref) {
 }
 
 std::string describe(const Reference& r) {
-  return r.occurrence == 0 ? r.name : r.name + "(" + std::to_string(r.occurrence) + ")";
+  return r.written.empty() ? r.name : r.name + "(" + r.written + ")";
 }
 
-// Reads the file's lines; false when it cannot be opened.
-bool readLines(const std::string& path, std::vector<std::string>& lines) {
+// Reads the file's lines (a UTF-8 byte-order mark before the first is
+// skipped); false with "path: reason" when it cannot be read.
+bool readLines(const std::string& path, std::vector<std::string>& lines, std::string& message) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path);
-  if (!in) return false;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) {
+    message = path + ": no such file";
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    message = path + ": not a file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return !in.bad();
+  while (in && std::getline(in, line)) lines.push_back(line);
+  if (!in.eof() || in.bad()) {
+    message = path + ": cannot be read";
+    return false;
+  }
+  if (!lines.empty() && lines[0].rfind("\xEF\xBB\xBF", 0) == 0) lines[0].erase(0, 3);
+  return true;
+}
+
+// The reason to refuse a line holding a NUL byte, empty when it has none.
+std::string nulByte(const std::string& line) {
+  const auto at = line.find('\0');
+  if (at == std::string::npos) return {};
+  return "a NUL byte at column " + std::to_string(at + 1);
+}
+
+// Checks a stored value against the constraint code of its dictionary row:
+// the bounds are those the library's value check reports, for values in a
+// unit of UNIT millimetres. Integer rows of code 0 carry no constraint.
+bool withinConstraint(const unsigned char* bytes, std::size_t at, int row, double unit,
+                      std::string& why) {
+  using namespace kor::constraint;
+  const int type = kor::sDictionaryType[row - 1];
+  const int code = kor::sDictionaryConstraint[row - 1];
+  char text[96];
+  if (type == kor::vtype::kByte || type == kor::vtype::kInt16 || type == kor::vtype::kInt32) {
+    const IntConstraint* c = code == 0 ? nullptr : intConstraint(code);
+    if (c == nullptr) return true;
+    const std::int32_t v = type == kor::vtype::kByte    ? bytes[at]
+                           : type == kor::vtype::kInt16 ? kor::get<std::int16_t>(bytes, static_cast<std::ptrdiff_t>(at))
+                                                        : kor::get<std::int32_t>(bytes, static_cast<std::ptrdiff_t>(at));
+    if (intAccepted(*c, v)) return true;
+    if (c->kind == kNotInSet) {
+      std::string set;
+      for (std::int32_t i = 0; i < c->memberCount; ++i)
+        set += (i == 0 ? "" : ", ") + std::to_string(c->members[static_cast<std::size_t>(i)]);
+      why = std::to_string(v) + " is not one of " + set + " (bounds " + std::to_string(c->low) +
+            ".." + std::to_string(c->high) + ")";
+    } else {
+      why = std::to_string(v) + " is outside " + std::to_string(c->low) + ".." + std::to_string(c->high);
+    }
+    return false;
+  }
+  if (type != kor::vtype::kReal32 && type != kor::vtype::kReal64) return true;
+  const double x = type == kor::vtype::kReal32
+                       ? static_cast<double>(kor::get<float>(bytes, static_cast<std::ptrdiff_t>(at)))
+                       : kor::get<double>(bytes, static_cast<std::ptrdiff_t>(at));
+  const RealBounds b = realBounds(code, syrcom::tolerance(2), unit);
+  if (!b.known || realAccepted(b, x)) return true;
+  std::snprintf(text, sizeof text, "%g is outside %g..%g", x, b.low, b.high);
+  why = text;
+  return false;
 }
 
 // ---- Standards -------------------------------------------------------------
@@ -223,7 +308,7 @@ class StandardsCompiler {
 
   bool run() {
     std::vector<std::string> lines;
-    if (!readLines(path_, lines)) return fail(0, "", "cannot be read");
+    if (!readLines(path_, lines, message_)) return false;
     out_ = StandardsImage{};
     // Texts start blank, everything else zero.
     defaults_.assign(kRecordBytes, 0);
@@ -235,12 +320,12 @@ class StandardsCompiler {
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
       line_ = static_cast<int>(i + 1);
+      if (const std::string nul = nulByte(lines[i]); !nul.empty()) return fail(line_, "", nul);
       const std::string text = trim(stripComment(lines[i]));
       if (text.empty()) continue;
       if (!statement(text)) return false;
     }
     const std::size_t count = records_.size();
-    if (count > static_cast<std::size_t>(INT16_MAX)) return fail(line_, "", "too many standards");
     out_.words.assign(1 + count * kRecordWords, 0);
     kor::put<std::int16_t>(out_.words.data(), 0, static_cast<std::int16_t>(count));
     for (std::size_t k = 0; k < count; ++k)
@@ -250,7 +335,7 @@ class StandardsCompiler {
 
  private:
   bool fail(int line, const std::string& what, const std::string& why) {
-    message_ = path_ + ":" + std::to_string(line) + ": " + (what.empty() ? "" : what + ": ") + why;
+    message_ = located(path_, line, what, why);
     return false;
   }
 
@@ -290,6 +375,12 @@ class StandardsCompiler {
       const std::string name = trim(inner.substr(8));
       if (name.empty()) return fail(line_, "standard", "a name is expected");
       if (name.size() > 16) return fail(line_, "SNMSTD", "name longer than 16 characters");
+      if (const auto earlier = names_.find(name); earlier != names_.end())
+        return fail(line_, name, "a second [standard " + name + "], the first at line " +
+                                     std::to_string(earlier->second));
+      if (records_.size() == static_cast<std::size_t>(INT16_MAX))
+        return fail(line_, name, "more than " + std::to_string(INT16_MAX) + " standards");
+      names_.emplace(name, line_);
       records_.push_back(defaults_);
       section_ = Section::Standard;
       std::memset(records_.back().data(), ' ', 16);
@@ -303,7 +394,7 @@ class StandardsCompiler {
   bool lookUp(const Reference& ref, kor::DictionaryRows& rows) {
     rows = kor::sDictionaryFind(ref.name);
     if (!rows) return fail(line_, describe(ref), "unknown parameter");
-    if (ref.occurrence > rows.count)
+    if (ref.occurrence > rows.count || ref.occurrence < 0)
       return fail(line_, describe(ref),
                   "occurrence outside 1.." + std::to_string(rows.count));
     return true;
@@ -329,7 +420,8 @@ class StandardsCompiler {
       const int row = rows.first + first - 1 + k;
       const std::size_t at = kor::sDictionaryPosition[row - 1] - kor::kStandardPositionBias;
       const Value& v = values.size() == 1 ? values[0] : values[k];
-      if (!store(record->data(), at, kor::sDictionaryType[row - 1], v, why))
+      if (!store(record->data(), at, kor::sDictionaryType[row - 1], v, why) ||
+          !withinConstraint(record->data(), at, row, out_.unit, why))
         return fail(line_, describe(ref), why);
     }
     return true;
@@ -347,7 +439,7 @@ class StandardsCompiler {
     const int m = kor::sFlagFamilySize(ref.name);
     const std::size_t at = static_cast<std::size_t>(flag - kor::kStandardPositionBias);
     if (m == 0) {
-      if (ref.occurrence != 0)
+      if (!ref.written.empty())
         return fail(line_, describe(ref), "one flag for the whole parameter: give no occurrence");
       (*record)[at] = 1;
       return true;
@@ -366,6 +458,7 @@ class StandardsCompiler {
   int line_ = 0;
   std::vector<unsigned char> defaults_;
   std::vector<std::vector<unsigned char>> records_;
+  std::map<std::string, int> names_;  // each standard's name and its line
 };
 
 // ---- Descriptions ------------------------------------------------------------
@@ -436,12 +529,15 @@ bool compileDescriptionLines(const std::string& path, const std::vector<std::str
   std::vector<std::vector<std::vector<unsigned char>>> entries(fams.size());
   int family = -1;
   std::string entryName;
+  // Each family's names and the lines they were given on.
+  std::vector<std::map<std::string, int>> names(fams.size());
   auto fail = [&](int line, const std::string& what, const std::string& why) {
-    message = path + ":" + std::to_string(line) + ": " + (what.empty() ? "" : what + ": ") + why;
+    message = located(path, line, what, why);
     return false;
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int line = static_cast<int>(i + 1);
+    if (const std::string nul = nulByte(lines[i]); !nul.empty()) return fail(line, "", nul);
     const std::string text = trim(stripComment(lines[i]));
     if (text.empty()) continue;
     if (text.front() == '[') {
@@ -456,6 +552,10 @@ bool compileDescriptionLines(const std::string& path, const std::vector<std::str
       if (family < 0) return fail(line, keyword, "unknown description family");
       if (name.empty()) return fail(line, keyword, "a name is expected");
       if (name.size() > 16) return fail(line, name, "name longer than 16 characters");
+      if (const auto earlier = names[family].find(name); earlier != names[family].end())
+        return fail(line, name, "a second [" + keyword + " " + name + "], the first at line " +
+                                    std::to_string(earlier->second));
+      names[family].emplace(name, line);
       std::vector<unsigned char> entry(static_cast<std::size_t>(fams[family].entryBytes), 0);
       std::memset(entry.data(), ' ', 16);
       std::memcpy(entry.data(), name.data(), name.size());
@@ -517,10 +617,7 @@ bool compileStandards(const std::string& path, StandardsImage& out, std::string&
 
 bool compileDescriptions(const std::string& path, DescriptionsImage& out, std::string& message) {
   std::vector<std::string> lines;
-  if (!readLines(path, lines)) {
-    message = path + ":0: cannot be read";
-    return false;
-  }
+  if (!readLines(path, lines, message)) return false;
   DescriptionsImage image;
   if (!compileDescriptionLines(path, lines, image, message)) return false;
   out = std::move(image);

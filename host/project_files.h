@@ -22,8 +22,13 @@
 //   fields at a byte offset of the entry: byte(N), int16(N), int32(N),
 //   real32(N), real64(N), text(N) (text as "..." at most to the entry's end).
 //
-// '#' begins a comment. A malformed member is refused with a message naming
-// the file, the line and the parameter or field.
+// '#' begins a comment; a UTF-8 byte-order mark before the first line is
+// skipped. A malformed member is refused with a message naming the file, the
+// line and the parameter or field (an echoed piece of a line is cut to 80
+// characters): a value outside what its constraint code allows (the bounds
+// the library's value check reports, in the file's unit), a NUL byte, a
+// second standard or a second description of a family under one name (with
+// the line of the first), an occurrence outside the parameter's count.
 #pragma once
 
 #include <cstdint>

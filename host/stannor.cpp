@@ -161,15 +161,17 @@ std::int32_t tctrea(std::int32_t* status) {
     if (!wellFormedDictionary(dictionary))
       return refuse(status, 38, "project element: item 282 is not a description dictionary");
   }
+  std::string tableSource = "project element: item 281", dictionarySource = "project element: item 282";
   if (table.empty() || dictionary.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(lib.project, ec))
-      return refuse(status, 32, lib.project + ": no project");
+      return refuse(status, 32, lib.project + ": no such project directory");
     if (table.empty()) {
       host::project::StandardsImage image;
       std::string message;
       if (!host::project::compileStandards(lib.project + "/standards.txt", image, message))
         return refuse(status, 37, message);
+      tableSource = lib.project + "/standards.txt";
       unit = image.unit;
       table = std::move(image.words);
     }
@@ -178,6 +180,7 @@ std::int32_t tctrea(std::int32_t* status) {
       std::string message;
       if (!host::project::compileDescriptions(lib.project + "/descriptions.txt", image, message))
         return refuse(status, 38, message);
+      dictionarySource = lib.project + "/descriptions.txt";
       dictionary = std::move(image.words);
     }
   }
@@ -188,12 +191,17 @@ std::int32_t tctrea(std::int32_t* status) {
   const auto dictionaryWords = static_cast<std::int32_t>(dictionary.size());
   if (!prepare(608, 612, tableWords, standards)) {
     giveBack(standards);
-    return refuse(status, 36, "no room for the standards");
+    return refuse(status, 36, tableSource + ": no room for " +
+                                  std::to_string(kor::get<std::int16_t>(table.data(), 0)) +
+                                  " standards (" + std::to_string(tableWords) + " words)");
   }
   if (!prepare(624, 628, dictionaryWords, descriptions)) {
     giveBack(standards);
     giveBack(descriptions);
-    return refuse(status, 36, "no room for the descriptions");
+    std::int64_t entries = 0;
+    for (int byte : {4, 12, 20, 28}) entries += kor::get<std::int32_t>(dictionary.data(), byte);
+    return refuse(status, 36, dictionarySource + ": no room for " + std::to_string(entries) +
+                                  " descriptions (" + std::to_string(dictionaryWords) + " words)");
   }
   if (standards.fresh) {
     if (const std::int32_t old = gesvir32(612); old != 0) depatt(&old);

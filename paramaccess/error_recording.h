@@ -16,7 +16,7 @@ inline std::int32_t recordFailure(const std::int32_t* status, std::int32_t numbe
                                   std::string_view text = {},
                                   std::initializer_list<ErrorValue> values = {}) {
   const std::int32_t family = kFamilyBlockStore;
-  ierset(status, errorContext(), &family, &number);
+  recordErrorNumber(status, family, number);
   const std::int32_t textKind = 14;
   const std::int32_t one = 1;
   if (!text.empty()) {

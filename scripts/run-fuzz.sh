@@ -1,31 +1,35 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each
-# for FUZZ_SECONDS (60 by default), all at once, starting from the committed
-# corpus. Any crash, leak or sanitizer finding fails the run; the input that
+# for FUZZ_SECONDS (60 by default), KOR_JOBS of them at once (all cores by
+# default; the build takes as many jobs), starting from the committed corpus. Any crash, leak or sanitizer finding fails the run; the input that
 # caused it is left in build/fuzz/findings/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
+jobs=${KOR_JOBS:-$(nproc)}
 dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKOR_FUZZ=ON -DKOR_WERROR=OFF -DKOR_BENCH=OFF -DKOR_FORTRAN=OFF >/dev/null
 targets=()
 for src in "$root"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs" --target "${targets[@]}" >/dev/null
 mkdir -p "$dir/findings"
-pids=()
 for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   work="$dir/corpus/$t"
   mkdir -p "$work"
   cp -n "$root/fuzz/corpus/$t/"* "$work/" 2>/dev/null || true
-  ( cd "$dir/findings" && "$dir/$t" -max_total_time="$seconds" -seed=1 -print_final_stats=1 \
-      -artifact_prefix="$dir/findings/$t-" "$work" >"$dir/$t.log" 2>&1 ) &
-  pids+=($!)
+  rm -f "$dir/$t.rc"
+  ( cd "$dir/findings"
+    rc=0
+    "$dir/$t" -max_total_time="$seconds" -seed=1 -print_final_stats=1 \
+      -artifact_prefix="$dir/findings/$t-" "$work" >"$dir/$t.log" 2>&1 || rc=$?
+    echo "$rc" >"$dir/$t.rc" ) &
 done
+wait
 status=0
-for i in "${!targets[@]}"; do
-  t=${targets[$i]}
-  if wait "${pids[$i]}"; then
+for t in "${targets[@]}"; do
+  if [ "$(cat "$dir/$t.rc" 2>/dev/null)" = 0 ]; then
     runs=$(grep -E '^stat::number_of_executed_units' "$dir/$t.log" | awk '{print $2}')
     echo "fuzz $t: clean, ${runs:-?} executions"
   else

@@ -137,11 +137,11 @@ TEST(StandardsLoading, LoadFailuresChangeNothing) {
     const char* message;  // part of the message
   };
   const Case cases[] = {
-      {"no project", "/nonexistent/kor-project", 32, "/nonexistent/kor-project"},
-      {"standards missing", projectWith("standards.txt", ""), 37, "standards.txt:0"},
+      {"no project", "/nonexistent/kor-project", 32, "/nonexistent/kor-project: no such project directory"},
+      {"standards missing", projectWith("standards.txt", ""), 37, "standards.txt: no such file"},
       {"standards broken", projectWith("standards.txt", "unit = 1\n[standard ISO]\nSLDACA(6) = 2\n"),
        37, "standards.txt:3: SLDACA(6): occurrence outside 1..5"},
-      {"descriptions missing", projectWith("descriptions.txt", ""), 38, "descriptions.txt:0"},
+      {"descriptions missing", projectWith("descriptions.txt", ""), 38, "descriptions.txt: no such file"},
       {"descriptions broken", projectWith("descriptions.txt", "[graphic G]\nfont = \"QXIS\"\nfontsize = 2\n"),
        38, "descriptions.txt:3: fontsize"},
   };
@@ -158,6 +158,23 @@ TEST(StandardsLoading, LoadFailuresChangeNothing) {
   EXPECT_EQ(fx::callCount("tcbrzo"), 0);
   for (const Case& c : cases)
     if (c.project.rfind("/nonexistent", 0) != 0) std::filesystem::remove_all(c.project);
+}
+
+// A load that finds no room says which member and how much it needed: the
+// default project's four standards take 1 + 4 x 782 words and the unit word.
+TEST(StandardsLoading, NoRoomNamesTheMemberAndTheCount) {
+  const std::string project = fx::shippedProject("default");
+  fx::refuse("alpatt");
+  EXPECT_EQ(load(), 36);
+  EXPECT_EQ(fx::projectMessage(), project + "/standards.txt: no room for 4 standards (3130 words)");
+  EXPECT_EQ(fx::liveAttachedAreas(), 0u);
+  fx::requestReload();
+  fx::refuse("alpatt", 2);
+  EXPECT_EQ(load(), 36);
+  // 21 entries: 4 graphics of 10 words, 7 number formats of 41, 6 frames of
+  // 8, 4 tolerances of 39, after the 6-word header.
+  EXPECT_EQ(fx::projectMessage(), project + "/descriptions.txt: no room for 21 descriptions (537 words)");
+  EXPECT_EQ(fx::liveAttachedAreas(), 0u);
 }
 
 TEST(StandardsLoading, ReloadReusesTheAreasAndKeepsWhatIsLoaded) {

@@ -55,7 +55,7 @@ TEST_F(ProjectFiles, StandardsCompileByName) {
       "SNMINT = \"ISO\"\n"
       "SECPRF(2) = 5\n"
       "SNAML1(3) = \"A, #B\"\n"
-      "SGRASE = -7\n"
+      "SNUMOD = -7\n"
       "SUTUMO = 2.5\n"
       "[standard SECOND]\n"
       "element SUTUMO\n");
@@ -74,7 +74,7 @@ TEST_F(ProjectFiles, StandardsCompileByName) {
   EXPECT_EQ(first[at("SEXILI", 20)], 20);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(first + at("SNAML1", 3)), 8), "A, #B   ");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(first + at("SNAML1", 2)), 8), "        ");
-  EXPECT_EQ(kor::get<std::int16_t>(first, at("SGRASE")), -7);
+  EXPECT_EQ(kor::get<std::int16_t>(first, at("SNUMOD")), -7);
   EXPECT_EQ(kor::get<double>(first, at("SUTUMO")), 2.5);
   // Flags: SDECRX occurrence 2 of a four-name family; SUTUMO per name.
   const int decrx = kor::sDictionaryFlagPosition[kor::sDictionaryFind("SDECRX").first - 1] - 8;
@@ -94,7 +94,8 @@ TEST_F(ProjectFiles, MalformedStandardsAreRefusedWithFileLineAndParameter) {
       {"[standard A]\nSXXXXX = 1\n", "2: SXXXXX: unknown parameter"},
       {"[standard A]\nSLDACA = 1, 2\n", "2: SLDACA: 1 or 5 values expected, 2 given"},
       {"[standard A]\nSLDACA(6) = 1\n", "2: SLDACA(6): occurrence outside 1..5"},
-      {"[standard A]\nSECPRF(0) = 1\n", "2: SECPRF(0): malformed parameter name"},
+      {"[standard A]\nSECPRF(0) = 1\n", "2: SECPRF(0): occurrence outside 1..22"},
+      {"[standard A]\nSECPRF(x) = 1\n", "2: SECPRF(x): malformed parameter name"},
       {"[standard A]\nSNMINT = \"A-NAME-LONGER-THAN-16\"\n", "2: SNMINT: text longer than 16"},
       {"[standard A]\nSNMINT = ISO\n", "2: SNMINT: a text in double quotes is expected"},
       {"[standard A]\nSECPRF = \"3\"\n", "2: SECPRF: a number is expected"},
@@ -174,6 +175,78 @@ TEST_F(ProjectFiles, DescriptionsCompileAndMalformedOnesAreRefused) {
     EXPECT_NE(message.find(file + ":" + c.message), std::string::npos) << message;
     EXPECT_TRUE(refused.words.empty());
   }
+}
+
+// What a person editing a project meets: each refusal names the file, the
+// line and the parameter or field, with the precise reason; bounds are the
+// ones the library's value check reports for the constraint code.
+TEST_F(ProjectFiles, ProjectFilesAreCheckedLikeEveryOtherInput) {
+  const std::string longName = "SNMINT" + std::string(9994, 'X');  // 10,000 characters
+  const std::string longValue = "SECPRF = " + std::string(9991, '7');
+  struct Case {
+    bool standards;        // standards.txt, else descriptions.txt
+    std::string body;
+    std::string message;   // after "<path>:"; empty: the file loads
+  };
+  const Case cases[] = {
+      // A line thickness (constraint 7: 0.1 to 3.2 mm, in the file's unit).
+      {true, "[standard A]\nSLDCEP = -0.35\n", "2: SLDCEP: -0.35 is outside 0.1..3.2"},
+      {true, "unit = 25.4\n[standard A]\nSLDCEP = 0.2\n",
+       "3: SLDCEP: 0.2 is outside 0.00393701..0.125984"},
+      {true, "unit = 25.4\n[standard A]\nSLDCEP = 0.014\n", ""},
+      // A switch (constraint 8: 1 or 2); code 21 takes 14 but reports 0..13.
+      {true, "[standard A]\nSASSO1 = 3\n", "2: SASSO1: 3 is outside 1..2"},
+      {true, "[standard A]\nSCHOA2 = 14\n", ""},
+      {true, "[standard A]\nSCHOA2 = 15\n", "2: SCHOA2: 15 is outside 0..13"},
+      {true, "[defaults]\nSECPRF(3) = -1\n", "2: SECPRF(3): -1 is outside 0..1e+30"},
+      {true, std::string("[standard A]\nSNMINT = \"IS\0O\"\n", 30), "2: a NUL byte at column 13"},
+      {false, std::string("[frame F]\n\0kind = 1\n", 20), "2: a NUL byte at column 1"},
+      {true, "[standard ISO]\nSNMINT = \"ISO\"\n\n[standard ISO]\n",
+       "4: ISO: a second [standard ISO], the first at line 1"},
+      {false, "[number N1]\n[frame N1]\n[number N1]\n",
+       "3: N1: a second [number N1], the first at line 1"},
+      {true, "\xEF\xBB\xBFunit = 25.4\n[standard A]\n", ""},
+      {false, "\xEF\xBB\xBF[frame F]\nkind = 1\n", ""},
+      {true, "[standard A]\n" + longName + "\n",
+       "2: SNMINT" + std::string(71, 'X') + "...: '=' expected"},
+      {true, "[standard A]\n" + longValue + "\n",
+       "2: SECPRF: not a number: " + std::string(77, '7') + "..."},
+      {true, "[standard A]\n# " + std::string(9998, '#') + "\n", ""},
+      {true, "[standard A]\nSLDACA(99999999999999999999) = 1\n",
+       "2: SLDACA(99999999999999999999): occurrence outside 1..5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body.substr(0, 60));
+    const std::string path = write(c.body);
+    std::string message;
+    StandardsImage standards;
+    DescriptionsImage descriptions;
+    const bool loaded = c.standards ? host::project::compileStandards(path, standards, message)
+                                    : host::project::compileDescriptions(path, descriptions, message);
+    if (c.message.empty()) {
+      EXPECT_TRUE(loaded) << message;
+      continue;
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(message, path + ":" + c.message);
+  }
+  // The byte-order mark is not part of the first line.
+  StandardsImage image;
+  std::string message;
+  ASSERT_TRUE(host::project::compileStandards(write("\xEF\xBB\xBFunit = 25.4\n"), image, message));
+  EXPECT_EQ(image.unit, 25.4);
+}
+
+TEST_F(ProjectFiles, AMissingMemberIsNamedWithItsReason) {
+  const std::string missing = std::filesystem::temp_directory_path() / "kor-no-such-member.txt";
+  StandardsImage image;
+  std::string message;
+  EXPECT_FALSE(host::project::compileStandards(missing, image, message));
+  EXPECT_EQ(message, missing + ": no such file");
+  DescriptionsImage descriptions;
+  const std::string directory = std::filesystem::temp_directory_path().string();
+  EXPECT_FALSE(host::project::compileDescriptions(directory, descriptions, message));
+  EXPECT_EQ(message, directory + ": not a file");
 }
 
 }  // namespace

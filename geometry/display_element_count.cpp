@@ -1,0 +1,86 @@
+// How many attachment elements the display of the open annotation draws:
+// none for texts and for notes without attachment lines; for a dimension
+// three per attachment line whose end is broken, else one plus one per
+// interruption of that line; for a note the polylines of its attachment
+// lines, and one more for a single line that runs past the note's first
+// end.
+#include "geometry/display_element_count.h"
+
+#include "common/bytes.h"
+#include "common/failure_report.h"
+#include "context/open_annotation.h"
+#include "geometry/dimension_scratch.h"
+#include "geometry/open_annotation_reads.h"
+#include "geometry/pending_step.h"
+#include "geometry/plane_vectors.h"
+#include "host/syrcom.h"
+
+namespace {
+
+using kor::geom::open::Part;
+namespace rd = kor::geom::open;
+
+constexpr std::int32_t kBadType = 45;
+
+// End function code of attachment line `record` of `lines`: the header's
+// code of that end for two lines, else that of the line's end number (0 for
+// a number other than 1 and 2).
+std::int32_t endFunction(std::int32_t record, std::int32_t lines) {
+  const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
+  std::int32_t end = record;
+  if (lines != 2) {
+    const unsigned char* p = rd::attachmentBytes(record, 14, 1);
+    end = p ? *p : 0;
+  }
+  return end == 1 ? state.lmofun : end == 2 ? state.lmofun2 : 0;
+}
+
+std::int32_t dimensionElements() {
+  const std::int32_t lines = kor::ctx::blockOffsetMap().attachmentCount;
+  const std::int32_t interruptions = rd::int16At(Part::kProjection, 10);
+  std::int32_t count = 0;
+  for (std::int32_t i = 1; i <= lines; ++i) {
+    if (endFunction(i, lines) == 2) {
+      count += 3;
+      continue;
+    }
+    count += 1;
+    for (std::int32_t k = 1; k <= interruptions; ++k) {
+      const unsigned char* p = rd::intersectionBytes(k, 0, 2);
+      if (p == nullptr) break;
+      if (kor::get<std::int16_t>(p, 0) == i) ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+namespace kor::geom {
+
+std::int32_t displayElementCount(const std::int32_t*, std::int32_t t, std::int32_t word, std::int32_t& count,
+                                 std::int32_t* status) {
+  count = 0;
+  if (t == 7 || t == 8 || t == 9 || t == 16 || t == 18) return 0;
+  if (((t >= 11 && t <= 15) || t == 17 || t == 19) && word == 0) return 0;
+  if (t >= 1 && t <= 6) {
+    count = dimensionElements();
+    return 0;
+  }
+  if ((t >= 11 && t <= 15) || t == 17 || t == 19) {
+    const std::int32_t lines = kor::ctx::blockOffsetMap().attachmentCount;
+    for (std::int32_t i = 1; i <= lines; ++i)
+      if (const unsigned char* p = open::attachmentBytes(i, 8, 1)) count += *p;
+    const DimensionScratch& s = dimensionScratch();
+    if (open::byteAt(Part::kHead, open::kLvmeca) > 22 && lines == 1 &&
+        squaredDistance(s.firstEnd, s.secondEnd) >= syrcom::tolerance(3))
+      // The note's second point of its first element, read by the note's
+      // attachment-element reader, decides the extra element.
+      return stepNotAvailable("tcbga3", status);
+    return 0;
+  }
+  return kor::reportFailure(status, kor::kKeepStatus, "ERREUR SUR TYPE DE LA COTE: LTYPLM", kor::kFamilyBlockStore,
+                            kBadType, {kor::errInt("LTYPLM", t)});
+}
+
+}  // namespace kor::geom

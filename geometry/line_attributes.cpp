@@ -1,0 +1,73 @@
+// Line type, thickness and colour of the dimension line or of its leader:
+// each attribute the element keeps of its own (its flag bit set), else the
+// standard's. A note takes those of its first attachment line.
+#include "common/bytes.h"
+#include "context/open_annotation.h"
+#include "context/standard_values.h"
+#include "geometry/geometry.h"
+#include "geometry/open_annotation_reads.h"
+
+namespace {
+
+using kor::geom::open::Part;
+namespace rd = kor::geom::open;
+
+struct Attributes {
+  std::int32_t lineType = 0, colour = 0;
+  double thickness = 0;
+};
+
+Attributes standardAttributes(const char* type, const char* thickness, const char* colour) {
+  Attributes a;
+  a.lineType = kor::ctx::currentStandardInteger(type, 1);
+  a.thickness = static_cast<float>(kor::ctx::currentStandardReal(thickness, 1));
+  a.colour = kor::ctx::currentStandardInteger(colour, 1);
+  return a;
+}
+
+// Own attributes packed after each other, each present only when its bit of
+// `flags` is set: thickness (4-byte real), colour, line type (16-bit).
+void packedAttributes(Part part, std::int64_t offset, std::int32_t flags, Attributes& a) {
+  if (flags & 1) {
+    a.thickness = rd::real32At(part, offset);
+    offset += 4;
+  }
+  if (flags & 2) {
+    a.colour = rd::int16At(part, offset);
+    offset += 2;
+  }
+  if (flags & 4) a.lineType = rd::int16At(part, offset);
+}
+
+}  // namespace
+
+extern "C" std::int32_t tcbg31(const std::int32_t*, const std::int32_t* selector, std::int32_t* lineType,
+                               double* thickness, std::int32_t* colour, std::int32_t* status) {
+  *status = 0;
+  const std::int32_t t = kor::ctx::headerState().typeCode;
+  Attributes a;
+  if (t == 15 || t == 17 || t == 19) {
+    a = standardAttributes("SLDATE", "SLDAEP", "SLDACO");
+    if (const unsigned char* line = rd::attachmentBytes(1, 0, 24)) {
+      const std::int32_t flags = line[11];
+      if (flags & 1) a.thickness = kor::get<float>(line, 16);
+      if (flags & 2) a.colour = kor::get<std::int16_t>(line, 20);
+      if (flags & 4) a.lineType = kor::get<std::int16_t>(line, 22);
+    }
+  } else {
+    a = standardAttributes("SLDCTE", "SLDCEP", "SLDCCO");
+    if (*selector == 2) {
+      // The leader's own attributes follow its points, and its centre when
+      // its kind is 2.
+      const std::int32_t kind = rd::byteAt(Part::kLeader, 0);
+      packedAttributes(Part::kLeader, kind == 2 ? 32 : 24, rd::byteAt(Part::kLeader, 1), a);
+    } else {
+      const std::int32_t g = kor::ctx::headerState().lineKind;
+      packedAttributes(Part::kGraphic, rd::keepsCentre(g) ? 56 : 40, rd::byteAt(Part::kGraphic, rd::kOwnAttributes), a);
+    }
+  }
+  *lineType = a.lineType;
+  *thickness = a.thickness;
+  *colour = a.colour;
+  return 0;
+}

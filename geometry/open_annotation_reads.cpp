@@ -1,0 +1,103 @@
+// The geometry's one way into the open annotation's blocks: positions come
+// from the block-offset map, and every byte is read through kor::ctx::dataAt.
+#include "geometry/open_annotation_reads.h"
+
+#include "common/bytes.h"
+#include "context/context.h"
+#include "context/open_annotation.h"
+
+namespace kor::geom::open {
+
+namespace {
+
+// Byte position of a part in `data`, or -1 when the opening did not find it.
+std::int64_t start(Part part) {
+  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  const kor::ctx::OpenBlocks& found = kor::ctx::openBlocks();
+  switch (part) {
+    case Part::kHead: return found.head ? map.head.byte : -1;
+    case Part::kGraphic: return found.grph ? map.grph.byte : -1;
+    case Part::kLeader: return found.grph && found.leaderPart > 0 ? found.leaderPart : -1;
+    case Part::kProjection: return found.grph ? map.grphProjection.byte : -1;
+    case Part::kEndArea: return found.grph ? map.grphSymbols.byte : -1;
+    case Part::kTextContext: return found.txct ? map.txct.byte : -1;
+    case Part::kSystem: return found.modl ? map.modl.byte : -1;
+  }
+  return -1;
+}
+
+const unsigned char* read(std::int64_t position, std::int64_t offset, std::size_t bytes) {
+  if (position < 0 || offset < 0) return nullptr;
+  return kor::ctx::dataAt(position + offset, bytes);
+}
+
+}  // namespace
+
+const unsigned char* openBytes(Part part, std::int64_t offset, std::size_t bytes) {
+  return read(start(part), offset, bytes);
+}
+
+const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
+  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  if (!kor::ctx::openBlocks().grph || record < 1 || record > map.attachmentCount ||
+      record > static_cast<std::int32_t>(kor::ctx::kMapAttachmentRecords))
+    return nullptr;
+  return read(map.attachmentRecord[record - 1], offset, bytes);
+}
+
+const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
+  if (!kor::ctx::openBlocks().grph || record < 1) return nullptr;
+  const std::int64_t list = 2 * kor::ctx::blockOffsetMap().grphIntersections.half;
+  return read(list + 20 * static_cast<std::int64_t>(record - 1), offset, bytes);
+}
+
+const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
+  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  if (!kor::ctx::openBlocks().valu || record < 1 || record > map.valueCount ||
+      record > static_cast<std::int32_t>(kor::ctx::kMapValueRecords))
+    return nullptr;
+  return read(map.valueRecord[record - 1], offset, bytes);
+}
+
+std::int32_t byteAt(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 1);
+  return p ? *p : 0;
+}
+
+std::int32_t int16At(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 2);
+  return p ? kor::get<std::int16_t>(p, 0) : 0;
+}
+
+double real32At(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 4);
+  return p ? kor::get<float>(p, 0) : 0.0;
+}
+
+double real64At(Part part, std::int64_t offset) {
+  const unsigned char* p = openBytes(part, offset, 8);
+  return p ? kor::get<double>(p, 0) : 0.0;
+}
+
+void pointAt(Part part, std::int64_t offset, double out[2]) {
+  const unsigned char* p = openBytes(part, offset, 16);
+  out[0] = p ? kor::get<double>(p, 0) : 0.0;
+  out[1] = p ? kor::get<double>(p, 8) : 0.0;
+}
+
+bool firstSegmentOf(std::int32_t record, FirstSegment& out) {
+  out = FirstSegment{};
+  const unsigned char* head = attachmentBytes(record, 0, 16);
+  if (head == nullptr || head[8] == 0) return false;
+  // Own attributes (bits 0 to 2 of byte 11) put 8 bytes before the segments.
+  const std::int64_t first = head[11] != 0 && head[11] != 8 ? 24 : 16;
+  const unsigned char* segment = attachmentBytes(record, first, 24);
+  if (segment == nullptr) return false;
+  out.type = segment[0];
+  out.second = segment[1];
+  out.point[0] = kor::get<double>(segment, 8);
+  out.point[1] = kor::get<double>(segment, 16);
+  return true;
+}
+
+}  // namespace kor::geom::open

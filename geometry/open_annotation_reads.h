@@ -1,0 +1,65 @@
+// Reads of the open annotation's blocks for the geometry routines. Every
+// read goes through `openBytes`, which answers null for a block the opening
+// did not find and for bytes outside `data`; a value that cannot be read is
+// 0. Offsets are byte offsets from the start of the block or record named.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kor::geom::open {
+
+// Blocks and parts of the open annotation.
+enum class Part {
+  kHead,         // HEADBLOC
+  kGraphic,      // GRPHBLOC
+  kLeader,       // GRPHBLOC leader part
+  kProjection,   // GRPHBLOC projection part (attachment lines)
+  kEndArea,      // GRPHBLOC symbol part, after the intersections
+  kTextContext,  // TXCTBLOC
+  kSystem,       // MODLBLOC
+};
+
+// `bytes` bytes at `offset` of the part, or null when they cannot be read.
+const unsigned char* openBytes(Part part, std::int64_t offset, std::size_t bytes);
+// Attachment record `record` (from 1, up to the count the opening stored).
+const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, std::size_t bytes);
+// Intersection record `record` (from 1).
+const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset, std::size_t bytes);
+// Value record `record` (from 1).
+const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes);
+
+std::int32_t byteAt(Part part, std::int64_t offset);
+std::int32_t int16At(Part part, std::int64_t offset);
+double real32At(Part part, std::int64_t offset);
+double real64At(Part part, std::int64_t offset);
+// A pair of 64-bit reals; (0, 0) when it cannot be read.
+void pointAt(Part part, std::int64_t offset, double out[2]);
+
+// The header fields the geometry reads by position.
+inline constexpr std::int64_t kLtyplm = 4, kLtyslm = 5, kLmorlm = 6, kLflagm = 7, kLvmeca = 8,
+                              kLdemic = 12, kLeader = 13, kLmodua = 15, kLfalco = 16,
+                              kLvisua = 18, kLmocul = 19, kLmofun = 22, kLxyref = 32;
+// GRPHBLOC: end selector, geometry kind, own-attribute flags, leader part
+// flag, line pieces, stored ends, centre.
+inline constexpr std::int64_t kEndSelector = 1, kGeometryKind = 2, kOwnAttributes = 3,
+                              kLineParts = 5, kStoredFirstEnd = 8, kStoredSecondEnd = 24,
+                              kStoredCentre = 40;
+// End area: arrangement word, end arrangement code, kind byte of the first
+// end record and end code.
+inline constexpr std::int64_t kArrangementWord = 0, kEndArrangement = 2, kArcSide = 8,
+                              kEndCode = 9;
+
+// The stored geometry kind G and whether it keeps a centre.
+inline bool keepsCentre(std::int32_t kind) { return kind == 2 || kind == 4; }
+
+// Segment 1 of attachment record 1 (type byte, second byte, first point),
+// the reference point of the dimension; false when the record or its
+// segment is not there.
+struct FirstSegment {
+  std::int32_t type = 0, second = 0;
+  double point[2] = {};
+};
+bool firstSegmentOf(std::int32_t record, FirstSegment& out);
+
+}  // namespace kor::geom::open

@@ -1,0 +1,20 @@
+// Steps of the display that routines still to be built supply (the
+// underline leader, the leader pieces, the side test, the curve angles, the
+// leader orientation and the note's attachment elements). Until a step
+// exists, the arrangement that needs it fails there: result 1 with
+// "ERREUR " and the step's name, the status as it stands, and whatever was
+// written before it kept.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/failure_report.h"
+
+namespace kor::geom {
+
+inline std::int32_t stepNotAvailable(std::string_view step, std::int32_t* status) {
+  return kor::reportCalleeFailure(status, kor::kKeepStatus, step, kor::kFamilyBlockStore, *status);
+}
+
+}  // namespace kor::geom

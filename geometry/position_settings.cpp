@@ -1,0 +1,60 @@
+// The position settings of the open annotation's dimension line, which the
+// visualisation keeps for the whole display: how many components the line
+// has, how its ends and underline are drawn, and whether it is a radius
+// jogged to a fictive centre.
+#include "context/context.h"
+#include "context/open_annotation.h"
+#include "context/standard_values.h"
+#include "geometry/geometry.h"
+#include "geometry/open_annotation_reads.h"
+
+namespace {
+
+using kor::geom::open::Part;
+namespace rd = kor::geom::open;
+
+std::int32_t radiusCentreFlag() {
+  const std::int32_t subtype = rd::byteAt(Part::kHead, rd::kLtyslm);
+  const bool jogged = kor::ctx::headerState().typeCode == 4 && (subtype == 2 || subtype == 5) &&
+                      rd::byteAt(Part::kHead, rd::kLmorlm) == 2;
+  return jogged ? 2 : 1;
+}
+
+std::int32_t componentCount(std::int32_t radiusCentre) {
+  const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
+  std::int32_t n = rd::byteAt(Part::kGraphic, rd::kLineParts);
+  if (state.leader == 2) n += state.leaderKind;
+  if (radiusCentre == 2) n += 2;
+  return n;
+}
+
+// An end function code 1 gives 1, codes 2 and 3 give 2; another code
+// leaves the word as it was.
+void endMode(std::int32_t code, std::int32_t& word) {
+  if (code == 1) word = 1;
+  if (code == 2 || code == 3) word = 2;
+}
+
+}  // namespace
+
+extern "C" void tcbepe(const std::int32_t*, std::int32_t* n, std::int32_t* leader, std::int32_t* radiusCentre,
+                       std::int32_t* status) {
+  *status = 0;
+  *radiusCentre = radiusCentreFlag();
+  *n = componentCount(*radiusCentre);
+  *leader = kor::ctx::headerState().leader;
+}
+
+extern "C" void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_t* word2, std::int32_t* word3,
+                       std::int32_t* endModes, std::int32_t* leader, std::int32_t* lfalco,
+                       std::int32_t* underline, std::int32_t* radiusCentre, std::int32_t* status) {
+  tcbepe(element, n, leader, radiusCentre, status);
+  const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
+  const std::int32_t lmodua = rd::byteAt(Part::kHead, rd::kLmodua);
+  *word2 = lmodua == 2 && kor::ctx::currentStandardInteger("SPRLDU", 1) == 1 ? 3 : lmodua;
+  *word3 = rd::byteAt(Part::kHead, rd::kLdemic);
+  endMode(state.lmofun, endModes[0]);
+  endMode(state.lmofun2, endModes[1]);
+  *lfalco = rd::byteAt(Part::kHead, rd::kLfalco);
+  *underline = state.lmocul == 2 && state.leader == 1 ? kor::ctx::currentStandardInteger("SRFPOC", 1) : 1;
+}

@@ -1,0 +1,250 @@
+// A plain distance dimension of the stand-in model, opened for display: the
+// shared starting point of the display tests. Every field has the value of
+// the plain dimension; a test changes the few that show its case and builds.
+//
+//   kor::test::DistanceDimension d;          // type 1 from (10, 20) to (110, 20)
+//   d.ldemic = 2;
+//   d.standardValues = {{"SLDCLA", 1, 7.5}};
+//   const std::int32_t e = d.open();         // built, standards loaded, opened
+//
+// The plain dimension: model type 98, standard "ISO", type 1, LEADER 1,
+// LMOCUL 1, LDEMIC 1, LMOFUN 1 1, geometry kind 1 with ends (10, 20) and
+// (110, 20), attachment lines from (10, 0) and (110, 0), two
+// arrowhead end records (W 2, R 1), end selector 1, text side 1, a value
+// 100.27 at precision 0.1 in a one-level millimetre number format with
+// decimal separator code 11, text-line elements of types 19 and 1, scale 1,
+// model unit 1, view angle 0.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "blockstore/blockstore.h"
+#include "common/bytes.h"
+#include "common/fixed_text.h"
+#include "context/context.h"
+#include "host/fixture.h"
+#include "host/fixture_blocks.h"
+
+namespace kor::test {
+
+using Point = std::array<double, 2>;
+
+// Occurrence `occurrence` of S-parameter `name`, in its dictionary type.
+struct StandardValue {
+  std::string name;
+  int occurrence = 1;
+  double value = 0;
+};
+
+// Number of the loaded standard called `name` (0 when there is none).
+inline std::int32_t standardNumber(const std::string& name) {
+  for (std::int32_t k = 1; k <= kor::ctx::standardCount(); ++k) {
+    const unsigned char* record = kor::ctx::standardRecord(k);
+    if (record != nullptr && std::string(kor::trimmed(reinterpret_cast<const char*>(record), 16)) == name) return k;
+  }
+  return 0;
+}
+
+// Writes a value into the loaded record of standard `k`, so that every
+// later opening of an annotation of that standard reads it.
+inline void writeStandardValue(std::int32_t k, const StandardValue& v) {
+  unsigned char* record = kor::ctx::standardRecord(k);
+  const kor::DictionaryRows rows = kor::sDictionaryFind(v.name);
+  const int offset = kor::ovr::valueOffset(v.name.c_str(), v.occurrence);
+  ASSERT_TRUE(record != nullptr && rows && offset >= 0) << v.name << "(" << v.occurrence << ")";
+  switch (kor::sDictionaryType[static_cast<std::size_t>(rows.first - 1)]) {
+    case kor::vtype::kByte: record[offset] = static_cast<std::uint8_t>(v.value); break;
+    case kor::vtype::kInt16: kor::put<std::int16_t>(record, offset, static_cast<std::int16_t>(v.value)); break;
+    case kor::vtype::kInt32: kor::put<std::int32_t>(record, offset, static_cast<std::int32_t>(v.value)); break;
+    case kor::vtype::kReal32: kor::put<float>(record, offset, static_cast<float>(v.value)); break;
+    case kor::vtype::kReal64: kor::put<double>(record, offset, v.value); break;
+    default: FAIL() << v.name << " is not a number";
+  }
+}
+
+// One attachment line: one segment starting at `from`, with the line's end
+// number (LDRNUM) and the segment's two bytes that the geometry tests
+// (LTPLAT and LCASEG).
+struct AttachmentLine {
+  Point from{};
+  int endNumber = 1;
+  int segmentType = 1;
+  int secondByte = 0;
+};
+
+struct DistanceDimension {
+  // HEADBLOC
+  std::int32_t modelType = 98, subtype = 1;
+  std::string standard = "ISO";
+  int typeCode = 1, ltyslm = 0, lmorlm = 0, lflagm = 0, lvmeca = 31;
+  int ldemic = 1, leader = 1, lmodua = 0, lfalco = 0, lvisua = 1, lmocul = 1;
+  std::array<int, 2> lmofun{1, 1};
+  Point lxyref{0, 0};  // stored for a type above 7
+  // GRPHBLOC: dimension line
+  int endSelector = 1, geometryKind = 1, lineParts = 1;
+  Point firstEnd{10, 20}, secondEnd{110, 20}, centre{0, 0};
+  int leaderPart = 0, leaderKind = 0, leaderRecordKind = 0;  // LYALEA, LNBLEA, LTPLEA
+  // GRPHBLOC: attachment lines and their interruptions (record numbers)
+  std::vector<AttachmentLine> lines{{{10, 0}, 1}, {{110, 0}, 2}};
+  std::vector<int> interruptions;
+  // GRPHBLOC: end area
+  int arrangementWord = 2, endArrangement = 1;
+  std::vector<std::array<int, 2>> endRecords{{1, 1}, {1, 2}};  // LFASYM, LPOPOS
+  // TXCTBLOC
+  int textSide = 1;
+  std::vector<int> textLineTypes{19, 1};
+  // VALUBLOC
+  double value = 100.27, precision = 0.1;
+  // MODLBLOC (absent when kind 0)
+  int systemKind = 0, systemMembers = 0;
+  // Values written into the standard's loaded record before the opening.
+  std::vector<StandardValue> standardValues;
+
+  host::fixture::Block head(std::int32_t standardNumber) const {
+    host::fixture::Block h("HEADBLOC");
+    h.set("LNMSTD", standardNumber).set("LNUVER", 1).set("LTYPLM", typeCode).set("LTYSLM", ltyslm);
+    h.set("LMORLM", lmorlm).set("LFLAGM", lflagm).set("LVMECA", lvmeca).set("LDEMIC", ldemic);
+    h.set("LEADER", leader).set("LMODUA", lmodua).set("LFALCO", lfalco).set("LVISUA", lvisua);
+    h.set("LMOCUL", lmocul).set("FUNSHAP(1)", "LMOFUN", lmofun[0]).set("FUNSHAP(2)", "LMOFUN", lmofun[1]);
+    if (typeCode > 7) {
+      h.set("REFERTEX(1) XYREF(1)", "LXYREF", lxyref[0]);
+      h.set("REFERTEX(1) XYREF(2)", "LXYREF", lxyref[1]);
+    }
+    return h;
+  }
+
+  host::fixture::Block graphic() const {
+    host::fixture::Block g("GRPHBLOC");
+    g.set("LYMREF", endSelector).set("LTPLDC", geometryKind).set("LNBPAR", lineParts);
+    for (int i = 0; i < 2; ++i) {
+      const std::string k = "(" + std::to_string(i + 1) + ")";
+      g.set("GRPHDIML(1) PREEXT" + k, "LXYLC1", firstEnd[i]);
+      g.set("GRPHDIML(1) DEUEXT" + k, "LXYLC2", secondEnd[i]);
+      if (geometryKind == 2 || geometryKind == 4) g.set("GRPHDIML(1) CENTRE1" + k, "LXYLCC", centre[i]);
+    }
+    if (leaderPart == 2) {
+      g.set("LYALEA", 2).set("GRPHLEAD(1) HEADLEAD(1)", "LTPLEA", leaderRecordKind);
+      g.set("GRPHLEAD(1) HEADLEAD(1)", "LNBLEA", leaderKind);
+    }
+    g.set("GRPHPROJ(1) HEADPROJ(1)", "LNBLAT", static_cast<int>(lines.size()));
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      const std::string line = "GRPHPROJ(1) LIGATT(" + std::to_string(l + 1) + ")";
+      g.set(line + " HEADGATT(1)", "LNSLAT", 1).set(line + " HEADGATT(1)", "LDRNUM", lines[l].endNumber);
+      g.set(line + " TYPSEG(1) HEADSEG(1)", "LTPLAT", lines[l].segmentType);
+      g.set(line + " TYPSEG(1) HEADSEG(1)", "LCASEG", lines[l].secondByte);
+      g.set(line + " TYPSEG(1) LGPRDE(1)", "LXYLAT", lines[l].from[0]);
+      g.set(line + " TYPSEG(1) LGPRDE(2)", "LXYLAT", lines[l].from[1]);
+    }
+    return g;
+  }
+
+  host::fixture::Block endArea(host::fixture::Block g) const {
+    g.set("GRPHSYMB(1) HEADSYMB(1)", "LNBRSY", arrangementWord);
+    g.set("GRPHSYMB(1) HEADSYMB(1)", "LYMBIN", endArrangement);
+    for (std::size_t r = 0; r < endRecords.size() && static_cast<int>(r) < arrangementWord; ++r) {
+      const std::string record = "GRPHSYMB(1) ORSYM(" + std::to_string(r + 1) + ") HEADRSYM(1)";
+      g.set(record, "LFASYM", endRecords[r][0]).set(record, "LPOPOS", endRecords[r][1]);
+    }
+    return g;
+  }
+
+  host::fixture::Block textContext() const {
+    host::fixture::Block t("TXCTBLOC");
+    t.set("LIBPOS", textSide).set("LNLTAB", static_cast<int>(textLineTypes.size()));
+    for (std::size_t i = 0; i < textLineTypes.size(); ++i)
+      t.set("TXCTTABL(" + std::to_string(i + 1) + ")", "LTYELM", textLineTypes[i]);
+    return t;
+  }
+
+  host::fixture::Block values(std::int32_t numberFormat) const {
+    host::fixture::Block v("VALUBLOC");
+    v.set("LNBVAL", 1).set("VALUNUMR(1)", "LVALUE", value).set("VALUNUMR(1)", "LVAPRE", precision);
+    v.set("VALUNUMR(1)", "LNMFOR", numberFormat);
+    return v;
+  }
+
+  // The element with its blocks; the standards are loaded first and the
+  // standard values written into the standard's record.
+  std::int32_t build() const {
+    namespace fx = host::fixture;
+    loadStandards();
+    const std::int32_t k = standardNumber(standard);
+    EXPECT_GT(k, 0) << standard;
+    for (const StandardValue& v : standardValues) writeStandardValue(k, v);
+    const std::int32_t e = fx::createElement(modelType, subtype);
+    put(e, 160, head(k));
+    const std::uint64_t noOwnValues = 0;
+    fx::putItemWords(e, 161, std::vector<std::uint64_t>{noOwnValues});
+    put(e, 162, host::fixture::Block("REPRBLOC"));
+    host::fixture::Block g = endArea(graphic());
+    if (!interruptions.empty()) {
+      g.set("GRPHPROJ(1) HEADPROJ(1)", "LNBINT", static_cast<int>(interruptions.size()));
+      for (std::size_t i = 0; i < interruptions.size(); ++i)
+        g.set("GRPHPROJ(1) LIGINT(" + std::to_string(i + 1) + ") HEADGINT(1)", "LATINT", interruptions[i]);
+    }
+    put(e, 163, g);
+    put(e, 164, values(millimetreFormat()));
+    put(e, 166, textContext());
+    if (systemKind != 0) {
+      host::fixture::Block m("MODLBLOC");
+      m.set("LTYSYS", systemKind).set("LNCSYS", systemMembers);
+      put(e, 167, m);
+    }
+    return e;
+  }
+
+  // Built and opened for display (member rank `member` in its system).
+  std::int32_t open(std::int32_t member = 1) const {
+    const std::int32_t e = build();
+    std::int32_t status = 0, count = 0;
+    if (systemKind != 0) {
+      EXPECT_EQ(tcbofs(&e, &count, &status), 0);
+    }
+    const std::int64_t noKey[8] = {};
+    const std::int32_t scaleFromView = 1;
+    EXPECT_EQ(tcbgtr(&e, &member, noKey, &scaleFromView, &status), 0);
+    EXPECT_EQ(status, 0);
+    return e;
+  }
+
+  static void put(std::int32_t e, std::int32_t code, const host::fixture::Block& block) {
+    const std::vector<std::uint8_t> bytes = block.bytes();
+    host::fixture::putItem(e, code, bytes.data(), bytes.size());
+  }
+
+  static void loadStandards() {
+    const std::int32_t one = 1, zero = 0;
+    std::int32_t status = 0;
+    EXPECT_EQ(tctprj(&one, &zero, &status), 0);
+  }
+
+  // The one-level millimetre number format with decimal separator code 11,
+  // added to the loaded descriptions unless they hold it already.
+  static std::int32_t millimetreFormat() {
+    const std::string name = kor::padded("MM-ONE-LEVEL", 16);
+    const std::int32_t family = 2, add = 1;
+    std::int32_t found = 0, number = 0, status = 0;
+    if (tcbxfd(name.c_str(), &family, &found, &number, &status, 16) == 0 && found == 2) return number;
+    unsigned char record[328] = {};
+    kor::put<double>(record, 16, 1.0);  // display unit size
+    record[25] = 1;                     // length
+    record[26] = 1;                     // millimetres
+    record[28] = 1;                     // one level
+    kor::put<double>(record, 40, 1.0);  // level 1 unit size
+    kor::put<double>(record, 280, 1.0); // no remainder scale
+    record[304] = 1;                    // trailing zeros removed
+    record[305] = 1;                    // decimal separator by code
+    kor::put<std::int32_t>(record, 308, 11);
+    status = 0;
+    EXPECT_EQ(tcbac2(&family, name.c_str(), &add, record, &number, &status, 16), 0);
+    return number;
+  }
+};
+
+}  // namespace kor::test
