@@ -88,6 +88,7 @@ void setBatch(bool on);              // lbatch
 void setCodingChange(std::int32_t);  // kjscur
 void setFacility(bool on);           // mntpl
 void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
+void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 
 // ---- Refusals and observation -------------------------------------------
 // The n-th call of the operation from now on (1: the next one) is refused:
