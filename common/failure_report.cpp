@@ -18,8 +18,7 @@ std::int32_t gLastErrorNumber = 0;
 std::int32_t lastErrorNumber() { return gLastErrorNumber; }
 void clearLastErrorNumber() { gLastErrorNumber = 0; }
 
-std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family,
-                               std::int32_t number) {
+std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family, std::int32_t number) {
   gLastErrorNumber = number;
   return ierset(status, errorContext(), &family, &number);
 }

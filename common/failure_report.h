@@ -45,8 +45,8 @@ ErrorContextBlock& errorContextBlock();
 // A labelled value reported with a failure ("IER", "PARAM", ...).
 struct ErrorValue {
   std::string_view label;
-  std::int32_t kind;     // 6 a 32-bit integer, 8 a 64-bit real, 13 a text of its own
-                         // length, 14 a text
+  std::int32_t kind;     // 6 a 32-bit integer, 8 a 64-bit real, 13 a text of its own length,
+                         // 14 a text
   const void* value;
   std::size_t length;    // text length; 0 for numbers
 };
@@ -80,8 +80,7 @@ std::int32_t lastErrorNumber();
 void clearLastErrorNumber();
 // Hands one error number to `ierset` and keeps it as the last error number;
 // answers what ierset answered (1 when the status is negative).
-std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family,
-                               std::int32_t number);
+std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family, std::int32_t number);
 
 // Report of a called routine's failure: "ERREUR " and the callee's name in
 // upper case, error number 999, and the callee's status under "IER".

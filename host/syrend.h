@@ -53,7 +53,8 @@ std::int32_t crcsup(const char* text, const std::int32_t* count, std::int32_t* l
 std::int64_t iaddr(const void* variable, std::size_t length = 0);
 
 // ==== Texts ====
-// Each answers 1 (changing nothing) when refused, else as said.
+// Each answers 1 (changing nothing) when refused, else as said (crcsup is
+// with the byte utilities above).
 // Mode 3 (any other answers 1): copies the LENGTH bytes of a double-byte
 // TEXT to TEXTOUT and gives their significant length, without trailing
 // blanks or double-byte blanks (0x81 0x40); FURTHER is set to 0.

@@ -1,4 +1,4 @@
-// Text utilities of the system services: significant lengths, the
+// Text utilities of the system services: double-byte significant lengths, the
 // double-byte test, integers read from and written into short texts.
 #include <cstdint>
 #include <cstdio>

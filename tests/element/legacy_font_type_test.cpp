@@ -25,9 +25,9 @@ TEST(LegacyFontType, SingleAndDoubleByteFonts) {
 
 TEST(LegacyFontType, NoFontWhenTheServiceWritesNoKind) {
   // Take the default font away too: the service then finds nothing at all.
-  host::fixture::FontSpec spec;
-  spec.fontName = "SI-Default";
-  host::fixture::setFont("GONE", spec);
+  host::fixture::FontSpec font;
+  font.fontName = "SI-Default";
+  host::fixture::setFont("GONE", font);
   host::fixture::removeFont("GONE");
   EXPECT_EQ(typeOf("NOSUCH  "), kor::element::kNoFont);
 }
