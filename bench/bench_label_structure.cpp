@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "host/fixture_blocks.h"
 

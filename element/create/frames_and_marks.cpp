@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
+#include "paramaccess/text_line_record.h"
 #include "context/context.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "paramaccess/paramaccess.h"
@@ -229,24 +232,24 @@ std::int32_t storeMarks(std::int32_t mode, std::int32_t* status) {
 
 extern "C" {
 
-std::int32_t tcgica(const std::int32_t* element, const std::int32_t* frameKind,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcgica(const std::int32_t* element, const std::int32_t* frameKind,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   return fillFrame(element, *frameKind, status);
-}
-std::int32_t tcgeca(const std::int32_t* /*element*/, const std::int32_t* frameKind,
-                    std::int32_t* status) {
+} KOR_ENTRY_END
+KOR_API std::int32_t tcgeca(const std::int32_t* /*element*/, const std::int32_t* frameKind,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   return storeFrame(*frameKind, status);
-}
-std::int32_t tcgisu(const std::int32_t* /*element*/, const std::int32_t* mode,
-                    std::int32_t* status) {
+} KOR_ENTRY_END
+KOR_API std::int32_t tcgisu(const std::int32_t* /*element*/, const std::int32_t* mode,
+                    std::int32_t* status) KOR_ENTRY {
   return fillMarks(*mode, status);
-}
-std::int32_t tcgesu(const std::int32_t* /*element*/, const std::int32_t* mode,
-                    std::int32_t* status) {
+} KOR_ENTRY_END
+KOR_API std::int32_t tcgesu(const std::int32_t* /*element*/, const std::int32_t* mode,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   return storeMarks(*mode, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // (LNLTAB): read, raise by one, or write.
 #include <cstdint>
 
+#include "common/entry.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "paramaccess/paramaccess.h"
@@ -59,24 +60,24 @@ std::int32_t tableSize(Selector selector, const std::int32_t* element, std::int3
 
 extern "C" {
 
-std::int32_t tcgjlg(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcgjlg(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* status) KOR_ENTRY {
   return groupCount(kReadOnly, element, group, count, status);
-}
-std::int32_t tcgjig(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
-                    std::int32_t* status) {
+} KOR_ENTRY_END
+KOR_API std::int32_t tcgjig(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* status) KOR_ENTRY {
   return groupCount(kRaise, element, group, count, status);
-}
-std::int32_t tcgjeg(const std::int32_t* element, const std::int32_t* group,
-                    const std::int32_t* count, std::int32_t* status) {
+} KOR_ENTRY_END
+KOR_API std::int32_t tcgjeg(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* count, std::int32_t* status) KOR_ENTRY {
   std::int32_t given = *count;
   return groupCount(kWriteOnly, element, group, &given, status);
-}
-std::int32_t tcgjll(const std::int32_t* element, std::int32_t* count, std::int32_t* status) {
+} KOR_ENTRY_END
+KOR_API std::int32_t tcgjll(const std::int32_t* element, std::int32_t* count, std::int32_t* status) KOR_ENTRY {
   return tableSize(kReadOnly, element, count, status);
-}
-std::int32_t tcgjil(const std::int32_t* element, std::int32_t* count, std::int32_t* status) {
+} KOR_ENTRY_END
+KOR_API std::int32_t tcgjil(const std::int32_t* element, std::int32_t* count, std::int32_t* status) KOR_ENTRY {
   return tableSize(kRaise, element, count, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

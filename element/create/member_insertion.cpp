@@ -11,7 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/entry.h"
 #include "common/work_area.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/label_table.h"
@@ -119,8 +121,8 @@ std::int32_t writeTable(const std::int32_t* element, MemberTable& t, std::int32_
 
 extern "C" {
 
-std::int32_t tcgix1(const std::int32_t* element, const std::int32_t* newMember,
-                    const std::int32_t* group, std::int32_t* status) {
+KOR_API std::int32_t tcgix1(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   record.workAreaHandle = 0;
@@ -139,10 +141,10 @@ std::int32_t tcgix1(const std::int32_t* element, const std::int32_t* newMember,
   if (shift(row + (p - 1), row + p, (t.width - p) * 4, status) != 0) return 1;
   row[side == 1 ? p - 1 : p] = *newMember;
   return writeTable(element, t, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcgix7(const std::int32_t* element, const std::int32_t* newMember,
-                    const std::int32_t* group, std::int32_t* status) {
+KOR_API std::int32_t tcgix7(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   record.workAreaHandle = 0;
@@ -168,11 +170,11 @@ std::int32_t tcgix7(const std::int32_t* element, const std::int32_t* newMember,
   if (calleeFailed(tcbve5(element, "LREELM", &n, group, members, status, kNameLength), *status))
     return failAt(status, kListChain, 0);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcgix4(const std::int32_t* element, const std::int32_t* group,
+KOR_API std::int32_t tcgix4(const std::int32_t* element, const std::int32_t* group,
                     const std::int32_t* position, const std::int32_t* count,
-                    std::int32_t* status) {
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   record.workAreaHandle = 0;
@@ -193,10 +195,10 @@ std::int32_t tcgix4(const std::int32_t* element, const std::int32_t* group,
   if (calleeFailed(tcgjeg(element, group, &lowered, status), *status))
     return failAt(status, kTableChain, kCountWrite);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcgix2(const std::int32_t* element, const std::int32_t* newMember,
-                    const std::int32_t* group, std::int32_t* status) {
+KOR_API std::int32_t tcgix2(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   record.predecessorElement = -1;
@@ -235,6 +237,6 @@ std::int32_t tcgix2(const std::int32_t* element, const std::int32_t* newMember,
                    *status))
     return failAt(status, kReference, 0, "LNOREX DE INDICE APRES LA BASE");
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

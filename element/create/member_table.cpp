@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
+#include "paramaccess/field_dictionary.h"
 #include "common/fixed_text.h"
 #include "common/work_area.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/label_table.h"
@@ -82,9 +85,9 @@ std::int32_t* memberTableAt(std::int64_t offset) {
 
 extern "C" {
 
-std::int32_t tcgii1(const std::int32_t* element, const std::int32_t* width,
+KOR_API std::int32_t tcgii1(const std::int32_t* element, const std::int32_t* width,
                     const std::int32_t* rows, const std::int32_t* /*unused*/,
-                    const std::int64_t* offset, std::int32_t* storedCount, std::int32_t* status) {
+                    const std::int64_t* offset, std::int32_t* storedCount, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!isReferenceList()) return failAt(status, kModelProblem, 0, kOtherName);
   const std::int32_t w = *width, r = *rows;
@@ -113,12 +116,12 @@ std::int32_t tcgii1(const std::int32_t* element, const std::int32_t* width,
                  static_cast<std::size_t>(n) * sizeof(std::int32_t));
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcgii2(const std::int32_t* element, const std::int32_t* width,
+KOR_API std::int32_t tcgii2(const std::int32_t* element, const std::int32_t* width,
                     const std::int32_t* rows, const std::int32_t* /*unused*/,
                     const std::int32_t* storedCount, const std::int64_t* offset,
-                    std::int32_t* status) {
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!isReferenceList()) return failAt(status, kModelProblem, 0, kOtherName);
   const std::int32_t w = *width, r = *rows;
@@ -141,6 +144,6 @@ std::int32_t tcgii2(const std::int32_t* element, const std::int32_t* width,
                    *status))
     return failAt(status, kWriteChain, 0);
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

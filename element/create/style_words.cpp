@@ -3,6 +3,8 @@
 // value style (SVALEP, SVALTE, SVALCO).
 #include <cstdint>
 
+#include "common/entry.h"
+#include "paramaccess/text_line_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "paramaccess/paramaccess.h"
@@ -26,8 +28,8 @@ constexpr StyleNames kStyles[] = {
 
 }  // namespace
 
-extern "C" std::int32_t tcgite(const std::int32_t* /*element*/, const std::int32_t* styleKind,
-                               std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcgite(const std::int32_t* /*element*/, const std::int32_t* styleKind,
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (*styleKind != 1 && *styleKind != 2)
     return kor::element::failAt(status, kChain, 0, "TYPE DE STYLE INCORRECT",
@@ -50,4 +52,4 @@ extern "C" std::int32_t tcgite(const std::int32_t* /*element*/, const std::int32
   link.elementLineType = static_cast<std::int16_t>(lineType);
   link.elementColour = static_cast<std::int16_t>(colour);
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
+#include "paramaccess/text_line_record.h"
 #include "common/work_area.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/label_kinds.h"
@@ -36,8 +39,8 @@ constexpr std::int16_t kClear = 1, kSet = 2;
 
 extern "C" {
 
-std::int32_t tcgitg(const std::int32_t* element, const std::int32_t* subText,
-                    const std::int32_t* group, std::int32_t* status) {
+KOR_API std::int32_t tcgitg(const std::int32_t* element, const std::int32_t* subText,
+                    const std::int32_t* group, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t one = 1, two = 2;
@@ -92,10 +95,10 @@ std::int32_t tcgitg(const std::int32_t* element, const std::int32_t* subText,
   if (calleeFailed(tcbmli(element, &e, &link, status), *status))
     return failAt(status, kAppendChain, kLink);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, std::int32_t* found,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, std::int32_t* found,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t one = 1, two = 2;
@@ -160,6 +163,6 @@ std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, std::int32
     return 0;
   }
   return failAt(status, kFindChain, kFindStep, kModelProblem);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -27,6 +27,7 @@
 
 #include "common/bytes.h"
 #include "common/fixed_text.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/label_kinds.h"
 #include "host/fixture.h"
@@ -98,7 +99,7 @@ class LabelFixture : public kor::test::LeakCheckedTest {
 
   void TearDown() override {
     if (!project_.empty()) std::filesystem::remove_all(project_);
-    LeakCheckedTest::TearDown();
+    ::testing::Test::TearDown();
   }
 
   // Lines that a test's project adds to the end of the defaults of every

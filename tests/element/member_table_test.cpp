@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
 #include "tests/element/label_fixture.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "paramaccess/text_line_record.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
 #include "tests/element/label_fixture.h"
 
