@@ -10,6 +10,7 @@
 #include "host/basekit.h"
 #include "host/modbase.h"
 #include "host/stannor.h"
+#include "paramaccess/current_state_element.h"
 #include "paramaccess/paramaccess.h"
 
 namespace {
