@@ -7,6 +7,7 @@
 #include "blockstore/blockstore.h"
 #include "bridge/DraftingPRJTools.h"
 #include "common/common.h"
+#include "common/context_store.h"
 #include "host/basekit.h"
 #include "host/modbase.h"
 #include "host/stannor.h"

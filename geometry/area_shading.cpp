@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/entry.h"
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
@@ -359,17 +360,17 @@ std::int32_t dropResult(std::int32_t* resultPile) {
 
 extern "C" {
 
-std::int32_t shvpin(const double* x) {
+KOR_API std::int32_t shvpin(const double* x) {
   const double t = std::trunc(*x);
   return static_cast<std::int32_t>(*x < 0 ? t - 1 : t);
 }
 
-std::int32_t shvnin(const double* x) {
+KOR_API std::int32_t shvnin(const double* x) {
   const double t = std::trunc(*x);
   return static_cast<std::int32_t>(*x > 0 ? t + 1 : t);
 }
 
-std::int32_t sharlg(const double* region, std::int32_t* contourCount, std::int32_t* pointCount,
+KOR_API std::int32_t sharlg(const double* region, std::int32_t* contourCount, std::int32_t* pointCount,
                     std::int32_t* code) {
   *code = 0;
   const std::int32_t contours = count16(region);
@@ -387,7 +388,7 @@ std::int32_t sharlg(const double* region, std::int32_t* contourCount, std::int32
   return 0;
 }
 
-std::int32_t shapmm(const double* region, const double* line, double* minimum, double* maximum,
+KOR_API std::int32_t shapmm(const double* region, const double* line, double* minimum, double* maximum,
                     std::int32_t* status) {
   std::int32_t contours = 0, points = 0, code = 0;
   if (sharlg(region, &contours, &points, &code) != 0) return refuse(status);
@@ -407,7 +408,7 @@ std::int32_t shapmm(const double* region, const double* line, double* minimum, d
   return 0;
 }
 
-std::int32_t shalns(const double* region, const double* line, const double* pitch,
+KOR_API std::int32_t shalns(const double* region, const double* line, const double* pitch,
                     const std::int32_t* first, const std::int32_t* last, std::int32_t* spanPile,
                     std::int32_t* flagPile, std::int32_t* status) {
   *spanPile = 0;
@@ -431,7 +432,7 @@ std::int32_t shalns(const double* region, const double* line, const double* pitc
   return 0;
 }
 
-std::int32_t shzhat(const double* region, const double* line, const double* pitch,
+KOR_API std::int32_t shzhat(const double* region, const double* line, const double* pitch,
                     std::int32_t* resultPile, std::int32_t* status) {
   *resultPile = 0;
   Spans spans;
@@ -459,7 +460,7 @@ std::int32_t shzhat(const double* region, const double* line, const double* pitc
   return 0;
 }
 
-std::int32_t shzdot(const double* region, const double* line, const double* pitch,
+KOR_API std::int32_t shzdot(const double* region, const double* line, const double* pitch,
                     const std::int32_t* options, std::int32_t* resultPile, std::int32_t* status) {
   *resultPile = 0;
   Spans spans;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/syrend.h"
+#include "common/entry.h"
 #include "userprog/iso_fit_tables.h"
 #include "userprog/userprog.h"
 
@@ -102,7 +103,7 @@ double fundamentalDeviation(std::int32_t letter, bool hole, std::int32_t grade,
 
 extern "C" {
 
-std::int32_t tcznum(const char* characters, const std::int32_t* count, std::int32_t* flag,
+KOR_API std::int32_t tcznum(const char* characters, const std::int32_t* count, std::int32_t* flag,
                     std::size_t length) {
   const std::int32_t n = *count;
   bool all = n >= 0 && static_cast<std::size_t>(n) <= length;
@@ -111,13 +112,13 @@ std::int32_t tcznum(const char* characters, const std::int32_t* count, std::int3
   return 0;
 }
 
-std::int32_t tczind(const double* size, std::int32_t* mainStep, std::int32_t* step) {
+KOR_API std::int32_t tczind(const double* size, std::int32_t* mainStep, std::int32_t* step) {
   *step = stepOf(*size);
   *mainStep = *step > 0 ? kMainOfStep[static_cast<std::size_t>(*step - 1)] : 0;
   return *step > 0 ? 0 : 1;
 }
 
-std::int32_t tczchk(const char* tolerance, std::int32_t* grade, std::int32_t* position,
+KOR_API std::int32_t tczchk(const char* tolerance, std::int32_t* grade, std::int32_t* position,
                     std::int32_t* status, std::int32_t* kind, std::size_t length) {
   *position = 0;
   char letters[2] = {' ', ' '};
@@ -160,7 +161,7 @@ std::int32_t tczchk(const char* tolerance, std::int32_t* grade, std::int32_t* po
   return 0;
 }
 
-std::int32_t tczcal(const double* size, const std::int32_t* grade, const std::int32_t* position,
+KOR_API std::int32_t tczcal(const double* size, const std::int32_t* grade, const std::int32_t* position,
                     const char*, double* upper, double* lower, std::int32_t* status,
                     std::int32_t* kind, std::size_t) {
   const std::int32_t g = *grade, pos = *position;
@@ -210,7 +211,7 @@ std::int32_t tczcal(const double* size, const std::int32_t* grade, const std::in
   return 0;
 }
 
-std::int32_t tczcvt(const char* tolerance, const double* size, const char* text, double* upper,
+KOR_API std::int32_t tczcvt(const char* tolerance, const double* size, const char* text, double* upper,
                     double* lower, std::int32_t* status, std::int32_t* kind,
                     std::size_t toleranceLength, std::size_t textLength) {
   *upper = 5.0;

@@ -61,7 +61,7 @@ class AreaShading : public kor::test::LeakCheckedTest {
  protected:
   void TearDown() override {
     EXPECT_EQ(host::fixture::livePiles(), 0u);
-    LeakCheckedTest::TearDown();
+    kor::test::LeakCheckedTest::TearDown();
   }
 };
 
