@@ -10,6 +10,7 @@
 #include <bit>
 
 #include "common/common.h"
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "common/common.h"
 #include "host/oldmath.h"
 #include "host/syrcom.h"
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 
 namespace kor::vis {
