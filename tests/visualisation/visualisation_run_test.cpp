@@ -242,6 +242,17 @@ TEST_F(VisualisationRun, ModelElementRun) {
   tcvend(&status);
 }
 
+TEST_F(VisualisationRun, SystemMemberWaitsForItsMemberList) {
+  DistanceDimension d;
+  d.subtype = 3;
+  const std::int32_t head = d.build();
+  fx::linkChain(head, {fx::createElement(98, 2)});
+  std::int32_t status = -1;
+  EXPECT_EQ(tcvisu(&head, &status), 1);
+  EXPECT_EQ(status, 130);
+  EXPECT_EQ(message(), "ERREUR TCBGM0");
+}
+
 TEST_F(VisualisationRun, EveryAreaGoesBackOnce) {
   const std::int32_t e = DistanceDimension{}.build();
   std::int32_t status = 0;
