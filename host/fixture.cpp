@@ -33,6 +33,7 @@ void reset() {
   state::resetPiles();
   state::resetModel();
   state::resetSwitches();
+  state::resetCodeSet();
   state::resetCalls();
   syrcom::resetAreas();
   arena::clear();

@@ -90,6 +90,7 @@ void setFacility(bool on);           // mntpl
 bool projectServicesStarted();       // stproj was called
 std::int32_t errorDisplay();         // the switch gueact keeps
 void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
+void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 
 // ---- Refusals and observation -------------------------------------------
 // The n-th call of the operation from now on (1: the next one) is refused:

@@ -6,5 +6,6 @@ void resetCalls();
 void resetWorkAreas();
 void resetPiles();
 void resetSwitches();
+void resetCodeSet();
 void resetModel();
 }  // namespace host::state

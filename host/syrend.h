@@ -109,6 +109,8 @@ std::int32_t kjtest(const char* text, const std::int32_t* length, std::int32_t* 
 // Logical answer for the named (8-character) facility; false unless a test
 // sets it.
 std::int32_t mntpl(const char* name, std::size_t nameLength);
+// The code-set word (0 unless a test sets it), into the word and returned.
+std::int32_t extvs(std::int32_t* word);
 // Starts the host's project services (counted; the fixture tells whether
 // they were started). Result 0.
 std::int32_t stproj();

@@ -437,6 +437,7 @@ TEST(AnnotationOpening, ConvertedNumberFormats) {
   const std::int32_t e = annotation(head(1), Bytes(8, 0), nullptr, &v, nullptr);
   ASSERT_EQ(open(e), 0) << message();
   kor::ctx::descriptionTable(2).entry(2)[25] = 1;
+  kor::ctx::descriptionTable(2).entry(1)[25] = 3;  // no unit conversion
   std::uint8_t flags[3] = {9, 9, 9};
   const std::int64_t none[8] = {};
   std::int32_t status = -1;

@@ -1,0 +1,77 @@
+// Storage of the label group table and the one group-creation function.
+#include "label/label_group_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace kor::label {
+
+namespace {
+
+LabelGroupTable gTable;
+
+// Role slot by element type, row by row: type -> slot.
+struct TypeSlot {
+  std::int32_t type, slot;
+};
+constexpr TypeSlot kTypeSlots[] = {
+    {3, 32},  {6, 44},  {7, 46},  {8, 26},  {9, 5},   {10, 4},  {13, 13}, {14, 14}, {15, 15},
+    {16, 16}, {17, 2},  {19, 3},  {22, 33}, {25, 45}, {26, 47}, {27, 27}, {28, 11}, {29, 10},
+    {32, 18}, {33, 19}, {34, 20}, {35, 21}, {36, 8},  {38, 9},  {39, 23},
+};
+
+// The same rows indexed by type, built once.
+constexpr std::array<std::int8_t, 256> slotsByType() {
+  std::array<std::int8_t, 256> s{};
+  for (const TypeSlot& r : kTypeSlots) s[static_cast<std::size_t>(r.type)] = static_cast<std::int8_t>(r.slot);
+  return s;
+}
+constexpr std::array<std::int8_t, 256> kSlotByType = slotsByType();
+
+}  // namespace
+
+LabelGroupTable& labelGroupTable() { return gTable; }
+
+void clearLabelGroupTable() {
+  LabelGroupTable& t = gTable;
+  t.count = t.textWidth = t.memberSlotWidth = t.memberSlotWidth4 = 0;
+  std::memset(t.kind, 0, sizeof t.kind);
+  std::memset(t.component, 0, sizeof t.component);
+  std::memset(t.firstRef, 0, sizeof t.firstRef);
+  std::memset(t.secondRef, 0, sizeof t.secondRef);
+  std::memset(t.textLength, 0, sizeof t.textLength);
+  std::memset(t.memberSlots, 0, sizeof t.memberSlots);
+  std::memset(t.secondValue, 0, sizeof t.secondValue);
+  std::memset(t.role, 0, sizeof t.role);
+  std::memset(t.lineArea, 0, sizeof t.lineArea);
+  std::memset(t.columnArea, 0, sizeof t.columnArea);
+  t.category = CategoryArea{};
+}
+
+std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed) {
+  LabelGroupTable& t = gTable;
+  const std::int32_t g = std::max(t.count, 0) + 1;
+  if (g > kGroupLimit || g + std::max(needed, 1) - 1 > kGroupLimit) {
+    t.count = kGroupRows;
+    return 0;
+  }
+  t.count = g;
+  t.kind[g] = group.kind;
+  t.component[g] = group.component;
+  t.firstRef[g] = group.firstRef;
+  t.secondRef[g] = group.secondRef;
+  t.textLength[g] = group.textLength;
+  t.memberSlots[g] = group.memberSlots;
+  t.secondValue[g] = group.secondValue;
+  const std::size_t n = std::min(text.size(), kGroupTextBytes);
+  if (n != 0) std::memcpy(t.text[g], text.data(), n);
+  return g;
+}
+
+std::int32_t roleSlotOfType(std::int32_t elementType) {
+  if (elementType < 0 || elementType > 255) return 0;
+  return kSlotByType[static_cast<std::size_t>(elementType)];
+}
+
+}  // namespace kor::label

@@ -1,0 +1,147 @@
+// Fields of the number format and the tolerance description, digits and
+// unit texts of value parts, and the formatting routines' failure reports.
+#include "label/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/common.h"
+#include "common/failure_report.h"
+#include "context/context.h"
+#include "host/syrend.h"
+#include "label/open_annotation_reads.h"
+#include "label/value_format_state.h"
+
+namespace kor::label {
+
+namespace {
+
+constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
+constexpr std::int32_t kNoDescription = 20;
+constexpr unsigned char kDegreeSign = 0xB0;
+constexpr std::int32_t kNoConversionCodeSet = 5;
+
+}  // namespace
+
+std::int32_t formatFailure(std::int32_t* status, std::string_view message, std::int32_t number) {
+  return kor::reportFailure(status, kor::kKeepStatus, message, kFamily, number,
+                            {kor::errInt("LIGNE", passOneWork().component)});
+}
+
+std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee) {
+  char message[32] = "ERREUR ";
+  std::size_t n = 7;
+  for (char c : callee) {
+    if (n + 1 >= sizeof message) break;
+    message[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return formatFailure(status, std::string_view(message, n), kor::kCalleeFailed);
+}
+
+ToleranceFields toleranceFields(std::int32_t number) {
+  ToleranceFields f;
+  if (const unsigned char* t = toleranceDescription(number)) {
+    f.alignUpper = t[22];
+    f.alignLower = t[23];
+    f.trailingZeros = t[176];
+    f.zeroSign = t[181];
+  }
+  return f;
+}
+
+bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status) {
+  const ValueFormatState& s = valueFormatState();
+  format.bytes = numberFormat(s.numberFormat);
+  if (format.bytes == nullptr) {
+    formatFailure(status, "FORMAT NUMERIQUE INEXISTANT", kNoDescription);
+    return false;
+  }
+  const bool tolerancePart = s.context == 2 || s.context == 3;
+  if ((s.toleranceDescription != 0 || tolerancePart) &&
+      toleranceDescription(s.toleranceDescription) == nullptr) {
+    formatFailure(status, "DESCRIPTION DE TOLERANCE INEXISTANTE", kNoDescription);
+    return false;
+  }
+  tolerance = toleranceFields(s.toleranceDescription);
+  return true;
+}
+
+std::int16_t valuePartKind(int part) {
+  const int c = valueFormatState().context;
+  return static_cast<std::int16_t>(c == 4 ? 200 + part : 10 * c + part);
+}
+
+std::int16_t valuePartReference() {
+  const ValueFormatState& s = valueFormatState();
+  return static_cast<std::int16_t>(s.context == 2 || s.context == 3 ? s.toleranceDescription
+                                                                     : s.numberFormat);
+}
+
+double nearestInteger(double x) { return std::round(x); }
+
+std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
+  // An 11-character field, the digits moved to its start.
+  char field[kMaxDigits + 1];
+  std::snprintf(field, sizeof field, "%-11.0f", n);
+  const std::int32_t width = static_cast<std::int32_t>(kMaxDigits), one = 1;
+  std::int32_t length = 0;
+  if (crcsup(field, &width, &length, &one, kMaxDigits) != 0) return formatCalleeFailure(status, "crcsup");
+  if (length < 0) length = 0;
+  if (length > width) length = width;
+  std::int32_t converted = length;
+  char target[kGroupTextBytes];
+  std::int32_t codeSet = 0;
+  extvs(&codeSet);
+  if (codeSet == kNoConversionCodeSet) {
+    std::memcpy(target, field, static_cast<std::size_t>(length));
+  } else {
+    std::int32_t carStatus = 0;
+    if (tcbcar(field, &length, target, &converted, &carStatus, kMaxDigits, sizeof target) != 0) {
+      kor::recordErrorNumber(status, kFamily, 1);
+      return 1;
+    }
+  }
+  if (converted < 0) converted = 0;
+  digits = GroupText(std::string_view(target, static_cast<std::size_t>(converted)));
+  return 0;
+}
+
+std::int32_t writeUnitText(const NumberFormatEntry& format, int k, GroupText& text,
+                           std::string_view refused, bool afterRemainder, std::int32_t* status) {
+  text = GroupText();
+  std::int32_t length = format.unitTextLength(k);
+  if (length <= 0) return 0;
+  if (length > static_cast<std::int32_t>(kGroupTextBytes)) return formatFailure(status, refused, 98);
+  char source[kGroupTextBytes];
+  std::memcpy(source, format.unitText(k), kGroupTextBytes);
+  bool degrees = true;
+  for (int i = 0; i < 8; ++i) degrees = degrees && source[i] == '@';
+  if (degrees) {
+    source[0] = static_cast<char>(kDegreeSign);
+    length = 1;
+  }
+  std::int32_t graphic = format.levelGraphic(k), kind = 0, ftdStatus = 0;
+  if (tcbftd(&graphic, &kind, &ftdStatus) != 0) return formatFailure(status, "ERREUR TCBFTD", 182);
+  if (kind >= 2) {
+    char target[kGroupTextBytes];
+    std::int32_t count = 0, codana = 0, codlng = 0, ier = 0;
+    const std::int32_t test = 1;
+    if (kjstko(source, &length, &test, nullptr, nullptr, target, &count, &codana, &codlng, &ier,
+               kGroupTextBytes, kGroupTextBytes) != 0) {
+      const std::int32_t number = afterRemainder || ier == 0 ? kor::kCalleeFailed : ier;
+      return kor::reportFailure(status, kor::kKeepStatus, "ERREUR DECODAGE FSEPAR EN KANJI : KJSTKO",
+                                kFamily, number,
+                                {kor::errInt("IER", ier), kor::errInt("CODANA", codana),
+                                 kor::errInt("CODLNG", codlng)});
+    }
+    if (count < 0 || count > static_cast<std::int32_t>(kGroupTextBytes))
+      return formatFailure(status, refused, 98);
+    text = GroupText(std::string_view(target, static_cast<std::size_t>(count)));
+    return 0;
+  }
+  text = GroupText(std::string_view(source, static_cast<std::size_t>(length)));
+  return 0;
+}
+
+}  // namespace kor::label

@@ -1,0 +1,95 @@
+// Number formatting shared by its steps: the fields of a number format and
+// a tolerance description, the writing of digits and of unit texts, and the
+// failure reports of the formatting routines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "common/bytes.h"
+#include "label/group_text.h"
+
+namespace kor::label {
+
+inline constexpr std::int32_t kMaxLevels = 3;
+inline constexpr std::size_t kMaxDigits = 11;
+// Values at or below this count as zero (the single-precision 1e-7).
+inline constexpr double kZeroValue = 1.0000000116860974e-07;
+
+// A number format entry (328 bytes) read by field.
+struct NumberFormatEntry {
+  const unsigned char* bytes = nullptr;
+
+  double unitSize() const { return kor::get<double>(bytes, 16); }
+  int unitFamily() const { return bytes[25]; }
+  int unitCode() const { return bytes[26]; }
+  int levelCount() const { return bytes[28]; }
+  int groupSeparatorKind() const { return bytes[29]; }
+  std::int16_t groupSeparatorLength() const { return kor::get<std::int16_t>(bytes, 30); }
+  std::int32_t groupSeparatorCode() const { return kor::get<std::int32_t>(bytes, 32); }
+  std::string_view groupSeparatorText() const {
+    return {reinterpret_cast<const char*>(bytes) + 36, 4};
+  }
+  // Factor level k (1..3).
+  const unsigned char* level(int k) const { return bytes + 40 + 80 * (k - 1); }
+  double levelSize(int k) const { return kor::get<double>(level(k), 0); }
+  std::int32_t levelGraphic(int k) const { return kor::get<std::int32_t>(level(k), 44); }
+  int zeroSwitch(int k) const { return level(k)[48]; }
+  std::int16_t unitTextLength(int k) const { return kor::get<std::int16_t>(level(k), 54); }
+  const char* unitText(int k) const { return reinterpret_cast<const char*>(level(k)) + 56; }
+  double remainderScale() const { return kor::get<double>(bytes, 280); }
+  float remainderOffset() const { return kor::get<float>(bytes, 288); }
+  int zeroDisplay() const { return bytes[300]; }
+  int unitTextMode() const { return bytes[301]; }
+  int fractionLayout() const { return bytes[303]; }
+  int trailingZeros() const { return bytes[304]; }
+  int decimalSeparatorKind() const { return bytes[305]; }
+  std::int32_t decimalSeparatorCode() const { return kor::get<std::int32_t>(bytes, 308); }
+  std::string_view decimalSeparatorText() const {
+    return {reinterpret_cast<const char*>(bytes) + 316, 4};
+  }
+};
+
+// The bytes of a tolerance description that formatting reads; all 0 for a
+// value without one.
+struct ToleranceFields {
+  int alignUpper = 0, alignLower = 0;  // bytes 22 and 23
+  int trailingZeros = 0;               // byte 176
+  int zeroSign = 0;                    // byte 181
+  bool aligned() const { return alignUpper == 2 && alignLower == 2; }
+};
+
+// The entries of the value in the value-format state; false (reported)
+// when its number format or tolerance description is not one of the
+// descriptions.
+bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status);
+ToleranceFields toleranceFields(std::int32_t number);
+
+// Group kind of value part `part` in the current value context.
+std::int16_t valuePartKind(int part);
+// First reference of a value part: the number format, or the tolerance
+// description for tolerances.
+std::int16_t valuePartReference();
+
+// The decimal digits of n (0 <= n < 1e11), measured by the host's text
+// length, in the code set of the value's font unless the host's code-set
+// word says otherwise. 1 when a host or lookup step fails (reported).
+std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status);
+
+// The unit text of factor level k, with the degree rule and converted for
+// a double-byte font; `refused` names the message of a text that does not
+// fit a group. A failed conversion is reported with the converter's code,
+// or 999 after the remainder.
+std::int32_t writeUnitText(const NumberFormatEntry& format, int k, GroupText& text,
+                           std::string_view refused, bool afterRemainder, std::int32_t* status);
+
+// The failure reports of the formatting routines, with the current
+// component under "LIGNE".
+std::int32_t formatFailure(std::int32_t* status, std::string_view message, std::int32_t number);
+std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee);
+
+// Round to nearest, halves away from zero.
+double nearestInteger(double x);
+
+}  // namespace kor::label

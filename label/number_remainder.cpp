@@ -1,0 +1,341 @@
+// What is left of a value below its own factor level: a fraction whose
+// denominator is the precision (flat, or stacked with a bar), or a decimal
+// remainder with its separator and trailing-zero rule, then the unit text
+// after it and the alignment of the tolerance texts.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/common.h"
+#include "common/failure_report.h"
+#include "context/context.h"
+#include "label/label.h"
+#include "label/label_group_table.h"
+#include "label/number_format.h"
+#include "label/open_annotation_reads.h"
+#include "label/value_format_state.h"
+
+namespace {
+
+using namespace kor::label;
+
+constexpr char kDecimalRefused[] = "ERREUR SUR CREATION RESTE DECIMAL";
+constexpr char kFlatRefused[] = "ERREUR SUR CREATION RESTE FRACTIONNAIRE A PLAT";
+constexpr char kStackedRefused[] = "ERREUR SUR CREATION RESTE FRACTIONNAIRE 1/2";
+constexpr char kDecimalUnitRefused[] = "ERREUR CREATION SEPARATEUR DE RESTE APRES";
+constexpr char kFractionUnitRefused[] = "CREATION SEPARATEUR DE RESTE APRES";
+
+bool isLevelDigits(std::int16_t kind) { return kind == 12 || kind == 22 || kind == 32 || kind == 202; }
+
+// Position of the remainder among the levels: K - L + 1, 0 without a level.
+std::int32_t remainderPosition() {
+  const ValueFormatState& s = valueFormatState();
+  return s.levelCount == 0 ? 0 : s.levelCount - s.factorLevel + 1;
+}
+
+// The unit text of level L after the remainder.
+std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
+                                std::int32_t* status) {
+  ValueFormatState& s = valueFormatState();
+  GroupText unit;
+  if (writeUnitText(format, s.factorLevel, unit, refused, true, status) != 0) return 1;
+  if (unit.empty()) return 0;
+  const std::int32_t position = s.levelCount == 0 ? 1 : remainderPosition();
+  NewGroup g;
+  g.kind = valuePartKind(4);
+  g.firstRef = valuePartReference();
+  g.component = static_cast<std::int16_t>(passOneWork().component + 10000 * position);
+  g.secondRef = static_cast<std::int16_t>(passOneWork().valueNumber + 10000 * position);
+  g.textLength = static_cast<std::int16_t>(unit.size());
+  g.secondValue = s.secondValue;
+  if (createGroup(g, unit.view()) == 0) return formatFailure(status, refused, kGroupRefused);
+  ++s.partCount;
+  return 0;
+}
+
+// The digits of an integer at most 11 digits long.
+std::int32_t integerDigits(double n, GroupText& digits, std::string_view refused, std::int32_t* status) {
+  if (!(n < 1e11)) return formatFailure(status, refused, kGroupRefused);
+  return writeDigits(n, digits, status);
+}
+
+std::int32_t fraction(const NumberFormatEntry& format, double p0, std::int16_t unitTextMode,
+                      std::int32_t* status) {
+  ValueFormatState& s = valueFormatState();
+  const bool flat = s.fractionLayout == 1;
+  const std::string_view refused = flat ? kFlatRefused : kStackedRefused;
+  double numerator = std::fabs(nearestInteger(s.workingValue / s.precision));
+  double d = p0;
+  if (std::fabs(s.precision - p0) <= 1e-14) d = 1 / s.precision + 1e-14;
+
+  GroupText num, den;
+  if (std::fabs(d - std::trunc(d)) < 1e-6) {
+    double D = nearestInteger(d);
+    if (versionLevel() >= 11 && numerator < 2147483647.0 && D < 2147483647.0) {
+      const std::int32_t a = static_cast<std::int32_t>(numerator), b = static_cast<std::int32_t>(D);
+      std::int32_t ra = a, rb = b, ndStatus = 0;
+      tcbgnd(&a, &b, &ra, &rb, &ndStatus);
+      numerator = ra;
+      D = rb;
+    }
+    if (integerDigits(D, den, refused, status) != 0) return 1;
+  } else {
+    bool belowOne = false;
+    if (d - 1 <= 3e-8) {
+      d += 1;
+      belowOne = true;
+    }
+    const double scaled = std::trunc(d * 1e6);
+    if (integerDigits(scaled, den, refused, status) != 0) return 1;
+    if (belowOne) {
+      den.erase(0, 1);
+      if (!den.prepend("0.")) return formatFailure(status, refused, kGroupRefused);
+    } else {
+      if (den.size() < 7 || !den.insert(den.size() - 6, "."))
+        return formatFailure(status, refused, kGroupRefused);
+    }
+    for (int i = 0; i < 6 && !den.empty() && den[den.size() - 1] == '0'; ++i) den.truncate(den.size() - 1);
+  }
+  if (integerDigits(numerator, num, refused, status) != 0) return 1;
+
+  const PassOneWork& work = passOneWork();
+  if (flat) {
+    GroupText text(" ");
+    if (!text.append(num.view()) || !text.append("/") || !text.append(den.view()))
+      return formatFailure(status, refused, kGroupRefused);
+    NewGroup g;
+    g.kind = valuePartKind(3);
+    g.firstRef = valuePartReference();
+    g.component = static_cast<std::int16_t>(work.component + 10000 * remainderPosition());
+    g.secondRef = static_cast<std::int16_t>(work.valueNumber);
+    g.textLength = static_cast<std::int16_t>(text.size());
+    g.secondValue = s.secondValue;
+    if (createGroup(g, text.view()) == 0) return formatFailure(status, refused, kGroupRefused);
+    ++s.partCount;
+  } else {
+    NewGroup g;
+    g.component = static_cast<std::int16_t>(work.component);
+    g.secondValue = s.secondValue;
+    g.firstRef = valuePartReference();
+    g.secondRef = static_cast<std::int16_t>(work.valueNumber);
+    g.kind = valuePartKind(5);
+    g.textLength = static_cast<std::int16_t>(num.size());
+    const std::int32_t upper = createGroup(g, num.view(), 4);
+    if (upper == 0) return formatFailure(status, refused, kGroupRefused);
+    g.kind = valuePartKind(6);
+    g.textLength = static_cast<std::int16_t>(den.size());
+    const std::int32_t lower = createGroup(g, den.view(), 3);
+    if (lower == 0) return formatFailure(status, refused, kGroupRefused);
+    NewGroup bar = g;
+    bar.kind = kKindFractionBar;
+    bar.firstRef = static_cast<std::int16_t>(upper);
+    bar.secondRef = static_cast<std::int16_t>(lower);
+    bar.textLength = 1;
+    if (createGroup(bar, {}, 2) == 0) return formatFailure(status, refused, kGroupRefused);
+    NewGroup end = g;
+    end.kind = kKindFractionEnd;
+    end.firstRef = 3;
+    end.secondRef = 0;
+    end.textLength = 0;
+    end.memberSlots = 3;
+    if (createGroup(end, {}) == 0) return formatFailure(status, refused, kGroupRefused);
+    ++s.partCount;
+  }
+  if (unitTextMode == 2) return unitAfterRemainder(format, kFractionUnitRefused, status);
+  return 0;
+}
+
+// Number of decimals written for a precision.
+int decimalCount(double precision) {
+  if (versionLevel() >= 5) {
+    const double fractional = (precision - std::trunc(precision)) * (1 - 1e-15);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7f", std::fabs(fractional));
+    const char* point = std::strchr(text, '.');
+    int k = 0;
+    for (int i = 1; point != nullptr && i <= 7 && point[i] != '\0'; ++i)
+      if (point[i] != '0') k = i;
+    return k;
+  }
+  if (precision < 1 + 1e-6) {
+    const int k = static_cast<int>(nearestInteger(std::log10(1 / (precision * (1 - 1e-15)))));
+    return k < 1 ? 1 : k;
+  }
+  return 0;
+}
+
+// Whether the trailing zeros of the remainder are removed.
+std::int32_t removeTrailingZeros(const NumberFormatEntry& format, bool& remove, std::int32_t* status) {
+  const ValueFormatState& s = valueFormatState();
+  int rule = format.trailingZeros();
+  if (s.context == 2 || s.context == 3) {
+    rule = toleranceFields(s.toleranceDescription).trailingZeros;
+    if (rule == 2) rule = format.trailingZeros();
+  }
+  remove = rule == 1;
+  const std::int32_t read = 1;
+  std::uint8_t flag = 0;
+  tcvcor2(&read, &flag);
+  if ((flag & 1) == 0 && s.numberFormat < 15) {
+    const std::int32_t family = 6, number = annotationStandard();
+    char name[16];
+    std::int32_t unnStatus = 0;
+    if (tcbunn(&family, &number, name, &unnStatus, sizeof name) != 0) {
+      kor::recordErrorNumber(status, kor::kFamilyBlockStore, kor::kCalleeFailed);
+      return 1;
+    }
+    if (std::memcmp(name, "JIS", 3) == 0) remove = false;
+  }
+  return 0;
+}
+
+std::int32_t decimal(const NumberFormatEntry& format, std::int32_t* status) {
+  ValueFormatState& s = valueFormatState();
+  LabelGroupTable& t = labelGroupTable();
+  const PassOneWork& work = passOneWork();
+  const int version = versionLevel();
+
+  const bool append = s.levelCount > 0 && t.holds(t.count) && isLevelDigits(t.kind[t.count]) &&
+                      std::fabs(format.remainderScale() - 1) <= 1e-6 &&
+                      std::fabs(format.remainderOffset()) <= 1e-6;
+
+  const int k = decimalCount(s.precision);
+  const double scale = std::pow(10.0, k);
+  double v = s.workingValue;
+  const bool leadingOne = std::fabs(v) < 1;
+  if (leadingOne) v += v < 0 ? -1 : 1;
+  double R = nearestInteger(v * scale);
+  GroupText digits;
+  if (integerDigits(std::fabs(R), digits, kDecimalRefused, status) != 0) return 1;
+  if (leadingOne) {
+    const double one = version < 25 ? scale : std::pow(10.0, static_cast<double>(digits.size()) - 1);
+    R += R < 0 ? one : -one;
+  }
+
+  GroupText separator;
+  if (format.decimalSeparatorKind() == 1) {
+    std::int32_t code = format.decimalSeparatorCode();
+    if (code != 0) {
+      std::int32_t graphic = 0, useStatus = 0;
+      std::uint8_t c = 0;
+      if (tcbuse(&code, &c, &graphic, &useStatus) != 0) return formatFailure(status, "ERREUR TCBUSE", kor::kCalleeFailed);
+      const char ch = static_cast<char>(c);
+      separator = GroupText(std::string_view(&ch, 1));
+    }
+  } else {
+    separator = GroupText(format.decimalSeparatorText());
+  }
+
+  const std::size_t keep = leadingOne ? 2 : 1;
+  if (digits.size() > keep && digits[digits.size() - 1] == '0') {
+    bool remove = false;
+    if (removeTrailingZeros(format, remove, status) != 0) return 1;
+    if (remove)
+      while (digits.size() > keep && digits[digits.size() - 1] == '0') digits.truncate(digits.size() - 1);
+  }
+  if (leadingOne) digits.erase(0, 1);
+
+  GroupText text;
+  if (append) text = storedText(t.count);
+  if (!digits.empty()) {
+    if (!text.append(separator.view()) || !text.append(digits.view()))
+      return formatFailure(status, kDecimalRefused, kGroupRefused);
+  } else if (!append) {
+    text = GroupText("0");
+  }
+
+  // Signs of a remainder that stands alone.
+  if (s.levelCount == 0) {
+    const bool tolerance = s.context == 2 || s.context == 3;
+    char sign = 0;
+    std::uint8_t plusMinus = 0;
+    auto needPlusMinus = [&]() -> bool {
+      std::int32_t pmStatus = 0;
+      return tcbspm(&plusMinus, &pmStatus) == 0;
+    };
+    if (R == 0) {
+      if (toleranceFields(s.toleranceDescription).zeroSign == 2) {
+        if (s.signMode == 4) {
+          if (!needPlusMinus()) return formatCalleeFailure(status, "tcbspm");
+          sign = static_cast<char>(plusMinus);
+        } else if (s.context == 2) {
+          sign = '+';
+        } else if (s.context == 3) {
+          sign = '-';
+        }
+      }
+    } else if (R < 0) {
+      if ((tolerance && s.signMode > 1) || (s.context == 1 && s.signMode == 2)) sign = '-';
+    } else if (tolerance && s.signMode > 1) {
+      if (s.signMode == 4) {
+        if (!needPlusMinus()) return formatCalleeFailure(status, "tcbspm");
+        sign = static_cast<char>(plusMinus);
+      } else {
+        sign = '+';
+      }
+    }
+    if (sign != 0 && !text.prepend(std::string_view(&sign, 1)))
+      return formatFailure(status, kDecimalRefused, kGroupRefused);
+  }
+
+  std::int32_t group = 0;
+  if (append) {
+    group = t.count;
+    storeText(group, text);
+  } else {
+    const std::int32_t position = remainderPosition();
+    NewGroup g;
+    g.kind = valuePartKind(3);
+    g.firstRef = valuePartReference();
+    g.component = static_cast<std::int16_t>(work.component + 10000 * position);
+    g.secondRef = static_cast<std::int16_t>(s.levelCount == 0 ? -work.valueNumber : work.valueNumber);
+    g.textLength = static_cast<std::int16_t>(text.size());
+    g.secondValue = s.secondValue;
+    group = createGroup(g, text.view());
+    if (group == 0) return formatFailure(status, kDecimalRefused, kGroupRefused);
+    ++s.partCount;
+  }
+  if (s.context == 2) s.upperValueGroup = group;
+
+  if (unitAfterRemainder(format, kDecimalUnitRefused, status) != 0) return 1;
+
+  // Alignment of a lower tolerance with the upper one.
+  if (version >= 11 && s.alignment != 0 && s.context == 3) {
+    std::int32_t target = 0, blanks = 0;
+    if (s.lowerIntegerLength == 0 && s.upperIntegerLength > 0) {
+      target = t.count;
+      blanks = s.upperIntegerLength;
+    } else if (s.upperIntegerLength == 0 && s.lowerIntegerLength > 0) {
+      target = s.upperValueGroup;
+      blanks = s.lowerIntegerLength;
+    }
+    if (target != 0 && t.holds(target)) {
+      GroupText aligned = storedText(target);
+      if (!aligned.prependBlanks(static_cast<std::size_t>(blanks)))
+        return formatFailure(status, kDecimalRefused, kGroupRefused);
+      storeText(target, aligned);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+extern "C" std::int32_t tcbglu(const std::int32_t*, const double*, const double* precisionAsStored,
+                               const std::int16_t* unitTextMode, std::int32_t* status) {
+  NumberFormatEntry format;
+  ToleranceFields tolerance;
+  if (!formatEntries(format, tolerance, status)) return 1;
+  const ValueFormatState& s = valueFormatState();
+  if (!std::isfinite(s.precision) || s.precision == 0)
+    return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
+  if (!std::isfinite(s.workingValue)) return formatFailure(status, "VALEUR A FORMATER INCORRECTE", 69);
+  if (s.factorLevel < 1 || s.factorLevel > kMaxLevels)
+    return formatFailure(status, "NIVEAU DE FACTEUR INCORRECT", 69);
+  if (s.precisionKind != 1) {
+    if (!std::isfinite(*precisionAsStored) || *precisionAsStored == 0)
+      return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
+    return fraction(format, *precisionAsStored, *unitTextMode, status);
+  }
+  return decimal(format, status);
+}

@@ -1,0 +1,37 @@
+// Every read the label steps make of the open annotation and of the
+// description dictionary goes through these few functions, each bounded by
+// the records' counts and by `data`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kor::label {
+
+// Byte `offset` of HEADBLOC, or 0 when the annotation has none.
+std::int32_t headByte(std::size_t offset);
+// The annotation's version level LVMECA and its type code LTYPLM.
+std::int32_t versionLevel();
+std::int32_t annotationType();
+// The annotation's standard number LNMSTD, its display mode LVISUA and the
+// symbol number of its blank lines, from the header state.
+std::int32_t annotationStandard();
+std::int32_t displayMode();
+std::int32_t blankLineSymbol();
+
+// Record k (from 1) of TXCTBLOC, VALUBLOC, its tolerances and TEXTBLOC, with
+// at least `bytes` bytes inside `data`; null outside the counts.
+// An integer of the annotation's standard record (0 when absent).
+std::int32_t standardInteger(std::string_view name, int occurrence);
+
+std::int32_t textLineCount();
+const unsigned char* textLine(std::int32_t k, std::size_t bytes);
+const unsigned char* valueRecord(std::int32_t k, std::size_t bytes);
+const unsigned char* textRecord(std::int32_t k, std::size_t bytes);
+
+// Number format and tolerance description entries (1..count), null outside.
+const unsigned char* numberFormat(std::int32_t k);
+const unsigned char* toleranceDescription(std::int32_t k);
+
+}  // namespace kor::label

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/common.h"
+#include "common/failure_report.h"
+#include "label/label.h"
+#include "label/label_group_table.h"
+#include "label/value_format_state.h"
+#include "tests/label/label_fixture.h"
+
+namespace {
+
+using kortest::label::Format;
+using kortest::label::Group;
+using kortest::label::Level;
+using kortest::label::Tolerance;
+using kortest::message;
+namespace kl = kor::label;
+
+// Number formats of these tests, by number. Every level of size 1 unless
+// said; a blank unit text; '.' as decimal separator (code 11).
+std::vector<Format> formats() {
+  Format mm;                                      // 1: millimetres, trailing zeros kept
+  Format stacked = mm;                            // 2: fractions stacked
+  stacked.fractionLayout = 2;
+  Format comma = mm;                              // 3: ',' between digit groups (code 6)
+  comma.groupKind = 2, comma.groupCode = 6;
+  Format blank = mm;                              // 4: a blank literal separator
+  blank.groupKind = 3, blank.groupLength = 1, blank.groupText = "    ";
+  Format trim = mm;                               // 5: trailing zeros removed
+  trim.trailingZeros = 1;
+  Format degrees = mm;                            // 6: degrees, no conversion
+  degrees.family = 2, degrees.unitCode = 3;
+  degrees.level[0].unit = "@@@@@@@@";
+  Format feet = mm;                               // 7: feet and inches, leading zeros left out
+  feet.levels = 2;
+  feet.level[0] = Level{1, 1, "\""};
+  feet.level[1] = Level{12, 0, "'"};
+  Format feetZero = feet;                         // 8: the same, zeros written
+  feetZero.level[0].zeroSwitch = 0;
+  Format shown = mm;                              // 9: a zero remainder shown
+  shown.zeroDisplay = 2;
+  Format longLiteral = mm;                        // 10: a literal separator of length 9
+  longLiteral.groupKind = 3, longLiteral.groupLength = 9, longLiteral.groupText = "ab";
+  Format wide = mm;                               // 11: a 4-character separator
+  wide.groupKind = 3, wide.groupLength = 4, wide.groupText = "abcd";
+  return {mm, stacked, comma, blank, trim, degrees, feet, feetZero, shown, longLiteral, wide};
+}
+
+std::vector<Tolerance> tolerances() {
+  Tolerance signedZero;  // 1: a zero tolerance gets a sign
+  signedZero.sign181 = 2;
+  Tolerance plain;       // 2: it does not
+  plain.sign181 = 1;
+  Tolerance aligned;     // 3: upper and lower texts aligned
+  aligned.align22 = aligned.align23 = 2;
+  aligned.sign181 = 2;
+  return {signedZero, plain, aligned};
+}
+
+constexpr int kComponent = 3;
+constexpr int kValue = 2;
+
+struct Case {
+  const char* what;
+  int format;
+  double value;
+  double precision;
+  int kind = 1;        // 1 decimal, 2 denominator
+  int signMode = 1;
+  int context = 1;
+  int tolerance = 0;
+  int version = 40;
+  std::vector<Group> expected;
+};
+
+Case valueOf(int format, double value, double precision, int kind = 1) {
+  return {"", format, value, precision, kind, 1, 1, 0, 40, {}};
+}
+
+void prepare(const Case& c) {
+  kl::clearLabelGroupTable();
+  kl::ValueFormatState& s = kl::valueFormatState();
+  s = kl::ValueFormatState{};
+  s.value = c.value;
+  s.precision = c.precision;
+  s.precisionKind = static_cast<std::int16_t>(c.kind);
+  s.numberFormat = c.format;
+  s.toleranceDescription = c.tolerance;
+  s.factorLevel = 1;
+  s.context = static_cast<std::int16_t>(c.context);
+  s.signMode = static_cast<std::int16_t>(c.signMode);
+  kl::passOneWork().component = kComponent;
+  kl::passOneWork().valueNumber = kValue;
+  kortest::label::setVersion(c.version);
+}
+
+class NumberFormatting : public ::testing::Test {
+ protected:
+  void SetUp() override { kortest::label::layAnnotation(formats(), tolerances()); }
+};
+
+// Level digits and unit texts: kind 12 / 11 (22 / 21 upper, 32 / 31 lower
+// tolerance), component 3 + 10000 x written position, second reference
+// value 2 + 10000 x (K - k + 1).
+Group digits(int f, const char* text, int position = 1, int fromTop = 1, int kind = 12) {
+  return {kind, kComponent + 10000 * position, f, kValue + 10000 * fromTop, text};
+}
+Group unit(int f, const char* text, int position = 1, int fromTop = 1) {
+  return {11, kComponent + 10000 * position, f, kValue + 10000 * fromTop, text};
+}
+
+TEST_F(NumberFormatting, ValuesBecomeTheirGroups) {
+  const Case cases[] = {
+      {"2.375 at 1/16, flat", 1, 2.375, 16, 2, 1, 1, 0, 40,
+       {digits(1, "2"), {13, 10003, 1, kValue, " 3/8"}}},
+      {"2.375 at 1/16, stacked", 2, 2.375, 16, 2, 1, 1, 0, 40,
+       {digits(2, "2"), {15, 3, 2, kValue, "3"}, {16, 3, 2, kValue, "8"}, {180, 3, 2, 3, ""},
+        {192, 3, 3, 0, "", 3}}},
+      {"2.375 at 1/16, stacked, version 10: not reduced", 2, 2.375, 16, 2, 1, 1, 0, 10,
+       {digits(2, "2"), {15, 3, 2, kValue, "6"}, {16, 3, 2, kValue, "16"}, {180, 3, 2, 3, ""},
+        {192, 3, 3, 0, "", 3}}},
+      {"1.5 at 1: halves away from zero", 1, 1.5, 1, 1, 2, 1, 0, 40, {digits(1, "2")}},
+      {"-1.5 at 1, sign mode 2: -2 keeps its minus", 1, -1.5, 1, 1, 2, 1, 0, 40, {digits(1, "-2")}},
+      {"-25, sign mode 1: no digit lost", 1, -25, 1, 1, 1, 1, 0, 40, {digits(1, "25")}},
+      {"2.5 at 0.1, sign mode 3", 1, 2.5, 0.1, 1, 3, 1, 0, 40, {digits(1, "+2.5")}},
+      {"2.5 at 0.1, sign mode 4", 1, 2.5, 0.1, 1, 4, 1, 0, 40, {digits(1, "\xB1" "2.5")}},
+      {"1.005 at 0.01 below version 31", 1, 1.005, 0.01, 1, 1, 1, 0, 30, {digits(1, "1.01")}},
+      {"1.005 at 0.01 from version 31", 1, 1.005, 0.01, 1, 1, 1, 0, 31, {digits(1, "1")}},
+      {"1234567, one-character separator", 3, 1234567, 1, 1, 1, 1, 0, 40, {digits(3, "1,234,567")}},
+      {"999, one-character separator", 3, 999, 1, 1, 1, 1, 0, 40, {digits(3, "999")}},
+      {"1234567, blank separator", 4, 1234567, 1, 1, 1, 1, 0, 40, {digits(4, "1234567")}},
+      {"1234567, literal cut to its 4 characters", 10, 1234567, 1, 1, 1, 1, 0, 40,
+       {digits(10, "1ab  234ab  567")}},
+      {"precision 0.01: 2 decimals", 1, 3.14159, 0.01, 1, 1, 1, 0, 40, {digits(1, "3.14")}},
+      {"precision 0.125: 3 decimals", 1, 2.3, 0.125, 1, 1, 1, 0, 40, {digits(1, "2.250")}},
+      {"precision 1: none", 1, 2.7, 1, 1, 1, 1, 0, 40, {digits(1, "3")}},
+      {"remainder 0.05 writes 05", 1, 4.05, 0.01, 1, 1, 1, 0, 40, {digits(1, "4.05")}},
+      {"remainder 0.5, trailing zeros removed", 5, 7.5, 0.01, 1, 1, 1, 0, 40, {digits(5, "7.5")}},
+      {"remainder 0.5, trailing zeros kept", 1, 7.5, 0.01, 1, 1, 1, 0, 40, {digits(1, "7.50")}},
+      {"denominator 1.5", 1, 2.6666667, 1.5, 2, 1, 1, 0, 40,
+       {digits(1, "2"), {13, 10003, 1, kValue, " 1/1.5"}}},
+      {"denominator 0.5", 9, 4, 0.5, 2, 1, 1, 0, 40, {digits(9, "4"), {13, 10003, 9, kValue, " 0/0.5"}}},
+      {"zero upper tolerance", 1, 0, 0.01, 1, 3, 2, 1, 40, {digits(1, "+0", 1, 1, 22)}},
+      {"zero lower tolerance, signed", 1, 0, 0.01, 1, 3, 3, 1, 40, {digits(1, "-0", 1, 1, 32)}},
+      {"zero lower tolerance, unsigned", 1, 0, 0.01, 1, 3, 3, 2, 40, {digits(2, " 0", 1, 1, 32)}},
+      {"eight at signs: degree sign", 6, 45, 1, 1, 1, 1, 0, 40, {digits(6, "45"), unit(6, "\xB0")}},
+      {"leading zero level left out", 7, 5, 1, 1, 1, 1, 0, 40, {digits(7, "5", 1, 2), unit(7, "\"", 1, 2)}},
+      {"leading zero level written", 8, 5, 1, 1, 1, 1, 0, 40,
+       {digits(8, "0"), unit(8, "'"), digits(8, "5", 2, 2), unit(8, "\"", 2, 2)}},
+      {"two levels", 7, 29, 1, 1, 1, 1, 0, 40,
+       {digits(7, "2"), unit(7, "'"), digits(7, "5", 2, 2), unit(7, "\"", 2, 2)}},
+      {"100.27 at 0.1: one group", 1, 100.27, 0.1, 1, 1, 1, 0, 40, {digits(1, "100.3")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prepare(c);
+    std::int32_t status = 0;
+    const std::int32_t element = 77;
+    ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+    EXPECT_EQ(kortest::label::groups(), c.expected);
+    EXPECT_EQ(status, 0);
+  }
+}
+
+TEST_F(NumberFormatting, ValuePartsAreCounted) {
+  // A decimal remainder appended to the digits counts no more; the four
+  // groups of a stacked fraction count once.
+  Case appended = valueOf(1, 4.05, 0.01);
+  prepare(appended);
+  std::int32_t status = 0;
+  const std::int32_t element = 77;
+  ASSERT_EQ(tcbglc(&element, &status), 0);
+  EXPECT_EQ(kl::valueFormatState().partCount, 1);
+  Case fraction = valueOf(2, 2.375, 16, 2);
+  prepare(fraction);
+  ASSERT_EQ(tcbglc(&element, &status), 0);
+  EXPECT_EQ(kl::valueFormatState().partCount, 2);
+  EXPECT_EQ(kl::valueFormatState().levelCount, 1);
+}
+
+TEST_F(NumberFormatting, ToleranceTextsAreAligned) {
+  // The lower integer text "-0" gets one blank to match "+10".
+  const std::int32_t element = 77;
+  std::int32_t status = 0;
+  Case upper = valueOf(1, 10.05, 0.01);
+  upper.context = 2, upper.signMode = 3, upper.tolerance = 3;
+  prepare(upper);
+  ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+  kl::ValueFormatState& s = kl::valueFormatState();
+  s.value = -0.05;
+  s.precision = 0.01;
+  s.context = 3;
+  s.signMode = 3;
+  ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+  EXPECT_EQ(kortest::label::groups(),
+            (std::vector<Group>{digits(3, "+10.05", 1, 1, 22), digits(3, " -0.05", 1, 1, 32)}));
+}
+
+TEST_F(NumberFormatting, TrailingZerosKeptForAJisStandard) {
+  struct Row {
+    std::int32_t standard;
+    std::uint8_t contextFlag;
+    const char* text;
+  };
+  for (const Row& r : {Row{1, 0, "7.5"}, Row{2, 0, "7.50"}, Row{2, 1, "7.5"}}) {
+    SCOPED_TRACE(r.text);
+    const std::int32_t set = 2;
+    std::uint8_t flag = r.contextFlag;
+    tcvcor2(&set, &flag);
+    kor::ctx::headerState().headerStandard = r.standard;
+    prepare(valueOf(5, 7.5, 0.01));
+    std::int32_t status = 0;
+    const std::int32_t element = 77;
+    ASSERT_EQ(tcbglc(&element, &status), 0);
+    EXPECT_EQ(kortest::label::groups(), std::vector<Group>{digits(5, r.text)});
+  }
+}
+
+TEST_F(NumberFormatting, UnusableFormatsAndValuesAreRefused) {
+  struct Row {
+    const char* what;
+    int format, tolerance, context, level;
+    double precision;
+    void (*spoil)(unsigned char* entry);
+    const char* message;
+  };
+  const Row rows[] = {
+      {"unit size 0", 1, 0, 1, 1, 0.01, [](unsigned char* e) { kor::put<double>(e, 16, 0.0); },
+       "TAILLE D'UNITE DU FORMAT NULLE OU INCORRECTE"},
+      {"unit size not finite", 1, 0, 1, 1, 0.01, [](unsigned char* e) { kor::put<double>(e, 16, std::numeric_limits<double>::infinity()); },
+       "TAILLE D'UNITE DU FORMAT NULLE OU INCORRECTE"},
+      {"level size 0", 1, 0, 1, 1, 0.01, [](unsigned char* e) { kor::put<double>(e, 40, 0.0); },
+       "TAILLE DE NIVEAU NULLE OU INCORRECTE"},
+      {"precision 0", 1, 0, 1, 1, 0.0, [](unsigned char*) {}, "PRECISION NULLE OU INCORRECTE"},
+      {"precision not finite", 1, 0, 1, 1, std::numeric_limits<double>::quiet_NaN(), [](unsigned char*) {}, "PRECISION NULLE OU INCORRECTE"},
+      {"four levels", 1, 0, 1, 1, 0.01, [](unsigned char* e) { e[28] = 4; }, "NOMBRE DE NIVEAUX DU FORMAT INCORRECT"},
+      {"level 4", 1, 0, 1, 4, 0.01, [](unsigned char*) {}, "NIVEAU DE FACTEUR INCORRECT"},
+      {"level 0", 1, 0, 1, 0, 0.01, [](unsigned char*) {}, "NIVEAU DE FACTEUR INCORRECT"},
+      {"unit code 11", 1, 0, 1, 1, 0.01, [](unsigned char* e) { e[26] = 11; }, "INCOHERENCE DE LA VALEUR DE FUNITE"},
+      {"format 12", 12, 0, 1, 1, 0.01, [](unsigned char*) {}, "FORMAT NUMERIQUE INEXISTANT"},
+      {"format 0", 0, 0, 1, 1, 0.01, [](unsigned char*) {}, "FORMAT NUMERIQUE INEXISTANT"},
+      {"tolerance 4", 1, 4, 2, 1, 0.01, [](unsigned char*) {}, "DESCRIPTION DE TOLERANCE INEXISTANTE"},
+      {"no tolerance for a tolerance", 1, 0, 3, 1, 0.01, [](unsigned char*) {}, "DESCRIPTION DE TOLERANCE INEXISTANTE"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    kortest::label::layAnnotation(formats(), tolerances());
+    r.spoil(kortest::label::entry(2, 1));
+    Case c = valueOf(r.format, 2.5, r.precision);
+    c.tolerance = r.tolerance;
+    c.context = r.context;
+    prepare(c);
+    kl::valueFormatState().factorLevel = r.level;
+    std::int32_t status = 0;
+    const std::int32_t element = 77;
+    EXPECT_EQ(tcbglc(&element, &status), 1);
+    EXPECT_EQ(message(), r.message);
+    EXPECT_EQ(kl::labelGroupTable().count, 0);
+  }
+}
+
+TEST_F(NumberFormatting, TextsBeyondAGroupAreRefused) {
+  const std::int32_t element = 77;
+  std::int32_t status = 0;
+  // Eleven digits with three 4-character separators fill 23 characters;
+  // the remainder would pass 24.
+  prepare(valueOf(11, 12345678901.5, 0.1));
+  EXPECT_EQ(tcbglc(&element, &status), 1);
+  EXPECT_EQ(message(), "ERREUR TCBGLU");
+  ASSERT_EQ(kl::labelGroupTable().count, 1);
+  EXPECT_EQ(kortest::label::groups()[0].text, "12abcd345abcd678abcd901");
+  // Twelve digits do not fit the level's field.
+  prepare(valueOf(1, 123456789012.0, 1));
+  EXPECT_EQ(tcbglc(&element, &status), 1);
+  EXPECT_EQ(kl::labelGroupTable().count, 0);
+}
+
+// The levels step alone, as the preparation calls it.
+std::int32_t levels(std::int32_t* zeroGroup, std::int32_t* status) {
+  const std::int32_t element = 77, length = 0;
+  const std::int16_t mode = 1;
+  return tcbgti(&element, &length, "    ", &mode, zeroGroup, status, 4);
+}
+
+TEST_F(NumberFormatting, LevelGroupsStopAt511) {
+  for (std::int32_t preset : {510, 511}) {
+    SCOPED_TRACE(preset);
+    prepare(valueOf(1, 2, 1));
+    kl::ValueFormatState& s = kl::valueFormatState();
+    s.workingValue = 2;
+    s.levelCount = 1;
+    kl::labelGroupTable().count = preset;
+    kor::clearLastErrorNumber();
+    std::int32_t zero = 0, status = 0;
+    if (preset == 510) {
+      ASSERT_EQ(levels(&zero, &status), 0);
+      EXPECT_EQ(kl::labelGroupTable().count, 511);
+      EXPECT_EQ(kl::labelGroupTable().kind[511], 12);
+    } else {
+      EXPECT_EQ(levels(&zero, &status), 1);
+      EXPECT_EQ(message(), "CREATION FACTEUR");
+      EXPECT_EQ(kor::lastErrorNumber(), 98);
+      EXPECT_EQ(kl::labelGroupTable().count, 512);
+      EXPECT_EQ(status, 0);
+    }
+  }
+  // The preparation reports the failed levels step in turn.
+  prepare(valueOf(1, 2, 1));
+  kl::labelGroupTable().count = 511;
+  std::int32_t status = 0;
+  const std::int32_t element = 77;
+  EXPECT_EQ(tcbglc(&element, &status), 1);
+  EXPECT_EQ(message(), "ERREUR TCBGTI");
+}
+
+TEST_F(NumberFormatting, StackedFractionNeedsFourFreeGroups) {
+  for (std::int32_t preset : {507, 508}) {
+    SCOPED_TRACE(preset);
+    prepare(valueOf(2, 0, 16, 2));
+    kl::ValueFormatState& s = kl::valueFormatState();
+    s.precision = 1.0 / 16 + 1e-14;
+    s.workingValue = 0.375;
+    s.levelCount = 1;
+    s.fractionLayout = 2;
+    kl::labelGroupTable().count = preset;
+    kor::clearLastErrorNumber();
+    const std::int32_t element = 77;
+    const double unitSize = 1, stored = 16;
+    const std::int16_t mode = 1;
+    std::int32_t status = 0;
+    if (preset == 507) {
+      ASSERT_EQ(tcbglu(&element, &unitSize, &stored, &mode, &status), 0);
+      EXPECT_EQ(kl::labelGroupTable().count, 511);
+      EXPECT_EQ(kl::labelGroupTable().kind[511], kl::kKindFractionEnd);
+    } else {
+      EXPECT_EQ(tcbglu(&element, &unitSize, &stored, &mode, &status), 1);
+      EXPECT_EQ(message(), "ERREUR SUR CREATION RESTE FRACTIONNAIRE 1/2");
+      EXPECT_EQ(kor::lastErrorNumber(), 98);
+      EXPECT_EQ(kl::labelGroupTable().kind[509], 0);  // nothing written
+    }
+  }
+}
+
+TEST(ProjectNumberFormats, MillimetresOfTheDefaultProject) {
+  // The default project is read on first use.
+  std::int32_t count = 0, status = 0;
+  const std::int32_t numbers = 2;
+  ASSERT_EQ(tcblfd(&numbers, &count, &status), 0);
+  const std::int32_t mm = kor::ctx::findDescription(2, kor::padded("NUM.DIMM", 16).c_str());
+  const std::int32_t comma = kor::ctx::findDescription(2, kor::padded("NUM,DIMM", 16).c_str());
+  const std::int32_t text = kor::ctx::findDescription(3, kor::padded("ISO-TEXT-3.5", 16).c_str());
+  ASSERT_GT(mm, 0);
+  ASSERT_GT(comma, 0);
+  ASSERT_GT(text, 0);
+  kortest::label::setHead(40);
+  kortest::openWithValueGraphic(static_cast<std::int16_t>(text));
+  struct Row {
+    std::int32_t format;
+    double value, precision;
+    const char* text;
+  };
+  for (const Row& r : {Row{mm, 12.3456, 0.01, "12.35"}, Row{mm, 12.5, 0.01, "12.5"}, Row{mm, 12, 0.01, "12"},
+                       Row{comma, 12.3456, 0.01, "12,35"}}) {
+    SCOPED_TRACE(r.text);
+    Case c = valueOf(r.format, r.value, r.precision);
+    prepare(c);
+    const std::int32_t element = 77;
+    ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+    EXPECT_EQ(kortest::label::groups(), std::vector<Group>{digits(r.format, r.text)});
+  }
+}
+
+TEST(FractionReduction, LowestTerms) {
+  struct Row {
+    std::int32_t n, d, rn, rd;
+  };
+  for (const Row& r : {Row{6, 16, 3, 8}, Row{12, 18, 2, 3}, Row{7, 16, 7, 16}, Row{2, 4, 1, 2},
+                       Row{0, 16, 0, 16}, Row{1, 1, 1, 1}, Row{64, 128, 1, 2}}) {
+    SCOPED_TRACE(r.n);
+    std::int32_t rn = -1, rd = -1, status = 5;
+    EXPECT_EQ(tcbgnd(&r.n, &r.d, &rn, &rd, &status), 0);
+    EXPECT_EQ(rn, r.rn);
+    EXPECT_EQ(rd, r.rd);
+    EXPECT_EQ(status, 0);
+  }
+}
+
+}  // namespace
