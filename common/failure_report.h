@@ -45,7 +45,8 @@ ErrorContextBlock& errorContextBlock();
 // A labelled value reported with a failure ("IER", "PARAM", ...).
 struct ErrorValue {
   std::string_view label;
-  std::int32_t kind;     // 6 a 32-bit integer, 8 a 64-bit real, 13 a text of its own length, 14 a text
+  std::int32_t kind;     // 6 a 32-bit integer, 8 a 64-bit real, 13 a text of its own length,
+                         // 14 a text
   const void* value;
   std::size_t length;    // text length; 0 for numbers
 };
@@ -55,13 +56,13 @@ inline ErrorValue errInt(std::string_view label, const std::int32_t& value) {
 inline ErrorValue errText(std::string_view label, std::string_view text) {
   return {label, 14, text.data(), text.size()};
 }
-inline ErrorValue errReal(std::string_view label, const double& value) {
-  return {label, 8, &value, 0};
-}
 // A text handed with its own length (kind 13), as the element interface
 // hands a name or a short text.
 inline ErrorValue errSizedText(std::string_view label, std::string_view text) {
   return {label, 13, text.data(), text.size()};
+}
+inline ErrorValue errReal(std::string_view label, const double& value) {
+  return {label, 8, &value, 0};
 }
 
 // Reports a failure and answers 1. The status is set to `code` unless `code`

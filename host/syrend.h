@@ -44,15 +44,17 @@ std::int32_t crcmac(void* target, const std::int32_t* count, const void* fill,
 std::int32_t crcomp(const void* first, const std::int32_t* count, const void* second,
                     std::int32_t* differ, std::int32_t* position,
                     std::size_t firstLength = 0, std::size_t secondLength = 0);
+// Significant length of a text: the first count characters (at most the
+// text's length) without their trailing blanks, 0 for a blank text. The
+// fourth argument is not used.
+std::int32_t crcsup(const char* text, const std::int32_t* count, std::int32_t* length,
+                    const std::int32_t* unused, std::size_t textLength);
 // The address of the variable as a 64-bit integer (byte address).
 std::int64_t iaddr(const void* variable, std::size_t length = 0);
 
 // ==== Texts ====
-// Each answers 1 (changing nothing) when refused, else as said.
-// Significant length of the first LENGTH bytes of TEXT: without trailing
-// blanks (0 for a blank text). The further integer (1) is unused.
-std::int32_t crcsup(const char* text, const std::int32_t* length, std::int32_t* significant,
-                    const std::int32_t* one, std::size_t textLength);
+// Each answers 1 (changing nothing) when refused, else as said (crcsup is
+// with the byte utilities above).
 // Mode 3 (any other answers 1): copies the LENGTH bytes of a double-byte
 // TEXT to TEXTOUT and gives their significant length, without trailing
 // blanks or double-byte blanks (0x81 0x40); FURTHER is set to 0.

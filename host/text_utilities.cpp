@@ -1,4 +1,4 @@
-// Text utilities of the system services: significant lengths, the
+// Text utilities of the system services: double-byte significant lengths, the
 // double-byte test, integers read from and written into short texts.
 #include <cstdint>
 #include <cstdio>
@@ -19,16 +19,6 @@ std::int32_t boundedLength(const std::int32_t* length, std::size_t hidden) {
 }  // namespace
 
 extern "C" {
-
-std::int32_t crcsup(const char* text, const std::int32_t* length, std::int32_t* significant,
-                    const std::int32_t*, std::size_t textLength) {
-  if (host::refused("crcsup")) return 1;
-  std::int32_t n = boundedLength(length, textLength);
-  if (n < 0) return 1;
-  while (n > 0 && text[n - 1] == ' ') --n;
-  *significant = n;
-  return 0;
-}
 
 std::int32_t crksup(const std::int32_t* mode, const char* text, const std::int32_t* length,
                     char* textOut, std::int32_t* significant, std::int32_t* further,

@@ -105,23 +105,6 @@ program callconv
   r = gyuerr(status, msg, level)
   if (msg /= 0 .or. level /= 0) call fail('gyuerr status 0', failures)
 
-  ! The parameter engine by code: a text buffer passed as the values (its
-  ! hidden length is not read), a code outside the dictionary refused
-  ! before anything is read, the failure translated into the record.
-  pres = 0
-  pmode = 1
-  pcode = 383
-  pcount = 1
-  plist(1) = 1
-  pstate = -1
-  ptext = 'KEEPTHIS'
-  glcount = 0
-  status = 0
-  r = gyblpu(pres, pmode, pcode, pcount, plist, ptext, pstate, status)
-  if (r /= 1 .or. status /= 5792) call fail('gyblpu code 383', failures)
-  if (ptext /= 'KEEPTHIS' .or. pstate /= -1) call fail('gyblpu wrote on failure', failures)
-  if (glcount /= 5) call fail('gyblpu record', failures)
-
   ! The element-class guard: an invalid wish fails before the element is
   ! looked at, an unknown element cannot be classed.
   elem = 99999
@@ -149,6 +132,23 @@ program callconv
   if (elines(1) /= 'ERROR IN TEXT OR DIMENSION SOFTWARE.') call fail('tcgera line 1', failures)
   if (elines(4) /= 'PLEASE CONTACT YOUR LOCAL SUPPORT.') call fail('tcgera line 4', failures)
   if (elines(5) /= repeat(' ', 80)) call fail('tcgera line 5', failures)
+
+  ! The parameter engine by code: a text buffer passed as the values (its
+  ! hidden length is not read), a code outside the dictionary refused
+  ! before anything is read, the failure translated into the record.
+  pres = 0
+  pmode = 1
+  pcode = 383
+  pcount = 1
+  plist(1) = 1
+  pstate = -1
+  ptext = 'KEEPTHIS'
+  glcount = 0
+  status = 0
+  r = gyblpu(pres, pmode, pcode, pcount, plist, ptext, pstate, status)
+  if (r /= 1 .or. status /= 5792) call fail('gyblpu code 383', failures)
+  if (ptext /= 'KEEPTHIS' .or. pstate /= -1) call fail('gyblpu wrote on failure', failures)
+  if (glcount /= 5) call fail('gyblpu record', failures)
 
   if (failures > 0) then
     print '(a)', 'FAIL'
