@@ -11,6 +11,9 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::rewrite {
 

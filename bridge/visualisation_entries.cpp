@@ -1,7 +1,9 @@
 // The host's four visualisation entries.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "bridge/bridge.h"
 #include "common/common.h"
+#include "common/context_store.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/modbase.h"
@@ -45,7 +47,7 @@ bool prepare(std::int32_t element) {
 
 extern "C" {
 
-void v2sco1(const std::int32_t* number, const void*, const void*, std::int32_t* subtype,
+KOR_API void v2sco1(const std::int32_t* number, const void*, const void*, std::int32_t* subtype,
             std::int32_t* word, std::int32_t* ready) {
   *word = 0;
   VisualisationMode mode;
@@ -60,7 +62,7 @@ void v2sco1(const std::int32_t* number, const void*, const void*, std::int32_t* 
   *ready = prepare(element) ? 1 : 0;
 }
 
-void v2sco2(const std::int32_t* number, const std::int32_t* mode, std::int32_t* members) {
+KOR_API void v2sco2(const std::int32_t* number, const std::int32_t* mode, std::int32_t* members) {
   VisualisationMode on;
   std::int32_t element = 0, status = 0;
   giucnz(number, &element, &status);
@@ -70,7 +72,7 @@ void v2sco2(const std::int32_t* number, const std::int32_t* mode, std::int32_t* 
   if (*mode >= 2) kor::vis::pending::systemMembers(&element, members, &status);
 }
 
-void v2sco3(const std::int32_t* element, const std::int32_t* index, const std::int32_t* bound,
+KOR_API void v2sco3(const std::int32_t* element, const std::int32_t* index, const std::int32_t* bound,
             const std::int32_t* noteFrames, const std::int32_t* colourSource) {
   VisualisationMode mode;
   const std::int64_t noKey[8] = {};
@@ -88,7 +90,7 @@ void v2sco3(const std::int32_t* element, const std::int32_t* index, const std::i
   if (result != 0) kor::vis::tcvwrn(*element);
 }
 
-void v2sco4() {
+KOR_API void v2sco4() {
   std::int32_t status = 0;
   tcvend(&status);
   const std::int32_t off = 0;

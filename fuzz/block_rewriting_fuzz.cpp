@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_support.h"
 #include "host/modbase.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_support.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 using Layout = std::int32_t (*)(const std::int64_t*, const std::int32_t*, const char*,

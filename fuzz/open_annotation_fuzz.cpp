@@ -27,6 +27,10 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "context/context.h"
 #include "fuzz/fuzz_support.h"
 #include "host/fixture.h"
+#include "context/parameter_set.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kor::fuzz::freshHost();

@@ -1,6 +1,7 @@
 // The dimension-system head of an annotation element: a lone annotation
 // answers kind 1; a member of a system (chain link 122) kind 2 with the
 // system's head element.
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "geometry/geometry.h"
 #include "host/modbase.h"
@@ -57,12 +58,12 @@ std::int32_t systemHead(const std::int32_t* element, std::int32_t* kind, std::in
 
 extern "C" {
 
-std::int32_t tcbgis(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
+KOR_API std::int32_t tcbgis(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
                     std::int32_t* status) {
   return systemHead(element, kind, head, status, false);
 }
 
-std::int32_t tcbgie(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
+KOR_API std::int32_t tcbgie(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
                     std::int32_t* status) {
   return systemHead(element, kind, head, status, true);
 }

@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/work_area.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/field_writes.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 
@@ -346,16 +350,16 @@ std::int32_t listWrite(const std::int32_t* element, const char* nameArg, std::si
 
 extern "C" {
 
-std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, std::int32_t* nout, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return listWrite(element, name, nameLength, type, ngiven, buf, nullptr, nout, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, const std::int32_t* graph, std::int32_t* nout,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return listWrite(element, name, nameLength, type, ngiven, buf, graph, nout, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -13,6 +13,7 @@
 #include "blockstore/blockstore.h"
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor::fw {
 

@@ -10,14 +10,18 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/field_writes.h"
+#include "blockstore/block_location.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
 
 namespace kor::fw {
 
 namespace {
 
-constexpr std::int32_t kOverblocCode = 161;
-constexpr std::int32_t kHeadCode = 160;
-constexpr std::int32_t kTextContextCode = 166;
+constexpr std::int32_t kOverblocCode = kor::block::kOverCode;
+constexpr std::int32_t kHeadCode = kor::block::kHeadCode;
+constexpr std::int32_t kTextContextCode = kor::block::kTxctCode;
 constexpr std::int32_t kCopyFailed = 110;
 constexpr std::size_t kRecordBytes = ctx::kStandardRecordBytes;
 

@@ -1,6 +1,8 @@
 // The two element tests: whether an element of subtype 1 carries, in its
 // parameter list, a parameter element of the kinds the display looks for.
+#include "common/entry.h"
 #include "common/common.h"
+#include "common/context_store.h"
 #include "host/modbase.h"
 #include "visualisation/visualisation.h"
 
@@ -36,11 +38,11 @@ std::int32_t elementTest(const std::int32_t* element) {
 
 extern "C" {
 
-std::int32_t tcvnvs(const std::int32_t* element) {
+KOR_API std::int32_t tcvnvs(const std::int32_t* element) {
   if ((kor::visuContextStore().viewFlag & 1) != 0) return 0;
   return elementTest(element);
 }
 
-std::int32_t tcvnvs2(const std::int32_t* element) { return elementTest(element); }
+KOR_API std::int32_t tcvnvs2(const std::int32_t* element) { return elementTest(element); }
 
 }  // extern "C"

@@ -1,6 +1,8 @@
 // A model element drawn by itself: start and compute, without assembly.
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "context/parameter_set.h"
 #include "geometry/geometry.h"
 #include "host/syrend.h"
 #include "visualisation/session_context.h"
@@ -17,7 +19,7 @@ bool failed(std::int32_t result, std::int32_t status) { return result != 0 || st
 
 }  // namespace
 
-extern "C" std::int32_t tcvisu(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcvisu(const std::int32_t* element, std::int32_t* status) {
   *status = 0;
   std::int32_t word = 0;
   const std::int32_t scaleSource = (lbatch(&word) & 1) != 0 ? 2 : 1;

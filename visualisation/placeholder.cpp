@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/common.h"
+#include "common/context_store.h"
 #include "context/context.h"
 #include "geometry/geometry.h"
 #include "host/modbase.h"

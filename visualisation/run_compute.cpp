@@ -1,7 +1,9 @@
 // The compute step of a run: display settings, the geometric link, the
 // display mode, the reference geometry and position settings, then the path
 // that draws the element's type code.
+#include "common/entry.h"
 #include "common/common.h"
+#include "common/context_store.h"
 #include "common/failure_report.h"
 #include "geometry/geometry.h"
 #include "host/modbase.h"
@@ -122,7 +124,7 @@ std::int32_t computeRun(const std::int32_t* element, std::int32_t* status, bool*
 
 }  // namespace kor::vis
 
-extern "C" std::int32_t tcvmdl(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcvmdl(const std::int32_t* element, std::int32_t* status) {
   bool notAlone = false;
   return kor::vis::computeRun(element, status, &notAlone);
 }

@@ -1,5 +1,6 @@
 // End of a visualisation run: every work area of the work store and the
 // output list's work table go back to the host, each exactly once.
+#include "common/entry.h"
 #include "host/syrend.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -30,7 +31,7 @@ void giveBackEverything() {
 
 extern "C" {
 
-void tcvnet(const std::int32_t* handle) {
+KOR_API void tcvnet(const std::int32_t* handle) {
   using namespace kor::vis;
   for (const std::int32_t d : kDescriptorsWithArea) {
     Descriptor desc = descriptor(d);
@@ -44,7 +45,7 @@ void tcvnet(const std::int32_t* handle) {
   }
 }
 
-std::int32_t tcvend(std::int32_t* status) {
+KOR_API std::int32_t tcvend(std::int32_t* status) {
   *status = 0;
   kor::vis::giveBackEverything();
   return 0;

@@ -1,5 +1,6 @@
 // Start of a visualisation run: the run's records are set afresh, the
 // element is opened and its initial geometry computed.
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "geometry/geometry.h"
@@ -41,7 +42,7 @@ void clearRunRecords() {
 
 }  // namespace
 
-extern "C" std::int32_t tcvini(const std::int32_t* element, const std::int32_t* index,
+extern "C" KOR_API std::int32_t tcvini(const std::int32_t* element, const std::int32_t* index,
                                const std::int64_t* key, const std::int32_t* scaleSource,
                                std::int32_t* status) {
   *status = 0;

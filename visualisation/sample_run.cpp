@@ -1,7 +1,9 @@
 // The standalone sample of the drafting-standard editor (element -99) drawn
 // whole: start, compute and assemble.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/common.h"
+#include "common/context_store.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/stannor.h"
@@ -59,7 +61,7 @@ std::int32_t drawSample(const std::int32_t* element, const std::int64_t* key,
 
 }  // namespace
 
-extern "C" std::int32_t tcvstc(const std::int32_t* element, const std::int64_t* key,
+extern "C" KOR_API std::int32_t tcvstc(const std::int32_t* element, const std::int64_t* key,
                                const std::int32_t* colourSource, std::int32_t* status) {
   *status = 0;
   const std::int32_t on = 1, off = 0;

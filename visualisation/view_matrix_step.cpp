@@ -1,8 +1,10 @@
 // The view-matrix step: the current view's 2x2 matrix, translation and
 // scale (or the identity) handed to the host's do-nothing entry, with the
 // context store left as it was.
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
+#include "common/context_store.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "visualisation/visualisation.h"
@@ -39,13 +41,16 @@ bool viewReals(std::int32_t view, float* reals) {
 
 }  // namespace
 
-extern "C" void tcvmtf() {
+extern "C" KOR_API void tcvmtf() {
   float reals[kReals] = {1, 0, 0, 1, 0, 0, 1, 0};
   float view[kReals];
   if (viewReals(currentView(), view))
     for (int i = 0; i < kReals; ++i) reals[i] = view[i];
   kor::VisuContextStore& store = kor::visuContextStore();
   const kor::VisuContextStore kept = store;
-  vis2db(reals, store.transform, &store.scale);
+  // The host's entry takes the matrix and the store's transform words and
+  // does nothing with them; its C interface declares no arguments.
+  static_cast<void>(reals);
+  vis2db();
   store = kept;
 }

@@ -14,7 +14,7 @@ extern "C" {
 // Mode 1 reads the kept flag and matrix; mode 2 stores them and sets the
 // placement switch to 1 when the flag is non-zero, else 0; other modes do
 // nothing.
-void tcvco3(const std::int32_t* mode, std::int32_t* flag, double* matrix);
+void tcvco3(const std::int32_t* mode, std::int32_t* flag, double* matrix) noexcept;
 
 // ---- Run frame ---------------------------------------------------------------
 // Start of a run: ends an unfinished run first, clears the run scalars, the

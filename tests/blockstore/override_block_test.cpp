@@ -15,6 +15,10 @@
 #include "context/context.h"
 #include "host/fixture.h"
 #include "host/syrcom.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

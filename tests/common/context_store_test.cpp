@@ -15,6 +15,8 @@
 #include "host/basekit.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
+#include "common/context_store.h"
+#include "visualisation/placement_matrix.h"
 
 extern char** environ;
 

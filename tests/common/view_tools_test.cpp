@@ -6,6 +6,7 @@
 #include "common/common.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
+#include "visualisation/placement_matrix.h"
 
 namespace {
 

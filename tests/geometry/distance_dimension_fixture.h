@@ -30,6 +30,9 @@
 #include "context/context.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/standards_table.h"
 
 namespace kor::test {
 

@@ -14,6 +14,8 @@
 #include "paramaccess/paramaccess.h"
 #include "tests/blockstore/layout_fixture.h"
 #include "tests/paramaccess/annotation_writes_fixture.h"
+#include "blockstore/override_block.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
+#include "visualisation/placement_matrix.h"
 
 TEST(PlacementMatrix, StoreThenReadAndSwitch) {
   double m[12];

@@ -52,17 +52,21 @@
 // and STPSM1 to STPSM5 24; other 16-bit numbers (descriptions, counts) and
 // SVALDO 3; SJUSTI and SJUSTE 22; SMODO1 to SMODO6 and SMODOT 10; SASSO1 to
 // SASSO6 and SRFDI1 to SRFDI6 8; SREFLC 14; SYMSLO 29; all others 0.
-#include "blockstore/blockstore.h"
+#pragma once
 
-#include "blockstore/dictionary_columns.h"
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
-namespace kor {
-namespace {
+#include "formats/dictionary_rows.h"
 
-using Row = dictionary_detail::SRow;
+namespace kor::formats {
+
+using SRow = dictionary_detail::SRow;
 
 // clang-format off
-constexpr Row kRows[kSDictionaryRows] = {
+inline constexpr SRow kSDictionary[kSDictionaryRows] = {
 //          name      occ   pos  flag type cons  len
     /*   1 */ {"SACRLI",   1,    40,  4714,   1,   0,    0},
     /*   2 */ {"SALNUD",   1,    41,  4715,   1,   0,    0},
@@ -1392,22 +1396,52 @@ constexpr Row kRows[kSDictionaryRows] = {
 };
 // clang-format on
 
-static_assert(dictionary_detail::wellFormed(kRows));
+static_assert(dictionary_detail::wellFormed(kSDictionary));
 
-}  // namespace
+// The columns that the search needs, one element per row (row r at r - 1).
+inline constexpr std::array<ParameterName, kSDictionaryRows> kSDictionaryNames =
+    dictionary_detail::names(kSDictionary);
+inline constexpr std::array<std::uint8_t, kSDictionaryRows> kSDictionaryOccurrences =
+    dictionary_detail::column(kSDictionary, &SRow::occurrence);
 
-constexpr std::array<ParameterName, kSDictionaryRows> sDictionaryName = dictionary_detail::names(kRows);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryOccurrence =
-    dictionary_detail::column(kRows, &Row::occurrence);
-constexpr std::array<std::uint16_t, kSDictionaryRows> sDictionaryPosition =
-    dictionary_detail::column(kRows, &Row::position);
-constexpr std::array<std::uint16_t, kSDictionaryRows> sDictionaryFlagPosition =
-    dictionary_detail::column(kRows, &Row::flagPosition);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryType =
-    dictionary_detail::column(kRows, &Row::type);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryConstraint =
-    dictionary_detail::column(kRows, &Row::constraint);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryLength =
-    dictionary_detail::column(kRows, &Row::length);
+// The rows of one name (first row from 1 and count; both 0 when unknown).
+inline DictionaryRows sDictionaryRows(std::string_view name) {
+  return dictionary_detail::find(
+      dictionary_detail::Dictionary<kSDictionaryRows, std::uint8_t>{
+          kSDictionaryNames, kSDictionaryOccurrences, dictionary_detail::kSOutOfOrderRow},
+      name);
+}
 
-}  // namespace kor
+// The array families of the standard record that keep one element-parameter
+// flag per occurrence rather than one per name. The names of a family have
+// consecutive flag positions in the order below; the flag of occurrence k of
+// a name lies m * (k - 1) bytes after its flag position, m being the number
+// of names of the family.
+struct Family {
+  int size;
+  const char* names[9];
+};
+
+// clang-format off
+inline constexpr Family kSFlagFamilies[] = {
+    {6, {"SECPRF", "SPOPRX", "SPOPRY", "SPGPRF", "SPROSU", "SLIPRF"}},
+    {4, {"SDECRX", "SDECRY", "SPACAS", "SRDCAS"}},
+    {8, {"SECHE1", "STYPS1", "SCHOA2", "SCHOA3", "SCHOA1", "SNAMP1", "SCHOAN", "SNAML1"}},
+    {9, {"SEXSIN", "SECHE2", "STYPS2", "SCHOB2", "SCHOB3", "SCHOB1", "SNAMP2", "SCHOBN", "SNAML2"}},
+    {9, {"SEXSYO", "SECHE4", "STYPS4", "SCHOD2", "SCHOD3", "SCHOD1", "SNAMP4", "SCHODN", "SNAML4"}},
+    {8, {"SECHE5", "STYPS5", "SCHOE2", "SCHOE3", "SCHOE1", "SNAMP5", "SCHOEN", "SNAML5"}},
+};
+// clang-format on
+
+// Number of names m of the array family of the S-name whose flags are kept
+// per occurrence (the flag of occurrence k at flag position + m * (k - 1));
+// 0 for a name with one flag.
+inline int sFlagFamilySize(std::string_view name) {
+  if (name.size() != 6) return 0;
+  for (const Family& f : kSFlagFamilies)
+    for (int i = 0; i < f.size; ++i)
+      if (std::memcmp(f.names[i], name.data(), 6) == 0) return f.size;
+  return 0;
+}
+
+}  // namespace kor::formats
