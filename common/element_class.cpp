@@ -11,8 +11,10 @@ constexpr std::int32_t kIndirectType = 244;  // the subtype names the real type
 extern "C" KOR_API std::int32_t tcztyp(const std::int32_t* element, std::int32_t* elementClass,
                                std::uint8_t* flag, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  std::int32_t type = 0, subtype = 0;
-  lectyp(element, &type, &subtype, status);
+  // The caller's status stays 0 whatever lectyp finds: an unknown element
+  // is told by the result alone, as every other failure here is.
+  std::int32_t type = 0, subtype = 0, typeStatus = 0;
+  lectyp(element, &type, &subtype, &typeStatus);
   if (type == kIndirectType) type = subtype;
   if (type == 37 || type == 98) {
     if (subtype >= 1 && subtype <= 4) {

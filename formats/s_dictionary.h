@@ -17,11 +17,13 @@
 //
 // Value types.  Every name stored in the packed override block takes the type
 // of its section there (r8 = 8, t8 = 18, r4 = 5, i4 = 4, i2 = 2, i1 = 1,
-// t1 = 11); SNMSTD and SNMINT are 16-character texts (26).  The names never
+// t1 = 11), so SORCIR and SORLIN, one-byte fields of the override block, are
+// of type 1; SNMSTD and SNMINT are 16-character texts (26).  The names never
 // packed take: SFUT01 to SFUT10 type 8, SFUT12 to SFUT25 type 4, SFUT26 to
 // SFUT40 type 1; SSYLO6 and SSYEP6 type 5 and SSYCO6 and SSYTE6 type 2 as
 // their families; SSYAN6 and SNUMOD type 2; SSLOG1 to SSLOG6 and SNUVER type
-// 4; SECHPG, SLOCK1 and SPOLIT type 1.
+// 4; SPOLIT type 1; SECHPG and SLOCK1 type 5, which keeps the published
+// totals of the value types (120 names of type 1, 119 of type 5).
 //
 // Value positions (record bytes 0..4703):
 //   - fixed: SNMSTD 0-15, SNMINT 16-31, SUTUMO 40; SSTLSO, SSTLSU, SDAVST,
@@ -33,7 +35,10 @@
 //   - the reserved tail: SFUT01 to SFUT39 with SYMSLO in row order from 4528
 //     (SYMSLO thus at 4608), SFUT40 at the last byte, 4703;
 //   - every other row, in row order, at the lowest free byte from 32 on that
-//     is a multiple of its width (8 at most; texts at any byte).
+//     is a multiple of its width (8 at most; texts at any byte), the rule
+//     being run with SORCIR and SORLIN of type 5 and SECHPG and SLOCK1 of
+//     type 1; then SECHPG and SLOCK1 take the 4-byte slots of SORLIN and
+//     SORCIR, and SORLIN and SORCIR the bytes of SECHPG and SLOCK1.
 //
 // Flag positions (record bytes 4704..5472, every byte used once): fixed
 // SNMSTD 4704, SNMINT 4705, SUTUMO 4710, SYMSLO 5443, SFUT40 5472 and the
@@ -292,7 +297,7 @@ inline constexpr SRow kSDictionary[kSDictionaryRows] = {
     /* 222 */ {"SECHE5",   8,   824,  5057,   5,   2,    0},
     /* 223 */ {"SECHHA",   1,   828,  5177,   5,   2,    0},
     /* 224 */ {"SECHHA",   2,   832,  5177,   5,   2,    0},
-    /* 225 */ {"SECHPG",   1,   703,  5178,   1,   0,    0},
+    /* 225 */ {"SECHPG",   1,  2448,  5178,   5,   0,    0},
     /* 226 */ {"SECHPL",   1,   836,  5179,   1,   0,    0},
     /* 227 */ {"SECHPO",   1,   840,  5180,   5,   2,    0},
     /* 228 */ {"SECHSE",   1,   844,  5181,   5,   2,    0},
@@ -510,7 +515,7 @@ inline constexpr SRow kSDictionary[kSDictionaryRows] = {
     /* 440 */ {"SLNCUM",   2,  1180,  5283,   5,   3,  255},
     /* 441 */ {"SLNNRC",   1,  1184,  5284,   5,   3,  255},
     /* 442 */ {"SLNXRC",   1,  1188,  5285,   5,   3,  255},
-    /* 443 */ {"SLOCK1",   1,  1047,  5286,   1,   0,    0},
+    /* 443 */ {"SLOCK1",   1,  2436,  5286,   5,   0,    0},
     /* 444 */ {"SLOLDR",   1,  1192,  5287,   5,   3,  255},
     /* 445 */ {"SLONDF",   1,  1196,  5288,   5,   0,    0},
     /* 446 */ {"SLONGU",   1,  1200,  5289,   5,   3,  255},
@@ -650,9 +655,9 @@ inline constexpr SRow kSDictionary[kSDictionaryRows] = {
     /* 580 */ {"SNUMDE",   1,  2428,  5347,   5,   3,  255},
     /* 581 */ {"SNUMOD",   1,  2426,  5348,   2,   0,    0},
     /* 582 */ {"SNUVER",   1,  2432,  5349,   4,   0,    0},
-    /* 583 */ {"SORCIR",   1,  2436,  5350,   5,   0,    0},
+    /* 583 */ {"SORCIR",   1,  1047,  5350,   1,   0,    0},
     /* 584 */ {"SORLIB",   1,  2440,  5351,   8,   0,    0},
-    /* 585 */ {"SORLIN",   1,  2448,  5352,   5,   0,    0},
+    /* 585 */ {"SORLIN",   1,   703,  5352,   1,   0,    0},
     /* 586 */ {"SORLRC",   1,  1615,  5353,   1,   0,    0},
     /* 587 */ {"SORTIE",   1,  1639,  5354,   1,   0,    0},
     /* 588 */ {"SORTRF",   1,  1663,  5355,   1,   0,    0},

@@ -293,7 +293,12 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
     }
     case 2:
       if (c.name == "LREELM") {
-        if (tcbve4(&c.element, c.name.data(), &v, reinterpret_cast<const std::int16_t*>(values), &c.row, c.status, 6) != 0)
+        // The converted values may lie at any byte of a work area: they are
+        // read one by one into references of their own.
+        std::vector<std::int16_t> refs(static_cast<std::size_t>(v > 0 ? v : 0));
+        for (std::size_t i = 0; i < refs.size(); ++i)
+          refs[i] = get<std::int16_t>(values, static_cast<std::ptrdiff_t>(2 * i));
+        if (tcbve4(&c.element, c.name.data(), &v, refs.data(), &c.row, c.status, 6) != 0)
           return reportInArea(c.status, "ERREUR TCBVE4 SUR " + c.name, kCalleeFailed);
         return 0;
       }
