@@ -48,7 +48,7 @@ bool prepare(std::int32_t element) {
 extern "C" {
 
 KOR_API void v2sco1(const std::int32_t* number, const void*, const void*, std::int32_t* subtype,
-            std::int32_t* word, std::int32_t* ready) {
+            std::int32_t* word, std::int32_t* ready) KOR_ENTRY {
   *word = 0;
   VisualisationMode mode;
   std::int32_t element = 0, status = 0, type = 0;
@@ -60,9 +60,9 @@ KOR_API void v2sco1(const std::int32_t* number, const void*, const void*, std::i
     projectServicesStarted = true;
   }
   *ready = prepare(element) ? 1 : 0;
-}
+} KOR_ENTRY_END_VOID
 
-KOR_API void v2sco2(const std::int32_t* number, const std::int32_t* mode, std::int32_t* members) {
+KOR_API void v2sco2(const std::int32_t* number, const std::int32_t* mode, std::int32_t* members) KOR_ENTRY {
   VisualisationMode on;
   std::int32_t element = 0, status = 0;
   giucnz(number, &element, &status);
@@ -70,10 +70,10 @@ KOR_API void v2sco2(const std::int32_t* number, const std::int32_t* mode, std::i
   // The members of the system: a failure is recorded by the reader and
   // dropped here.
   if (*mode >= 2) kor::vis::pending::systemMembers(&element, members, &status);
-}
+} KOR_ENTRY_END_VOID
 
 KOR_API void v2sco3(const std::int32_t* element, const std::int32_t* index, const std::int32_t* bound,
-            const std::int32_t* noteFrames, const std::int32_t* colourSource) {
+            const std::int32_t* noteFrames, const std::int32_t* colourSource) KOR_ENTRY {
   VisualisationMode mode;
   const std::int64_t noKey[8] = {};
   const std::int32_t fromContext = 1;
@@ -88,13 +88,13 @@ KOR_API void v2sco3(const std::int32_t* element, const std::int32_t* index, cons
     if (result == 0) result = kor::vis::pending::assemble(element, colourSource, &status);
   }
   if (result != 0) kor::vis::tcvwrn(*element);
-}
+} KOR_ENTRY_END_VOID
 
-KOR_API void v2sco4() {
+KOR_API void v2sco4() KOR_ENTRY {
   std::int32_t status = 0;
   tcvend(&status);
   const std::int32_t off = 0;
   tcbmvs(&off);
-}
+} KOR_ENTRY_END_VOID
 
 }  // extern "C"

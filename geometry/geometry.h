@@ -177,7 +177,7 @@ extern "C" {
 // a chain without a head. tcbgie answers kind 1 at once for an annotation
 // of subtype 1 or 2.
 std::int32_t tcbgis(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 std::int32_t tcbgie(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 }

@@ -59,13 +59,13 @@ std::int32_t systemHead(const std::int32_t* element, std::int32_t* kind, std::in
 extern "C" {
 
 KOR_API std::int32_t tcbgis(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
-                    std::int32_t* status) {
+                    std::int32_t* status) KOR_ENTRY {
   return systemHead(element, kind, head, status, false);
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t tcbgie(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
-                    std::int32_t* status) {
+                    std::int32_t* status) KOR_ENTRY {
   return systemHead(element, kind, head, status, true);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -38,11 +38,11 @@ std::int32_t elementTest(const std::int32_t* element) {
 
 extern "C" {
 
-KOR_API std::int32_t tcvnvs(const std::int32_t* element) {
+KOR_API std::int32_t tcvnvs(const std::int32_t* element) KOR_ENTRY {
   if ((kor::visuContextStore().viewFlag & 1) != 0) return 0;
   return elementTest(element);
-}
+} KOR_ENTRY_END
 
-KOR_API std::int32_t tcvnvs2(const std::int32_t* element) { return elementTest(element); }
+KOR_API std::int32_t tcvnvs2(const std::int32_t* element) KOR_ENTRY { return elementTest(element); } KOR_ENTRY_END
 
 }  // extern "C"

@@ -19,7 +19,7 @@ bool failed(std::int32_t result, std::int32_t status) { return result != 0 || st
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcvisu(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcvisu(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t word = 0;
   const std::int32_t scaleSource = (lbatch(&word) & 1) != 0 ? 2 : 1;
@@ -68,4 +68,4 @@ extern "C" KOR_API std::int32_t tcvisu(const std::int32_t* element, std::int32_t
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvmdl", kFamilyVisualisation,
                                     step);
   return 0;
-}
+} KOR_ENTRY_END

@@ -124,7 +124,7 @@ std::int32_t computeRun(const std::int32_t* element, std::int32_t* status, bool*
 
 }  // namespace kor::vis
 
-extern "C" KOR_API std::int32_t tcvmdl(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcvmdl(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   bool notAlone = false;
   return kor::vis::computeRun(element, status, &notAlone);
-}
+} KOR_ENTRY_END

@@ -31,7 +31,7 @@ void giveBackEverything() {
 
 extern "C" {
 
-KOR_API void tcvnet(const std::int32_t* handle) {
+KOR_API void tcvnet(const std::int32_t* handle) KOR_ENTRY {
   using namespace kor::vis;
   for (const std::int32_t d : kDescriptorsWithArea) {
     Descriptor desc = descriptor(d);
@@ -43,12 +43,12 @@ KOR_API void tcvnet(const std::int32_t* handle) {
     detes(&given);
     if (*handle != 0) return;
   }
-}
+} KOR_ENTRY_END_VOID
 
-KOR_API std::int32_t tcvend(std::int32_t* status) {
+KOR_API std::int32_t tcvend(std::int32_t* status) KOR_ENTRY {
   *status = 0;
   kor::vis::giveBackEverything();
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -44,7 +44,7 @@ void clearRunRecords() {
 
 extern "C" KOR_API std::int32_t tcvini(const std::int32_t* element, const std::int32_t* index,
                                const std::int64_t* key, const std::int32_t* scaleSource,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   clearRunRecords();
   std::int32_t step = 0;
@@ -55,4 +55,4 @@ extern "C" KOR_API std::int32_t tcvini(const std::int32_t* element, const std::i
     return kor::reportCalleeFailure(status, kInitialGeometryFailed, "tcbigc",
                                     kor::kFamilyVisualisation, step);
   return 0;
-}
+} KOR_ENTRY_END

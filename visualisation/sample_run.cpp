@@ -62,7 +62,7 @@ std::int32_t drawSample(const std::int32_t* element, const std::int64_t* key,
 }  // namespace
 
 extern "C" KOR_API std::int32_t tcvstc(const std::int32_t* element, const std::int64_t* key,
-                               const std::int32_t* colourSource, std::int32_t* status) {
+                               const std::int32_t* colourSource, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t on = 1, off = 0;
   tcbmvs(&on);
@@ -74,4 +74,4 @@ extern "C" KOR_API std::int32_t tcvstc(const std::int32_t* element, const std::i
   *status = 1;
   tcbmvs(&off);
   return 1;
-}
+} KOR_ENTRY_END

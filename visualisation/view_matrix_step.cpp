@@ -41,7 +41,7 @@ bool viewReals(std::int32_t view, float* reals) {
 
 }  // namespace
 
-extern "C" KOR_API void tcvmtf() {
+extern "C" KOR_API void tcvmtf() KOR_ENTRY {
   float reals[kReals] = {1, 0, 0, 1, 0, 0, 1, 0};
   float view[kReals];
   if (viewReals(currentView(), view))
@@ -53,4 +53,4 @@ extern "C" KOR_API void tcvmtf() {
   static_cast<void>(reals);
   vis2db();
   store = kept;
-}
+} KOR_ENTRY_END_VOID
