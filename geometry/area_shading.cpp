@@ -360,18 +360,18 @@ std::int32_t dropResult(std::int32_t* resultPile) {
 
 extern "C" {
 
-KOR_API std::int32_t shvpin(const double* x) {
+KOR_API std::int32_t shvpin(const double* x) KOR_ENTRY {
   const double t = std::trunc(*x);
   return static_cast<std::int32_t>(*x < 0 ? t - 1 : t);
-}
+} KOR_ENTRY_END
 
-KOR_API std::int32_t shvnin(const double* x) {
+KOR_API std::int32_t shvnin(const double* x) KOR_ENTRY {
   const double t = std::trunc(*x);
   return static_cast<std::int32_t>(*x > 0 ? t + 1 : t);
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t sharlg(const double* region, std::int32_t* contourCount, std::int32_t* pointCount,
-                    std::int32_t* code) {
+                    std::int32_t* code) KOR_ENTRY {
   *code = 0;
   const std::int32_t contours = count16(region);
   if (contours < 1) return *code = 1, 1;
@@ -386,10 +386,10 @@ KOR_API std::int32_t sharlg(const double* region, std::int32_t* contourCount, st
   *contourCount = contours;
   *pointCount = points;
   return 0;
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t shapmm(const double* region, const double* line, double* minimum, double* maximum,
-                    std::int32_t* status) {
+                    std::int32_t* status) KOR_ENTRY {
   std::int32_t contours = 0, points = 0, code = 0;
   if (sharlg(region, &contours, &points, &code) != 0) return refuse(status);
   double lo = syrcom::tolerance(2), hi = -syrcom::tolerance(2);
@@ -406,11 +406,11 @@ KOR_API std::int32_t shapmm(const double* region, const double* line, double* mi
   *minimum = lo;
   *maximum = hi;
   return 0;
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t shalns(const double* region, const double* line, const double* pitch,
                     const std::int32_t* first, const std::int32_t* last, std::int32_t* spanPile,
-                    std::int32_t* flagPile, std::int32_t* status) {
+                    std::int32_t* flagPile, std::int32_t* status) KOR_ENTRY {
   *spanPile = 0;
   *flagPile = 0;
   const Line l{line[0], line[1], line[2]};
@@ -430,10 +430,10 @@ KOR_API std::int32_t shalns(const double* region, const double* line, const doub
     return 1;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t shzhat(const double* region, const double* line, const double* pitch,
-                    std::int32_t* resultPile, std::int32_t* status) {
+                    std::int32_t* resultPile, std::int32_t* status) KOR_ENTRY {
   *resultPile = 0;
   Spans spans;
   if (findSpans(region, line, pitch, spans, status) != 0) return 1;
@@ -458,10 +458,10 @@ KOR_API std::int32_t shzhat(const double* region, const double* line, const doub
     }
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t shzdot(const double* region, const double* line, const double* pitch,
-                    const std::int32_t* options, std::int32_t* resultPile, std::int32_t* status) {
+                    const std::int32_t* options, std::int32_t* resultPile, std::int32_t* status) KOR_ENTRY {
   *resultPile = 0;
   Spans spans;
   if (findSpans(region, line, pitch, spans, status) != 0) return 1;
@@ -513,6 +513,6 @@ KOR_API std::int32_t shzdot(const double* region, const double* line, const doub
     }
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -104,22 +104,22 @@ double fundamentalDeviation(std::int32_t letter, bool hole, std::int32_t grade,
 extern "C" {
 
 KOR_API std::int32_t tcznum(const char* characters, const std::int32_t* count, std::int32_t* flag,
-                    std::size_t length) {
+                    std::size_t length) KOR_ENTRY {
   const std::int32_t n = *count;
   bool all = n >= 0 && static_cast<std::size_t>(n) <= length;
   for (std::int32_t i = 0; all && i < n; ++i) all = isDigit(characters[i]);
   *flag = all ? -1 : 0;
   return 0;
-}
+} KOR_ENTRY_END
 
-KOR_API std::int32_t tczind(const double* size, std::int32_t* mainStep, std::int32_t* step) {
+KOR_API std::int32_t tczind(const double* size, std::int32_t* mainStep, std::int32_t* step) KOR_ENTRY {
   *step = stepOf(*size);
   *mainStep = *step > 0 ? kMainOfStep[static_cast<std::size_t>(*step - 1)] : 0;
   return *step > 0 ? 0 : 1;
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t tczchk(const char* tolerance, std::int32_t* grade, std::int32_t* position,
-                    std::int32_t* status, std::int32_t* kind, std::size_t length) {
+                    std::int32_t* status, std::int32_t* kind, std::size_t length) KOR_ENTRY {
   *position = 0;
   char letters[2] = {' ', ' '};
   char digits[2] = {' ', ' '};
@@ -159,11 +159,11 @@ KOR_API std::int32_t tczchk(const char* tolerance, std::int32_t* grade, std::int
   *status = 0;
   *kind = kKindRecommended;
   return 0;
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t tczcal(const double* size, const std::int32_t* grade, const std::int32_t* position,
                     const char*, double* upper, double* lower, std::int32_t* status,
-                    std::int32_t* kind, std::size_t) {
+                    std::int32_t* kind, std::size_t) KOR_ENTRY {
   const std::int32_t g = *grade, pos = *position;
   if (pos < 1 || pos > static_cast<std::int32_t>(kLetters.size()))
     return fail(kStatusLetters, status, kind);
@@ -209,16 +209,16 @@ KOR_API std::int32_t tczcal(const double* size, const std::int32_t* grade, const
   *status = 0;
   *kind = recommended ? kKindRecommended : kKindOther;
   return 0;
-}
+} KOR_ENTRY_END
 
 KOR_API std::int32_t tczcvt(const char* tolerance, const double* size, const char* text, double* upper,
                     double* lower, std::int32_t* status, std::int32_t* kind,
-                    std::size_t toleranceLength, std::size_t textLength) {
+                    std::size_t toleranceLength, std::size_t textLength) KOR_ENTRY {
   *upper = 5.0;
   *lower = 5.0;
   std::int32_t grade = 0, position = 0;
   if (tczchk(tolerance, &grade, &position, status, kind, toleranceLength) != 0) return 1;
   return tczcal(size, &grade, &position, text, upper, lower, status, kind, textLength);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"
