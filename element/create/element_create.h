@@ -39,6 +39,137 @@ std::int32_t tcgiwr(const std::int32_t* mode, const std::int32_t* holder, const 
 
 }  // extern "C"
 
+// ==== Label structure: member counts and table size =======================
+//
+// The label of an annotation is its TXCTBLOC's text-line table: elements
+// numbered 1..LNLTAB, each a group (members in LREELM(1..LNBGRP)) or a leaf
+// showing one value, tolerance or sub-text (element/create/label_kinds.h).
+// Exits: 81 a failed read, 82 then 81 a failed write.
+extern "C" {
+
+// COUNT := LNBGRP(GROUP).
+std::int32_t tcgjlg(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* status) noexcept;
+// LNBGRP(GROUP) raised by one; COUNT the new count.
+std::int32_t tcgjig(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* status) noexcept;
+// LNBGRP(GROUP) := COUNT, nothing read.
+std::int32_t tcgjeg(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* count, std::int32_t* status) noexcept;
+// COUNT := LNLTAB.
+std::int32_t tcgjll(const std::int32_t* element, std::int32_t* count, std::int32_t* status) noexcept;
+// LNLTAB raised by one; COUNT the new size, the number of the element being
+// appended.
+std::int32_t tcgjil(const std::int32_t* element, std::int32_t* count, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Label structure: member lists ========================================
+//
+// An insertion takes its position P and side from the work record's
+// insertion words (side 1: at position P, side 2: after the P-th member),
+// the caller having raised the group's count to N with the new member.
+// P outside 1..N (side 1) or 1..N-1 (side 2), any other side, a group
+// outside the table or a count wider than the table's rows is refused with
+// error 1 before the table is read. A host copy refusal gives 121
+// (" ERREUR DU CRCCOP", I0LONG), a refused work area 125
+// ("ALLOCATION IMPOSSIBLE ").
+extern "C" {
+
+// Inserts NEWMEMBER into GROUP's list through the whole member table (the
+// value buffer, else a work area).
+std::int32_t tcgix1(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+// The same insertion through GROUP's one list.
+std::int32_t tcgix7(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+// Removes the member at POSITION (1..COUNT) of GROUP's COUNT members; the
+// count drops by one (the last member: only the count).
+std::int32_t tcgix4(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* position, const std::int32_t* count,
+                    std::int32_t* status) noexcept;
+// After an insertion: NEWMEMBER refers to its predecessor (the group for
+// the first member) and its successor, when the work record's member count
+// has one, to NEWMEMBER. The neighbours' positions and elements (-1 none)
+// are left in the work record.
+std::int32_t tcgix2(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+
+// The stored LREELM lists into the member table of ROWS rows of WIDTH
+// columns at OFFSET words from the value buffer (from 1), and back. The
+// work record's parameter name must be LREELM (else 130 "LA ROUTINE NE
+// TRAITE PAS CE PARAMETRE", nothing read). ROWS must be LNLTAB, no member
+// count may exceed WIDTH and the counts (a leaf counts 1) must add up to
+// the stored count, else 130. The count list takes a work area above 40
+// rows (refused: 125 "L ALLOCATION DYAMIQUE NON FAITE,PROBLEME DE BASE").
+std::int32_t tcgii1(const std::int32_t* element, const std::int32_t* width,
+                    const std::int32_t* rows, const std::int32_t* unused,
+                    const std::int64_t* offset, std::int32_t* storedCount, std::int32_t* status) noexcept;
+std::int32_t tcgii2(const std::int32_t* element, const std::int32_t* width,
+                    const std::int32_t* rows, const std::int32_t* unused,
+                    const std::int32_t* storedCount, const std::int64_t* offset,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Label structure: the text element of a type-13 text ===================
+extern "C" {
+
+// Appends a sub-text leaf (kind 5) showing SUBTEXT under GROUP: framed like
+// the group, below it by the standard's SDECRY(6) (read in the holder
+// word's mode), codes 2, 1, 2, 3, in the text style.
+std::int32_t tcgitg(const std::int32_t* element, const std::int32_t* subText,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+// Finds the sub-text of origin 20: FOUND 2 with its number as the work
+// record's requested number and the kind-5 element under GROUP (LNOREX(1),
+// or 1) that shows it as the located element; FOUND 1 when there is none.
+// 130 "PROBLEME MODELE CAS TEXTE" when the first kind-5 element under the
+// group shows another sub-text, or none does.
+std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, std::int32_t* found,
+                    std::int32_t* status) noexcept;
+// The element-link record's colour, line type and thickness (as a 32-bit
+// real) from the current set's standard: STYLEKIND 1 the text style, 2 the
+// value style. ELEMENT is not used.
+std::int32_t tcgite(const std::int32_t* element, const std::int32_t* styleKind,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Frames and highlight marks ===========================================
+//
+// Between the current set (held in memory) and the element-link record. The
+// work record's element type word says what the element is (9 text, 11
+// feature control, 12 datum target, 13 datum feature, 14 balloon, 15 note).
+extern "C" {
+
+// The record's frame from FRAMEKIND's UNMENC entry (entry 4 for a
+// balloon's text frame, kind 2) and the frame style SENCEP, SENCTE,
+// SENCCO, SENCCI; a GDT element's text frame is its standard's GDT frame
+// (a datum feature's by its STYPDF). A kind outside 1..4 is refused (91,
+// 131, 11) before the record is touched; a number naming no frame
+// description fails with 131, 11.
+std::int32_t tcgica(const std::int32_t* element, const std::int32_t* frameKind,
+                    std::int32_t* status) noexcept;
+// The record's frame style into the current set (per-element parameters
+// only) and its frame number into FRAMEKIND's UNMENC entry: kind 2 entry 4
+// for a balloon, 2 for a text or a note, none otherwise; kinds 1 and 3
+// their own entry; no entry for any other kind.
+std::int32_t tcgeca(const std::int32_t* element, const std::int32_t* frameKind,
+                    std::int32_t* status) noexcept;
+// The record's marks: MODE 1 all three from USOULI, USURLI, URATUR; any
+// other mode the one the work record's take-over switch names (2
+// underline, 3 strike-through, 4 overline; another fails with 130 "LES
+// PANELS ONT FOUTU LA MERDE" and I0CHOI). Then the highlight style SSOUEP,
+// SSOUTE, SSOUCO. ELEMENT is not used.
+std::int32_t tcgisu(const std::int32_t* element, const std::int32_t* mode,
+                    std::int32_t* status) noexcept;
+// The record's highlight style (MODE 2) or marks (MODE 1) into the current
+// set; any other mode writes nothing.
+std::int32_t tcgesu(const std::int32_t* element, const std::int32_t* mode,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Error-code translation ===============================================
 extern "C" {
 

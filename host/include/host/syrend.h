@@ -87,6 +87,11 @@ std::int32_t bcnv(const std::int32_t* value, char* text, const std::int32_t* cod
 // count or a key outside the record. The scratch word is unused.
 std::int32_t sori4(std::int32_t* records, const std::int32_t* recordWords,
                    const std::int32_t* count, const std::int32_t* key, std::int32_t* scratch);
+// Sorts COUNT records of RECORDWORDS 8-byte words in place, ascending by
+// word KEY (from 1) read as a real; equal keys keep their order. STATUS 0,
+// or 1 with answer 1 (nothing moved) for the same bad arguments as sori4.
+std::int32_t sorr8(double* records, const std::int32_t* recordWords, const std::int32_t* count,
+                   const std::int32_t* key, std::int32_t* status);
 
 // ==== Error context ====
 // giuope opens an error context for a routine that reports through the host
@@ -113,6 +118,12 @@ std::int32_t kjtest(const char* text, const std::int32_t* length, std::int32_t* 
 std::int32_t mntpl(const char* name, std::size_t nameLength);
 // The code-set word (0 unless a test sets it), into the word and returned.
 std::int32_t extvs(std::int32_t* word);
+// Starts the host's project services (counted; the fixture tells whether
+// they were started). Result 0.
+std::int32_t stproj();
+// Switches the host's error display: OLD receives the switch as it was
+// (1 after a reset), NEW is kept. Result 0.
+std::int32_t gueact(const std::int32_t* newSwitch, std::int32_t* oldSwitch);
 // Called once after a new element's descriptions are defined; counted only.
 // The status is set to 0.
 std::int32_t ajoprj(std::int32_t* status);
