@@ -27,6 +27,29 @@ std::int32_t tcbgl1(const std::int32_t* element, std::int32_t* groupCount,
                     std::int32_t* textWords, std::int32_t* memberSlots, std::int32_t* status);
 }
 
+// ==== Value groups ==========================================================
+//
+// The builders of label pass 1 for value elements: they read the value in
+// hand (its number and component in the pass's working fields) and add its
+// groups to the label group table. ELEMENT only labels failure reports.
+
+extern "C" {
+// A dimension value: its value parts and the value group closing them; the
+// chamfer separator and pair group of a chamfer dimension.
+std::int32_t tcbgla(const std::int32_t* element, std::int32_t* status);
+// The value of a slope annotation, as a percentage or a ratio.
+std::int32_t tcbglr(const std::int32_t* element, std::int32_t* status);
+// The symbols (or texts) before and after a false dimension and the direct
+// group of a false-dimension value; DECORATION_COUNT receives the number of
+// symbol groups made.
+std::int32_t tcbglq(const std::int32_t* element, const std::int32_t* elementType,
+                    std::int32_t* decorationCount, std::int32_t* status);
+// The separators between a value and its dual value.
+std::int32_t tcbglw(const std::int32_t* element, std::int32_t* status);
+// The tolerance record of the value in hand, built as a tolerance.
+std::int32_t tcbgvr(const std::int32_t* element, std::int32_t* status);
+}
+
 // ==== Number formatting =====================================================
 //
 // One value of the value-format state becomes the value-part groups of the

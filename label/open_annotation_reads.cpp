@@ -62,6 +62,18 @@ const unsigned char* textRecord(std::int32_t k, std::size_t bytes) {
   return record(k, m.textCount, m.textRecord, kor::ctx::kMapTextRecords, true, bytes);
 }
 
+const unsigned char* toleranceRecord(std::int32_t k, std::size_t bytes) {
+  const kor::ctx::BlockOffsetMap& m = kor::ctx::blockOffsetMap();
+  return record(k, m.toleranceCount, m.toleranceRecord, kor::ctx::kMapToleranceRecords, true, bytes);
+}
+
+std::int32_t toleranceCount() { return kor::ctx::blockOffsetMap().toleranceCount; }
+
+const unsigned char* memberRecord(std::int32_t k, std::size_t bytes) {
+  const kor::ctx::BlockOffsetMap& m = kor::ctx::blockOffsetMap();
+  return record(k, m.memberCount, m.memberRecord, kor::ctx::kMapMemberRecords, true, bytes);
+}
+
 const unsigned char* numberFormat(std::int32_t k) { return entry(2, k); }
 const unsigned char* toleranceDescription(std::int32_t k) { return entry(4, k); }
 
