@@ -50,6 +50,23 @@ std::int32_t tcbglw(const std::int32_t* element, std::int32_t* status);
 std::int32_t tcbgvr(const std::int32_t* element, std::int32_t* status);
 }
 
+// ==== Label texts ===========================================================
+//
+// The text in hand (its number in the pass's working fields) becomes its
+// groups, by TEXT_TYPE. ELEMENT only labels failure reports.
+
+extern "C" {
+// A free text: one group.
+std::int32_t tcbglx(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status);
+// A truncated text: the group of its character range; MODE 1 both ends,
+// 2 from the first character to the end, 3 from the start to the last.
+std::int32_t tcbgly(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* mode,
+                    std::int32_t* status);
+// An infinite text: one group per piece of the record's piece width, then a
+// total group.
+std::int32_t tcbglz(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status);
+}
+
 // ==== Number formatting =====================================================
 //
 // One value of the value-format state becomes the value-part groups of the

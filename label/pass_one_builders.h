@@ -27,9 +27,9 @@ struct PassOneBuilders {
   FalseDimensionBuilder falseDimension = tcbglq;  // sets PassOneWork::decorationGroups
   Builder dualSeparators = tcbglw;
   Builder tolerance = nullptr;       // tcbglb
-  TextBuilder freeText = nullptr;    // tcbglx
-  TruncatedTextBuilder truncatedText = nullptr;  // tcbgly
-  TextBuilder infiniteText = nullptr;            // tcbglz
+  TextBuilder freeText = tcbglx;
+  TruncatedTextBuilder truncatedText = tcbgly;
+  TextBuilder infiniteText = tcbglz;
   Builder category = nullptr;        // tcbgag
 };
 
