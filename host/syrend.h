@@ -49,6 +49,13 @@ std::int32_t crcomp(const void* first, const std::int32_t* count, const void* se
 // fourth argument is not used.
 std::int32_t crcsup(const char* text, const std::int32_t* count, std::int32_t* length,
                     const std::int32_t* unused, std::size_t textLength);
+// The first count characters of a text (at most its length) without their
+// leading and trailing blanks, a double-byte blank (0x81 0x40) counting as
+// blank: written blank-padded into OUT with their LENGTH (0 for a blank
+// text); FURTHER is set to 0. The mode is not used. Refusable (answers 1).
+std::int32_t crksup(const std::int32_t* mode, const char* text, const std::int32_t* count, char* out,
+                    std::int32_t* length, std::int32_t* further, std::size_t textLength,
+                    std::size_t outLength);
 // The address of the variable as a 64-bit integer (byte address).
 std::int64_t iaddr(const void* variable, std::size_t length = 0);
 

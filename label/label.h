@@ -50,6 +50,29 @@ std::int32_t tcbglw(const std::int32_t* element, std::int32_t* status);
 std::int32_t tcbgvr(const std::int32_t* element, std::int32_t* status);
 }
 
+// ==== Tolerance groups ======================================================
+//
+// The tolerance record in hand (its number in the pass's working fields)
+// becomes its groups. TOLERANCE_TYPE is its type, PART 1 or 2 (first or
+// second tolerance of its value) and DESCRIPTION the description number as
+// stored. ELEMENT only labels failure reports.
+
+extern "C" {
+std::int32_t tcbglb(const std::int32_t* element, std::int32_t* status);
+// Numeric deviations: upper and lower, or one symmetric value.
+std::int32_t tcbgls(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    const std::int32_t* description, std::int32_t* status);
+// Alphanumeric tolerance texts: single, stacked or side by side.
+std::int32_t tcbgta(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    const std::int32_t* description, std::int32_t* status);
+// The separators before and after a tolerance.
+std::int32_t tcbglv(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    std::int32_t* status);
+// The separators between adjacent tolerance values.
+std::int32_t tcbglt(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    std::int32_t* status);
+}
+
 // ==== Label texts ===========================================================
 //
 // The text in hand (its number in the pass's working fields) becomes its

@@ -26,7 +26,7 @@ struct PassOneBuilders {
   Builder slopeValue = tcbglr;
   FalseDimensionBuilder falseDimension = tcbglq;  // sets PassOneWork::decorationGroups
   Builder dualSeparators = tcbglw;
-  Builder tolerance = nullptr;       // tcbglb
+  Builder tolerance = tcbglb;
   TextBuilder freeText = tcbglx;
   TruncatedTextBuilder truncatedText = tcbgly;
   TextBuilder infiniteText = tcbglz;

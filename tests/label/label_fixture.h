@@ -241,7 +241,7 @@ struct ValueRecord {
 struct ToleranceRecord {
   int description = 1, valueNumber = 1, toleranceType = 1;
   double deviation = 0;
-  std::string text;  // alphanumeric tolerances: 8 characters
+  std::string text = {};  // alphanumeric tolerances: 8 characters
 };
 
 // VALUBLOC with the value records followed by the tolerance records.
