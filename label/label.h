@@ -90,6 +90,17 @@ std::int32_t tcbgly(const std::int32_t* element, const std::int32_t* textType, c
 std::int32_t tcbglz(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status);
 }
 
+// ==== Label categories ======================================================
+
+extern "C" {
+// At the end of pass 1: the category mode of a label of one of the five
+// simple shapes (role slot 35 of the label group table) and its category
+// area; 0 also when no category applies.
+std::int32_t tcbgag(const std::int32_t* element, std::int32_t* status);
+// The attributes of the elements of the category mode. Always 0.
+std::int32_t tcbgx1(const std::int32_t* element, std::int32_t* status);
+}
+
 // ==== Number formatting =====================================================
 //
 // One value of the value-format state becomes the value-part groups of the

@@ -30,7 +30,7 @@ struct PassOneBuilders {
   TextBuilder freeText = tcbglx;
   TruncatedTextBuilder truncatedText = tcbgly;
   TextBuilder infiniteText = tcbglz;
-  Builder category = nullptr;        // tcbgag
+  Builder category = tcbgag;
 };
 
 PassOneBuilders& passOneBuilders();

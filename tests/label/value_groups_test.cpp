@@ -50,6 +50,15 @@ TEST(ValueGroups, ThePlainDistanceDimensionGetsItsLabel) {
   const kl::LabelGroupTable& t = kl::labelGroupTable();
   EXPECT_EQ(t.role[3], 1);
   EXPECT_EQ(t.role[1], 3);
+  // A value alone: category mode 1 with the value's graphic description
+  // and height.
+  EXPECT_EQ(t.role[35], 1);
+  EXPECT_EQ(t.category.graphic1, 1);
+  EXPECT_EQ(t.category.height1, 3.5f);
+  EXPECT_EQ(t.category.width1, 3.5f);
+  EXPECT_EQ(out.count, 1);
+  EXPECT_EQ(out.words, 4);
+  EXPECT_EQ(out.slots, 2);
 }
 
 class ValueBuilders : public ::testing::Test {
