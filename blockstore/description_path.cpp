@@ -12,26 +12,8 @@ namespace {
 std::uint64_t gStaticList[kStaticOccurrences];
 }  // namespace
 
-OccurrenceList::~OccurrenceList() {
-  if (handle_ != 0) detes(&handle_);
-}
-
-bool OccurrenceList::reserve(std::int32_t wanted) {
-  if (wanted <= kStaticOccurrences) {
-    entries_ = gStaticList;
-    capacity_ = kStaticOccurrences;
-    return true;
-  }
-  const std::int32_t kind = 3;
-  std::int64_t index = 0;
-  if (altes(syrcom::data, &kind, &wanted, &index, &handle_) != 0 || handle_ == 0) {
-    handle_ = 0;
-    return false;
-  }
-  entries_ = &syrcom::data[index - 1];
-  capacity_ = wanted;
-  return true;
-}
+OccurrenceList::OccurrenceList()
+    : area_(gStaticList, kStaticOccurrences, WorkArea::kWords64, syrcom::data) {}
 
 bool makePath(const char* nodes, std::size_t nodeLength, const std::int16_t* path,
               const char* name, std::size_t nameLength, bool fullName, Path& out) {

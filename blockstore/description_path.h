@@ -6,29 +6,28 @@
 #include <cstdint>
 
 #include "blockstore/blockstore.h"
+#include "common/work_area.h"
 
 namespace kor::path {
 
 inline constexpr std::int32_t kStaticOccurrences = 128;
 
 // The occurrence list: the static list of 128 descriptors, or a host work
-// area of NB entries for larger requests, given back when it goes out of
-// scope.
+// area of NB entries inside `data` for larger requests, given back when it
+// goes out of scope.
 class OccurrenceList {
  public:
-  OccurrenceList() = default;
+  OccurrenceList();
   OccurrenceList(const OccurrenceList&) = delete;
   OccurrenceList& operator=(const OccurrenceList&) = delete;
-  ~OccurrenceList();
-  // Makes room for `wanted` entries; false when the host gave no area.
-  bool reserve(std::int32_t wanted);
-  std::uint64_t* entries() const { return entries_; }
-  std::int32_t capacity() const { return capacity_; }
+  // Makes room for `wanted` entries (none asked for below 1); false when the
+  // host gave no area.
+  bool reserve(std::int32_t wanted) { return area_.reserve(wanted < 0 ? 0 : wanted); }
+  std::uint64_t* entries() const { return area_.as<std::uint64_t>(); }
+  std::int32_t capacity() const { return area_.capacity(); }
 
  private:
-  std::uint64_t* entries_ = nullptr;
-  std::int32_t capacity_ = 0;
-  std::int32_t handle_ = 0;
+  WorkArea area_;
 };
 
 // A path in the form the description walk takes.

@@ -18,9 +18,9 @@ std::int32_t gLastErrorNumber = 0;
 std::int32_t lastErrorNumber() { return gLastErrorNumber; }
 void clearLastErrorNumber() { gLastErrorNumber = 0; }
 
-void recordErrorNumber(const std::int32_t* status, std::int32_t family, std::int32_t number) {
+std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family, std::int32_t number) {
   gLastErrorNumber = number;
-  ierset(status, errorContext(), &family, &number);
+  return ierset(status, errorContext(), &family, &number);
 }
 
 char* messageArea() { return gMessageArea; }

@@ -45,7 +45,8 @@ ErrorContextBlock& errorContextBlock();
 // A labelled value reported with a failure ("IER", "PARAM", ...).
 struct ErrorValue {
   std::string_view label;
-  std::int32_t kind;     // 6 a 32-bit integer, 8 a 64-bit real, 14 a text
+  std::int32_t kind;     // 6 a 32-bit integer, 8 a 64-bit real, 13 a text of its own length,
+                         // 14 a text
   const void* value;
   std::size_t length;    // text length; 0 for numbers
 };
@@ -54,6 +55,11 @@ inline ErrorValue errInt(std::string_view label, const std::int32_t& value) {
 }
 inline ErrorValue errText(std::string_view label, std::string_view text) {
   return {label, 14, text.data(), text.size()};
+}
+// A text handed with its own length (kind 13), as the element interface
+// hands a name or a short text.
+inline ErrorValue errSizedText(std::string_view label, std::string_view text) {
+  return {label, 13, text.data(), text.size()};
 }
 inline ErrorValue errReal(std::string_view label, const double& value) {
   return {label, 8, &value, 0};
@@ -72,8 +78,9 @@ std::int32_t reportFailure(std::int32_t* status, std::int32_t code, std::string_
 // call and reads it after (a non-zero status word still comes first).
 std::int32_t lastErrorNumber();
 void clearLastErrorNumber();
-// Hands one error number to `ierset` and keeps it as the last error number.
-void recordErrorNumber(const std::int32_t* status, std::int32_t family, std::int32_t number);
+// Hands one error number to `ierset` and keeps it as the last error number;
+// answers what ierset answered (1 when the status is negative).
+std::int32_t recordErrorNumber(const std::int32_t* status, std::int32_t family, std::int32_t number);
 
 // Report of a called routine's failure: "ERREUR " and the callee's name in
 // upper case, error number 999, and the callee's status under "IER".

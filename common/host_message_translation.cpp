@@ -6,27 +6,20 @@
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "common/host_message_lines.h"
 #include "host/syrcom.h"
 
 namespace {
 
 constexpr std::int32_t kTranslatedMessage = 5792;
 constexpr std::int32_t kLevelError = 2;
-constexpr std::int32_t kLineCount = 5;
-constexpr std::size_t kLineLength = 80;
+constexpr std::int32_t kLineCount = kor::kSoftwareFailureLineCount;
+constexpr std::size_t kLineLength = kor::kHostMessageLineLength;
 
 // Positions in the host message record.
 constexpr std::ptrdiff_t kAtLineCount = 168;
 constexpr std::ptrdiff_t kAtLineLengths = 172;
 constexpr std::ptrdiff_t kAtLines = 192;
-
-constexpr std::string_view kTranslatedLines[kLineCount] = {
-    "ERROR IN TEXT OR DIMENSION SOFTWARE.",
-    "THIS ERROR MAY HAVE BEEN CAUSED BY IMPOSSIBLE GEOMETRICAL CONDITIONS",
-    "OR BY MODEL ACCESS FAILURE.",
-    "PLEASE CONTACT YOUR LOCAL SUPPORT.",
-    "",
-};
 
 constexpr std::string_view kUnrecognised =
     "THIS ERROR HAS NOT BEEN RECOGNIZED.          TYP_ERR DE TCCIERAD";
@@ -47,7 +40,7 @@ std::int32_t gyuerr(const std::int32_t* status, std::int32_t* message, std::int3
   for (std::int32_t i = 0; i < kLineCount; ++i) {
     kor::put<std::int32_t>(record, kAtLineLengths + 4 * i, static_cast<std::int32_t>(kLineLength));
     kor::copyFixed(reinterpret_cast<char*>(record + kAtLines) + kLineLength * i, kLineLength,
-                   kTranslatedLines[i]);
+                   kor::kSoftwareFailureLines[i]);
   }
   if (*level == 0) *level = kLevelError;
   ierabd(status, kor::errorContext());

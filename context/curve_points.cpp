@@ -10,31 +10,11 @@
 #include "host/curves.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "common/work_area.h"
 
 namespace {
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-
-// A work area of 64-bit words in `data`, given back when it goes out of scope.
-class WordArea {
- public:
-  ~WordArea() {
-    if (handle_ != 0) detes(&handle_);
-  }
-  bool take(std::int32_t words) {
-    const std::int32_t kind = 3;
-    std::int64_t index = 0;
-    if (altes(syrcom::data, &kind, &words, &index, &handle_) != 0 || handle_ == 0 || index < 1)
-      return false;
-    words_ = syrcom::data + index - 1;
-    return true;
-  }
-  std::uint64_t* words() const { return words_; }
-
- private:
-  std::int32_t handle_ = 0;
-  std::uint64_t* words_ = nullptr;
-};
 
 std::int32_t fail(std::int32_t* status, std::string_view message, std::int32_t number) {
   return kor::reportFailure(status, kor::kKeepStatus, message, kFamily, number);
@@ -53,22 +33,23 @@ extern "C" std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* po
   // leave their status at 0 when they fail, so their results decide.
   std::int32_t n = 0, got = 0;
   if (tcblc1(curve, &n, &got) != 0 || got != 0 || n < 1) return fail(status, "ERREUR TCBLC1", kor::kCalleeFailed);
-  WordArea description;
-  if (!description.take(n)) return fail(status, "ERREUR D ALLOCATION", 110);
+  // Both tables are 64-bit words in host work areas inside `data`.
+  kor::WorkArea description(nullptr, 0, kor::WorkArea::kWords64, syrcom::data);
+  if (!description.reserve(n)) return fail(status, "ERREUR D ALLOCATION", 110);
   std::uint64_t limits[3] = {};
-  if (tcblcu(curve, description.words(), limits, &got) != 0 || got != 0)
+  if (tcblcu(curve, description.as<std::uint64_t>(), limits, &got) != 0 || got != 0)
     return fail(status, "RECHERCHE BLOC MATH ET LIM DE LA COURBE", 116);
   // The spanned segments must lie inside the description, first before last.
   const std::int32_t first = static_cast<std::int16_t>(limits[0] & 0xFFFF);
   const std::int32_t last = static_cast<std::int16_t>((limits[0] >> 16) & 0xFFFF);
-  const std::int32_t segments = static_cast<std::int16_t>(description.words()[0] & 0xFFFF);
+  const std::int32_t segments = static_cast<std::int16_t>(description.as<std::uint64_t>()[0] & 0xFFFF);
   if (first < 1 || last < first || last > segments)
     return fail(status, "RECHERCHE BLOC MATH ET LIM DE LA COURBE", 116);
-  WordArea lengthArea;
-  if (!lengthArea.take(last - first + 1)) return fail(status, "ERREUR D ALLOCATION", 110);
-  std::uint64_t* lengths = lengthArea.words();
+  kor::WorkArea lengthArea(nullptr, 0, kor::WorkArea::kWords64, syrcom::data);
+  if (!lengthArea.reserve(last - first + 1)) return fail(status, "ERREUR D ALLOCATION", 110);
+  std::uint64_t* lengths = lengthArea.as<std::uint64_t>();
   double total = 0;
-  if (longa(description.words(), limits, lengths, &total) != 0) return fail(status, "ERREUR LONGA", 116);
+  if (longa(description.as<std::uint64_t>(), limits, lengths, &total) != 0) return fail(status, "ERREUR LONGA", 116);
 
   const std::int32_t p = *position, k = *side;
   const double d = *offset;
@@ -94,11 +75,11 @@ extern "C" std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* po
   for (int i = 0; i < 2; ++i) {
     std::int32_t segment = 0;
     double u = 0;
-    if (curviw(description.words(), limits, lengths, &at[i], &segment, &u) != 0)
+    if (curviw(description.as<std::uint64_t>(), limits, lengths, &at[i], &segment, &u) != 0)
       return fail(status, "ERREUR CURVIW", 116);
     const std::int32_t mode = 1, two = 2;
     double point[3] = {}, tangent[3] = {};
-    if (eoptet(description.words(), &segment, &u, &mode, point, tangent) != 0)
+    if (eoptet(description.as<std::uint64_t>(), &segment, &u, &mode, point, tangent) != 0)
       return fail(status, "ERREUR EOPTET", 116);
     devor(tangent, &two);
     std::memcpy(points[i], point, 2 * sizeof(double));

@@ -104,6 +104,20 @@ bool removeItem(Element& element, std::int32_t code) {
   return true;
 }
 
+bool erase(std::int32_t id) {
+  auto& els = store().elements;
+  auto it = els.find(id);
+  if (it == els.end()) return false;
+  for (const Item& item : it->second.items) arena::give(item.chunk);
+  els.erase(it);
+  for (auto& [other, e] : els) {
+    std::erase(e.members, id);
+    for (auto& [link, list] : e.chains) std::erase(list, id);
+    std::erase_if(e.parameters, [id](const auto& p) { return p.second == id; });
+  }
+  return true;
+}
+
 }  // namespace host::model
 
 namespace host::state {

@@ -139,4 +139,30 @@ std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t id) { return ele
 
 std::string currentGroup() { return model::store().group; }
 
+void setParameterList(std::int32_t holder, std::vector<ParameterEntry> entries) {
+  element(holder).parameters = std::move(entries);
+}
+
+std::vector<ParameterEntry> parameterList(std::int32_t holder) { return element(holder).parameters; }
+
+void setSpaceWord(std::int32_t id, std::int32_t value) { element(id).spaceWord = value; }
+
+void linkChain(std::int32_t head, const std::vector<std::int32_t>& members, std::int32_t link) {
+  element(head).chains[link] = members;
+  for (std::int32_t m : members) {
+    std::vector<std::int32_t> list{head};
+    for (std::int32_t other : members)
+      if (other != m) list.push_back(other);
+    element(m).chains[link] = std::move(list);
+  }
+}
+
+std::vector<std::int32_t> chainList(std::int32_t id, std::int32_t link) {
+  const model::Element& e = element(id);
+  const auto it = e.chains.find(link);
+  return it == e.chains.end() ? std::vector<std::int32_t>{} : it->second;
+}
+
+bool hasElement(std::int32_t id) { return model::find(id) != nullptr; }
+
 }  // namespace host::fixture

@@ -67,6 +67,22 @@ std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t element);
 // The user-data group that gmuppl made current (blanks trimmed).
 std::string currentGroup();
 
+// Parameter lists, space words and chains (lectp0, lecpar, suppar, recwsp,
+// lecchn, ...). An unknown element throws.
+using ParameterEntry = std::pair<std::int32_t, std::int32_t>;  // (kind, element)
+// Replaces the element's parameter list; parameterList reads it back.
+void setParameterList(std::int32_t holder, std::vector<ParameterEntry> entries);
+std::vector<ParameterEntry> parameterList(std::int32_t holder);
+void setSpaceWord(std::int32_t element, std::int32_t value);  // recwsp
+// Links a chain of link LINK: the head's list holds the members in order;
+// each member's list holds the head, then the other members in order.
+void linkChain(std::int32_t head, const std::vector<std::int32_t>& members,
+               std::int32_t link = 122);
+// The element's chain list of link LINK (empty when none).
+std::vector<std::int32_t> chainList(std::int32_t element, std::int32_t link = 122);
+// Whether the model holds the element.
+bool hasElement(std::int32_t element);
+
 // Switches.
 void setBatch(bool on);              // lbatch
 void setCodingChange(std::int32_t);  // kjscur
@@ -79,7 +95,9 @@ void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 // it answers 1 (and its status 1 where it has one) and changes nothing.
 // Operations that can be refused: altes, alpatt, crccop, adres1, adress,
 // defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
-// giuchg, gmuppl, lecila, inipil, empile, crcsup.
+// giuchg, gmuppl, lecila, inipil, empile, crcsup, crksup, crktst, crcent,
+// bcnv, sori4, lectp0, lectp1, lecpar, lecpsu, suppar, recwsp, lecchn,
+// mbueff.
 void refuse(std::string_view operation, int nth = 1);
 // The n-th adres1 (or adress) from now on that finds its item answers
 // result 0 with address 0 and the item's length: the way a host may report

@@ -95,6 +95,38 @@ std::int32_t d2fel1(const std::int32_t* set, const std::int32_t* type,
                     const std::int32_t* code, const std::int32_t* length, const void* data,
                     std::int32_t* element, std::int32_t* status, std::size_t textLength);
 
+// ==== Parameter lists, chains and erasure ====
+// An element's parameter list is an ordered list of (kind, element)
+// entries; positions count from 1. Each operation answers 1 (changing
+// nothing) when refused or when the element is unknown.
+// Number of entries of the list (0: the element has no list of its own).
+std::int32_t lectp0(const std::int32_t* element, std::int32_t* count);
+// The elements of the first COUNT entries, in order; 1 when COUNT is
+// negative or beyond the list.
+std::int32_t lectp1(const std::int32_t* element, const std::int32_t* count, std::int32_t* list);
+// The element of the entry at POSITION (0 and 1 outside the list). The kind
+// asked for (74) is not looked at.
+std::int32_t lecpar(const std::int32_t* holder, const std::int32_t* position,
+                    std::int32_t* parameter, const std::int32_t* kind);
+// The entry after PREVIOUS (0: the first): its position, kind and element;
+// 1 when there is none.
+std::int32_t lecpsu(const std::int32_t* holder, const std::int32_t* previous, std::int32_t* next,
+                    std::int32_t* kind, std::int32_t* parameter);
+// Removes the entry at POSITION; the later entries move one place down; 1
+// outside the list.
+std::int32_t suppar(const std::int32_t* holder, const std::int32_t* position);
+// The element's space word (0 unless a test sets it).
+std::int32_t recwsp(const std::int32_t* element, std::int32_t* answer);
+// The element linked after PREVIOUS (0: the first) in the element's chain
+// list of link LINK (122 for dimension systems); 1 at the end, for a link
+// the element has no list of, and for a PREVIOUS not in the list.
+std::int32_t lecchn(const std::int32_t* link, const std::int32_t* element,
+                    const std::int32_t* previous, std::int32_t* next);
+// Erases the element: its items, its place in every set, chain list and
+// parameter list, and its own lists. ANSWER 0 when erased, 1 when the
+// element is unknown (result 1).
+std::int32_t mbueff(const std::int32_t* element, std::int32_t* answer);
+
 // ==== Model switch and classification ====
 // Makes the model current: status 0, result 0; result 1 (status 1) when the
 // refusal is injected.

@@ -32,6 +32,11 @@ struct Element {
   std::vector<Item> items;            // in the order they were added
   std::int32_t kind = 1;              // giutws classification
   std::pair<std::int32_t, std::int32_t> link{0, 0};  // recorded by d2fel1
+  // Parameter list: (kind, element) in order (lectp0, lecpar, suppar, ...).
+  std::vector<std::pair<std::int32_t, std::int32_t>> parameters;
+  std::int32_t spaceWord = 0;  // recwsp
+  // Chain lists by link number (lecchn): the elements linked, in order.
+  std::map<std::int32_t, std::vector<std::int32_t>> chains;
   VelmoraPlug_var plug;
   std::unique_ptr<VelmoraEntity> entity;
 };
@@ -60,5 +65,8 @@ bool rewriteItem(Item& item, const void* bytes, std::size_t count);
 // Address of an item as adres1 reports it.
 std::int32_t addressOf(const Item& item);
 bool removeItem(Element& element, std::int32_t code);
+// Erases the element: its items, its place in every set, chain list and
+// parameter list, and its own lists. False when it is unknown.
+bool erase(std::int32_t id);
 
 }  // namespace host::model

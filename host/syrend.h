@@ -49,15 +49,44 @@ std::int32_t crcomp(const void* first, const std::int32_t* count, const void* se
 // fourth argument is not used.
 std::int32_t crcsup(const char* text, const std::int32_t* count, std::int32_t* length,
                     const std::int32_t* unused, std::size_t textLength);
-// The first count characters of a text (at most its length) without their
-// leading and trailing blanks, a double-byte blank (0x81 0x40) counting as
-// blank: written blank-padded into OUT with their LENGTH (0 for a blank
-// text); FURTHER is set to 0. The mode is not used. Refusable (answers 1).
-std::int32_t crksup(const std::int32_t* mode, const char* text, const std::int32_t* count, char* out,
-                    std::int32_t* length, std::int32_t* further, std::size_t textLength,
-                    std::size_t outLength);
 // The address of the variable as a 64-bit integer (byte address).
 std::int64_t iaddr(const void* variable, std::size_t length = 0);
+
+// ==== Texts ====
+// Each answers 1 (changing nothing) when refused, else as said (crcsup is
+// with the byte utilities above).
+// Mode 3 (any other answers 1): copies the LENGTH bytes of a double-byte
+// TEXT to TEXTOUT and gives their significant length, without trailing
+// blanks or double-byte blanks (0x81 0x40); FURTHER is set to 0.
+std::int32_t crksup(const std::int32_t* mode, const char* text, const std::int32_t* length,
+                    char* textOut, std::int32_t* significant, std::int32_t* further,
+                    std::size_t textLength, std::size_t textOutLength);
+// KIND 2 when one of the first COUNT bytes is a double-byte lead byte
+// (0x81-0x9F, 0xE0-0xFC), else 1; both further outputs 0. A negative count
+// answers 1. The count is not bounded by the text's hidden length, which
+// callers pass as 1.
+std::int32_t crktst(const char* text, const std::int32_t* count, std::int32_t* kind,
+                    std::int32_t* first, std::int32_t* second, std::size_t textLength);
+// The integer written in the first LENGTH bytes of TEXT: ANSWER 0 for
+// blanks around an optionally signed number (VALUE receives it), 1 for an
+// open end written as blanks and "*", 2 for anything else (VALUE untouched).
+std::int32_t crcent(const std::int32_t* length, const char* text, std::int32_t* value,
+                    std::int32_t* answer, std::size_t textLength);
+// Conversion 103 (any other answers 1): VALUE written right-aligned and
+// blank-filled into the first WIDTH characters of TEXT, all "*" when it is
+// wider. A width below 1 or beyond the text's length answers 1. The two
+// further integers (2, 1) are unused.
+std::int32_t bcnv(const std::int32_t* value, char* text, const std::int32_t* code,
+                  const std::int32_t* width, const std::int32_t* further, const std::int32_t* one,
+                  std::size_t textLength);
+
+// ==== Sorting ====
+// Sorts COUNT records of RECORDWORDS 32-bit integers in place, ascending by
+// word KEY (from 1) of each record; records with equal keys keep their
+// order. Answers 1 (nothing moved) for a record length below 1, a negative
+// count or a key outside the record. The scratch word is unused.
+std::int32_t sori4(std::int32_t* records, const std::int32_t* recordWords,
+                   const std::int32_t* count, const std::int32_t* key, std::int32_t* scratch);
 
 // ==== Error context ====
 // giuope opens an error context for a routine that reports through the host

@@ -123,7 +123,22 @@ void nameFinal(int type, std::int32_t j, std::int32_t group, bool numericBoundar
 bool toleranceText(const ToleranceRecord& r, char (&text)[8], std::int32_t& length) {
   const std::int32_t mode = 3, count = 8;
   std::int32_t further = 0;
-  if (crksup(&mode, r.characters(), &count, text, &length, &further, 8, 8) != 0) return false;
+  char copied[8];
+  if (crksup(&mode, r.characters(), &count, copied, &length, &further, 8, 8) != 0) return false;
+  length = std::clamp<std::int32_t>(length, 0, 8);
+  // The host strips the trailing blanks; the leading ones go here.
+  std::int32_t from = 0;
+  for (;;) {
+    if (from < length && copied[from] == ' ') {
+      ++from;
+    } else if (from + 1 < length && static_cast<unsigned char>(copied[from]) == 0x81 && copied[from + 1] == 0x40) {
+      from += 2;
+    } else {
+      break;
+    }
+  }
+  length -= from;
+  if (length > 0) std::memcpy(text, copied + from, static_cast<std::size_t>(length));
   if (length <= 0) {
     text[0] = ' ';
     length = 1;

@@ -10,6 +10,7 @@
 
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
+#include "common/work_area.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/field_writes.h"
@@ -24,39 +25,12 @@ constexpr std::int32_t kPathFailed = 152;
 constexpr std::int32_t kAllocation = 110;
 constexpr std::size_t kStaticArea = 128;
 
-// A buffer of at least `bytes` bytes: the static area when it is large
-// enough, else a host work area given back when the buffer goes.
-class WorkBuffer {
- public:
-  explicit WorkBuffer(unsigned char* fixed) : fixed_(fixed) {}
-  WorkBuffer(const WorkBuffer&) = delete;
-  WorkBuffer& operator=(const WorkBuffer&) = delete;
-  ~WorkBuffer() {
-    if (handle_ != 0) detes(&handle_);
-  }
-  // False when the host gives no area.
-  bool take(std::size_t bytes, std::size_t fixedLimit) {
-    if (bytes <= fixedLimit) {
-      at_ = fixed_;
-      return true;
-    }
-    const std::int32_t kind = 0;
-    const std::int32_t count = static_cast<std::int32_t>(bytes);
-    std::int64_t index = 0;
-    if (bytes > 0x7fffffff || altes(syrcom::data, &kind, &count, &index, &handle_) != 0 || handle_ == 0) {
-      handle_ = 0;
-      return false;
-    }
-    at_ = syrcom::dataBytes() + (index - 1);
-    return true;
-  }
-  unsigned char* data() const { return at_; }
-
- private:
-  unsigned char* fixed_;
-  unsigned char* at_ = nullptr;
-  std::int32_t handle_ = 0;
-};
+// Room for `bytes` bytes in a buffer: its static area when large enough,
+// else a host work area in `data`, given back when the buffer goes. False
+// when the host gives no area.
+bool takeBytes(WorkArea& buffer, std::size_t bytes) {
+  return bytes <= 0x7fffffff && buffer.reserve(static_cast<std::int32_t>(bytes));
+}
 
 // The second path record on which the counting reads and the two- and
 // three-level writes set their indices.
@@ -247,7 +221,7 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
                         {errInt("TYPE", type), errInt("NBOCT", c.field.type), errText("PARAM", c.name)});
   std::int32_t v = c.field.count;
   static unsigned char countStatic[kStaticArea];
-  WorkBuffer countArea(countStatic);
+  WorkArea countArea(countStatic, kStaticArea, WorkArea::kBytes, syrcom::data);
   if (v >= 1) {
     // All V values of a fixed field are taken from BUF: fewer given would
     // have them read past the caller's values.
@@ -256,13 +230,13 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
                           {errInt("DIMENS", v), errInt("DIMZZZ", ngiven), errText("PARAM", c.name)});
   } else if (m == 1) {
     const std::size_t bytes = static_cast<std::size_t>(ngiven > 0 ? ngiven : 0) * storedWidth;
-    if (!countArea.take(bytes, kStaticArea)) return reportDirect(c.status, "ERREUR ALLOCATION", kAllocation);
+    if (!takeBytes(countArea, bytes)) return reportDirect(c.status, "ERREUR ALLOCATION", kAllocation);
     PathCopy copy = copyOfFieldPath(c.field);
     const int l1 = levels.level[0];
     copy.path[0] = static_cast<std::int16_t>(l1);
     copy.path[l1] = static_cast<std::int16_t>(l1 == fpath.levels ? 0 : -1);
     std::int32_t nb = 0;
-    if (pathRead(c, copy.nodes[0], copy.path, countArea.data(), static_cast<std::int32_t>(bytes), &nb) != 0)
+    if (pathRead(c, copy.nodes[0], copy.path, countArea.as<unsigned char>(), static_cast<std::int32_t>(bytes), &nb) != 0)
       return 1;
     if (nb != ngiven)
       return reportInArea(c.status, "DIMENSION DU PARAMETRE INCORRECTE", kDimension,
@@ -278,19 +252,19 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
       return reportInArea(c.status, "DIMENSION DU PARAMETRE INCORRECTE", kDimension,
                           {errInt("DIMENS", v), errInt("DIMZZZ", ngiven), errText("PARAM", c.name)});
     const std::size_t bytes = static_cast<std::size_t>(v) * storedWidth;
-    if (!countArea.take(bytes, kStaticArea)) return reportDirect(c.status, "ERREUR ALLOCATION", kAllocation);
+    if (!takeBytes(countArea, bytes)) return reportDirect(c.status, "ERREUR ALLOCATION", kAllocation);
   }
   if (type < 0 && v > 1)
     return reportInArea(c.status, "DIMENSION DU PARAMETRE INCORRECT", kDimension,
                         {errInt("DIMENS", 1), errInt("DIMZZZ", v), errText("PARAM", c.name)});
 
   alignas(8) static unsigned char conversionStatic[kStaticArea];
-  WorkBuffer conversion(conversionStatic);
+  WorkArea conversion(conversionStatic, 126, WorkArea::kBytes, syrcom::data);
   const std::size_t convertedBytes = static_cast<std::size_t>(v) * storedWidth;
-  if (!conversion.take(convertedBytes + (convertedBytes > 126 ? 2 : 0), 126))
+  if (!takeBytes(conversion, convertedBytes + (convertedBytes > 126 ? 2 : 0)))
     return reportDirect(c.status, "ERREUR ALLOCATION", kAllocation);
-  if (convertValues(type, c.field.type, buf, v, conversion.data(), c.name, false, c.status) != 0) return 1;
-  const unsigned char* values = conversion.data();
+  if (convertValues(type, c.field.type, buf, v, conversion.as<unsigned char>(), c.name, false, c.status) != 0) return 1;
+  const unsigned char* values = conversion.as<unsigned char>();
 
   const std::int32_t resize = (c.field.switches & kFieldResize) != 0 ? 1 : 0;
   FieldPathRecord& r = fieldPathRecord();
@@ -319,7 +293,7 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
           return reportInArea(c.status, "ERREUR TCBVE4 SUR " + c.name, kCalleeFailed);
         return 0;
       }
-      return twoLevelWrite(c, levels, v, values, resize, countArea.data(), static_cast<std::int32_t>(convertedBytes));
+      return twoLevelWrite(c, levels, v, values, resize, countArea.as<unsigned char>(), static_cast<std::int32_t>(convertedBytes));
     default:
       return threeLevelWrite(c, levels, v, values, resize);
   }

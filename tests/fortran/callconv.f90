@@ -7,6 +7,9 @@ program callconv
   integer :: pres, pmode, pcode, pcount, plist(1), pstate
   character*8 ptext
   integer :: status, ctx(4), fam, num, r, failures, code, msg, level, kind, i
+  integer, external :: tcgict
+  integer :: elem, wanted, eclass, sev, cnt1, cnt2, area1(2), area2(2), nlines, lens(5)
+  character*80 elines(5)
   character*80 line
   character*8 cpname
   ! Host message record, 1024 bytes: routine name, qualifier words, line
@@ -101,6 +104,34 @@ program callconv
   level = 3
   r = gyuerr(status, msg, level)
   if (msg /= 0 .or. level /= 0) call fail('gyuerr status 0', failures)
+
+  ! The element-class guard: an invalid wish fails before the element is
+  ! looked at, an unknown element cannot be classed.
+  elem = 99999
+  wanted = 0
+  eclass = -7
+  status = -7
+  r = tcgict(elem, wanted, eclass, status)
+  if (r /= 1 .or. status /= 0 .or. eclass /= -7) call fail('tcgict wanted 0', failures)
+  wanted = 1
+  r = tcgict(elem, wanted, eclass, status)
+  if (r /= 1 .or. eclass /= -7) call fail('tcgict unknown element', failures)
+
+  ! The element family's translator, called as a subroutine with the
+  ! fields of a host message record; each line 80 characters.
+  status = 91
+  area1 = 7
+  area2 = 8
+  lens = -1
+  elines = repeat('?', 80)
+  call tcgera(status, msg, sev, cnt1, area1, cnt2, area2, nlines, lens, elines)
+  if (msg /= 5792 .or. sev /= 2) call fail('tcgera message', failures)
+  if (cnt1 /= 0 .or. cnt2 /= 0) call fail('tcgera counts', failures)
+  if (any(area1 /= 7) .or. any(area2 /= 8)) call fail('tcgera areas touched', failures)
+  if (nlines /= 5 .or. any(lens /= 80)) call fail('tcgera line count', failures)
+  if (elines(1) /= 'ERROR IN TEXT OR DIMENSION SOFTWARE.') call fail('tcgera line 1', failures)
+  if (elines(4) /= 'PLEASE CONTACT YOUR LOCAL SUPPORT.') call fail('tcgera line 4', failures)
+  if (elines(5) /= repeat(' ', 80)) call fail('tcgera line 5', failures)
 
   ! The parameter engine by code: a text buffer passed as the values (its
   ! hidden length is not read), a code outside the dictionary refused

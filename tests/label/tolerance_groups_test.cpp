@@ -152,26 +152,4 @@ TEST_F(ToleranceGroups, RefusedTolerances) {
   EXPECT_EQ(kl::labelGroupTable().count, 0);
 }
 
-TEST(TextBlanks, BothEndsStrippedWithDoubleByteBlanks) {
-  struct Row {
-    const char* text;
-    const char* expected;
-  };
-  const Row rows[] = {
-      {"  H7    ", "H7"},
-      {"        ", ""},
-      {"\x81\x40" "AB \x81\x40 ", "AB"},
-      {"A  B    ", "A  B"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.text);
-    const std::int32_t mode = 3, count = 8;
-    std::int32_t length = -1, further = -1;
-    char out[8];
-    ASSERT_EQ(crksup(&mode, r.text, &count, out, &length, &further, 8, 8), 0);
-    EXPECT_EQ(std::string(out, static_cast<std::size_t>(length)), r.expected);
-    EXPECT_EQ(std::string(out + length, 8 - static_cast<std::size_t>(length)), std::string(8 - static_cast<std::size_t>(length), ' '));
-  }
-}
-
 }  // namespace
