@@ -8,6 +8,7 @@
 #include "blockstore/blockstore.h"
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

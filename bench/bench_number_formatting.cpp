@@ -12,6 +12,8 @@
 #include "label/label.h"
 #include "label/label_group_table.h"
 #include "label/value_format_state.h"
+#include "context/descriptions.h"
+#include "context/open_blocks.h"
 
 namespace {
 

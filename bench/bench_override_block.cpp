@@ -9,6 +9,9 @@
 #include "blockstore/blockstore.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 
 // Packing and unpacking the widest override image of the system block
 // (every flag set, the most demanding switches), against a plain copy of the

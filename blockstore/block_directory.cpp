@@ -2,9 +2,11 @@
 // data, giving the place and length of each annotation block.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "host/syrcom.h"
+#include "blockstore/block_location.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ constexpr std::int16_t kMaxItems = 8;
 
 }  // namespace
 
-extern "C" std::int32_t ugetct(const std::int64_t* p, std::int64_t* addr, std::int32_t* len,
-                               std::int32_t* status) {
+extern "C" KOR_API std::int32_t ugetct(const std::int64_t* p, std::int64_t* addr, std::int32_t* len,
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::memset(addr, 0, 8 * sizeof *addr);
   std::memset(len, 0, 8 * sizeof *len);
@@ -56,4 +58,4 @@ extern "C" std::int32_t ugetct(const std::int64_t* p, std::int64_t* addr, std::i
   std::memcpy(addr, found, sizeof found);
   std::memcpy(len, lengths, sizeof lengths);
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // tctlrp can read them by name without walking the description again.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/description_calls.h"
 #include "common/bytes.h"
@@ -10,6 +11,8 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
+#include "blockstore/override_block.h"
 
 namespace {
 
@@ -105,10 +108,10 @@ void firstUse(kor::BlockNameCache& cache) {
 
 }  // namespace
 
-extern "C" std::int32_t tctloc(const std::int32_t* element, const char* keyword,
+extern "C" KOR_API std::int32_t tctloc(const std::int32_t* element, const char* keyword,
                                const char* node, const std::int32_t* index,
                                std::int32_t* status, std::size_t keywordLength,
-                               std::size_t nodeLength) {
+                               std::size_t nodeLength) KOR_ENTRY {
   *status = 0;
   kor::desc::loadBlockDescription();
   kor::BlockNameCache& cache = kor::blockNameCache();
@@ -194,4 +197,4 @@ extern "C" std::int32_t tctloc(const std::int32_t* element, const char* keyword,
   cache.count[k] = cached;
   *status = 0;
   return 0;
-}
+} KOR_ENTRY_END

@@ -6,6 +6,7 @@
 #include "blockstore/blockstore.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
 
 namespace kor {
 

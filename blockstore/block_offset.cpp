@@ -1,16 +1,18 @@
 // tctoff: base index of one annotation block or current-state item of an
 // element, for the host.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/description_calls.h"
 #include "host/modbase.h"
+#include "blockstore/block_location.h"
 
 namespace {
 constexpr std::int32_t kNoSuchItem = 12;
 }  // namespace
 
-extern "C" std::int32_t tctoff(const char* keyword, const std::int32_t* element,
+extern "C" KOR_API std::int32_t tctoff(const char* keyword, const std::int32_t* element,
                                std::int64_t* base, std::int32_t* status,
-                               std::size_t keywordLength) {
+                               std::size_t keywordLength) KOR_ENTRY {
   kor::desc::loadDescriptions();
   const std::int32_t code = kor::dataCodeIn(kor::kOffsetKeywords, 11, keyword, keywordLength);
   if (code == 0) {
@@ -26,4 +28,4 @@ extern "C" std::int32_t tctoff(const char* keyword, const std::int32_t* element,
   *base = kor::baseIndexOfAddress(address);
   *status = 0;
   return 0;
-}
+} KOR_ENTRY_END

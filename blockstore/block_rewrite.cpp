@@ -11,6 +11,9 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::rewrite {
 
@@ -26,6 +29,30 @@ constexpr std::int64_t kImageMargin = 16;
 
 std::int64_t wordsFor(std::int64_t bytes) { return (bytes + 7) / 8; }
 }  // namespace
+
+ByteBuilder& ByteBuilder::u8(unsigned v) {
+  b.push_back(static_cast<std::uint8_t>(v));
+  return *this;
+}
+
+ByteBuilder& ByteBuilder::fill(std::size_t n, std::uint8_t v) {
+  const std::size_t at = b.size();
+  b.resize(at + n);
+  if (n > 0) std::memset(b.data() + at, v, n);
+  return *this;
+}
+
+ByteBuilder& ByteBuilder::copy(const unsigned char* from, std::size_t n) {
+  const std::size_t at = b.size();
+  b.resize(at + n);
+  if (n > 0) std::memcpy(b.data() + at, from, n);
+  return *this;
+}
+
+ByteBuilder& ByteBuilder::padTo(std::size_t n) {
+  if (b.size() < n) b.resize(n, 0);
+  return *this;
+}
 
 ByteBuilder& ByteBuilder::i16(int v) {
   const std::size_t at = b.size();

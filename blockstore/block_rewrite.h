@@ -58,26 +58,17 @@ struct Plan {
 };
 
 // Little helpers to build bytes of new records and parts.
+// They are defined out of line: inlined into a caller whose sizes the
+// optimiser can follow, the vector's growth paths draw false bounds
+// warnings.
 struct ByteBuilder {
   std::vector<std::uint8_t> b;
-  ByteBuilder& u8(unsigned v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    return *this;
-  }
+  ByteBuilder& u8(unsigned v);
   ByteBuilder& i16(int v);
   ByteBuilder& r32(float v);
-  ByteBuilder& fill(std::size_t n, std::uint8_t v) {
-    b.insert(b.end(), n, v);
-    return *this;
-  }
-  ByteBuilder& copy(const unsigned char* from, std::size_t n) {
-    b.insert(b.end(), from, from + n);
-    return *this;
-  }
-  ByteBuilder& padTo(std::size_t n) {
-    if (b.size() < n) b.resize(n, 0);
-    return *this;
-  }
+  ByteBuilder& fill(std::size_t n, std::uint8_t v);
+  ByteBuilder& copy(const unsigned char* from, std::size_t n);
+  ByteBuilder& padTo(std::size_t n);
 };
 
 class Rewrite {

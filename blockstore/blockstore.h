@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 // Each behaviour below has its own section; keep additions inside it.
 
@@ -23,13 +22,13 @@ extern "C" {
 // length in words. Status 1 for a count outside 1..8 or a malformed
 // directory, all outputs 0.
 std::int32_t ugetct(const std::int64_t* p, std::int64_t* addr, std::int32_t* len,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 
 // Base index of one block (eight block keywords) or current-state item
 // (CURSTATE, STANDARD or CURSTAND) of an element. Status 12 when the keyword
 // is unknown or the element has no such item.
 std::int32_t tctoff(const char* keyword, const std::int32_t* element, std::int64_t* base,
-                    std::int32_t* status, std::size_t keywordLength);
+                    std::int32_t* status, std::size_t keywordLength) noexcept;
 
 // Locates a block of an element and caches the names and descriptors of the
 // attributes of node NODE (occurrence INDEX) of its description. Status 12
@@ -37,117 +36,16 @@ std::int32_t tctoff(const char* keyword, const std::int32_t* element, std::int64
 // loaded.
 std::int32_t tctloc(const std::int32_t* element, const char* keyword, const char* node,
                     const std::int32_t* index, std::int32_t* status, std::size_t keywordLength,
-                    std::size_t nodeLength);
+                    std::size_t nodeLength) noexcept;
 
 // Reads up to NWANT (0: all) values of the cached attribute NAME of a block
 // that tctloc located. TYPE -1 has the type looked up. NREAD receives the
 // number of values read, or for texts the 8-byte words they fill.
 std::int32_t tctlrp(const char* keyword, const std::int32_t* nwant, const char* name,
                     std::int32_t* type, void* buf, std::int32_t* tlen, std::int32_t* nread,
-                    std::int32_t* status, std::size_t keywordLength, std::size_t nameLength);
+                    std::int32_t* status, std::size_t keywordLength, std::size_t nameLength) noexcept;
 
 }  // extern "C"
-
-namespace kor {
-
-inline constexpr int kBlockCount = 8;
-inline constexpr std::int32_t kFirstBlockCode = 160;
-inline constexpr std::int32_t kCurrentStateCode = 168;
-inline constexpr std::int32_t kStandardCode = 169;
-
-struct BlockKeyword {
-  const char* keyword;  // eight upper-case characters
-  std::int32_t code;
-};
-// HEADBLOC .. MODLBLOC, codes 160..167.
-extern const BlockKeyword kBlockKeywords[8];
-// The same with TOLRBLOC (code 164) between VALUBLOC and TEXTBLOC.
-extern const BlockKeyword kToleranceBlockKeywords[9];
-// The eight block keywords, then CURSTATE, STANDARD and CURSTAND.
-extern const BlockKeyword kOffsetKeywords[11];
-
-// Data code of an eight-character keyword in the list, 0 when absent.
-std::int32_t dataCodeIn(const BlockKeyword* list, int count, const char* keyword,
-                        std::size_t keywordLength);
-
-// Base index of an item that the host reports at `address`.
-std::int64_t baseIndexOfAddress(std::int32_t address);
-
-// The block name cache: per block, where the element last located by tctloc
-// keeps it and the names and descriptors of the attributes of its node,
-// in slices of two static pools or of host work areas once a node outgrew
-// its slice. It also holds the number of the current-state element.
-inline constexpr int kNamePoolEntries = 2141;
-struct BlockNameCache {
-  char keywords[8][8];
-  std::int64_t base[8];
-  std::int32_t count[8];
-  std::int64_t nameStart[8];        // index into the name pool (or relative to it)
-  std::int64_t descriptorStart[8];  // index into the descriptor pool (or relative to it)
-  std::int32_t nameHandle[8];       // 0: the slice lies in the static pool
-  std::int32_t descriptorHandle[8];
-  std::int32_t capacity[8];
-  std::int32_t itemWords[8];        // length of the located item in words
-  std::uint8_t located[8];          // set once tctloc located the block
-  std::int32_t element[8];          // the element whose block the entry holds
-  std::uint8_t atRoot[8];           // the attributes cached are the root node's
-  char names[kNamePoolEntries][8];
-  std::uint64_t descriptors[kNamePoolEntries];
-  std::int32_t currentStateElement;
-};
-BlockNameCache& blockNameCache();
-
-// Slice starts index the static pools while a block's handles are 0, and
-// the word array `data` once the slice lies in a host work area.
-struct InitialSlice {
-  std::int64_t start;
-  std::int32_t capacity;
-};
-extern const InitialSlice kInitialSlices[8];  // by block, HEADBLOC .. MODLBLOC
-
-// The first cached name and descriptor of block k (0-based).
-char (*cachedNames(int k))[8];
-std::uint64_t* cachedDescriptors(int k);
-
-// Puts the cache back into its first-use state: the eight keywords, the
-// initial slices and capacities, no cached attributes, every block not
-// located; work areas that grown slices held are given back.
-void resetBlockNameCache();
-
-// Whether entry k (0-based) holds block k of the element, located at the
-// block's root node and not rewritten since.
-bool blockHeldFor(int k, std::int32_t element);
-// Hands a rewritten item back to the model (moddat in batch mode when
-// batchAware, else moddes) and makes the block name cache locate the block
-// again. Answers the host's result.
-std::int32_t handItemBack(const std::int32_t* element, std::int32_t code, std::int32_t words,
-                          const void* image, std::uint8_t flag, std::int32_t* address,
-                          std::int32_t* status, bool batchAware = true);
-// The words of one block item as they stood, kept so that a failed change
-// can hand them back.
-struct KeptItem {
-  std::int32_t code = 0;
-  std::vector<std::uint64_t> words;
-};
-// Copies the element's item `code` when the host hands it out inside `data`;
-// false when it cannot be kept.
-bool keepItem(std::int32_t element, std::int32_t code, KeptItem* kept);
-// Hands the kept words back with handItemBack; answers 1 when the model
-// refuses them.
-std::int32_t putItemBack(std::int32_t element, const KeptItem& kept);
-
-// The element's item `code` was rewritten (it may have moved or changed its
-// shape): an entry holding it is located again on its next use.
-void forgetRewrittenBlock(std::int32_t element, std::int32_t code);
-
-// tctlrp bounded by the byte capacity of BUF: a value that would end beyond
-// it is an error (status 12).
-std::int32_t readCachedAttribute(const char* keyword, std::int32_t nwant, const char* name,
-                                 std::int32_t* type, void* buf, std::int64_t bufCapacity,
-                                 std::int32_t* tlen, std::int32_t* nread, std::int32_t* status);
-
-}  // namespace kor
-
 
 // ==== Parameter access by description path =================================
 //
@@ -172,12 +70,12 @@ std::int32_t tctrpe(const std::int32_t* element, const char* keyword, const char
                     const std::int16_t* path, const char* name, std::int32_t* type, void* buf,
                     const std::int32_t* size, std::int32_t* nb, std::int32_t* status,
                     std::int32_t* status2, std::size_t keywordLength, std::size_t nodesLength,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 std::int32_t tctrpk(const std::int32_t* element, const char* keyword, const char* nodes,
                     const std::int16_t* path, const char* name, std::int32_t* type, void* buf,
                     const std::int32_t* size, std::int32_t* nb, std::int32_t* status,
                     std::int32_t* status2, std::size_t keywordLength, std::size_t nodesLength,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 
 // Writes NB occurrences of attribute NAME from BUF (values back to back) and
 // stores the item back into the model (moddat in batch mode, else moddes).
@@ -189,104 +87,16 @@ std::int32_t tctmpe(const std::int32_t* element, const char* keyword, const char
                     const std::int16_t* path, const char* name, const std::int16_t* type,
                     const void* buf, const std::int32_t* nb, std::int32_t* resized,
                     std::int32_t* status, std::int32_t* status2, std::size_t keywordLength,
-                    std::size_t nodesLength, std::size_t nameLength);
+                    std::size_t nodesLength, std::size_t nameLength) noexcept;
 std::int32_t tctmpk(const std::int32_t* element, const char* keyword, const char* nodes,
                     const std::int16_t* path, const char* name, const std::int16_t* type,
                     const void* buf, const std::int32_t* nb, std::int32_t* resized,
                     std::int32_t* status, std::int32_t* status2, std::size_t keywordLength,
-                    std::size_t nodesLength, std::size_t nameLength);
+                    std::size_t nodesLength, std::size_t nameLength) noexcept;
 
 }  // extern "C"
 
-namespace kor {
-inline constexpr int kMaxPathLevels = 24;
-}  // namespace kor
-
-
 // ==== Current-state and standard parameter dictionaries ====================
-
-#include <array>
-#include <string_view>
-
-namespace kor {
-
-// Value type codes, used by every dictionary and storage call.
-namespace vtype {
-inline constexpr int kByte = 1;      // 1-byte integer
-inline constexpr int kInt16 = 2;     // 16-bit integer
-inline constexpr int kInt32 = 4;     // 32-bit integer
-inline constexpr int kReal32 = 5;    // 32-bit real
-inline constexpr int kReal64 = 8;    // 64-bit real
-inline constexpr int kTextFirst = 11;  // 11..90: text of (code - 10) characters
-inline constexpr int kTextLast = 90;
-// 0: a text whose length its description gives; -L: a text of L characters.
-constexpr int text(int characters) { return 10 + characters; }
-constexpr bool isText(int code) { return code <= 0 || (code >= kTextFirst && code <= kTextLast); }
-constexpr bool isValid(int code) {
-  return code <= 0 || code == kByte || code == kInt16 || code == kInt32 || code == kReal32 ||
-         code == kReal64 || (code >= kTextFirst && code <= kTextLast);
-}
-// Width in bytes of a value of a fixed-width code (0 for codes 0, 3, 6, 7, 9, 10, > 90).
-constexpr int width(int code) {
-  switch (code) {
-    case kByte: return 1;
-    case kInt16: return 2;
-    case kInt32: case kReal32: return 4;
-    case kReal64: return 8;
-    default: break;
-  }
-  if (code >= kTextFirst && code <= kTextLast) return code - 10;
-  if (code < 0) return -code;
-  return 0;
-}
-}  // namespace vtype
-
-inline constexpr int kUDictionaryRows = 570;
-inline constexpr int kSDictionaryRows = 1325;
-inline constexpr int kCurrentStateRecordBytes = 2384;
-inline constexpr int kStandardRecordBytes = 6256;
-// The S dictionary's positions and flag positions are record byte + 8.
-inline constexpr int kStandardPositionBias = 8;
-// The largest arrays: the caller's OFFSET / POSITION array of a mode-1 lookup
-// must hold this many values.
-inline constexpr int kUDictionaryMaxOccurrences = 174;
-inline constexpr int kSDictionaryMaxOccurrences = 22;
-
-using ParameterName = std::array<char, 6>;
-
-// The dictionaries as parallel constant columns: element r - 1 holds row r
-// (rows are numbered from 1).
-extern const std::array<ParameterName, kUDictionaryRows> uDictionaryName;
-extern const std::array<std::int16_t, kUDictionaryRows> uDictionaryOccurrence;
-extern const std::array<std::uint8_t, kUDictionaryRows> uDictionaryType;
-extern const std::array<std::uint8_t, kUDictionaryRows> uDictionaryConstraint;
-extern const std::array<std::uint16_t, kUDictionaryRows> uDictionaryOffset;  // record byte
-
-extern const std::array<ParameterName, kSDictionaryRows> sDictionaryName;
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryOccurrence;
-extern const std::array<std::uint16_t, kSDictionaryRows> sDictionaryPosition;      // byte + 8
-extern const std::array<std::uint16_t, kSDictionaryRows> sDictionaryFlagPosition;  // byte + 8, 0 none
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryType;
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryConstraint;
-extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryLength;  // 255 = a length
-
-// The rows of one name: first row (from 1) and number of occurrences; both 0
-// when the name is unknown.  The name is compared over six characters, a
-// shorter one blank-padded.  Row of occurrence k = first + k - 1.
-struct DictionaryRows {
-  int first = 0;
-  int count = 0;
-  explicit operator bool() const { return count > 0; }
-};
-DictionaryRows uDictionaryFind(std::string_view name);
-DictionaryRows sDictionaryFind(std::string_view name);
-
-// Number of names m of the array family of the S-name whose flags are kept
-// per occurrence (the flag of occurrence k at flag position + m * (k - 1));
-// 0 for a name with one flag.
-int sFlagFamilySize(std::string_view name);
-
-}  // namespace kor
 
 extern "C" {
 // U dictionary lookup. MODE 0: occurrence OCC; MODE 1: every occurrence (OCC
@@ -295,12 +105,12 @@ extern "C" {
 std::int32_t tctdic(const std::int32_t* mode, const char* name, std::int32_t* occ,
                     std::int16_t* type, std::uint16_t* offset, std::uint16_t* spare,
                     std::int32_t* constraint, std::int32_t* row, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 // S dictionary lookup, the same with POSITION and FLAGPOS; STATUS 0 or 10.
 std::int32_t tctdik(const std::int32_t* mode, const char* name, std::int32_t* occ,
                     std::int16_t* type, std::uint16_t* position, std::uint16_t* flagpos,
                     std::int32_t* constraint, std::int32_t* row, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 }
 
 // ==== Element block creation and description definition ===================
@@ -318,68 +128,50 @@ extern "C" {
 std::int32_t tctcee(const char* items, const std::int32_t* count, const char* nodes,
                     const std::int16_t* path, const std::int32_t* type, const std::int32_t* subtype,
                     std::int32_t* element, std::int32_t* status, std::int32_t* status2,
-                    std::size_t itemsLength, std::size_t nodesLength);
+                    std::size_t itemsLength, std::size_t nodesLength) noexcept;
 // Removes the node occurrence that NODES and PATH name from the block
 // KEYWORD of ELEMENT; its count drops by one. STATUS 4 unknown keyword, 9
 // the occurrence cannot be removed, 18 no such block; STATUS2 6 the
 // occurrence was not found, or the host's status of the rewrite.
 std::int32_t tctdfe(const std::int32_t* element, const char* keyword, const char* nodes,
                     const std::int16_t* path, const std::int32_t* further, std::int32_t* status,
-                    std::int32_t* status2, std::size_t keywordLength, std::size_t nodesLength);
+                    std::int32_t* status2, std::size_t keywordLength, std::size_t nodesLength) noexcept;
 // Replaces the STANDARD item of the current-state element by record K of the
 // standards table. STATUS 12 no current-state element, 18 the item is missing
 // or not rewritten, or K is not a record of the table; STATUS2 the loader's
 // or the host's.
-std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std::int32_t* status2);
+std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std::int32_t* status2) noexcept;
 // Adds an entry named NAME to family FAMILY (1 to 5) of the description
 // dictionary and gives its number. STATUS 6 counter or name not found (or a
 // family outside 1..5), 7 not stored, 8 counter not readable, 12 the name is
 // taken; STATUS2 that of the copy into the description area. A failure
 // leaves the dictionary as it was.
 std::int32_t tctced(const std::int32_t* family, const char* name, std::int32_t* entry,
-                    std::int32_t* status, std::int32_t* status2, std::size_t nameLength);
+                    std::int32_t* status, std::int32_t* status2, std::size_t nameLength) noexcept;
 }
 
 // ==== Loading descriptions and drafting standards ==========================
 
-struct StandardLibraryContext;
-
-namespace kor {
-// Words of `gesvir` that describe the loaded standards and description areas.
-inline constexpr int kGesvirStandardsIndex = 600;     // int64, first table word
-inline constexpr int kGesvirStandardsSize = 608;      // int32, words incl. unit word
-inline constexpr int kGesvirStandardsHandle = 612;    // int32, 0 = none
-inline constexpr int kGesvirDescriptionsIndex = 616;  // int64, first dictionary word
-inline constexpr int kGesvirDescriptionsSize = 624;   // int32, words
-inline constexpr int kGesvirDescriptionsHandle = 628; // int32, 0 = none
-// Data items of the project element (type 143, subtype 0).
-inline constexpr std::int32_t kProjectElementType = 143;
-inline constexpr std::int32_t kStandardsItem = 281;
-inline constexpr std::int32_t kDescriptionsItem = 282;
-// The program-wide standard-library context record that tctcop fills.
-StandardLibraryContext& standardLibraryContext();
-}  // namespace kor
-
 extern "C" {
 // Load the block description S9S1SE (tctini) or the description-library
 // description S9S2SE (tctin2) of group MAOGRPT. Never fail; STATUS 0.
-std::int32_t tctini(std::int32_t* status);
-std::int32_t tctin2(std::int32_t* status);
+std::int32_t tctini(std::int32_t* status) noexcept;
+std::int32_t tctin2(std::int32_t* status) noexcept;
 // Has the standard library read the current standards and descriptions.
 // A and B are not used. STATUS is the loader's (0, 32, 37, 38, ...); result 1
 // when the load failed.
-std::int32_t tctprj(const std::int32_t* a, const std::int32_t* b, std::int32_t* status);
+std::int32_t tctprj(const std::int32_t* a, const std::int32_t* b, std::int32_t* status) noexcept;
 // Copies LENGTH bytes of SOURCE into the standards table (MODE 1) or the
 // description dictionary (MODE 2), replacing the area when it is too small;
 // other modes copy nothing. STATUS 0, or 36 (result 1) when no area could be
 // taken (nothing changed then).
 std::int32_t tctcop(const std::int32_t* mode, const void* source, const std::int32_t* length,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 // Stores the standards table (MODE 1, item 281) or the description dictionary
 // (other modes, item 282) into the project element, creating the element for
 // MODE 1 when there is none. STATUS: the host's; -1 when there is no project
 // element for the dictionary, or nothing loaded to store. Result always 0.
-std::int32_t tctjbm(const std::int32_t* mode, std::int32_t* status);
+std::int32_t tctjbm(const std::int32_t* mode, std::int32_t* status) noexcept;
 }
 
 // ==== Block layouts ========================================================
@@ -394,15 +186,15 @@ std::int32_t tctjbm(const std::int32_t* mode, std::int32_t* status);
 // the block cannot be read (POS 0 then).
 extern "C" {
 std::int32_t tctdth(const std::int64_t* block, const std::int32_t* mode, const char* name,
-                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tctdte(const std::int64_t* block, const std::int32_t* mode, const char* name,
-                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tctdtr(const std::int64_t* block, const std::int32_t* mode, const char* name,
-                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tctdtv(const std::int64_t* block, const std::int32_t* mode, const char* name,
-                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tctdtx(const std::int64_t* block, const std::int32_t* mode, const char* name,
-                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* pos, std::int32_t* status, std::size_t nameLength) noexcept;
 }
 
 // ==== Block rewriting ======================================================
@@ -422,19 +214,19 @@ extern "C" {
 std::int32_t tctmte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* noc, const std::int32_t* row,
                     const std::uint8_t* kflags, const void* value, std::int32_t* count,
-                    std::int32_t* status, std::size_t nameLength, std::size_t valueLength);
+                    std::int32_t* status, std::size_t nameLength, std::size_t valueLength) noexcept;
 std::int32_t tctmtr(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* noc, const std::int32_t* row, const void* value,
                     std::int32_t* count, std::int32_t* status, std::size_t nameLength,
-                    std::size_t valueLength);
+                    std::size_t valueLength) noexcept;
 std::int32_t tctmtv(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* noc, const std::int32_t* row, const void* value,
                     std::int32_t* count, std::int32_t* status, std::size_t nameLength,
-                    std::size_t valueLength);
+                    std::size_t valueLength) noexcept;
 // NAME is six characters; no length arguments follow.
 std::int32_t tctmtx(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* noc, const std::int32_t* row, const void* value,
-                    std::int32_t* count, std::int32_t* status);
+                    std::int32_t* count, std::int32_t* status) noexcept;
 }
 
 // ==== Packed override block ================================================
@@ -443,40 +235,10 @@ extern "C" {
 // Packs the element's own values of its standard's element parameters from
 // the annotation parameter set into its OVERBLOC item (-99: into the system
 // block's OVERBLOC in `data`). Result 1 when the host refuses the rewrite.
-std::int32_t tctcom(const std::int32_t* key, std::int32_t* status);
+std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) noexcept;
 // Unpacks the element's OVERBLOC over the current standard record. Result 1
 // with status 7 when the element has no OVERBLOC, status 8 when the image
 // does not fit its item or disagrees with the flags and switches.
-std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status);
+std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) noexcept;
 }
 
-namespace kor::ovr {
-
-inline constexpr std::int32_t kOverblocCode = 161;
-inline constexpr std::int32_t kStatusNoOverbloc = 7;
-inline constexpr std::int32_t kStatusBadImage = 8;
-
-// Byte offset, within a standard record, of the element-parameter flag of
-// occurrence `occ` of S-parameter `name` (one flag per occurrence for the
-// array families, one per name otherwise); -1 when there is none.
-int flagOffset(const char* name, int occ);
-// Byte offset of the value of occurrence `occ` of `name`; -1 when unknown.
-int valueOffset(const char* name, int occ);
-
-// Values a walk of the field order calls for in each section (r8, t8, r4, i4,
-// i2, i1, t1) under the parameter set's switches and its body's flags.
-struct SectionCounts {
-  std::int32_t n[7] = {};
-};
-SectionCounts demandedCounts();
-
-// True when every field of the field order names a known parameter stored
-// under its section's value type.
-bool fieldOrderResolved();
-
-// True when a packing of `body` (a standard record) under the parameter
-// set's header copy and switches stores occurrence `occ` of `name`: the
-// field order reaches it for this element and its flag is set in `body`.
-bool storesValue(const unsigned char* body, const char* name, int occ);
-
-}  // namespace kor::ovr

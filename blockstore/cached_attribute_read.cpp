@@ -3,11 +3,14 @@
 #include <cstring>
 #include <limits>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/description_calls.h"
 #include "common/bytes.h"
 #include "common/fixed_text.h"
 #include "host/syrcom.h"
+#include "blockstore/block_location.h"
+#include "blockstore/override_block.h"
 
 namespace {
 
@@ -191,13 +194,13 @@ std::int32_t readCachedAttribute(const char* keyword, std::int32_t nwant, const 
 
 }  // namespace kor
 
-extern "C" std::int32_t tctlrp(const char* keyword, const std::int32_t* nwant, const char* name,
+extern "C" KOR_API std::int32_t tctlrp(const char* keyword, const std::int32_t* nwant, const char* name,
                                std::int32_t* type, void* buf, std::int32_t* tlen,
                                std::int32_t* nread, std::int32_t* status,
-                               std::size_t keywordLength, std::size_t nameLength) {
+                               std::size_t keywordLength, std::size_t nameLength) KOR_ENTRY {
   char field[8];
   std::memset(field, ' ', 8);
   std::memcpy(field, name, nameLength < 8 ? nameLength : 8);
   return readAttribute(keyword, keywordLength, *nwant, field, type, buf,
                        std::numeric_limits<std::int64_t>::max(), tlen, nread, status);
-}
+} KOR_ENTRY_END

@@ -1,11 +1,15 @@
 // Replacing the STANDARD item of the current-state element by one record
 // of the standards table.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "context/context.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace {
 constexpr std::int32_t kNoCurrentState = 12;
@@ -13,7 +17,7 @@ constexpr std::int32_t kItemMissing = 18;
 constexpr std::int32_t kRecordWords = 782;
 }  // namespace
 
-extern "C" std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std::int32_t* status2) {
+extern "C" KOR_API std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std::int32_t* status2) KOR_ENTRY {
   std::int32_t ier = 0;
   tctini(&ier);
   *status = 0;
@@ -50,4 +54,4 @@ extern "C" std::int32_t tctmod(const std::int32_t* k, std::int32_t* status, std:
   }
   *status = 0;
   return 0;
-}
+} KOR_ENTRY_END

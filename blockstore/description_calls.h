@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "blockstore/override_block.h"
 
 namespace kor::desc {
 

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/fixed_text.h"
 #include "host/modacc.h"
 #include "host/syrcom.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -107,8 +110,8 @@ Stored store(void* image, const std::uint64_t* descriptors, const std::uint64_t*
 
 }  // namespace
 
-extern "C" std::int32_t tctced(const std::int32_t* family, const char* name, std::int32_t* entry,
-                               std::int32_t* status, std::int32_t* status2, std::size_t nameLength) {
+extern "C" KOR_API std::int32_t tctced(const std::int32_t* family, const char* name, std::int32_t* entry,
+                               std::int32_t* status, std::int32_t* status2, std::size_t nameLength) KOR_ENTRY {
   std::int32_t loadStatus = 0;
   maodld2("MAOGRPT", "S9S2SE  ", &loadStatus, 7, 8);
   *status = 0;
@@ -203,4 +206,4 @@ extern "C" std::int32_t tctced(const std::int32_t* family, const char* name, std
   }
   *entry = next;
   return 0;
-}
+} KOR_ENTRY_END

@@ -1,5 +1,6 @@
 // Loading the host data descriptions of the annotation blocks (S9S1SE) and of
 // the description library (S9S2SE), group MAOGRPT.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "host/modacc.h"
 
@@ -17,5 +18,5 @@ std::int32_t loadDescription(const char* name, std::int32_t* status) {
 
 }  // namespace
 
-extern "C" std::int32_t tctini(std::int32_t* status) { return loadDescription("S9S1SE  ", status); }
-extern "C" std::int32_t tctin2(std::int32_t* status) { return loadDescription("S9S2SE  ", status); }
+extern "C" KOR_API std::int32_t tctini(std::int32_t* status) KOR_ENTRY { return loadDescription("S9S1SE  ", status); } KOR_ENTRY_END
+extern "C" KOR_API std::int32_t tctin2(std::int32_t* status) KOR_ENTRY { return loadDescription("S9S2SE  ", status); } KOR_ENTRY_END

@@ -5,6 +5,7 @@
 
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/path_access.h"
 
 namespace kor::path {
 

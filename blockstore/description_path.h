@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/path_access.h"
 #include "common/work_area.h"
 
 namespace kor::path {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -12,6 +13,9 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
+#include "blockstore/path_access.h"
+#include "common/typed_values.h"
 
 namespace {
 
@@ -76,10 +80,10 @@ void pathIndices(const std::int16_t* path, std::int32_t* levels, std::int32_t* i
 
 }  // namespace
 
-extern "C" std::int32_t tctcee(const char* items, const std::int32_t* count, const char* nodes,
+extern "C" KOR_API std::int32_t tctcee(const char* items, const std::int32_t* count, const char* nodes,
                                const std::int16_t* path, const std::int32_t* type,
                                const std::int32_t* subtype, std::int32_t* element, std::int32_t* status,
-                               std::int32_t* status2, std::size_t, std::size_t) {
+                               std::int32_t* status2, std::size_t, std::size_t) KOR_ENTRY {
   std::int32_t loadStatus = 0;
   maodld2("MAOGRPT", "S9S1SE  ", &loadStatus, 7, 8);
   *status = 0;
@@ -176,11 +180,11 @@ extern "C" std::int32_t tctcee(const char* items, const std::int32_t* count, con
   std::int32_t declared = 0;
   ajoprj(&declared);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tctdfe(const std::int32_t* element, const char* keyword, const char* nodes,
+extern "C" KOR_API std::int32_t tctdfe(const std::int32_t* element, const char* keyword, const char* nodes,
                                const std::int16_t* path, const std::int32_t* further, std::int32_t* status,
-                               std::int32_t* status2, std::size_t keywordLength, std::size_t) {
+                               std::int32_t* status2, std::size_t keywordLength, std::size_t) KOR_ENTRY {
   *status = 0;
   *status2 = 0;
   std::int32_t ier = 0;
@@ -233,4 +237,4 @@ extern "C" std::int32_t tctdfe(const std::int32_t* element, const char* keyword,
     return 1;
   }
   return 0;
-}
+} KOR_ENTRY_END

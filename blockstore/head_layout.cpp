@@ -2,6 +2,7 @@
 // 24 bytes for annotation types above 7 or when LEXGRA is 1, then 8 bytes
 // for type 11 (LTYBOX), or for type 8 (LNMCOO) with another 96 bytes of
 // LAXCOO when the subtype is 1.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/layout_walk.h"
 
@@ -64,10 +65,10 @@ Answer headLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }  // namespace
 }  // namespace kor::layout
 
-extern "C" std::int32_t tctdth(const std::int64_t* block, const std::int32_t* mode,
+extern "C" KOR_API std::int32_t tctdth(const std::int64_t* block, const std::int32_t* mode,
                                const char* name, std::int32_t* pos, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   using namespace kor::layout;
   *status = 0;
   return deliver(headLayout(*block, *mode, Name(name, nameLength)), pos);
-}
+} KOR_ENTRY_END

@@ -7,6 +7,7 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
 
 namespace kor {
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/override_field_order.h"
 #include "common/bytes.h"
@@ -12,6 +13,12 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::ovr {
 
@@ -24,7 +31,7 @@ constexpr int kValuesEnd = 4704;
 constexpr int kFlagsBegin = 4704;
 constexpr int kFlagsEnd = 5473;
 constexpr int kIndexLimit = 13;  // the symbol arrays selected by index parameters
-constexpr std::int32_t kSystemBlock = -99;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
 
 // A field op with its dictionary rows looked up once.
 struct Resolved {
@@ -253,7 +260,7 @@ using namespace kor::ovr;
 
 extern "C" {
 
-std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   static Gather gather;
@@ -286,9 +293,9 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) {
   std::int32_t address = 0;
   const std::int32_t r = kor::handItemBack(key, kOverblocCode, words, image, 255, &address, status);
   return r == 1 ? 1 : 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   constexpr std::int64_t kWords = static_cast<std::int64_t>(syrcom::kDataWords);
   std::int64_t base = 0;
@@ -346,6 +353,6 @@ std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) {
     next[s] += w;
   });
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

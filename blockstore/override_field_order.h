@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "blockstore/override_block.h"
 
 namespace kor::ovr {
 

@@ -2,11 +2,14 @@
 // block, addressed by a path of description nodes, into a byte buffer.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/description_calls.h"
 #include "blockstore/description_path.h"
 #include "common/common.h"
 #include "host/modbase.h"
+#include "blockstore/block_location.h"
+#include "common/typed_values.h"
 
 namespace {
 
@@ -136,22 +139,22 @@ std::int32_t pathRead(const std::int32_t* element, const char* keyword, const ch
 
 }  // namespace
 
-extern "C" std::int32_t tctrpe(const std::int32_t* element, const char* keyword,
+extern "C" KOR_API std::int32_t tctrpe(const std::int32_t* element, const char* keyword,
                                const char* nodes, const std::int16_t* path, const char* name,
                                std::int32_t* type, void* buf, const std::int32_t* size,
                                std::int32_t* nb, std::int32_t* status, std::int32_t* status2,
                                std::size_t keywordLength, std::size_t nodesLength,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   return pathRead(element, keyword, nodes, path, name, type, buf, size, nb, status, status2,
                   keywordLength, nodesLength, nameLength, false);
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tctrpk(const std::int32_t* element, const char* keyword,
+extern "C" KOR_API std::int32_t tctrpk(const std::int32_t* element, const char* keyword,
                                const char* nodes, const std::int16_t* path, const char* name,
                                std::int32_t* type, void* buf, const std::int32_t* size,
                                std::int32_t* nb, std::int32_t* status, std::int32_t* status2,
                                std::size_t keywordLength, std::size_t nodesLength,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   return pathRead(element, keyword, nodes, path, name, type, buf, size, nb, status, status2,
                   keywordLength, nodesLength, nameLength, true);
-}
+} KOR_ENTRY_END

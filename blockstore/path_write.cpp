@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/description_calls.h"
 #include "blockstore/description_path.h"
@@ -11,6 +12,7 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/block_location.h"
 
 namespace {
 
@@ -192,24 +194,24 @@ std::int32_t pathWrite(const std::int32_t* element, const char* keyword, const c
 
 }  // namespace
 
-extern "C" std::int32_t tctmpe(const std::int32_t* element, const char* keyword,
+extern "C" KOR_API std::int32_t tctmpe(const std::int32_t* element, const char* keyword,
                                const char* nodes, const std::int16_t* path, const char* name,
                                const std::int16_t* type, const void* buf,
                                const std::int32_t* nb, std::int32_t* resized,
                                std::int32_t* status, std::int32_t* status2,
                                std::size_t keywordLength, std::size_t nodesLength,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   return pathWrite(element, keyword, nodes, path, name, type, buf, nb, resized, status, status2,
                    keywordLength, nodesLength, nameLength, false);
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tctmpk(const std::int32_t* element, const char* keyword,
+extern "C" KOR_API std::int32_t tctmpk(const std::int32_t* element, const char* keyword,
                                const char* nodes, const std::int16_t* path, const char* name,
                                const std::int16_t* type, const void* buf,
                                const std::int32_t* nb, std::int32_t* resized,
                                std::int32_t* status, std::int32_t* status2,
                                std::size_t keywordLength, std::size_t nodesLength,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   return pathWrite(element, keyword, nodes, path, name, type, buf, nb, resized, status, status2,
                    keywordLength, nodesLength, nameLength, true);
-}
+} KOR_ENTRY_END

@@ -2,6 +2,7 @@
 // records (REPRPGEO), then the logical position records (REPRPLOG) of kinds
 // 1 (VALNUM), 2 (PROGNUM), 3 (CLASSTEX) and 4 (PROGNUM then CLASSTEX). Every
 // record is a multiple of 8 bytes long.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/layout_walk.h"
 
@@ -227,10 +228,10 @@ Answer reprLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }  // namespace
 }  // namespace kor::layout
 
-extern "C" std::int32_t tctdtr(const std::int64_t* block, const std::int32_t* mode,
+extern "C" KOR_API std::int32_t tctdtr(const std::int64_t* block, const std::int32_t* mode,
                                const char* name, std::int32_t* pos, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   using namespace kor::layout;
   *status = 0;
   return deliver(reprLayout(*block, *mode, Name(name, nameLength)), pos);
-}
+} KOR_ENTRY_END

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/block_rewrite.h"
 #include "blockstore/blockstore.h"
 
@@ -277,12 +278,12 @@ std::int32_t reprRewrite(Rewrite& rw, const void* value) {
 }  // namespace
 }  // namespace kor::rewrite
 
-extern "C" std::int32_t tctmtr(const std::int32_t* element, const char* name,
+extern "C" KOR_API std::int32_t tctmtr(const std::int32_t* element, const char* name,
                                const std::int32_t* type, const std::int32_t* noc,
                                const std::int32_t* row, const void* value, std::int32_t* count,
-                               std::int32_t* status, std::size_t nameLength, std::size_t) {
+                               std::int32_t* status, std::size_t nameLength, std::size_t) KOR_ENTRY {
   using namespace kor::rewrite;
   const Rewrite::Setup setup{"TCTMTR", "REPRBLOC", 162, tctdtr, gImage, kStaticImage, false};
   Rewrite rw(setup, element, name, nameLength, type, noc, row, count, status);
   return reprRewrite(rw, value);
-}
+} KOR_ENTRY_END

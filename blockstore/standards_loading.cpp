@@ -3,12 +3,15 @@
 // them back into the project element.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "host/modbase.h"
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace kor {
 
@@ -39,7 +42,7 @@ bool replaceArea(int handleByte, std::int32_t words, std::int64_t& index, std::i
 }  // namespace
 }  // namespace kor
 
-extern "C" std::int32_t tctprj(const std::int32_t*, const std::int32_t*, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tctprj(const std::int32_t*, const std::int32_t*, std::int32_t* status) KOR_ENTRY {
   const std::int32_t on = 1, off = 0, one = 1;
   tcbsoc(&on);
   *status = 0;
@@ -53,10 +56,10 @@ extern "C" std::int32_t tctprj(const std::int32_t*, const std::int32_t*, std::in
   tcbrzo(&one);
   tcbsoc(&off);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tctcop(const std::int32_t* mode, const void* source,
-                               const std::int32_t* length, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tctcop(const std::int32_t* mode, const void* source,
+                               const std::int32_t* length, std::int32_t* status) KOR_ENTRY {
   using namespace kor;
   StandardLibraryContext& context = standardLibraryContext();
   const std::int32_t one = 1;
@@ -121,9 +124,9 @@ extern "C" std::int32_t tctcop(const std::int32_t* mode, const void* source,
     tcbrzi(&one);
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tctjbm(const std::int32_t* mode, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tctjbm(const std::int32_t* mode, std::int32_t* status) KOR_ENTRY {
   using namespace kor;
   *status = 0;
   std::int32_t hostStatus = 0;
@@ -201,4 +204,4 @@ extern "C" std::int32_t tctjbm(const std::int32_t* mode, std::int32_t* status) {
   }
   detes(&handle);
   return 0;
-}
+} KOR_ENTRY_END

@@ -2,6 +2,7 @@
 // (TEXTCHNE) each 28 bytes and its characters rounded up to 4, plus the
 // 8-byte TEXTSLSP part when LSENEC is above 10, then the 28-byte TXTMEM
 // records.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/layout_walk.h"
 
@@ -98,10 +99,10 @@ Answer textLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }  // namespace
 }  // namespace kor::layout
 
-extern "C" std::int32_t tctdte(const std::int64_t* block, const std::int32_t* mode,
+extern "C" KOR_API std::int32_t tctdte(const std::int64_t* block, const std::int32_t* mode,
                                const char* name, std::int32_t* pos, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   using namespace kor::layout;
   *status = 0;
   return deliver(textLayout(*block, *mode, Name(name, nameLength)), pos);
-}
+} KOR_ENTRY_END

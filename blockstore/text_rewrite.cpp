@@ -4,8 +4,10 @@
 // new text (its padded characters) reshape the block.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/block_rewrite.h"
 #include "blockstore/blockstore.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::rewrite {
 namespace {
@@ -165,13 +167,13 @@ std::int32_t textRewrite(Rewrite& rw, const std::uint8_t kflags, const void* val
 }  // namespace
 }  // namespace kor::rewrite
 
-extern "C" std::int32_t tctmte(const std::int32_t* element, const char* name,
+extern "C" KOR_API std::int32_t tctmte(const std::int32_t* element, const char* name,
                                const std::int32_t* type, const std::int32_t* noc,
                                const std::int32_t* row, const std::uint8_t* kflags,
                                const void* value, std::int32_t* count, std::int32_t* status,
-                               std::size_t nameLength, std::size_t) {
+                               std::size_t nameLength, std::size_t) KOR_ENTRY {
   using namespace kor::rewrite;
   const Rewrite::Setup setup{"TCTMTE", "TEXTBLOC", 165, tctdte, gImage, kStaticImage, false};
   Rewrite rw(setup, element, name, nameLength, type, noc, row, count, status);
   return textRewrite(rw, kflags != nullptr ? *kflags : 0, value);
-}
+} KOR_ENTRY_END

@@ -5,9 +5,11 @@
 // part, DECALA, the frame ENCADRE and the LEPMIV, LCOMIV, LTEMIV parts.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/block_rewrite.h"
 #include "blockstore/blockstore.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor::rewrite {
 namespace {
@@ -213,10 +215,10 @@ std::int32_t txctRewrite(Rewrite& rw, const void* value) {
 }  // namespace
 }  // namespace kor::rewrite
 
-extern "C" std::int32_t tctmtx(const std::int32_t* element, const char* name,
+extern "C" KOR_API std::int32_t tctmtx(const std::int32_t* element, const char* name,
                                const std::int32_t* type, const std::int32_t* noc,
                                const std::int32_t* row, const void* value, std::int32_t* count,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   using namespace kor::rewrite;
   const Rewrite::Setup setup{"TCTMTX", "TXCTBLOC", 166, tctdtx, gImage, kStaticImage, true};
   Rewrite rw(setup, element, name, 6, type, noc, row, count, status);
@@ -226,4 +228,4 @@ extern "C" std::int32_t tctmtx(const std::int32_t* element, const char* name,
   if (const kor::FieldRow* r = kor::fieldRow(row != nullptr ? *row : 0))
     kor::fieldPathRecord().occurrenceCount = r->count;
   return result;
-}
+} KOR_ENTRY_END

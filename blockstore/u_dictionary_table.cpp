@@ -8,6 +8,8 @@
 #include "blockstore/blockstore.h"
 
 #include "blockstore/dictionary_columns.h"
+#include "blockstore/dictionaries.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 namespace {

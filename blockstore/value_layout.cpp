@@ -1,6 +1,7 @@
 // Layout dictionary of VALUBLOC and its tolerance records: an 8-byte
 // header, the value records (VALUNUMR) of 32 bytes, 40 with the VALUSLSP
 // part when LZKAKE is 1, then the 16-byte tolerance records (TOLRVALU).
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/layout_walk.h"
 
@@ -82,10 +83,10 @@ Answer valueLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }  // namespace
 }  // namespace kor::layout
 
-extern "C" std::int32_t tctdtv(const std::int64_t* block, const std::int32_t* mode,
+extern "C" KOR_API std::int32_t tctdtv(const std::int64_t* block, const std::int32_t* mode,
                                const char* name, std::int32_t* pos, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   using namespace kor::layout;
   *status = 0;
   return deliver(valueLayout(*block, *mode, Name(name, nameLength)), pos);
-}
+} KOR_ENTRY_END

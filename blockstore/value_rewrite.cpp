@@ -4,6 +4,7 @@
 // spacing switch LZKAKE (the VALUSLSP part) reshape the block.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/block_rewrite.h"
 #include "blockstore/blockstore.h"
 
@@ -117,12 +118,12 @@ std::int32_t valueRewrite(Rewrite& rw, const void* value) {
 }  // namespace
 }  // namespace kor::rewrite
 
-extern "C" std::int32_t tctmtv(const std::int32_t* element, const char* name,
+extern "C" KOR_API std::int32_t tctmtv(const std::int32_t* element, const char* name,
                                const std::int32_t* type, const std::int32_t* noc,
                                const std::int32_t* row, const void* value, std::int32_t* count,
-                               std::int32_t* status, std::size_t nameLength, std::size_t) {
+                               std::int32_t* status, std::size_t nameLength, std::size_t) KOR_ENTRY {
   using namespace kor::rewrite;
   const Rewrite::Setup setup{"TCTMTV", "VALUBLOC", 164, tctdtv, gImage, kStaticImage, false};
   Rewrite rw(setup, element, name, nameLength, type, noc, row, count, status);
   return valueRewrite(rw, value);
-}
+} KOR_ENTRY_END

@@ -17,7 +17,7 @@ set(KOR_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/KorNotaria)
 # The folders whose headers are installed, each under its own name: the
 # library's headers include each other and the host's interface headers by
 # these paths.
-set(KOR_HEADER_FOLDERS ${KOR_SUBSYSTEMS} host)
+set(KOR_HEADER_FOLDERS ${KOR_SUBSYSTEMS} host formats)
 
 # ---- The example's projects ------------------------------------------------
 # The example finds its default project beside itself in the build tree and
@@ -41,12 +41,18 @@ target_compile_definitions(kornotaria_example PRIVATE KOR_EXAMPLE_DATA_FROM_BIN=
 # ---- Install rules -----------------------------------------------------------
 target_include_directories(kornotaria INTERFACE $<INSTALL_INTERFACE:${KOR_INSTALL_INCLUDEDIR}>)
 target_include_directories(kornotaria_host INTERFACE $<INSTALL_INTERFACE:${KOR_INSTALL_INCLUDEDIR}>)
+# The shared formats and the host's interface headers (installed under
+# host/include/host/) come with both.
+target_include_directories(kornotaria_formats INTERFACE $<INSTALL_INTERFACE:${KOR_INSTALL_INCLUDEDIR}>)
+target_include_directories(kornotaria_host_interface INTERFACE
+  $<INSTALL_INTERFACE:${KOR_INSTALL_INCLUDEDIR}/host/include>)
 set_target_properties(kornotaria_host PROPERTIES EXPORT_NAME host)
-# The stand-in reads a few of the library's dictionaries, so a host linking
-# it links the library after it as well.
-target_link_libraries(kornotaria_host INTERFACE $<INSTALL_INTERFACE:KorNotaria::kornotaria>)
+set_target_properties(kornotaria_formats PROPERTIES EXPORT_NAME formats)
+set_target_properties(kornotaria_host_interface PROPERTIES EXPORT_NAME host_interface)
+set_target_properties(kornotaria_shared PROPERTIES EXPORT_NAME shared)
 
-install(TARGETS kornotaria kornotaria_host EXPORT KorNotariaTargets
+install(TARGETS kornotaria kornotaria_shared kornotaria_host kornotaria_formats
+                kornotaria_host_interface EXPORT KorNotariaTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS kornotaria_example RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,5 +1,6 @@
 // Font services: legacy font names to host fonts, font characteristics, text
 // measurement and the conversion of legacy symbol texts to Unicode.
+#include "common/entry.h"
 #include "common/DrwFontServices.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "host/modbase.h"
 #include "host/stannor.h"
 #include "host/syrend.h"
+#include "common/context_store.h"
 
 namespace {
 
@@ -219,11 +221,11 @@ KorUnicodeString SymbolToString(const char* legacyFontName, const char* text, in
   return KorFontOrvInteroperability::sConvertOrvTextToUnicode(local.data(), n, word);
 }
 
-extern "C" std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName, char* nameOut,
+extern "C" KOR_API std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName, char* nameOut,
                                std::int32_t* one, std::int32_t* two, std::int32_t* codeSetKind,
                                char* field, std::int32_t* metrics, double* sizes,
                                std::int32_t* status, std::size_t legacyNameLength,
-                               std::size_t nameOutLength, std::size_t fieldLength) {
+                               std::size_t nameOutLength, std::size_t fieldLength) KOR_ENTRY {
   if (!status || !mode || !one || !two || !codeSetKind || !legacyName || !nameOut || !field ||
       !metrics || !sizes)
     return reportPrecondition(status, 687);
@@ -261,16 +263,16 @@ extern "C" std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName,
   sizes[0] = p1 > 0.1 ? p1 : 60.0;
   sizes[1] = p2 > 0.1 ? p2 : 44.0;
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t cgqtxv(const void*, const std::int32_t* count, const void*,
+extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, const void*,
                                const char* text, const char* legacyName, const double* height,
                                const std::int32_t* boxMode, const double* r1, const double* r2,
                                const std::int32_t* horizontalMode,
                                const std::int32_t* verticalMode, const std::int32_t* originCode,
                                const double* position, const void*, const void*, double* box,
                                double* textBox, std::int32_t* status, std::size_t textLength,
-                               std::size_t legacyNameLength) {
+                               std::size_t legacyNameLength) KOR_ENTRY {
   if (!status || !count || !boxMode || !horizontalMode || !verticalMode || !originCode ||
       !text || !legacyName || !height || !r1 || !r2 || !position || !box || !textBox ||
       *count < 0)
@@ -326,4 +328,4 @@ extern "C" std::int32_t cgqtxv(const void*, const std::int32_t* count, const voi
     corners(box, ox + bounds.innerStart * ux, oy + bounds.innerStart * uy, bounds.innerLength);
   }
   return 0;
-}
+} KOR_ENTRY_END

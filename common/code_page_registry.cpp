@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/entry.h"
 #include "common/common.h"
 
 namespace {
@@ -147,8 +148,8 @@ std::int32_t unknown(std::int32_t* status) {
 
 extern "C" {
 
-std::int32_t trcnum2(const char* name, const std::int32_t* length, std::int32_t* number,
-                     std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t trcnum2(const char* name, const std::int32_t* length, std::int32_t* number,
+                     std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   const std::int32_t n = *length;
   // Nameless entries are found only by number; and never read past the
   // caller's field.
@@ -163,19 +164,19 @@ std::int32_t trcnum2(const char* name, const std::int32_t* length, std::int32_t*
     }
   }
   return unknown(status);
-}
+} KOR_ENTRY_END
 
-std::int32_t trcver(const std::int32_t* number, std::int32_t* status) {
+KOR_API std::int32_t trcver(const std::int32_t* number, std::int32_t* status) KOR_ENTRY {
   if (definedEntry(*number) == nullptr) return unknown(status);
   *status = 0;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t trctyp(const std::int32_t* number, std::int32_t* kind, std::int32_t* status) {
+KOR_API std::int32_t trctyp(const std::int32_t* number, std::int32_t* kind, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (trcver(number, status) != 0) return 1;
   *kind = definedEntry(*number)->kind;
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

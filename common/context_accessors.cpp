@@ -4,6 +4,7 @@
 
 #include "common/common.h"
 #include "host/basekit.h"
+#include "common/context_store.h"
 
 namespace {
 

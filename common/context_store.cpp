@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <bit>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "visualisation/visualisation.h"
+#include "common/context_store.h"
+#include "visualisation/placement_matrix.h"
 
 namespace {
 
@@ -74,9 +77,9 @@ VisuContextStore& visuContextStore() { return gStore; }
 
 extern "C" {
 
-void tcvcor(const float* scale, const float* viewFactor, const float* placement,
+KOR_API void tcvcor(const float* scale, const float* viewFactor, const float* placement,
             const double* reference, const std::int32_t* limits, const std::uint8_t* viewFlag,
-            const std::uint8_t* contextFlag) {
+            const std::uint8_t* contextFlag) KOR_ENTRY {
   gStore.scale = *scale;
   gStore.viewFactor = *viewFactor;
   std::copy(placement, placement + 15, gStore.placement);
@@ -85,10 +88,10 @@ void tcvcor(const float* scale, const float* viewFactor, const float* placement,
   gStore.viewFlag = *viewFlag;
   gStore.contextFlag = *contextFlag;
   resetTransform(gStore);
-}
+} KOR_ENTRY_END_VOID
 
-void tcvcol(float* scale, float* viewFactor, float* placement, double* reference,
-            std::int32_t* limits, std::uint8_t* viewFlag, std::uint8_t* contextFlag) {
+KOR_API void tcvcol(float* scale, float* viewFactor, float* placement, double* reference,
+            std::int32_t* limits, std::uint8_t* viewFlag, std::uint8_t* contextFlag) KOR_ENTRY {
   *scale = gStore.scale;
   *viewFactor = gStore.viewFactor;
   std::copy(gStore.placement, gStore.placement + 15, placement);
@@ -96,48 +99,48 @@ void tcvcol(float* scale, float* viewFactor, float* placement, double* reference
   std::copy(gStore.limits, gStore.limits + 6, limits);
   *viewFlag = gStore.viewFlag;
   *contextFlag = gStore.contextFlag;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvco0() {
+KOR_API void tcvco0() KOR_ENTRY {
   const std::int32_t kept = gStore.keptInteger;
   gStore = kAfterReset;
   gStore.keptInteger = kept;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvcox(const float* matrix) {
+KOR_API void tcvcox(const float* matrix) KOR_ENTRY {
   // The first two reals of the first two rows of three, and of the fourth.
   const int picked[6] = {0, 1, 3, 4, 9, 10};
   for (int i = 0; i < 6; ++i) gStore.transform[i] = matrix[picked[i]];
   gStore.transformSet = kLogicalTrue;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvcow(std::uint8_t* transformSet, float* transform) {
+KOR_API void tcvcow(std::uint8_t* transformSet, float* transform) KOR_ENTRY {
   *transformSet = gStore.transformSet;
   std::copy(gStore.transform, gStore.transform + 6, transform);
-}
+} KOR_ENTRY_END_VOID
 
-void tcvcoy(const float* scale) { gStore.scale = *scale; }
+KOR_API void tcvcoy(const float* scale) KOR_ENTRY { gStore.scale = *scale; } KOR_ENTRY_END_VOID
 
-void tcvcop1(const std::uint8_t* viewFlag) { gStore.viewFlag = *viewFlag; }
+KOR_API void tcvcop1(const std::uint8_t* viewFlag) KOR_ENTRY { gStore.viewFlag = *viewFlag; } KOR_ENTRY_END_VOID
 
-void tcvcor2(const std::int32_t* mode, std::uint8_t* flag) {
+KOR_API void tcvcor2(const std::int32_t* mode, std::uint8_t* flag) KOR_ENTRY {
   if (*mode == 1) {
     *flag = gStore.contextFlag;
   } else if (*mode == 2) {
     gStore.contextFlag = *flag;
     resetTransform(gStore);
   }
-}
+} KOR_ENTRY_END_VOID
 
-void tcvcor3(const std::int32_t* mode, std::int32_t* value) {
+KOR_API void tcvcor3(const std::int32_t* mode, std::int32_t* value) KOR_ENTRY {
   if (*mode == 2)
     gStore.keptInteger = *value;
   else
     *value = gStore.keptInteger;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvsmr(const std::int32_t* keptFlag, const std::int32_t* secondFlag, const double* axisA,
-            const double* axisB, const double* centre) {
+KOR_API void tcvsmr(const std::int32_t* keptFlag, const std::int32_t* secondFlag, const double* axisA,
+            const double* axisB, const double* centre) KOR_ENTRY {
   auto& session = kor::vis::sessionContext();
   session.mirrorKeptFlag = *keptFlag;
   session.mirrorSecondFlag = *secondFlag;
@@ -146,6 +149,6 @@ void tcvsmr(const std::int32_t* keptFlag, const std::int32_t* secondFlag, const 
     session.mirrorAxisB[i] = {axisB[2 * i], axisB[2 * i + 1]};
   }
   session.mirrorCentre = {centre[0], centre[1]};
-}
+} KOR_ENTRY_END_VOID
 
 }  // extern "C"

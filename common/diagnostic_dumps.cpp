@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "host/modbase.h"
 #include "host/modacc.h"
@@ -18,7 +19,7 @@ std::uint64_t itemWord(std::int32_t address, std::int32_t i) {
 
 }  // namespace
 
-extern "C" void dumpdat(const std::int32_t* element) {
+extern "C" KOR_API void dumpdat(const std::int32_t* element) KOR_ENTRY {
   for (std::int32_t code : {281, 282}) {
     std::int32_t address = 0, n = 0;
     if (adres1(element, &code, &address, &n) == 1) {
@@ -36,7 +37,7 @@ extern "C" void dumpdat(const std::int32_t* element) {
     }
   }
   std::fflush(stdout);
-}
+} KOR_ENTRY_END_VOID
 
 namespace {
 
@@ -122,7 +123,7 @@ void dumpDictionary(std::int32_t address, std::int32_t n) {
 
 }  // namespace
 
-extern "C" void dumpjbm(const std::int32_t* element, const std::int32_t* code) {
+extern "C" KOR_API void dumpjbm(const std::int32_t* element, const std::int32_t* code) KOR_ENTRY {
   selectItems(*code);
   const DumpList& list = dumpList();
   for (int i = 0; i < list.count; ++i) {
@@ -141,4 +142,4 @@ extern "C" void dumpjbm(const std::int32_t* element, const std::int32_t* code) {
     }
   }
   std::fflush(stdout);
-}
+} KOR_ENTRY_END_VOID

@@ -1,4 +1,5 @@
 // Whether an element is an annotation, and of which element class.
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "host/modbase.h"
@@ -7,11 +8,13 @@ namespace {
 constexpr std::int32_t kIndirectType = 244;  // the subtype names the real type
 }
 
-extern "C" std::int32_t tcztyp(const std::int32_t* element, std::int32_t* elementClass,
-                               std::uint8_t* flag, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcztyp(const std::int32_t* element, std::int32_t* elementClass,
+                               std::uint8_t* flag, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  std::int32_t type = 0, subtype = 0;
-  lectyp(element, &type, &subtype, status);
+  // The caller's status stays 0 whatever lectyp finds: an unknown element
+  // is told by the result alone, as every other failure here is.
+  std::int32_t type = 0, subtype = 0, typeStatus = 0;
+  lectyp(element, &type, &subtype, &typeStatus);
   if (type == kIndirectType) type = subtype;
   if (type == 37 || type == 98) {
     if (subtype >= 1 && subtype <= 4) {
@@ -30,4 +33,4 @@ extern "C" std::int32_t tcztyp(const std::int32_t* element, std::int32_t* elemen
                               "l element selectionne n est pas un textcot", kor::kFamilyGdt, 222);
   }
   return kor::reportFailure(status, kor::kKeepStatus, "sous type non valide ", kor::kFamilyGdt, 226);
-}
+} KOR_ENTRY_END

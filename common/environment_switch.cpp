@@ -1,7 +1,9 @@
 // The environment switch: whether DIVADEZ_ANNOTATION_UNCTRL_FIX22 was
 // defined when the library was loaded (its value does not matter).
+#include "common/entry.h"
 #include "common/common.h"
 #include "host/basekit.h"
+#include "common/context_store.h"
 
 namespace kor {
 
@@ -18,7 +20,7 @@ namespace {
 
 }  // namespace kor
 
-extern "C" std::int32_t envfix(std::int32_t* sw) {
+extern "C" KOR_API std::int32_t envfix(std::int32_t* sw) KOR_ENTRY {
   *sw = kor::environmentSwitch() ? 1 : 0;
   return 0;
-}
+} KOR_ENTRY_END

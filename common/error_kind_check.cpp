@@ -3,6 +3,7 @@
 // message by a line saying so.
 #include <string_view>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/error_kind_table.h"
 #include "common/failure_report.h"
@@ -15,8 +16,8 @@ constexpr std::string_view kUndeclared =
 
 extern "C" {
 
-std::int32_t tczie0(const std::int32_t* status, char* field, const std::int32_t* kind,
-                    std::size_t fieldLength) {
+KOR_API std::int32_t tczie0(const std::int32_t* status, char* field, const std::int32_t* kind,
+                    std::size_t fieldLength) KOR_ENTRY {
   if (*status == 0) return 0;
   const std::int32_t two = 2;
   const std::int32_t family = kor::kFamilyGdt;
@@ -24,10 +25,10 @@ std::int32_t tczie0(const std::int32_t* status, char* field, const std::int32_t*
   if (kor::errtab::findErrorKind(*kind) != nullptr) return 0;
   kor::copyFixed(field, fieldLength, kUndeclared);
   return 1;
-}
+} KOR_ENTRY_END
 
-std::int32_t tczier(const std::int32_t* status, const std::int32_t* kind) {
+KOR_API std::int32_t tczier(const std::int32_t* status, const std::int32_t* kind) KOR_ENTRY {
   return tczie0(status, kor::messageArea(), kind, kor::kMessageLength);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 // converting reals between widths on the way.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 
@@ -35,10 +36,10 @@ void convertReal(const unsigned char* from, std::int32_t fromWidth, unsigned cha
 
 }  // namespace
 
-extern "C" std::int32_t cotage(void* a, const std::int32_t* widthA, const std::int32_t* strideA,
+extern "C" KOR_API std::int32_t cotage(void* a, const std::int32_t* widthA, const std::int32_t* strideA,
                                void* b, const std::int32_t* widthB, const std::int32_t* strideB,
                                const std::int32_t* count, const std::int32_t* mode,
-                               const std::int32_t* direction, std::int32_t* status) {
+                               const std::int32_t* direction, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (*count <= 0 || *widthA <= 0 || *widthB <= 0 || *strideA < 0 || *strideB < 0) {
     *status = kBadShape;
@@ -91,4 +92,4 @@ extern "C" std::int32_t cotage(void* a, const std::int32_t* widthA, const std::i
     if (fillByte >= 0 && fill > 0) std::memset(to + copyWidth, fillByte, static_cast<std::size_t>(fill));
   }
   return 0;
-}
+} KOR_ENTRY_END

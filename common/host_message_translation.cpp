@@ -2,6 +2,7 @@
 // the host shows and the lines it prints with it.
 #include <string_view>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "common/failure_report.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kUnrecognised =
 
 extern "C" {
 
-std::int32_t gyuerr(const std::int32_t* status, std::int32_t* message, std::int32_t* level) {
+KOR_API std::int32_t gyuerr(const std::int32_t* status, std::int32_t* message, std::int32_t* level) KOR_ENTRY {
   *message = 0;
   if (*status == 0) {
     *level = 0;
@@ -45,12 +46,12 @@ std::int32_t gyuerr(const std::int32_t* status, std::int32_t* message, std::int3
   if (*level == 0) *level = kLevelError;
   ierabd(status, kor::errorContext());
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcaera(const std::int32_t* status, std::int32_t* message, std::int32_t* level,
+KOR_API std::int32_t tcaera(const std::int32_t* status, std::int32_t* message, std::int32_t* level,
                     std::int32_t* /*q1*/, std::int32_t* /*q2*/, std::int32_t* /*q3*/,
                     std::int32_t* /*q4*/, std::int32_t* lineCount, std::int32_t* lineLengths,
-                    char* lines, std::size_t lineLength) {
+                    char* lines, std::size_t lineLength) KOR_ENTRY {
   *message = kTranslatedMessage;
   *lineCount = kLineCount;
   for (std::int32_t i = 0; i < kLineCount; ++i) {
@@ -60,17 +61,17 @@ std::int32_t tcaera(const std::int32_t* status, std::int32_t* message, std::int3
   *level = kLevelError;
   ierbcl(status, kor::errorContext());
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbera(const std::int32_t* /*status*/, std::int32_t* /*message*/,
+KOR_API std::int32_t tcbera(const std::int32_t* /*status*/, std::int32_t* /*message*/,
                     std::int32_t* level, std::int32_t* q1, std::int32_t* /*q2*/,
                     std::int32_t* q3, std::int32_t* /*q4*/, std::int32_t* lineCount,
-                    std::int32_t* /*lineLengths*/, char* /*lines*/, std::size_t /*lineLength*/) {
+                    std::int32_t* /*lineLengths*/, char* /*lines*/, std::size_t /*lineLength*/) KOR_ENTRY {
   *lineCount = 0;
   *q1 = 0;
   *q3 = 0;
   *level = 0;
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/entry.h"
 #include "common/common.h"
 
 namespace {
@@ -31,12 +32,12 @@ void copyIntegers(std::int32_t direction, void* target, const void* source, std:
 
 }  // namespace
 
-extern "C" void cpi1i4(const std::int32_t* direction, void* target, const void* source,
-                       const std::int32_t* n) {
+extern "C" KOR_API void cpi1i4(const std::int32_t* direction, void* target, const void* source,
+                       const std::int32_t* n) KOR_ENTRY {
   copyIntegers(*direction, target, source, *n, 1);
-}
+} KOR_ENTRY_END_VOID
 
-extern "C" void cpi2i4(const std::int32_t* direction, void* target, const void* source,
-                       const std::int32_t* n) {
+extern "C" KOR_API void cpi2i4(const std::int32_t* direction, void* target, const void* source,
+                       const std::int32_t* n) KOR_ENTRY {
   copyIntegers(*direction, target, source, *n, 2);
-}
+} KOR_ENTRY_END_VOID

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "host/modbase.h"
 #include "host/oldgeom.h"
@@ -90,8 +91,8 @@ std::vector<Candidate> filter(const Line& line, const Arc& arc, bool lineBounded
 
 extern "C" {
 
-std::int32_t b_ln2pt0(const double* p, const double* q, const std::uint8_t* boundP,
-                      const std::uint8_t* boundQ, double* line) {
+KOR_API std::int32_t b_ln2pt0(const double* p, const double* q, const std::uint8_t* boundP,
+                      const std::uint8_t* boundQ, double* line) KOR_ENTRY {
   const double dx = q[0] - p[0], dy = q[1] - p[1];
   if (dx * dx + dy * dy <= syrcom::tolerance(3)) return 1;
   const double dist = std::hypot(dx, dy);
@@ -115,12 +116,12 @@ std::int32_t b_ln2pt0(const double* p, const double* q, const std::uint8_t* boun
   line[3] = boundA ? a[0] * ny - a[1] * nx : -infinity;
   line[4] = boundB ? b[0] * ny - b[1] * nx : infinity;
   return 0;
-}
+} KOR_ENTRY_END
 
-void b_wdydc(const double* lineRecord, const double* arcRecord, const std::uint8_t* wanted,
+KOR_API void b_wdydc(const double* lineRecord, const double* arcRecord, const std::uint8_t* wanted,
              const double* tolerance, const std::int32_t* maximum, std::int32_t* count,
              std::int32_t* status, double* points, double* lineParameters,
-             double* lineDirections, double* arcAngles, double* arcTangents) {
+             double* lineDirections, double* arcAngles, double* arcTangents) KOR_ENTRY {
   *count = 0;
   if (*maximum <= 0) {
     *status = 6;
@@ -183,12 +184,12 @@ void b_wdydc(const double* lineRecord, const double* arcRecord, const std::uint8
     }
   }
   *count = k;
-}
+} KOR_ENTRY_END_VOID
 
-void b_wdydd(const double* line1, const double* line2, const std::uint8_t* wanted,
+KOR_API void b_wdydd(const double* line1, const double* line2, const std::uint8_t* wanted,
              const double* tolerance, const std::int32_t* maximum, std::int32_t* count,
              std::int32_t* status, double* point, double* parameter1, double* direction1,
-             double* parameter2, double* direction2) {
+             double* parameter2, double* direction2) KOR_ENTRY {
   *count = 0;
   if (*maximum <= 0) {
     *status = 6;
@@ -268,6 +269,6 @@ void b_wdydd(const double* line1, const double* line2, const std::uint8_t* wante
     direction2[0] = l2.ny;
     direction2[1] = -l2.nx;
   }
-}
+} KOR_ENTRY_END_VOID
 
 }  // extern "C"

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <limits>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "host/syrend.h"
+#include "common/typed_values.h"
 
 namespace {
 
@@ -87,6 +89,6 @@ std::int32_t appendPendingValue(char* buffer, std::int64_t capacity, std::int32_
 
 }  // namespace kor
 
-extern "C" std::int32_t rempil(char* buffer, std::int32_t* position, std::int32_t* status) {
+extern "C" KOR_API std::int32_t rempil(char* buffer, std::int32_t* position, std::int32_t* status) KOR_ENTRY {
   return append(buffer, std::numeric_limits<std::int64_t>::max(), position, status, true);
-}
+} KOR_ENTRY_END

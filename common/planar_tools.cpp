@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "host/syrcom.h"
 
@@ -32,23 +33,23 @@ void unit(double x, double y, double* out) {
 
 extern "C" {
 
-void tcvoag(const double* p, const double* q, double* angle) {
+KOR_API void tcvoag(const double* p, const double* q, double* angle) KOR_ENTRY {
   std::int32_t code = 1;
   tcvodf(p, q, &code);
   *angle = code == 2 ? 0.0 : std::atan2(q[1] - p[1], q[0] - p[0]);
-}
+} KOR_ENTRY_END_VOID
 
-void tcvoar(const double* z, const double* p1, const double* p2, double* radius,
-            double* start, double* end) {
+KOR_API void tcvoar(const double* z, const double* p1, const double* p2, double* radius,
+            double* start, double* end) KOR_ENTRY {
   *radius = std::hypot(p1[0] - z[0], p1[1] - z[1]);
   const double s = positiveAngle(p1[0] - z[0], p1[1] - z[1]);
   double e = positiveAngle(p2[0] - z[0], p2[1] - z[1]);
   if (std::abs(e - s) <= angleTolerance() || s >= e) e += kTwoPi;
   *start = s;
   *end = e;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvobx(const double* z, const double* u, const double* w, const double* h, double* box) {
+KOR_API void tcvobx(const double* z, const double* u, const double* w, const double* h, double* box) KOR_ENTRY {
   const double mx = -u[1], my = u[0];
   const double k0x = z[0] - *w / 2 * u[0] + *h / 2 * mx;
   const double k0y = z[1] - *w / 2 * u[1] + *h / 2 * my;
@@ -56,10 +57,10 @@ void tcvobx(const double* z, const double* u, const double* w, const double* h, 
   const double out[8] = {k0x, k0y, k1x, k1y, k1x - *h * mx, k1y - *h * my,
                          k0x - *h * mx, k0y - *h * my};
   for (int i = 0; i < 8; ++i) box[i] = out[i];
-}
+} KOR_ENTRY_END_VOID
 
-void tcvoca(const double* z, const double* p, const double* s, const std::int32_t* sense,
-            double* out) {
+KOR_API void tcvoca(const double* z, const double* p, const double* s, const std::int32_t* sense,
+            double* out) KOR_ENTRY {
   const double dx = p[0] - z[0], dy = p[1] - z[1];
   const double r = std::hypot(dx, dy);
   if (r <= lengthTolerance()) {
@@ -70,17 +71,17 @@ void tcvoca(const double* z, const double* p, const double* s, const std::int32_
   const double theta = std::atan2(dy, dx) + (*sense == 1 ? *s / r : -*s / r);
   out[0] = z[0] + r * std::cos(theta);
   out[1] = z[1] + r * std::sin(theta);
-}
+} KOR_ENTRY_END_VOID
 
-void tcvodf(const double* p, const double* q, std::int32_t* code) {
+KOR_API void tcvodf(const double* p, const double* q, std::int32_t* code) KOR_ENTRY {
   *code = std::hypot(q[0] - p[0], q[1] - p[1]) <= pointTolerance() ? 2 : 1;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvods(const double* p, const double* q, double* distance) {
+KOR_API void tcvods(const double* p, const double* q, double* distance) KOR_ENTRY {
   *distance = std::hypot(q[0] - p[0], q[1] - p[1]);
-}
+} KOR_ENTRY_END_VOID
 
-void tcvogp(const double* box, const double* d, double* out) {
+KOR_API void tcvogp(const double* box, const double* d, double* out) KOR_ENTRY {
   const double* p1 = box;
   const double* p2 = box + 2;
   const double* p3 = box + 4;
@@ -96,9 +97,9 @@ void tcvogp(const double* box, const double* d, double* out) {
   const double r[8] = {bx - *d * n[0], by - *d * n[1], ax - *d * n[0], ay - *d * n[1],
                        ex + *d * n[0], ey + *d * n[1], fx + *d * n[0], fy + *d * n[1]};
   for (int i = 0; i < 8; ++i) out[i] = r[i];
-}
+} KOR_ENTRY_END_VOID
 
-void tcvoin(const double* p, const double* q, const double* box, std::int32_t* answer) {
+KOR_API void tcvoin(const double* p, const double* q, const double* box, std::int32_t* answer) KOR_ENTRY {
   *answer = -1;
   const double tol = lengthTolerance();
   if (std::hypot(q[0] - p[0], q[1] - p[1]) <= tol) {
@@ -138,14 +139,14 @@ void tcvoin(const double* p, const double* q, const double* box, std::int32_t* a
     }
   }
   *answer = touch ? 0 : -1;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvoln(const double* p, const double* direction, const double* t, double* out) {
+KOR_API void tcvoln(const double* p, const double* direction, const double* t, double* out) KOR_ENTRY {
   out[0] = p[0] + *t * direction[0];
   out[1] = p[1] + *t * direction[1];
-}
+} KOR_ENTRY_END_VOID
 
-void tcvopc(const double* r, const double* z, const double* p, double* out) {
+KOR_API void tcvopc(const double* r, const double* z, const double* p, double* out) KOR_ENTRY {
   const double tol = lengthTolerance();
   if (std::hypot(p[0] - z[0], p[1] - z[1]) <= tol) return;
   double c1[2], c2[2];
@@ -166,9 +167,9 @@ void tcvopc(const double* r, const double* z, const double* p, double* out) {
   const double* best = d2 < d1 ? c2 : c1;
   out[0] = best[0];
   out[1] = best[1];
-}
+} KOR_ENTRY_END_VOID
 
-std::int32_t tcvopl(const double* a, const double* b, const double* p, double* out) {
+KOR_API std::int32_t tcvopl(const double* a, const double* b, const double* p, double* out) KOR_ENTRY {
   std::int32_t code = 1;
   tcvodf(a, b, &code);
   if (code == 2) {
@@ -181,9 +182,9 @@ std::int32_t tcvopl(const double* a, const double* b, const double* p, double* o
   out[0] = a[0] + t * dx;
   out[1] = a[1] + t * dy;
   return code;
-}
+} KOR_ENTRY_END
 
-void tcvosl(const double* a, const double* b, const double* p, double* out) {
+KOR_API void tcvosl(const double* a, const double* b, const double* p, double* out) KOR_ENTRY {
   double foot[2];
   tcvopl(a, b, p, foot);
   if (std::hypot(p[0] - foot[0], p[1] - foot[1]) <= lengthTolerance()) {
@@ -193,9 +194,9 @@ void tcvosl(const double* a, const double* b, const double* p, double* out) {
   }
   out[0] = 2 * foot[0] - p[0];
   out[1] = 2 * foot[1] - p[1];
-}
+} KOR_ENTRY_END_VOID
 
-void tcvovc(const double* p, const double* q, double* out) {
+KOR_API void tcvovc(const double* p, const double* q, double* out) KOR_ENTRY {
   const double dx = q[0] - p[0], dy = q[1] - p[1];
   const double l = std::hypot(dx, dy);
   if (l <= lengthTolerance()) {
@@ -205,6 +206,6 @@ void tcvovc(const double* p, const double* q, double* out) {
   }
   out[0] = dx / l;
   out[1] = dy / l;
-}
+} KOR_ENTRY_END_VOID
 
 }  // extern "C"

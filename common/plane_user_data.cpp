@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "common/fixed_text.h"
@@ -52,10 +53,10 @@ void printSlotDiagnostic() {
 
 }  // namespace
 
-extern "C" std::int32_t gytud2(const std::int32_t* model, const std::int32_t* element,
+extern "C" KOR_API std::int32_t gytud2(const std::int32_t* model, const std::int32_t* element,
                                const std::int32_t* mode, std::int32_t* found,
                                const std::int32_t* numbers, double* values,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   giuope(model, element, mode, found);
   kor::copyFixed(reinterpret_cast<char*>(syrcom::gmacer), 8, "GYTUD2  ");
   *status = 0;
@@ -123,4 +124,4 @@ extern "C" std::int32_t gytud2(const std::int32_t* model, const std::int32_t* el
   const std::int32_t zero = 0;
   giuclo(&zero);
   return 0;
-}
+} KOR_ENTRY_END

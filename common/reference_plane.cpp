@@ -2,6 +2,7 @@
 // system when there is one.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "host/modbase.h"
@@ -31,9 +32,9 @@ double wordReal(std::int64_t word) { return kor::get<double>(syrcom::data, word 
 
 }  // namespace
 
-extern "C" std::int32_t gcrbpl(const std::int32_t* element, const std::int32_t* plane,
+extern "C" KOR_API std::int32_t gcrbpl(const std::int32_t* element, const std::int32_t* plane,
                                double* origin, double* axis1, double* axis2,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   giuope(element, plane, origin, axis1);
   std::memcpy(syrcom::gmacer, "GCRBPL  ", 8);
   putWord(12, 0);
@@ -128,4 +129,4 @@ extern "C" std::int32_t gcrbpl(const std::int32_t* element, const std::int32_t* 
   std::memcpy(axis2, v, sizeof v);
   giuclo(&zero);
   return 0;
-}
+} KOR_ENTRY_END

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <limits>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "common/typed_values.h"
 
 namespace {
 
@@ -112,7 +114,7 @@ void releaseDecodedLongText() { releaseLongText(); }
 
 }  // namespace kor
 
-extern "C" std::int32_t decodp(const char* items, std::int32_t* index, std::int32_t* status,
-                               std::size_t /*itemLength*/) {
+extern "C" KOR_API std::int32_t decodp(const char* items, std::int32_t* index, std::int32_t* status,
+                               std::size_t /*itemLength*/) KOR_ENTRY {
   return decode(items, kNoBound, index, status);
-}
+} KOR_ENTRY_END

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "host/oldmath.h"
 #include "host/syrcom.h"
 #include "visualisation/visualisation.h"
+#include "common/context_store.h"
+#include "visualisation/placement_matrix.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ ViewRows viewRows() {
 
 extern "C" {
 
-void angfen(float* angle, std::uint8_t* flag) {
+KOR_API void angfen(float* angle, std::uint8_t* flag) KOR_ENTRY {
   const ViewRows r = viewRows();
   const double length = std::sqrt(r.ux * r.ux + r.vx * r.vx);
   // A placement without first components has no direction: angle 0.
@@ -40,10 +43,10 @@ void angfen(float* angle, std::uint8_t* flag) {
   }
   *angle = static_cast<float>(a);
   *flag = kTrue;
-}
+} KOR_ENTRY_END_VOID
 
-std::int32_t tcvwin(const std::int32_t* mode, const double* value, double* out,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcvwin(const std::int32_t* mode, const double* value, double* out,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (kor::vis::placementContext().matrixSet != 0) return 0;
   float angle = 0;
@@ -70,9 +73,9 @@ std::int32_t tcvwin(const std::int32_t* mode, const double* value, double* out,
       break;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-void tcvflp(std::uint8_t* mirror, std::uint8_t* upside) {
+KOR_API void tcvflp(std::uint8_t* mirror, std::uint8_t* upside) KOR_ENTRY {
   const auto& placement = kor::vis::placementContext();
   if (placement.matrixSet != 0 && placement.supportType == kAnnotationSupportType) {
     *mirror = kFalse;
@@ -83,10 +86,10 @@ void tcvflp(std::uint8_t* mirror, std::uint8_t* upside) {
   const double d = r.ux * r.vy - r.uy * r.vx;
   *mirror = d < 0 ? kTrue : kFalse;
   *upside = d < 0 && r.vy < 0 ? kTrue : kFalse;
-}
+} KOR_ENTRY_END_VOID
 
-void tcvfdt(const double* p1, const double* p2, const double* p3, std::uint8_t* set,
-            std::uint8_t* flagA, std::uint8_t* flagB) {
+KOR_API void tcvfdt(const double* p1, const double* p2, const double* p3, std::uint8_t* set,
+            std::uint8_t* flagA, std::uint8_t* flagB) KOR_ENTRY {
   *flagA = kFalse;
   *flagB = kFalse;
   const auto& placement = kor::vis::placementContext();
@@ -125,6 +128,6 @@ void tcvfdt(const double* p1, const double* p2, const double* p3, std::uint8_t* 
     *flagA = kTrue;
     *flagB = kTrue;
   }
-}
+} KOR_ENTRY_END_VOID
 
 }  // extern "C"

@@ -3,15 +3,21 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
-#include "element/create/element_create.h"
+#include "element/create/annotation_work_record.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace {
 
@@ -19,9 +25,9 @@ using kor::ctx::AnnotationHeaderState;
 using kor::ctx::BlockOffsetMap;
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kSystemBlock = -99;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
 constexpr std::int64_t kHeadBytes = 24;
-constexpr std::int32_t kCurrentState = 168;
+constexpr std::int32_t kCurrentState = kor::block::kCurrentStateCode;
 constexpr std::int64_t kUpouicOffset = 352;
 constexpr std::int16_t kUpouicDefault = 50;
 
@@ -43,13 +49,15 @@ void graphicFields(std::uint32_t type) {
   const kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
   if (!open.grph) return;
   const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  const unsigned char* grph = kor::ctx::dataAt(map.grph.byte, 6);
-  const unsigned char* symbols = kor::ctx::dataAt(map.grphSymbols.byte, 3);
+  const kor::ctx::MapSpan block = kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+  if (!block.present()) return;
+  const unsigned char* grph = block.bytes(0, 6);
+  const unsigned char* symbols = block.bytes(map.grphSymbols.byte - block.byte(), 3);
   if (grph == nullptr || symbols == nullptr) return;
   state.lineKind = grph[2];
   state.lineByte5 = grph[5];
   if (grph[4] == 2 && open.leaderPart != 0) {
-    const unsigned char* leader = kor::ctx::dataAt(open.leaderPart, 3);
+    const unsigned char* leader = block.bytes(open.leaderPart - block.byte(), 3);
     if (leader != nullptr) state.leaderKind = leader[2];
   }
   state.symbolCount = kor::get<std::int16_t>(symbols, 0);
@@ -60,8 +68,8 @@ void graphicFields(std::uint32_t type) {
 
 extern "C" {
 
-std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte, const std::int32_t* standardMap,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte, const std::int32_t* standardMap,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (*key == kSystemBlock) {
     if (tcbof2(status) != 0 || *status != 0)
@@ -79,10 +87,10 @@ std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchByte, con
       return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbdes", kFamily, *status);
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const std::int64_t* entityKey,
-                    const std::int32_t* scaleMode, std::int32_t* status) {
+KOR_API std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const std::int64_t* entityKey,
+                    const std::int32_t* scaleMode, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   if (*key == kSystemBlock)
@@ -91,10 +99,9 @@ std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const s
   if (tcbini(key, &noSwitch, nullptr, status) != 0 || *status != 0)
     return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbini", kFamily, *status);
 
-  unsigned char* head = kor::ctx::openBlocks().head
-                            ? syrcom::dataBytes() + kor::ctx::blockOffsetMap().head.byte
-                            : nullptr;
-  if (head == nullptr || kor::ctx::dataAt(kor::ctx::blockOffsetMap().head.byte, kHeadBytes) == nullptr)
+  const kor::ctx::MapSpan headBlock = kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+  unsigned char* head = headBlock.present() ? headBlock.bytes(0, kHeadBytes) : nullptr;
+  if (head == nullptr)
     return kor::reportFailure(status, kor::kKeepStatus, "BLOC INEXISTANT", kFamily, 40,
                               {kor::errInt("IGRA", *key)});
   kor::element::annotationWorkRecord().headerCode = head[8];
@@ -107,9 +114,10 @@ std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const s
   const std::uint32_t type = head[4];
   state.lvisua = head[18];
   graphicFields(type);
-  const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  if (const unsigned char* txct = kor::ctx::dataAt(map.txct.byte, 2); txct != nullptr && kor::ctx::openBlocks().txct)
-    state.libpos = txct[1];
+  if (const kor::ctx::MapSpan txct = kor::ctx::openBlock(kor::ctx::OpenBlock::txct); txct.present()) {
+    std::uint32_t libpos = 0;
+    if (txct.u8(1, libpos)) state.libpos = static_cast<std::int16_t>(libpos);
+  }
   if ((set.inSystem & 1) != 0) set.memberNumber = *member;
 
   if (state.lvisua == 6) {
@@ -131,14 +139,14 @@ std::int32_t tcbgtr(const std::int32_t* key, const std::int32_t* member, const s
   }
   tcbech(scaleMode);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) {
+KOR_API std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) KOR_ENTRY {
   *changed = 0;
   const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
-  unsigned char* head =
-      open.head && kor::ctx::dataAt(map.head.byte, kHeadBytes) ? syrcom::dataBytes() + map.head.byte : nullptr;
+  const kor::ctx::MapSpan headBlock = kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+  unsigned char* head = headBlock.present() ? headBlock.bytes(0, kHeadBytes) : nullptr;
   if (head == nullptr || !open.text) return 0;
   const bool mend = (*repair & 1) != 0;
   const bool gdt = head[4] == 11 || head[4] == 12;
@@ -148,12 +156,14 @@ std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) {
     if (gdt && open.txct) {
       bool referenced = false;
       for (std::int32_t e = 1; e <= map.textLineCount && !referenced; ++e) {
-        const unsigned char* record = syrcom::dataBytes() + map.textLineRecord[e - 1];
-        referenced = map.textLineSelected[e - 1] == 0 && record[2] == 49 && kor::get<std::int16_t>(record, 6) == k;
+        const unsigned char* record = kor::ctx::openRecord(kor::ctx::OpenRecord::textLine, e).bytes(0, 8);
+        referenced = record != nullptr && map.textLineSelected[e - 1] == 0 && record[2] == 49 &&
+                     kor::get<std::int16_t>(record, 6) == k;
       }
       if (referenced) continue;
     }
-    unsigned char* text = syrcom::dataBytes() + map.textRecord[k - 1];
+    unsigned char* text = kor::ctx::openRecord(kor::ctx::OpenRecord::text, k).bytes(0, 12);
+    if (text == nullptr) continue;
     const std::int32_t g = kor::get<std::int16_t>(text, 10);
     if (g < 1 || g > graphics.count) continue;
     const unsigned char* graphic = graphics.entry(g);
@@ -175,6 +185,6 @@ std::int32_t tcbrtp(const std::uint8_t* repair, std::uint8_t* changed) {
     *changed = 255;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -6,13 +6,19 @@
 #include <bit>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
+#include "blockstore/txct_records.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace kor::ctx {
 
@@ -29,7 +35,7 @@ using kor::ctx::BlockOffsetMap;
 using kor::ctx::DataPosition;
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kSystemBlock = -99;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
 constexpr std::int64_t kDataWords = static_cast<std::int64_t>(syrcom::kDataWords);
 
 // One block in `data`: its base index and its length in bytes (the item's,
@@ -87,30 +93,14 @@ std::int32_t refuse(std::int32_t* status, const char* message, std::int32_t key)
 constexpr const char* kMalformed = "BLOC MAL FORME POUR LA TABLE DES POSITIONS";
 constexpr const char* kTooMany = "TROP D ENREGISTREMENTS POUR LA TABLE DES POSITIONS";
 
-bool groupKind(std::uint32_t kind) {
-  return kind == 3 || (kind >= 8 && kind <= 19) || kind == 22 || (kind >= 27 && kind <= 39) || kind == 41 ||
-         kind == 42;
-}
-
 std::int64_t roundUp4(std::int64_t n) { return (n + 3) / 4 * 4; }
 
-// Length of the text-line element record at offset r of the block, as the
-// block layout counts it (the fields of bits 4 to 6 of LGRAPH whenever their
-// bits are set); 0 when the record does not fit the block.
+// Length of the text-line element record at offset r of the block by the
+// record rule; 0 when the record does not fit the block.
 std::int64_t textLineLength(const Block& txct, std::int64_t r) {
-  std::int32_t lnorex = 0;
-  std::uint32_t kind = 0, graph = 0, byte5 = 0;
-  if (!txct.i16(r, lnorex) || !txct.u8(r + 2, kind) || !txct.u8(r + 3, graph) || !txct.u8(r + 5, byte5)) return 0;
-  std::int64_t e = groupKind(kind) ? roundUp4(6 + 2 * static_cast<std::int64_t>(byte5))
-                                   : 8 + 4 * std::popcount(byte5 & 0x07u);
-  if (lnorex != 0) e += 8;
-  if (graph & 0x80u) {
-    std::uint32_t f = 0;
-    if (!txct.u8(r + e + 2, f)) return 0;
-    e += 4 + 4 * (f & 1u) + roundUp4(2 * std::popcount(f & 0x0Eu));
-  }
-  e += 4 * std::popcount(graph & 0x70u);
-  return txct.inside(r, e) ? e : 0;
+  kor::txct::Record rec;
+  if (!kor::txct::readRecord(txct, r, rec)) return 0;
+  return txct.inside(r, rec.length) ? rec.length : 0;
 }
 
 std::int32_t mapTextLines(const Block& txct, std::int32_t key, std::int32_t* status) {
@@ -123,10 +113,13 @@ std::int32_t mapTextLines(const Block& txct, std::int32_t key, std::int32_t* sta
     std::uint32_t kind = 0;
     if (!txct.u8(r + 2, kind) || !txct.inside(r, 8)) return refuse(status, kMalformed, key);
     map.textLineRecord[k - 1] = txct.byte(r);
-    map.textLineSelected[k - 1] = groupKind(kind) ? 1 : 0;
+    map.textLineSelected[k - 1] = kor::txct::isGroupKind(kind) ? 1 : 0;
     map.textLineCount = k;
+    const std::int64_t length = textLineLength(txct, r);
+    // The last record is not walked past: one that does not fit keeps what
+    // the block leaves of it.
+    map.textLineRecordBytes[k - 1] = length != 0 ? length : txct.length - r;
     if (k < n) {
-      const std::int64_t length = textLineLength(txct, r);
       if (length == 0) return refuse(status, kMalformed, key);
       r += length;
     }
@@ -151,10 +144,14 @@ std::int32_t mapValues(const Block& valu, std::int32_t key, std::int32_t* status
     const std::int64_t length = zkake == 1 ? 40 : 32;
     if (!valu.inside(r, length)) return refuse(status, kMalformed, key);
     map.valueRecord[k - 1] = valu.byte(r);
+    map.valueRecordBytes[k - 1] = length;
     r += length;
   }
   if (!valu.inside(r, 16 * static_cast<std::int64_t>(m))) return refuse(status, kMalformed, key);
-  for (std::int32_t j = 1; j <= m; ++j) map.toleranceRecord[j - 1] = valu.byte(r + 16 * (j - 1));
+  for (std::int32_t j = 1; j <= m; ++j) {
+    map.toleranceRecord[j - 1] = valu.byte(r + 16 * (j - 1));
+    map.toleranceRecordBytes[j - 1] = 16;
+  }
   map.valueCount = n;
   map.toleranceCount = m;
   return 0;
@@ -174,6 +171,7 @@ std::int32_t mapTexts(const Block& text, std::int32_t key, std::int32_t* status)
         roundUp4(28 + static_cast<std::uint16_t>(characters)) + (senec > 10 ? 8 : 0);
     if (!text.inside(r, length)) return refuse(status, kMalformed, key);
     map.textRecord[k - 1] = text.byte(r);
+    map.textRecordBytes[k - 1] = length;
     map.textCount = k;
     r += length;
   }
@@ -184,7 +182,9 @@ void clearGraphic() {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.grph = map.grphLine = map.grphProjection = map.grphIntersections = map.grphSymbols = DataPosition{};
   map.attachmentCount = 0;
+  map.grphBytes = 0;
   std::memset(map.attachmentRecord, 0, sizeof map.attachmentRecord);
+  std::memset(map.attachmentRecordBytes, 0, sizeof map.attachmentRecordBytes);
   kor::ctx::openBlocks().grph = false;
   kor::ctx::openBlocks().leaderPart = 0;
 }
@@ -212,6 +212,7 @@ std::int32_t mapGraphic(const Block& grph, std::int32_t key, std::int32_t* statu
   if (lines > static_cast<std::int32_t>(kor::ctx::kMapAttachmentRecords)) return refuse(status, kTooMany, key);
   std::int64_t r = p + 16;
   std::int64_t records[kor::ctx::kMapAttachmentRecords] = {};
+  std::int64_t recordBytes[kor::ctx::kMapAttachmentRecords] = {};
   for (std::int32_t k = 1; k <= lines; ++k) {
     std::uint32_t segments = 0, marks = 0;
     if (!grph.u8(r + 8, segments) || !grph.u8(r + 11, marks)) return refuse(status, kMalformed, key);
@@ -222,6 +223,7 @@ std::int32_t mapGraphic(const Block& grph, std::int32_t key, std::int32_t* statu
       if (!grph.u8(q, type)) return refuse(status, kMalformed, key);
       q += 8 + 16 * static_cast<std::int64_t>(type);
     }
+    recordBytes[k - 1] = q - r;
     r = q;
   }
   const std::int64_t symbols = r + 20 * static_cast<std::int64_t>(intersections);
@@ -229,6 +231,8 @@ std::int32_t mapGraphic(const Block& grph, std::int32_t key, std::int32_t* statu
   map.grph = map.grphLine = DataPosition::ofBase(grph.base);
   map.grphProjection = DataPosition::ofByte(grph.byte(p));
   std::memcpy(map.attachmentRecord, records, sizeof records);
+  std::memcpy(map.attachmentRecordBytes, recordBytes, sizeof recordBytes);
+  map.grphBytes = grph.length;
   map.attachmentCount = lines;
   const DataPosition list = DataPosition::ofByte(grph.byte(r));
   map.grphIntersections = {0, list.half, list.word, list.dword};
@@ -257,7 +261,12 @@ bool loadDescriptions(std::int32_t* status) {
 void clearAllButSystem() {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.head = map.repr = map.txct = map.valu = map.text = DataPosition{};
+  map.headBytes = map.reprBytes = map.txctBytes = map.valuBytes = map.textBytes = 0;
   map.textLineCount = map.valueCount = map.toleranceCount = map.textCount = 0;
+  std::memset(map.textLineRecordBytes, 0, sizeof map.textLineRecordBytes);
+  std::memset(map.valueRecordBytes, 0, sizeof map.valueRecordBytes);
+  std::memset(map.toleranceRecordBytes, 0, sizeof map.toleranceRecordBytes);
+  std::memset(map.textRecordBytes, 0, sizeof map.textRecordBytes);
   std::memset(map.textLineRecord, 0, sizeof map.textLineRecord);
   std::memset(map.textLineSelected, 0, sizeof map.textLineSelected);
   std::memset(map.valueRecord, 0, sizeof map.valueRecord);
@@ -279,20 +288,25 @@ std::int32_t buildMap(std::int32_t key, const Block& head, const Block& repr, co
   // Only a header with its whole fixed part counts as the open header.
   if (head.found && head.length >= 24) {
     map.head = DataPosition::ofBase(head.base);
+    map.headBytes = head.length;
     open.head = true;
   }
   map.repr = DataPosition::ofBase(repr.base);
+  map.reprBytes = repr.length;
   open.repr = true;
   map.txct = DataPosition::ofBase(txct.base);
+  map.txctBytes = txct.length;
   open.txct = true;
   if (mapTextLines(txct, key, status) != 0) return 1;
   if (valu.found) {
     map.valu = DataPosition::ofBase(valu.base);
+    map.valuBytes = valu.length;
     open.valu = true;
     if (mapValues(valu, key, status) != 0) return 1;
   }
   if (text.found) {
     map.text = DataPosition::ofBase(text.base);
+    map.textBytes = text.length;
     open.text = true;
     if (mapTexts(text, key, status) != 0) return 1;
   }
@@ -304,30 +318,30 @@ std::int32_t buildMap(std::int32_t key, const Block& head, const Block& repr, co
 
 extern "C" {
 
-std::int32_t tcboff(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tcboff(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!loadDescriptions(status)) return 1;
   const std::int32_t k = *key;
   return buildMap(k, locate(k, 160), locate(k, 162), locate(k, 166), locate(k, 164), locate(k, 165),
                   locate(k, 163), status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbof1(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tcbof1(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!loadDescriptions(status)) return 1;
   clearGraphic();
   const Block grph = locate(*key, 163);
   return grph.found ? mapGraphic(grph, *key, status) : 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbof2(std::int32_t* status) {
+KOR_API std::int32_t tcbof2(std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!loadDescriptions(status)) return 1;
   return buildMap(kSystemBlock, systemBlock(1), systemBlock(3), systemBlock(7), systemBlock(5), systemBlock(6),
                   systemBlock(4), status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int32_t* status) {
+KOR_API std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *memberCount = 1;
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
@@ -337,7 +351,9 @@ std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int
   map.modl = map.modlStacking = map.modlChain = map.modlCoordinates = map.modlEnd = DataPosition{};
   map.systemKind = 0;
   map.memberCount = 0;
+  map.modlBytes = 0;
   std::memset(map.memberRecord, 0, sizeof map.memberRecord);
+  std::memset(map.memberRecordBytes, 0, sizeof map.memberRecordBytes);
   kor::ctx::openBlocks().modl = false;
   if (!loadDescriptions(status)) return 1;
 
@@ -357,13 +373,17 @@ std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int
   if (!modl.inside(0, end)) return refuse(status, kMalformed, *key);
 
   map.modl = DataPosition::ofBase(modl.base);
+  map.modlBytes = modl.length;
   map.systemKind = static_cast<std::int32_t>(kind);
   map.modlStacking = DataPosition::ofByte(modl.byte(stacking));
   map.modlChain = DataPosition::ofByte(modl.byte(chain));
   map.modlCoordinates = DataPosition::ofByte(modl.byte(coordinates));
   map.modlEnd = DataPosition::ofByte(modl.byte(end));
   if (kind < 5 || n >= 2) {
-    for (std::int32_t j = 1; j <= n; ++j) map.memberRecord[j - 1] = modl.byte(first + 6 * (j - 1));
+    for (std::int32_t j = 1; j <= n; ++j) {
+      map.memberRecord[j - 1] = modl.byte(first + 6 * (j - 1));
+      map.memberRecordBytes[j - 1] = 6;
+    }
     map.memberCount = n;
   }
   kor::ctx::openBlocks().modl = true;
@@ -371,10 +391,10 @@ std::int32_t tcbofs(const std::int32_t* key, std::int32_t* memberCount, std::int
   set.memberCount = n;
   set.inSystem = n >= 2 ? 255 : 0;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std::uint8_t* flags,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std::uint8_t* flags,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   auto fail = [&] {
     *status = 1;
@@ -397,6 +417,7 @@ std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std:
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   if (!valu.found) return fail();
   map.valu = DataPosition::ofBase(valu.base);
+  map.valuBytes = valu.length;
   if (mapValues(valu, *key, status) != 0) return fail();
   kor::ctx::openBlocks().valu = true;
 
@@ -411,6 +432,6 @@ std::int32_t tcbcnv(const std::int32_t* key, const std::int64_t* entityKey, std:
     flags[n + j - 1] = value >= 1 && value <= n ? flags[value - 1] : 0;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -1,17 +1,21 @@
 // Break length of a second annotation for the label of an annotation: an
 // annotation drawn in break mode keeps its standard's break width, which the
 // other annotation's label leaves free.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
 
 namespace {
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kHeadBlock = 160;
+constexpr std::int32_t kHeadBlock = kor::block::kHeadCode;
 constexpr std::size_t kLmofun = 22;  // HEADBLOC byte
 constexpr std::uint8_t kBreakMode = 2;
 
@@ -22,8 +26,8 @@ bool loadStyle(const std::int32_t* key) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std::int32_t* code,
-                               double* length, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std::int32_t* code,
+                               double* length, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t address = 0, words = 0;
   const std::int32_t head = kHeadBlock;
@@ -54,4 +58,4 @@ extern "C" std::int32_t tcbfuc(const std::int32_t* a, const std::int32_t* b, std
   *length = static_cast<double>(width) * kor::ctx::parameterSet().inverseScale;
   *code = 2;
   return 0;
-}
+} KOR_ENTRY_END

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "geometry/geometry.h"
@@ -22,10 +23,10 @@ std::int32_t fail(std::int32_t* status, std::string_view message, std::int32_t n
 
 }  // namespace
 
-extern "C" std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* position,
+extern "C" KOR_API std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* position,
                                const std::int32_t* side, const double* offset, double* point1,
                                double* tangent1, double* point2, double* tangent2,
-                               std::int32_t* direction, std::int32_t* status) {
+                               std::int32_t* direction, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   double s = 0, t = 0;
 
@@ -86,4 +87,4 @@ extern "C" std::int32_t tcbcur(const std::int32_t* curve, const std::int32_t* po
     std::memcpy(tangents[i], tangent, 2 * sizeof(double));
   }
   return 0;
-}
+} KOR_ENTRY_END

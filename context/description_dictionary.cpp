@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -13,6 +14,10 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/standards_loading.h"
+#include "context/descriptions.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor::ctx {
 
@@ -161,25 +166,25 @@ std::int32_t badFamily(std::int32_t* status, std::int32_t family) {
 
 extern "C" {
 
-std::int32_t tcbacd(const std::int32_t* family, const char* name, const std::int32_t* mode,
+KOR_API std::int32_t tcbacd(const std::int32_t* family, const char* name, const std::int32_t* mode,
                     unsigned char* buffer, std::int32_t* number, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return readOrAdd(*family, name, nameLength, *mode, buffer, number, status, Add::kSaveAndReload);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbac2(const std::int32_t* family, const char* name, const std::int32_t* mode,
+KOR_API std::int32_t tcbac2(const std::int32_t* family, const char* name, const std::int32_t* mode,
                     unsigned char* buffer, std::int32_t* number, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return readOrAdd(*family, name, nameLength, *mode, buffer, number, status, Add::kKeepInMemory);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbac3(const std::int32_t* family, const char* name, const std::int32_t* mode,
+KOR_API std::int32_t tcbac3(const std::int32_t* family, const char* name, const std::int32_t* mode,
                     unsigned char* buffer, std::int32_t* number, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return readOrAdd(*family, name, nameLength, *mode, buffer, number, status, Add::kKeepInMemoryRank);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcblfd(const std::int32_t* family, std::int32_t* count, std::int32_t* status) {
+KOR_API std::int32_t tcblfd(const std::int32_t* family, std::int32_t* count, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t ier = 0;
   if (tctini(&ier) != 0 || ier != 0)
@@ -193,10 +198,10 @@ std::int32_t tcblfd(const std::int32_t* family, std::int32_t* count, std::int32_
   if (*family < 1 || *family > 4) return badFamily(status, *family);
   *count = kor::ctx::descriptionTable(*family).count;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbxfd(const char* name, const std::int32_t* family, std::int32_t* found,
-                    std::int32_t* number, std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbxfd(const char* name, const std::int32_t* family, std::int32_t* found,
+                    std::int32_t* number, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   if (*family < 1 || *family > 4) return badFamily(status, *family);
@@ -205,9 +210,9 @@ std::int32_t tcbxfd(const char* name, const std::int32_t* family, std::int32_t* 
   *found = k != 0 ? 2 : 1;
   *number = k;
   return 0;
-}
+} KOR_ENTRY_END
 
-void tcbxpr(std::int32_t* status) {
+KOR_API void tcbxpr(std::int32_t* status) KOR_ENTRY {
   const std::int32_t zero = 0;
   std::int32_t ier = 0;
   tctprj(&zero, &zero, &ier);
@@ -223,6 +228,6 @@ void tcbxpr(std::int32_t* status) {
       kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCTREA", kFamily, 150, {kor::errInt("IER", ier)});
       break;
   }
-}
+} KOR_ENTRY_END_VOID
 
 }  // extern "C"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "common/failure_report.h"
@@ -16,6 +17,9 @@
 #include "context/open_annotation.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "context/descriptions.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 
@@ -104,8 +108,8 @@ std::int32_t reservedFrame(std::int32_t standard, std::int32_t kind, const std::
 
 extern "C" {
 
-std::int32_t tcbren(const char* name, std::int32_t* type, std::int32_t* second, std::int32_t* status,
-                    std::size_t nameLength) {
+KOR_API std::int32_t tcbren(const char* name, std::int32_t* type, std::int32_t* second, std::int32_t* status,
+                    std::size_t nameLength) KOR_ENTRY {
   *status = 0;
   const unsigned char* entry = entryNamed(1, name, nameLength, status);
   if (entry == nullptr) return 1;
@@ -115,11 +119,11 @@ std::int32_t tcbren(const char* name, std::int32_t* type, std::int32_t* second, 
   *type = entry[22];
   *second = *type == 2 || *type == 3 ? entry[34] : 0;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrgp(const char* name, char* font, double* b, double* a, std::int32_t* mode, double* m2a,
+KOR_API std::int32_t tcbrgp(const char* name, char* font, double* b, double* a, std::int32_t* mode, double* m2a,
                     double* m2b, double* height, std::int32_t* rule, double* factor, double* width,
-                    double* m2c, std::int32_t* status, std::size_t nameLength, std::size_t fontLength) {
+                    double* m2c, std::int32_t* status, std::size_t nameLength, std::size_t fontLength) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   const unsigned char* entry = entryNamed(3, name, nameLength, status);
@@ -139,10 +143,10 @@ std::int32_t tcbrgp(const char* name, char* font, double* b, double* a, std::int
     *m2c = kor::get<double>(entry, 64);
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbegp(const char* name, const void*, std::int32_t* switch1, std::int32_t* switch2, double* a,
-                    double* b, std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbegp(const char* name, const void*, std::int32_t* switch1, std::int32_t* switch2, double* a,
+                    double* b, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   const unsigned char* entry = entryNamed(3, name, nameLength, status);
@@ -152,11 +156,11 @@ std::int32_t tcbegp(const char* name, const void*, std::int32_t* switch1, std::i
   *a = kor::get<double>(entry, 24);
   *b = kor::get<double>(entry, 32);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrtl(const char* name, std::int32_t* simpleType, std::int32_t* kind,
+KOR_API std::int32_t tcbrtl(const char* name, std::int32_t* simpleType, std::int32_t* kind,
                     std::int32_t* compositeValue, std::int32_t* pair, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   pair[0] = pair[1] = 0;
@@ -171,10 +175,10 @@ std::int32_t tcbrtl(const char* name, std::int32_t* simpleType, std::int32_t* ki
     *simpleType = entry[22];
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbtdt(const std::int32_t* number, char* name, std::int32_t* pair, std::int32_t* status,
-                    std::size_t nameLength) {
+KOR_API std::int32_t tcbtdt(const std::int32_t* number, char* name, std::int32_t* pair, std::int32_t* status,
+                    std::size_t nameLength) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   const DescriptionTable table = kor::ctx::descriptionTable(4);
@@ -192,10 +196,10 @@ std::int32_t tcbtdt(const std::int32_t* number, char* name, std::int32_t* pair, 
     pair[1] = 0;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbude(const void*, const std::int16_t* a, const std::int16_t* b, const std::int32_t* number,
-                    std::int32_t* simple, std::int32_t* choice, std::int32_t* status) {
+KOR_API std::int32_t tcbude(const void*, const std::int16_t* a, const std::int16_t* b, const std::int32_t* number,
+                    std::int32_t* simple, std::int32_t* choice, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const DescriptionTable table = kor::ctx::descriptionTable(4);
   const std::int32_t n = *number;
@@ -212,8 +216,9 @@ std::int32_t tcbude(const void*, const std::int16_t* a, const std::int16_t* b, c
   const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const std::int32_t earlier = std::min<std::int32_t>(*a - 1, map.toleranceCount);
   for (std::int32_t j = 1; j <= earlier && c == 1; ++j) {
-    const unsigned char* record = kor::ctx::dataAt(map.toleranceRecord[j - 1], 16);
-    if (record != nullptr && triggers(*b, record[4])) c = 2;
+    std::uint32_t kind = 0;
+    if (kor::ctx::openRecord(kor::ctx::OpenRecord::tolerance, j).u8(4, kind) && triggers(*b, kind))
+      c = 2;
   }
   *choice = c;
   const std::int32_t s = kor::get<std::int32_t>(entry, c == 1 ? kFirstSimple : kSecondSimple);
@@ -222,20 +227,20 @@ std::int32_t tcbude(const void*, const std::int16_t* a, const std::int16_t* b, c
     return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION INEXISTANTE", kFamily, 20,
                               {kor::errInt("NUM", s)});
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbuen(const std::int32_t* standard, const std::int32_t* kind, std::int32_t* frame,
-                    double* value, std::int32_t* status) {
+KOR_API std::int32_t tcbuen(const std::int32_t* standard, const std::int32_t* kind, std::int32_t* frame,
+                    double* value, std::int32_t* status) KOR_ENTRY {
   return reservedFrame(*standard, *kind, nullptr, frame, value, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbuef(const std::int32_t* standard, const std::int32_t* kind, const std::int32_t* ansi,
-                    std::int32_t* frame, double* value, std::int32_t* status) {
+KOR_API std::int32_t tcbuef(const std::int32_t* standard, const std::int32_t* kind, const std::int32_t* ansi,
+                    std::int32_t* frame, double* value, std::int32_t* status) KOR_ENTRY {
   return reservedFrame(*standard, *kind, ansi, frame, value, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbulr(const std::int32_t* number, std::int32_t* mode, double* height, double* width,
-                    std::int32_t* rule, double* ratio, std::int32_t* status) {
+KOR_API std::int32_t tcbulr(const std::int32_t* number, std::int32_t* mode, double* height, double* width,
+                    std::int32_t* rule, double* ratio, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t graphics = 3;
   char name[16];
@@ -282,10 +287,10 @@ std::int32_t tcbulr(const std::int32_t* number, std::int32_t* mode, double* heig
   *height = h / u;
   *width = w / u;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbkix(const std::int32_t* mode, std::int32_t* count, std::int32_t* flags, char* fonts,
-                    std::int32_t* status, std::size_t) {
+KOR_API std::int32_t tcbkix(const std::int32_t* mode, std::int32_t* count, std::int32_t* flags, char* fonts,
+                    std::int32_t* status, std::size_t) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   const std::int32_t graphics = 3;
@@ -330,6 +335,6 @@ std::int32_t tcbkix(const std::int32_t* mode, std::int32_t* count, std::int32_t*
     std::memcpy(fonts + 8 * (k - 1), f, 8);
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -11,6 +12,9 @@
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "blockstore/standards_loading.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -85,17 +89,17 @@ std::int32_t badFamily(std::int32_t* status) {
 
 extern "C" {
 
-std::int32_t tcbunn(const std::int32_t* family, const std::int32_t* number, char* name,
-                    std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbunn(const std::int32_t* family, const std::int32_t* number, char* name,
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return nameByNumber(*family, *number, name, nullptr, status, nameLength);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbvue(const std::int32_t* family, const std::int32_t* number, char* name,
-                    std::int32_t* code, std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbvue(const std::int32_t* family, const std::int32_t* number, char* name,
+                    std::int32_t* code, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return nameByNumber(*family, *number, name, code, status, nameLength);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbuht(const std::int32_t* number, double* height, std::int32_t* status) {
+KOR_API std::int32_t tcbuht(const std::int32_t* number, double* height, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (!librariesLoaded()) {
     const std::int32_t zero = 0;
@@ -116,10 +120,10 @@ std::int32_t tcbuht(const std::int32_t* number, double* height, std::int32_t* st
     return kor::reportFailure(status, kor::kKeepStatus, "UNITE DU MODELE NULLE OU INVALIDE", kFamily, 69);
   *height = kor::get<double>(table.entry(n), 48) / unit;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbpee(const std::int32_t* family, const std::int32_t* number, std::int32_t* next,
-                    std::int32_t* end, std::int32_t* status) {
+KOR_API std::int32_t tcbpee(const std::int32_t* family, const std::int32_t* number, std::int32_t* next,
+                    std::int32_t* end, std::int32_t* status) KOR_ENTRY {
   loadStandards();
   *status = 0;
   const std::int32_t f = *family;
@@ -154,9 +158,9 @@ std::int32_t tcbpee(const std::int32_t* family, const std::int32_t* number, std:
   *next = 0;
   *end = 1;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbnbd(const std::int32_t* family, std::int32_t* count, std::int32_t* status) {
+KOR_API std::int32_t tcbnbd(const std::int32_t* family, std::int32_t* count, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *count = 0;
   const std::int32_t f = *family;
@@ -169,6 +173,6 @@ std::int32_t tcbnbd(const std::int32_t* family, std::int32_t* count, std::int32_
   for (std::int32_t k = 1; k <= table.count; ++k)
     if (kindMatches(f, table.entry(k))) ++*count;
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -4,12 +4,15 @@
 // lengths.
 #include <cmath>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "context/context.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ std::uint8_t sechvu() {
 
 extern "C" {
 
-std::int32_t tcbech(const std::int32_t* scaleMode) {
+KOR_API std::int32_t tcbech(const std::int32_t* scaleMode) KOR_ENTRY {
   double scale = 1;
   if (!drawingScale(*scaleMode, &scale)) return 1;
   if (sechvu() == 2) scale = 1.0;
@@ -56,21 +59,21 @@ std::int32_t tcbech(const std::int32_t* scaleMode) {
   if (!std::isfinite(scale) || scale == 0) scale = 1.0;
   kor::ctx::parameterSet().inverseScale = 1.0 / scale;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbech2(const std::int32_t* scaleMode, double* scale) {
+KOR_API std::int32_t tcbech2(const std::int32_t* scaleMode, double* scale) KOR_ENTRY {
   double s = 1;
   if (!drawingScale(*scaleMode, &s)) return 1;
   *scale = sechvu() == 1 ? 1.0 : s;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbech3(const std::int32_t* scaleMode, std::uint8_t* flag, double* scale) {
+KOR_API std::int32_t tcbech3(const std::int32_t* scaleMode, std::uint8_t* flag, double* scale) KOR_ENTRY {
   double s = 1;
   if (!drawingScale(*scaleMode, &s)) return 1;
   *flag = sechvu() == 1 ? 255 : 0;
   *scale = s;
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "context/graphic_lookups.h"
 #include "geometry/geometry.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ constexpr std::uint8_t kPlusMinus850 = 241;
 
 }  // namespace
 
-extern "C" std::int32_t tcbspm(std::uint8_t* character, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbspm(std::uint8_t* character, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   char font[8];
   if (!kor::ctx::valueFont(font)) return noValueFont(status);
@@ -42,11 +45,11 @@ extern "C" std::int32_t tcbspm(std::uint8_t* character, std::int32_t* status) {
     code = kor::equalsPadded(font, 8, "I850") ? kPlusMinus850 : kPlusMinusOther;
   *character = code;
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbcar(const char* text, const std::int32_t* count, char* target,
+extern "C" KOR_API std::int32_t tcbcar(const char* text, const std::int32_t* count, char* target,
                                std::int32_t* targetCount, std::int32_t* status,
-                               std::size_t textLength, std::size_t targetLength) {
+                               std::size_t textLength, std::size_t targetLength) KOR_ENTRY {
   *status = 0;
   char font[8];
   if (!kor::ctx::valueFont(font)) return noValueFont(status);
@@ -66,10 +69,10 @@ extern "C" std::int32_t tcbcar(const char* text, const std::int32_t* count, char
              targetLength) != 0)
     return 1;
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbftd(const std::int32_t* graphic, std::int32_t* kind,
-                               std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbftd(const std::int32_t* graphic, std::int32_t* kind,
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   unsigned char record[kor::geom::kFontRecordBytes];
   std::int32_t got = 0;
@@ -87,4 +90,4 @@ extern "C" std::int32_t tcbftd(const std::int32_t* graphic, std::int32_t* kind,
                               29, {kor::errText("FONT", std::string_view(font, 8))});
   *kind = codeSetKind;
   return 0;
-}
+} KOR_ENTRY_END

@@ -8,6 +8,7 @@
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "context/standards_table.h"
 
 namespace kor::ctx {
 
@@ -28,11 +29,9 @@ std::int32_t firstGraphicNamed(std::string_view name) {
 }
 
 bool valueFont(char font[8]) {
-  const BlockOffsetMap& map = blockOffsetMap();
-  if (map.valueCount < 1) return false;
-  const unsigned char* record = dataAt(map.valueRecord[0], kValueGraphicOffset + 2);
-  if (record == nullptr) return false;
-  const std::int32_t g = get<std::int16_t>(record, kValueGraphicOffset);
+  const MapSpan record = openRecord(OpenRecord::value, 1);
+  std::int32_t g = 0;
+  if (!record.present() || !record.i16(kValueGraphicOffset, g)) return false;
   char name[kNameBytes];
   std::int32_t status = 0;
   const std::int32_t family = kGraphicFamily;

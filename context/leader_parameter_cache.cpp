@@ -4,6 +4,7 @@
 // same parameters through the named field access.
 #include <string_view>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/modbase.h"
@@ -36,24 +37,24 @@ std::int32_t unserved(const std::int32_t* key, std::int32_t* status) {
 
 }  // namespace
 
-extern "C" std::int32_t tcblgp(const std::int32_t* key, const char*, const std::int32_t*,
+extern "C" KOR_API std::int32_t tcblgp(const std::int32_t* key, const char*, const std::int32_t*,
                                const std::int32_t*, void*, std::int32_t*, std::int32_t* status,
-                               std::size_t) {
+                               std::size_t) KOR_ENTRY {
   return unserved(key, status);
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbmgp(const std::int32_t* key, const char*, const std::int32_t*,
+extern "C" KOR_API std::int32_t tcbmgp(const std::int32_t* key, const char*, const std::int32_t*,
                                const std::int32_t*, void*, std::int32_t*, std::int32_t* status,
-                               std::size_t) {
+                               std::size_t) KOR_ENTRY {
   return unserved(key, status);
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbmup(const std::int32_t* key, const char* name, const std::int32_t*,
+extern "C" KOR_API std::int32_t tcbmup(const std::int32_t* key, const char* name, const std::int32_t*,
                                const std::int32_t* nbdim, void*, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   *status = 0;
   if (*nbdim != 1 && *nbdim != 2)
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR NBDIM", kor::kFamilyBlockStore,
                               kor::kCalleeFailed, {kor::errText("PARAM", std::string_view(name, nameLength))});
   return unserved(key, status);
-}
+} KOR_ENTRY_END

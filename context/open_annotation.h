@@ -61,8 +61,65 @@ struct BlockOffsetMap {
   std::int32_t memberCount = 0;
   std::int64_t memberRecord[kMapMemberRecords] = {};
   DataPosition modlEnd;  // after the member table
+
+  // Lengths in bytes, as the opening found them: of each open block (0 for
+  // a block that is not open) and of each record the tables above place
+  // (element k - 1 of record k). Readers reach them through the bounded
+  // accessors below, never by position alone.
+  std::int64_t headBytes = 0, reprBytes = 0, txctBytes = 0, valuBytes = 0, textBytes = 0,
+               grphBytes = 0, modlBytes = 0;
+  std::int64_t textLineRecordBytes[kMapTextLineRecords] = {};
+  std::int64_t valueRecordBytes[kMapValueRecords] = {};
+  std::int64_t toleranceRecordBytes[kMapToleranceRecords] = {};
+  std::int64_t textRecordBytes[kMapTextRecords] = {};
+  std::int64_t attachmentRecordBytes[kMapAttachmentRecords] = {};
+  std::int64_t memberRecordBytes[kMapMemberRecords] = {};
 };
 BlockOffsetMap& blockOffsetMap();
+
+// ---- Bounded reads of the open annotation ---------------------------------
+// Every reader of the open annotation goes through a span: a block or a
+// record that the map holds, with its length. A read or write that does not
+// lie inside the span is refused (false or null) and reported (the message
+// "LECTURE HORS DU BLOC OUVERT", error number 40, with the offset and the
+// width asked), never performed.
+enum class OpenBlock { head, repr, txct, valu, text, grph, modl };
+enum class OpenRecord { textLine, value, tolerance, text, attachment, member };
+
+class MapSpan {
+ public:
+  MapSpan() = default;
+  MapSpan(std::int64_t byte, std::int64_t length) : byte_(byte), length_(length) {}
+
+  // Whether the map holds the block or record at all.
+  bool present() const { return length_ > 0; }
+  std::int64_t byte() const { return byte_; }
+  std::int64_t length() const { return length_; }
+  // Whether `width` bytes at `offset` lie inside the span (no report).
+  bool holds(std::int64_t offset, std::int64_t width) const {
+    return present() && offset >= 0 && width >= 0 && offset <= length_ - width;
+  }
+  // The bytes at `offset`, or null (reported) when `width` bytes there do
+  // not lie inside the span.
+  unsigned char* bytes(std::int64_t offset, std::int64_t width) const;
+  bool u8(std::int64_t offset, std::uint32_t& out) const;
+  bool i16(std::int64_t offset, std::int32_t& out) const;
+  bool i32(std::int64_t offset, std::int32_t& out) const;
+  bool r32(std::int64_t offset, float& out) const;
+  bool r64(std::int64_t offset, double& out) const;
+  // The span of `width` bytes at `offset` inside this one (empty, reported,
+  // when they do not lie inside).
+  MapSpan part(std::int64_t offset, std::int64_t width) const;
+
+ private:
+  std::int64_t byte_ = 0;
+  std::int64_t length_ = 0;
+};
+
+// The open block (empty when the map holds none).
+MapSpan openBlock(OpenBlock block);
+// Record k (from 1) of a table of the map (empty when k is outside 1..count).
+MapSpan openRecord(OpenRecord table, std::int32_t k);
 
 struct AnnotationHeaderState {
   std::int32_t headerStandard = 0;  // LNMSTD
@@ -81,9 +138,5 @@ struct AnnotationHeaderState {
   std::int16_t upouic = 0;          // UPOUIC of the current state, or 50
 };
 AnnotationHeaderState& headerState();
-
-// The byte at a byte position of `data`, or null when the position and the
-// `bytes` that follow it do not lie inside `data`.
-const unsigned char* dataAt(std::int64_t bytePosition, std::size_t bytes);
 
 }  // namespace kor::ctx

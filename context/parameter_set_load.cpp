@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
+#include "blockstore/txct_records.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -12,6 +14,10 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace {
 
@@ -19,9 +25,9 @@ using kor::ctx::AnnotationParameterSet;
 using kor::ctx::parameterSet;
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kSystemBlock = -99;
-constexpr std::int32_t kHeadBlock = 160;
-constexpr std::int32_t kTextContextBlock = 166;
+constexpr std::int32_t kSystemBlock = kor::block::kSystemAnnotationKey;
+constexpr std::int32_t kHeadBlock = kor::block::kHeadCode;
+constexpr std::int32_t kTextContextBlock = kor::block::kTxctCode;
 constexpr std::int64_t kDataWords = static_cast<std::int64_t>(syrcom::kDataWords);
 constexpr std::int64_t kHeadBytes = 24;  // the fixed part of HEADBLOC
 constexpr int kStandardLimit = 256;
@@ -50,39 +56,36 @@ bool locate(std::int32_t key, std::int32_t code, std::int64_t systemWord, Block*
   return true;
 }
 
-bool groupKind(int kind) {
-  return kind == 3 || (kind >= 8 && kind <= 19) || kind == 22 || (kind >= 27 && kind <= 39) || kind == 41 ||
-         kind == 42;
-}
+// Reads the bytes of a block bounded by its length.
+struct BytesReader {
+  const Block& block;
+  bool u8(std::int64_t offset, std::uint32_t& out) const {
+    if (offset < 0 || offset + 1 > block.length) return false;
+    out = block.bytes[offset];
+    return true;
+  }
+  bool i16(std::int64_t offset, std::int32_t& out) const {
+    if (offset < 0 || offset + 2 > block.length) return false;
+    out = kor::get<std::int16_t>(block.bytes, offset);
+    return true;
+  }
+};
 
 // Frame and line switches from the text-line element records; false when a
 // record reaches beyond the block.
 bool walkTextLines(const Block& txct, bool* frame, bool* line) {
   *frame = false;
   *line = false;
-  const std::int64_t n = kor::get<std::int16_t>(txct.bytes, 2);
-  std::int64_t r = 8;
+  const std::int64_t n = kor::get<std::int16_t>(txct.bytes, kor::txct::kRecordCountOffset);
+  const BytesReader reader{txct};
+  std::int64_t r = kor::txct::kHeaderLength;
   for (std::int64_t k = 1; k <= n; ++k) {
-    if (r + 8 > txct.length) return false;
-    const unsigned char* rec = txct.bytes + r;
-    const std::uint8_t graph = rec[3];
-    std::int64_t e = 0;
-    if (groupKind(rec[2])) {
-      e = (6 + 2 * static_cast<std::int64_t>(rec[5]) + 3) / 4 * 4;
-    } else {
-      e = 8 + 4 * std::popcount(static_cast<unsigned>(rec[5] & 0x07));
-    }
-    if (kor::get<std::int16_t>(rec, 0) != 0) e += 8;
-    if (graph & 0x80) {
-      if (r + e + 4 > txct.length) return false;
-      const std::uint8_t f = rec[e + 2];
-      e += 4 + 4 * (f & 1) + (2 * std::popcount(static_cast<unsigned>(f & 0x0E)) + 3) / 4 * 4;
-      *frame = true;
-    }
-    e += 4 * std::popcount(static_cast<unsigned>(graph & 0x70));
-    if (graph & 0x07) *line = true;
-    if (r + e > txct.length) return false;
-    r += e;
+    kor::txct::Record rec;
+    if (r + 8 > txct.length || !kor::txct::readRecord(reader, r, rec)) return false;
+    if (rec.graphic & 0x80u) *frame = true;
+    if (rec.graphic & 0x07u) *line = true;
+    if (r + rec.length > txct.length) return false;
+    r += rec.length;
   }
   return true;
 }
@@ -199,15 +202,15 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
 
 extern "C" {
 
-std::int32_t tcbfil(const std::int32_t* key, std::int32_t* status) { return headerCopy(*key, status); }
+KOR_API std::int32_t tcbfil(const std::int32_t* key, std::int32_t* status) KOR_ENTRY { return headerCopy(*key, status); } KOR_ENTRY_END
 
-std::int32_t tcbfil2(const std::int32_t* key, const std::int64_t* entityKey, std::int32_t* status) {
+KOR_API std::int32_t tcbfil2(const std::int32_t* key, const std::int64_t* entityKey, std::int32_t* status) KOR_ENTRY {
   if (*key == kSystemBlock)
     for (int i = 0; i < 8; ++i) parameterSet().entityKey[i] = entityKey[i];
   return headerCopy(*key, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int32_t* status) {
+KOR_API std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (tcbfil(key, status) != 0 || *status >= 1)
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBFIL", kFamily, 152,
@@ -220,19 +223,19 @@ std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int3
   if (tcbmac(parameterSet().body, &s) != 0 || s != 0)
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBMAC", kFamily, 152);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbstl(const std::int32_t* key, std::int32_t* status) {
+KOR_API std::int32_t tcbstl(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   return styleLoad(*key, nullptr, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbste(const std::int32_t* key, const std::int32_t* map, std::int32_t* status) {
+KOR_API std::int32_t tcbste(const std::int32_t* key, const std::int32_t* map, std::int32_t* status) KOR_ENTRY {
   return styleLoad(*key, map, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbstu(const std::int32_t* key, const std::int64_t* entityKey, unsigned char* out,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbstu(const std::int32_t* key, const std::int64_t* entityKey, unsigned char* out,
+                    std::int32_t* status) KOR_ENTRY {
   return styleLoad(*key, nullptr, entityKey, out, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -2,12 +2,17 @@
 // saved images and the entries that copy whole records in and out of them.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace kor::ctx {
 
@@ -51,20 +56,20 @@ using namespace kor::ctx;
 
 extern "C" {
 
-std::int32_t tcbdes(std::int32_t* status) {
+KOR_API std::int32_t tcbdes(std::int32_t* status) KOR_ENTRY {
   *status = 0;
   refreshDescriptionBases();
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmac(const unsigned char* record, std::int32_t* status) {
+KOR_API std::int32_t tcbmac(const unsigned char* record, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t bytes = static_cast<std::int32_t>(kStandardRecordBytes);
   return crccop(record, &bytes, gSavedStandard.record) != 0 ? 1 : 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbica(const std::int32_t* operation, unsigned char* record, std::int64_t* address,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbica(const std::int32_t* operation, unsigned char* record, std::int64_t* address,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   switch (*operation) {
     case 1: std::memmove(record, gSet.body, kStandardRecordBytes); break;
@@ -73,10 +78,10 @@ std::int32_t tcbica(const std::int32_t* operation, unsigned char* record, std::i
     default: break;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbic3(const std::int32_t* access, const std::int32_t* kind, const std::int32_t* occurrence,
-                    std::int32_t* value, std::int32_t* status) {
+KOR_API std::int32_t tcbic3(const std::int32_t* access, const std::int32_t* kind, const std::int32_t* occurrence,
+                    std::int32_t* value, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   static constexpr const char* kNames[3] = {"SPGPRF", "SFAVNU", "SPGRAN"};
   if (*kind < 1 || *kind > 3 || (*access != 1 && *access != 2)) return 0;
@@ -88,9 +93,9 @@ std::int32_t tcbic3(const std::int32_t* access, const std::int32_t* kind, const 
   else
     kor::put<std::int16_t>(gSet.body, at, static_cast<std::int16_t>(*value));
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbic2(const std::int32_t* operation, unsigned char* record, std::int32_t* status) {
+KOR_API std::int32_t tcbic2(const std::int32_t* operation, unsigned char* record, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   switch (*operation) {
     case 1:
@@ -119,10 +124,10 @@ std::int32_t tcbic2(const std::int32_t* operation, unsigned char* record, std::i
     default: break;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbico(const std::int32_t* operation, std::int32_t* a, std::int32_t* b, std::int32_t* key,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbico(const std::int32_t* operation, std::int32_t* a, std::int32_t* b, std::int32_t* key,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   switch (*operation) {
     case 1:
@@ -139,6 +144,6 @@ std::int32_t tcbico(const std::int32_t* operation, std::int32_t* a, std::int32_t
     default: break;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -1,11 +1,13 @@
 // Which standard parameters place the value of the open annotation's label:
 // the placement case decides the element of the position parameter and the
 // distance parameter.
+#include "common/entry.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
 #include "label/label.h"
+#include "context/parameter_set.h"
 
 namespace {
 
@@ -22,24 +24,24 @@ std::int32_t placementIndex(std::int32_t c) {
   return c;
 }
 
-// A byte of a block of the open annotation, 0 when the map has no position
-// for the block.
-std::uint8_t blockByte(const kor::ctx::DataPosition& block, std::size_t offset) {
-  if (block.byte <= 0) return 0;
-  const unsigned char* at = kor::ctx::dataAt(block.byte + static_cast<std::int64_t>(offset), 1);
-  return at != nullptr ? *at : 0;
+// A byte of a block of the open annotation, 0 when the map holds no such
+// block or the block no such byte.
+std::uint8_t blockByte(kor::ctx::OpenBlock which, std::size_t offset) {
+  const kor::ctx::MapSpan block = kor::ctx::openBlock(which);
+  std::uint32_t v = 0;
+  if (!block.present() || !block.u8(static_cast<std::int64_t>(offset), v)) return 0;
+  return static_cast<std::uint8_t>(v);
 }
 
 }  // namespace
 
-extern "C" std::int32_t tcbmvp(const std::int32_t* key, std::int32_t* placementCase, char* namePos,
+extern "C" KOR_API std::int32_t tcbmvp(const std::int32_t* key, std::int32_t* placementCase, char* namePos,
                                char* nameVal, std::int32_t* index, std::int32_t* nval,
                                std::int32_t* status, std::size_t namePosLength,
-                               std::size_t nameValLength) {
+                               std::size_t nameValLength) KOR_ENTRY {
   *status = 0;
-  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  const std::uint8_t graphicKind = blockByte(map.grph, kGraphicKindByte);
-  const std::uint8_t lmodua = blockByte(map.head, kLmodua);
+  const std::uint8_t graphicKind = blockByte(kor::ctx::OpenBlock::grph, kGraphicKindByte);
+  const std::uint8_t lmodua = blockByte(kor::ctx::OpenBlock::head, kLmodua);
   const std::int32_t sprldu = kor::ctx::currentStandardInteger("SPRLDU", 1);
 
   std::int32_t c = kFictiveCentreCase;
@@ -65,4 +67,4 @@ extern "C" std::int32_t tcbmvp(const std::int32_t* key, std::int32_t* placementC
   kor::copyFixed(namePos, namePosLength, "SPOREL");
   *index = placementIndex(c);
   return 0;
-}
+} KOR_ENTRY_END

@@ -2,9 +2,11 @@
 // the label of the open annotation.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
+#include "context/parameter_set.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ constexpr StandardLength kStandardLengths[] = {
 
 }  // namespace
 
-extern "C" void tcbuva(const char* name, double* values, std::size_t nameLength) {
+extern "C" KOR_API void tcbuva(const char* name, double* values, std::size_t nameLength) KOR_ENTRY {
   const kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   for (const StandardLength& l : kStandardLengths) {
     if (!kor::equalsPadded(name, nameLength, l.name)) continue;
@@ -36,4 +38,4 @@ extern "C" void tcbuva(const char* name, double* values, std::size_t nameLength)
                   set.inverseScale;
     return;
   }
-}
+} KOR_ENTRY_END_VOID

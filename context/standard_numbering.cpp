@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -37,16 +39,16 @@ std::int32_t giveStandard(std::int32_t k, char* name, char* base, std::int32_t* 
 
 extern "C" {
 
-std::int32_t tcbsnm(const std::int32_t* number, char* name, char* base, std::int32_t* status,
-                    std::size_t nameLength, std::size_t baseLength) {
+KOR_API std::int32_t tcbsnm(const std::int32_t* number, char* name, char* base, std::int32_t* status,
+                    std::size_t nameLength, std::size_t baseLength) KOR_ENTRY {
   *status = 0;
   const std::int32_t n = *number;
   if (n < 1 || n > kor::ctx::standardCount()) return missing(status);
   return giveStandard(n, name, base, status, nameLength, baseLength);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbsn1(const char* wanted, char* name, char* base, std::int32_t* status,
-                    std::size_t wantedLength, std::size_t nameLength, std::size_t baseLength) {
+KOR_API std::int32_t tcbsn1(const char* wanted, char* name, char* base, std::int32_t* status,
+                    std::size_t wantedLength, std::size_t nameLength, std::size_t baseLength) KOR_ENTRY {
   *status = 0;
   const std::string_view key(wanted, wantedLength);
   const std::int32_t s = kor::ctx::standardCount();
@@ -56,6 +58,6 @@ std::int32_t tcbsn1(const char* wanted, char* name, char* base, std::int32_t* st
       return giveStandard(k, name, base, status, nameLength, baseLength);
   }
   return missing(status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

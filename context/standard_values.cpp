@@ -6,6 +6,10 @@
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "context/context.h"
+#include "blockstore/dictionaries.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::ctx {
 

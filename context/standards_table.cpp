@@ -6,6 +6,8 @@
 #include "common/bytes.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace kor::ctx {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -11,6 +12,8 @@
 #include "context/graphic_lookups.h"
 #include "context/symbol_tables.h"
 #include "host/syrcom.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -36,9 +39,9 @@ bool ansiBase(const char* base) { return kor::equalsPadded(base, kNameBytes, "AN
 
 }  // namespace
 
-extern "C" std::int32_t tcbsdt(const char* standard, const std::int32_t* symbol, char* font,
+extern "C" KOR_API std::int32_t tcbsdt(const char* standard, const std::int32_t* symbol, char* font,
                                std::uint8_t* character, std::int32_t* status,
-                               std::size_t standardLength, std::size_t fontLength) {
+                               std::size_t standardLength, std::size_t fontLength) KOR_ENTRY {
   *status = 0;
   std::uint8_t c = 0;
   if (!symbolCharacter(*symbol, &c)) return wrongSymbol(status, *symbol);
@@ -54,11 +57,11 @@ extern "C" std::int32_t tcbsdt(const char* standard, const std::int32_t* symbol,
   kor::copyFixed(font, fontLength, ansiBase(base) ? "QXFT" : "QXIS");
   *character = c;
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbsym(const std::int32_t* standard, const std::int32_t* symbol,
+extern "C" KOR_API std::int32_t tcbsym(const std::int32_t* standard, const std::int32_t* symbol,
                                std::int32_t* graphic, std::uint8_t* character,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::uint8_t c = 0;
   if (!symbolCharacter(*symbol, &c)) return wrongSymbol(status, *symbol);
@@ -75,10 +78,10 @@ extern "C" std::int32_t tcbsym(const std::int32_t* standard, const std::int32_t*
                               kFamily, 20);
   *graphic = k;
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbuse(const std::int32_t* code, std::uint8_t* character,
-                               std::int32_t* graphic, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbuse(const std::int32_t* code, std::uint8_t* character,
+                               std::int32_t* graphic, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *graphic = 0;
   if (kor::get<std::int32_t>(syrcom::gesvir, kor::kGesvirDescriptionsHandle) == 0) {
@@ -95,4 +98,4 @@ extern "C" std::int32_t tcbuse(const std::int32_t* code, std::uint8_t* character
                               kFamily, 20);
   *graphic = g;
   return 0;
-}
+} KOR_ENTRY_END

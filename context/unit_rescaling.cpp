@@ -3,11 +3,16 @@
 // unit, and the table then records the model unit as its own.
 #include <cmath>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 
@@ -18,7 +23,7 @@ bool usableUnit(double u) { return std::isfinite(u) && u > 0; }
 
 }  // namespace
 
-extern "C" std::int32_t tcbuni(std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbuni(std::int32_t* status) KOR_ENTRY {
   using namespace kor::ctx;
   *status = 0;
   std::int32_t s = 0;
@@ -59,4 +64,4 @@ extern "C" std::int32_t tcbuni(std::int32_t* status) {
   }
   setStoredUnit(u);
   return 0;
-}
+} KOR_ENTRY_END

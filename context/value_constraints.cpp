@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -36,9 +37,9 @@ void reportIncoherent(std::string_view message, const char* name, const std::int
 
 }  // namespace
 
-extern "C" std::int32_t tcbver(const char* name, const std::int16_t* type, const std::int32_t* code,
+extern "C" KOR_API std::int32_t tcbver(const char* name, const std::int16_t* type, const std::int32_t* code,
                                const void* value, const void* /*spare*/, std::int32_t* violation,
-                               void* low, void* high, std::int32_t* status, std::size_t /*nameLength*/) {
+                               void* low, void* high, std::int32_t* status, std::size_t /*nameLength*/) KOR_ENTRY {
   *status = 0;
   *violation = kAccepted;
   if (*type <= 4) {
@@ -69,4 +70,4 @@ extern "C" std::int32_t tcbver(const char* name, const std::int16_t* type, const
   kor::put(low, 0, lo);
   kor::put(high, 0, hi);
   return 0;
-}
+} KOR_ENTRY_END

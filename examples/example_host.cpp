@@ -32,6 +32,8 @@
 #include "host/syrcom.h"
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/paramaccess.h"
+#include "context/standards_table.h"
+#include "blockstore/dictionaries.h"
 
 #ifndef KOR_EXAMPLE_DATA_FROM_BIN
 #define KOR_EXAMPLE_DATA_FROM_BIN "../share/KorNotaria"

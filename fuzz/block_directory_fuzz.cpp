@@ -8,7 +8,7 @@
 #include "host/syrcom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  kor::fuzz::freshHost();
+  const kor::fuzz::FreshHost fresh;
   // Place the directory near the end of data, so that lengths that run past
   // it meet the array's end rather than other zeros.
   const auto words = kor::fuzz::asWords(data, std::min<std::size_t>(size, 4096));

@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_support.h"
 #include "host/modbase.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::int32_t rewrite(int k, std::int32_t element, const char* name, std::int32_t
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 16) return 0;
-  kor::fuzz::freshHost();
+  const kor::fuzz::FreshHost fresh;
   tcbinl();
   const int k = data[0] % 4;
   const Target& t = kTargets[k];
@@ -75,12 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Read the field back by name, a few records of it.
-  unsigned char buf[512];
+  // tcbrte of LREELM delivers every reference whatever count is asked, up
+  // to its documented maximum: the buffer holds that many values of the
+  // widest type asked.
+  unsigned char buf[kor::kTextLineValuesMax * 8];
   std::int32_t nout = 0, status = 0, nwant = data[2] % 6, asked = type;
   tcbrte(&element, name, &asked, &nwant, buf, &nout, &status, 6);
   const std::int32_t nbdim = 1 + data[3] % 2;
   std::int32_t idx[2] = {noc[0], noc[1]};
   tcbrue(&element, name, &asked, &nbdim, idx, buf, &status, 6);
-  if (host::fixture::liveWorkAreas() != 0) __builtin_trap();
   return 0;
 }

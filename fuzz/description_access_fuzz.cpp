@@ -18,7 +18,7 @@ constexpr const char* kKeywords[] = {"HEADBLOC", "OVERBLOC", "REPRBLOC", "GRPHBL
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  kor::fuzz::freshHost();
+  const kor::fuzz::FreshHost fresh;
   std::int32_t status = 0;
   maodld2("MAOGRPT", "S9S1SE  ", &status, 7, 8);
   const int k = data[0] % 8;

@@ -1,5 +1,7 @@
-// Shared set-up of the fuzz targets: every input starts from a fresh host, so
-// an input's effect never depends on the inputs run before it.
+// Shared set-up of the fuzz targets: every input starts from a fresh host and
+// fresh process-wide caches, so an input's effect never depends on the
+// inputs run before it, and every input ends with the checks every test
+// ends with (no host error, no broken guard word, no work area held).
 #pragma once
 
 #include <cstddef>
@@ -7,11 +9,32 @@
 #include <cstring>
 #include <vector>
 
+#include <cstdio>
+
 #include "host/fixture.h"
+#include "tests/support/run_checks.h"
 
 namespace kor::fuzz {
 
-inline void freshHost() { host::fixture::reset(); }
+// For the length of one input: the caches and the host fresh at the start;
+// at the end (whatever exit the target takes) a finding stops the run.
+class FreshHost {
+ public:
+  FreshHost() {
+    kor::test::resetProcessCaches();
+    host::fixture::reset();
+  }
+  FreshHost(const FreshHost&) = delete;
+  FreshHost& operator=(const FreshHost&) = delete;
+  ~FreshHost() {
+    const std::string found = kor::test::endOfRunFindings();
+    if (!found.empty()) {
+      std::fputs(found.c_str(), stderr);
+      __builtin_trap();
+    }
+    host::fixture::reset();
+  }
+};
 
 // The input as whole 64-bit words (zero-padded), as a model item holds it.
 inline std::vector<std::uint64_t> asWords(const std::uint8_t* data, std::size_t size) {

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_support.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 using Layout = std::int32_t (*)(const std::int64_t*, const std::int32_t*, const char*,
@@ -17,7 +18,7 @@ constexpr Layout kLayouts[] = {tctdth, tctdte, tctdtr, tctdtv, tctdtx};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  kor::fuzz::freshHost();
+  const kor::fuzz::FreshHost fresh;
   const Layout layout = kLayouts[data[0] % 5];
   const std::int32_t firstMode = static_cast<std::int8_t>(data[1]);
   const auto words = kor::fuzz::asWords(data + 2, std::min<std::size_t>(size - 2, 8192));

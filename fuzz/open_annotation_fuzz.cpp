@@ -27,6 +27,10 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -42,19 +46,6 @@ bool nextItem(kor::fuzz::Input& in, std::vector<std::uint8_t>& bytes) {
 }
 
 constexpr std::int32_t kModelTypes[] = {37, 98, 133, 37};
-
-// A fresh process: the host empty, the library's records keyed by element
-// or describing the last opened annotation back in their load-time state.
-void freshProcess() {
-  kor::fuzz::freshHost();
-  tcbinl();
-  kor::resetBlockNameCache();
-  kor::ctx::blockOffsetMap() = kor::ctx::BlockOffsetMap{};
-  kor::ctx::headerState() = kor::ctx::AnnotationHeaderState{};
-  kor::ctx::parameterSet() = kor::ctx::AnnotationParameterSet{};
-  kor::geom::dimensionScratch() = kor::geom::DimensionScratch{};
-  kor::geom::initialGeometryState() = kor::geom::InitialGeometryState{};
-}
 
 // What a display reads of the open annotation: the initial geometry, the
 // display settings and the dimension-line components (sized by the count the
@@ -79,7 +70,9 @@ void drawingReads(std::int32_t key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  freshProcess();
+  // A fresh process: the host empty, the library's records keyed by element
+  // or describing the last opened annotation back in their load-time state.
+  const kor::fuzz::FreshHost fresh;
   kor::fuzz::Input in{data, size};
   const std::uint8_t select = in.next();
   const std::int32_t subtype = in.next() % 6;

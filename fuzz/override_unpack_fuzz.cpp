@@ -11,9 +11,10 @@
 #include "context/context.h"
 #include "fuzz/fuzz_support.h"
 #include "host/fixture.h"
+#include "context/parameter_set.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  kor::fuzz::freshHost();
+  const kor::fuzz::FreshHost fresh;
   kor::fuzz::Input in{data, size};
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   set = kor::ctx::AnnotationParameterSet{};

@@ -3,6 +3,7 @@
 // item 3) that says which part of it the dimension spans.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "geometry/geometry.h"
 #include "host/modbase.h"
@@ -27,8 +28,8 @@ const std::uint64_t* itemWords(std::int32_t address, std::int32_t length) {
 
 }  // namespace
 
-extern "C" std::int32_t tcblc1(const std::int32_t* element, std::int32_t* length,
-                               std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcblc1(const std::int32_t* element, std::int32_t* length,
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t address = 0, words = 0;
   const std::int32_t code = kDescriptionItem;
@@ -37,10 +38,10 @@ extern "C" std::int32_t tcblc1(const std::int32_t* element, std::int32_t* length
                               kor::kFamilyBlockStore, kLookupFailed);
   *length = words;
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcblcu(const std::int32_t* element, std::uint64_t* description,
-                               std::uint64_t* limits, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcblcu(const std::int32_t* element, std::uint64_t* description,
+                               std::uint64_t* limits, std::int32_t* status) KOR_ENTRY {
   std::int32_t address = 0, words = 0;
   std::int32_t code = kDescriptionItem;
   if (adres1(element, &code, &address, &words) != 0)
@@ -63,4 +64,4 @@ extern "C" std::int32_t tcblcu(const std::int32_t* element, std::uint64_t* descr
   std::memmove(description, block, static_cast<std::size_t>(words) * sizeof(std::uint64_t));
   std::memcpy(limits, limitation, kLimitationWords * sizeof(std::uint64_t));
   return 0;
-}
+} KOR_ENTRY_END

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "label/label_group_table.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::int32_t failure(std::int32_t* status, std::string_view message, std::initia
 }  // namespace
 
 extern "C" std::int32_t tcbgcp(const std::int32_t* element, const std::int32_t* group, std::int32_t* code,
-                               std::int32_t* status) {
+                               std::int32_t* status) noexcept {
   (void)element;
   *status = 0;
   kor::resetFieldPath();

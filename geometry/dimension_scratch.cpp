@@ -1,6 +1,8 @@
 // The program-wide dimension geometry scratch and the values the initial
 // geometry keeps beside it.
 #include "geometry/dimension_scratch.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace kor::geom {
 

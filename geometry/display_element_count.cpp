@@ -14,6 +14,9 @@
 #include "geometry/pending_step.h"
 #include "geometry/plane_vectors.h"
 #include "host/syrcom.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace kor::geom {
 

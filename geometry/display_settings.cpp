@@ -2,6 +2,7 @@
 // before and during a display: type, subtype, display mode and counts, the
 // display switches, the reference geometry values and the default-dimension
 // switch.
+#include "common/entry.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
@@ -9,6 +10,9 @@
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
 #include "host/modbase.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -24,9 +28,9 @@ double scaled(const char* name) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbgse(const std::int32_t* element, std::int32_t* typeCode, std::int32_t* subtype,
+extern "C" KOR_API std::int32_t tcbgse(const std::int32_t* element, std::int32_t* typeCode, std::int32_t* subtype,
                                std::int32_t* displayMode, std::int32_t* leaderCount,
-                               std::int32_t* elementCount, std::int32_t* status) {
+                               std::int32_t* elementCount, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *typeCode = *subtype = *displayMode = *leaderCount = *elementCount = 0;
   if (*element != kSystemBlock) {
@@ -40,11 +44,11 @@ extern "C" std::int32_t tcbgse(const std::int32_t* element, std::int32_t* typeCo
   const std::int32_t word = state.symbolCount;
   *leaderCount = t == 7 || t == 9 || t == 16 || t == 18 ? 0 : word;
   return kor::geom::displayElementCount(element, t, word, *elementCount, status);
-}
+} KOR_ENTRY_END
 
-extern "C" void tcbgre(const std::int32_t*, std::int32_t* secric, std::int32_t* secrit, std::int32_t* switchA,
+extern "C" KOR_API void tcbgre(const std::int32_t*, std::int32_t* secric, std::int32_t* secrit, std::int32_t* switchA,
                        std::int32_t* switchB, std::int32_t* staill, std::int32_t* srfdi6, std::int32_t* sgomme,
-                       std::int32_t* spolit, std::int32_t* version, std::int32_t* status) {
+                       std::int32_t* spolit, std::int32_t* version, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *secric = standardInteger("SECRIC");
   *secrit = standardInteger("SECRIT");
@@ -70,11 +74,11 @@ extern "C" void tcbgre(const std::int32_t*, std::int32_t* secric, std::int32_t* 
   // rule above says.
   if (*version >= 5 && member && rd::byteAt(Part::kSystem, 4) == 2 && state.leader != 2 && (v == 1 || v == 3))
     *switchA = standardInteger("SORTIE");
-}
+} KOR_ENTRY_END_VOID
 
-extern "C" std::int32_t tcbgrs(const std::int32_t*, std::int32_t* sprior, double* sdilis, double* sangmi,
+extern "C" KOR_API std::int32_t tcbgrs(const std::int32_t*, std::int32_t* sprior, double* sdilis, double* sangmi,
                                double* sangma, std::int32_t* stelib, double* smajor, double* sdimin,
-                               double* sminic, std::int32_t* status) {
+                               double* sminic, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *sprior = standardInteger("SPRIOR");
   *sdilis = scaled("SDILIS");
@@ -85,11 +89,11 @@ extern "C" std::int32_t tcbgrs(const std::int32_t*, std::int32_t* sprior, double
   *stelib = standardInteger("STELIB");
   *sminic = rd::byteAt(Part::kHead, rd::kLvmeca) >= 3 ? scaled("SMINIC") : kor::ctx::currentStandardReal("SMINIC", 1);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) {
+extern "C" KOR_API void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) KOR_ENTRY {
   *dimensionSwitch = standardInteger("STYPDF");
   const bool on = *dimensionSwitch == 2;
   *distance = on ? kor::ctx::currentStandardReal("SDISDF", 1) : 0.0;
   *length = on ? kor::ctx::currentStandardReal("SLONDF", 1) : 0.0;
-}
+} KOR_ENTRY_END_VOID

@@ -2,6 +2,7 @@
 // lengthened and one whose code is 3 is shortened by the standard's break
 // length, along the line (or, for a line of no length, across the
 // reference point).
+#include "common/entry.h"
 #include "common/common.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
@@ -10,9 +11,12 @@
 #include "geometry/geometry.h"
 #include "geometry/plane_vectors.h"
 #include "host/syrcom.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
-extern "C" std::int32_t tcbgr4(const std::int32_t*, double* x1, double* y1, double* x2, double* y2,
-                               const std::int32_t* endCodes, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgr4(const std::int32_t*, double* x1, double* y1, double* x2, double* y2,
+                               const std::int32_t* endCodes, std::int32_t* status) KOR_ENTRY {
   namespace g = kor::geom;
   *status = 0;
   const double s = kor::ctx::currentStandardReal("SLBRIS", 1) * kor::ctx::parameterSet().inverseScale;
@@ -36,4 +40,4 @@ extern "C" std::int32_t tcbgr4(const std::int32_t*, double* x1, double* y1, doub
   *x2 += second * u[0];
   *y2 += second * u[1];
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,12 +3,16 @@
 // record is kept between calls and updated from the description asked for.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "context/standards_table.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -79,8 +83,8 @@ std::int32_t copyFailed(std::int32_t* status) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record,
-                               std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record,
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t n = *number;
   const kor::ctx::DescriptionTable graphics = kor::ctx::descriptionTable(kGraphicFamily);
@@ -92,4 +96,4 @@ extern "C" std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record
   if (crccop(next.bytes, &count, record) != 0) return copyFailed(status);
   kept() = next;
   return 0;
-}
+} KOR_ENTRY_END

@@ -4,6 +4,7 @@
 // frame's kind and codes select, the others keep the previous call's values.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -11,6 +12,10 @@
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "context/descriptions.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -39,14 +44,21 @@ void threeSlots(unsigned char* record, int first, std::int32_t unit, double valu
   else kor::put<double>(record, real(first + 2), value);
 }
 
+// Entry n of the frame descriptions, or null when it does not lie inside
+// `data`.
+const unsigned char* entryAt(std::int64_t first, std::int32_t n) {
+  constexpr std::int64_t kDataBytes = static_cast<std::int64_t>(syrcom::kDataWords) * 8;
+  const std::int64_t at = first + static_cast<std::int64_t>(kFrameEntryBytes) * (n - 1);
+  if (at < 0 || at > kDataBytes - static_cast<std::int64_t>(kFrameEntryBytes)) return nullptr;
+  return syrcom::dataBytes() + at;
+}
+
 }  // namespace
 
-extern "C" std::int32_t tcbgpd(const std::int32_t* number, unsigned char* out, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgpd(const std::int32_t* number, unsigned char* out, std::int32_t* status) KOR_ENTRY {
   const kor::ctx::DescriptionBase& frames = kor::ctx::parameterSet().bases[kor::ctx::kFrameDes];
   const std::int32_t n = *number;
-  const unsigned char* entry =
-      n >= 1 && n <= frames.count ? kor::ctx::dataAt(frames.byte + kFrameEntryBytes * (n - 1), kFrameEntryBytes)
-                                  : nullptr;
+  const unsigned char* entry = n >= 1 && n <= frames.count ? entryAt(frames.byte, n) : nullptr;
   if (entry == nullptr)
     return kor::reportFailure(status, kor::kKeepStatus, "NUMERO DE DESCRIPTION INCORRECT", kFamily, kBadNumber,
                               {kor::errInt("NO.DES", n)});
@@ -77,4 +89,4 @@ extern "C" std::int32_t tcbgpd(const std::int32_t* number, unsigned char* out, s
   if (crccop(record, &bytes, out) != 0)
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP TCBGPD", kFamily, kCopyFailed);
   return 0;
-}
+} KOR_ENTRY_END

@@ -13,33 +13,24 @@
 extern "C" {
 // Length in words of the curve element's mathematical description (its data
 // item 2). Status 0; result 1 when the item cannot be found.
-std::int32_t tcblc1(const std::int32_t* element, std::int32_t* length, std::int32_t* status);
+std::int32_t tcblc1(const std::int32_t* element, std::int32_t* length, std::int32_t* status) noexcept;
 // Copies the mathematical description (data item 2, as many words as the
 // host reports, the length tcblc1 gives) into `description` and the first
 // three words of the limitation block (data item 3) into `limits`. Result 1
 // when either item is missing or the limitation block holds fewer than three
 // words (nothing is copied then). The status is not changed.
 std::int32_t tcblcu(const std::int32_t* element, std::uint64_t* description,
-                    std::uint64_t* limits, std::int32_t* status);
+                    std::uint64_t* limits, std::int32_t* status) noexcept;
 }
 
 // ==== Font data of graphic descriptions ====================================
-
-namespace kor::geom {
-// The 88-byte font record: nine 64-bit reals r1..r9, the 8-character font
-// name at bytes 72-79, then two 32-bit words A (byte 80) and B (byte 84).
-inline constexpr std::size_t kFontRecordBytes = 88;
-inline constexpr std::size_t kFontRecordNameOffset = 72;
-inline constexpr std::size_t kFontRecordAOffset = 80;
-inline constexpr std::size_t kFontRecordBOffset = 84;
-}  // namespace kor::geom
 
 extern "C" {
 // Font record of graphic description n. For n of 1 up to the graphic count
 // the program-wide record is updated from entry n and copied out; for n of 0
 // or less the record as last built is copied out. A number above the count,
 // or a failed copy, reports "ERREUR CRCCOP TCBGFD" and answers 1 (status 0).
-std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record, std::int32_t* status);
+std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record, std::int32_t* status) noexcept;
 }
 
 // ==== Initial geometry =====================================================
@@ -51,13 +42,13 @@ std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record, std::int3
 extern "C" {
 // Entry of the initial geometry: runs tcbig1; its failure answers 1 with
 // "ERREUR SUR INITIALISATION DE TCCINI" and a status that is never 0.
-std::int32_t tcbigc(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbigc(const std::int32_t* element, std::int32_t* status) noexcept;
 // End points, arrangement, dimension-system adjustment, middle point and
 // directions by geometry kind, label directions and leader pieces.
-std::int32_t tcbig1(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbig1(const std::int32_t* element, std::int32_t* status) noexcept;
 // Label directions: reference and normal direction, orientation flag,
 // system arrangement flag and the two screen directions.
-std::int32_t tcbig2(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbig2(const std::int32_t* element, std::int32_t* status) noexcept;
 }
 
 // ==== One-terminator dimension and fictive centre ==========================
@@ -72,7 +63,7 @@ std::int32_t tcbg1p(const std::int32_t* element, const std::int32_t* functionMod
                     const std::int32_t* secondLeader, const double* x1, const double* y1,
                     const double* x2, const double* y2, const std::int32_t* geometryKind,
                     const double* centre, double* newFirst, double* newSecond,
-                    std::int32_t* turnSense, std::int32_t* status);
+                    std::int32_t* turnSense, std::int32_t* status) noexcept;
 // The jogged line from the base end (the first end when MODE is 1, else the
 // second) to the fictive centre: writes its four points into the scratch.
 // Fails with "LE CENTRE FICTIF EST INCORRECT" (status 1, scratch unchanged)
@@ -80,7 +71,7 @@ std::int32_t tcbg1p(const std::int32_t* element, const std::int32_t* functionMod
 // zero-length tolerance.
 std::int32_t tcbgfo(const std::int32_t* element, const double* x1, const double* y1,
                     const double* x2, const double* y2, const double* cx, const double* cy,
-                    const std::int32_t* mode, std::int32_t* status);
+                    const std::int32_t* mode, std::int32_t* status) noexcept;
 }
 
 // ==== Dimension-line components and position settings =====================
@@ -93,35 +84,35 @@ extern "C" {
 void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_t* word2,
             std::int32_t* word3, std::int32_t* endModes, std::int32_t* leader,
             std::int32_t* lfalco, std::int32_t* underline, std::int32_t* radiusCentre,
-            std::int32_t* status);
+            std::int32_t* status) noexcept;
 // The component count, the leader flag and the radius-centre flag alone.
 void tcbepe(const std::int32_t* element, std::int32_t* n, std::int32_t* leader,
-            std::int32_t* radiusCentre, std::int32_t* status);
+            std::int32_t* radiusCentre, std::int32_t* status) noexcept;
 // The components of the dimension line, one entry of each array per
 // component (N from tcbepe): type, trace (1 straight, else the geometry
 // kind), first point (centre of an arc), the two ends (points), line type,
 // colour, thickness.
 std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types, std::int32_t* traces,
                     double* firstPoints, double* ends1, double* ends2, std::int32_t* lineTypes,
-                    std::int32_t* colours, double* thicknesses, std::int32_t* status);
+                    std::int32_t* colours, double* thicknesses, std::int32_t* status) noexcept;
 // Component types and traces.
 std::int32_t tcbgr1(const std::int32_t* element, const std::int32_t* typeCode, const std::int32_t* n,
                     const std::int32_t* leader, const std::int32_t* radiusCentre,
                     std::int32_t* types, std::int32_t* traces, double* firstPoints,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 // Component end points from the scratch.
 void tcbgr2(const std::int32_t* element, const std::int32_t* typeCode, const std::int32_t* n,
             const std::int32_t* leader, const std::int32_t* radiusCentre,
-            const std::int32_t* firstTrace, double* ends1, double* ends2);
+            const std::int32_t* firstTrace, double* ends1, double* ends2) noexcept;
 // Component line attributes: one tcbg31 call per component.
 std::int32_t tcbgr3(const std::int32_t* element, const std::int32_t* n, const std::int32_t* leader,
                     std::int32_t* lineTypes, double* thicknesses, std::int32_t* colours,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 // Line type, thickness and colour of the dimension line (selector 1) or of
 // its leader (2); of the first attachment line for a note.
 std::int32_t tcbg31(const std::int32_t* element, const std::int32_t* selector,
                     std::int32_t* lineType, double* thickness, std::int32_t* colour,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 }
 
 // ==== End shift and one-terminator lengths =================================
@@ -130,25 +121,19 @@ extern "C" {
 // Moves the two points (x1, y1) and (x2, y2) in place by the end shift of
 // their end codes (2 lengthens the line, 3 shortens it). Status 0.
 std::int32_t tcbgr4(const std::int32_t* element, double* x1, double* y1, double* x2, double* y2,
-                    const std::int32_t* endCodes, std::int32_t* status);
+                    const std::int32_t* endCodes, std::int32_t* status) noexcept;
 // Length of the one-terminator dimension (tcbgrd) and of the half dimension
 // (tcbgdm). A type the mode does not serve answers 1 with "TYPE DE COTATION
 // NON UTILISABLE" and the status left at 0. SPARE is not read.
 std::int32_t tcbgrd(const std::int32_t* element, const std::int32_t* mode, const std::int32_t* typeCode,
                     const std::int32_t* side, const std::int32_t* spare, double* length,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 std::int32_t tcbgdm(const std::int32_t* element, const std::int32_t* mode, const std::int32_t* typeCode,
                     const std::int32_t* side, const std::int32_t* spare, double* length,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 }
 
 // ==== Display settings readers =============================================
-
-namespace kor::geom {
-// The frame record of tcbgpd: kind, unit codes c1 to c5 (32-bit each), then
-// fourteen 64-bit reals from byte 24.
-inline constexpr std::size_t kFrameRecordBytes = 136;
-}  // namespace kor::geom
 
 extern "C" {
 // Type code, subtype, display mode (LVISUA, 6 given as 1), leader count and
@@ -156,34 +141,34 @@ extern "C" {
 // kinds answers 1 with "ERREUR SUR TYPE DE LA COTE: LTYPLM" (status 0).
 std::int32_t tcbgse(const std::int32_t* element, std::int32_t* typeCode, std::int32_t* subtype,
                     std::int32_t* displayMode, std::int32_t* leaderCount,
-                    std::int32_t* elementCount, std::int32_t* status);
+                    std::int32_t* elementCount, std::int32_t* status) noexcept;
 // Display settings: SECRIC, SECRIT, switches A and B, STAILL, SRFDI6,
 // SGOMME, SPOLIT and the computation version. Status 0.
 void tcbgre(const std::int32_t* element, std::int32_t* secric, std::int32_t* secrit,
             std::int32_t* switchA, std::int32_t* switchB, std::int32_t* staill,
             std::int32_t* srfdi6, std::int32_t* sgomme, std::int32_t* spolit,
-            std::int32_t* version, std::int32_t* status);
+            std::int32_t* version, std::int32_t* status) noexcept;
 // Reference geometry values: SPRIOR, SDILIS, SANGMI, SANGMA, STELIB,
 // SMAJOR, SDIMIN, SMINIC.
 std::int32_t tcbgrs(const std::int32_t* element, std::int32_t* sprior, double* sdilis,
                     double* sangmi, double* sangma, std::int32_t* stelib, double* smajor,
-                    double* sdimin, double* sminic, std::int32_t* status);
+                    double* sdimin, double* sminic, std::int32_t* status) noexcept;
 // The scaled values of frame description N (1 up to the frame count) into
 // the program-wide frame record, copied out whole into RECORD
 // (kFrameRecordBytes); slots the frame does not select keep the values of
 // the previous call.
-std::int32_t tcbgpd(const std::int32_t* number, unsigned char* record, std::int32_t* status);
+std::int32_t tcbgpd(const std::int32_t* number, unsigned char* record, std::int32_t* status) noexcept;
 // Character handling code of stored label group K (0 none, 1 as it is, 2
 // converted from the annotation's code set), or of group K of the label's
 // category mode. The field path record is reset first. A kind without a
 // code, or a K the label does not have, answers 1 (error 999).
 std::int32_t tcbgcp(const std::int32_t* element, const std::int32_t* group, std::int32_t* code,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 // Default-dimension switch STYPDF; when it is 2 the distance SDISDF and the
 // length SLONDF, else both 0.
-void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length);
+void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) noexcept;
 // Type code and reference point of an element for the placeholder drawing:
 // LXYREF for a type above 6, else the stored second end point. Both stay 0
 // when a block cannot be found.
-void tcbgsn(const std::int32_t* element, std::int32_t* typeCode, double* point);
+void tcbgsn(const std::int32_t* element, std::int32_t* typeCode, double* point) noexcept;
 }

@@ -5,6 +5,7 @@
 // clears first so that nothing of an earlier display's annotation remains.
 #include <cmath>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "common/failure_report.h"
@@ -18,6 +19,9 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -246,7 +250,7 @@ void jogDirections() {
 
 }  // namespace
 
-extern "C" std::int32_t tcbigc(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbigc(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   // The result is the sure sign: a step may fail with its status still 0.
   if (tcbig1(element, status) != 0 || *status != 0) {
@@ -255,9 +259,9 @@ extern "C" std::int32_t tcbigc(const std::int32_t* element, std::int32_t* status
                               kor::kCalleeFailed);
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbig1(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbig1(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   g::DimensionScratch& s = g::dimensionScratch();
   g::InitialGeometryState& state = g::initialGeometryState();
   s = g::DimensionScratch{};
@@ -305,4 +309,4 @@ extern "C" std::int32_t tcbig1(const std::int32_t* element, std::int32_t* status
   if (a.leader == 2) return g::stepNotAvailable("tcbiea", status);
   if (a.secondLeader == 2) return g::stepNotAvailable("tcbi2p", status);
   return 0;
-}
+} KOR_ENTRY_END

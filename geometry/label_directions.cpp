@@ -4,6 +4,7 @@
 // the screen's axes show, so that a label stays upright on the screen.
 #include <cmath>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
@@ -13,6 +14,8 @@
 #include "geometry/pending_step.h"
 #include "geometry/plane_vectors.h"
 #include "host/syrcom.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -80,7 +83,7 @@ std::int32_t screenDirections(double horizontal[2], double vertical[2], std::int
 
 }  // namespace
 
-extern "C" std::int32_t tcbig2(const std::int32_t*, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbig2(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
   g::DimensionScratch& s = g::dimensionScratch();
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   Codes c;
@@ -152,4 +155,4 @@ extern "C" std::int32_t tcbig2(const std::int32_t*, std::int32_t* status) {
   g::copyPoint(s.normalDirection, n);
   s.orientationFlag = u[0] * n[1] - u[1] * n[0] < 0 ? 255 : 0;
   return screenDirections(s.screenHorizontal, s.screenVertical, status);
-}
+} KOR_ENTRY_END

@@ -1,11 +1,15 @@
 // Line type, thickness and colour of the dimension line or of its leader:
 // each attribute the element keeps of its own (its flag bit set), else the
 // standard's. A note takes those of its first attachment line.
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -41,8 +45,8 @@ void packedAttributes(Part part, std::int64_t offset, std::int32_t flags, Attrib
 
 }  // namespace
 
-extern "C" std::int32_t tcbg31(const std::int32_t*, const std::int32_t* selector, std::int32_t* lineType,
-                               double* thickness, std::int32_t* colour, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbg31(const std::int32_t*, const std::int32_t* selector, std::int32_t* lineType,
+                               double* thickness, std::int32_t* colour, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t t = kor::ctx::headerState().typeCode;
   Attributes a;
@@ -70,4 +74,4 @@ extern "C" std::int32_t tcbg31(const std::int32_t*, const std::int32_t* selector
   *thickness = a.thickness;
   *colour = a.colour;
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // leader or the jogs of a radius to a fictive centre, with their types,
 // traces, end points and line attributes. Each array holds one entry per
 // component, points as (x, y) pairs.
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
@@ -10,6 +11,9 @@
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
 #include "geometry/plane_vectors.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -35,10 +39,10 @@ void runs(double* ends1, double* ends2, std::int32_t i, const double from[2], co
 
 }  // namespace
 
-extern "C" std::int32_t tcbgr1(const std::int32_t*, const std::int32_t* typeCode, const std::int32_t* n,
+extern "C" KOR_API std::int32_t tcbgr1(const std::int32_t*, const std::int32_t* typeCode, const std::int32_t* n,
                                const std::int32_t* leader, const std::int32_t* radiusCentre,
                                std::int32_t* types, std::int32_t* traces, double* firstPoints,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t count = *n;
   if (*typeCode < 8) {
@@ -60,11 +64,11 @@ extern "C" std::int32_t tcbgr1(const std::int32_t*, const std::int32_t* typeCode
   for (std::int32_t i = 1; i <= count; ++i) traces[i - 1] = *radiusCentre == 2 || i > 1 ? 1 : kind;
   if (*radiusCentre != 2 && count >= 1 && kind == 2) rd::pointAt(Part::kGraphic, rd::kStoredCentre, firstPoints);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" void tcbgr2(const std::int32_t*, const std::int32_t* typeCode, const std::int32_t* n,
+extern "C" KOR_API void tcbgr2(const std::int32_t*, const std::int32_t* typeCode, const std::int32_t* n,
                        const std::int32_t* leader, const std::int32_t* radiusCentre,
-                       const std::int32_t* firstTrace, double* ends1, double* ends2) {
+                       const std::int32_t* firstTrace, double* ends1, double* ends2) KOR_ENTRY {
   const g::DimensionScratch& s = g::dimensionScratch();
   const std::int32_t t = *typeCode, count = *n;
   if (count < 1) return;
@@ -95,11 +99,11 @@ extern "C" void tcbgr2(const std::int32_t*, const std::int32_t* typeCode, const 
   } else if (count == 2) {
     runs(ends1, ends2, 1, s.secondLeader[0], s.secondLeader[1]);
   }
-}
+} KOR_ENTRY_END_VOID
 
-extern "C" std::int32_t tcbgr3(const std::int32_t* element, const std::int32_t* n, const std::int32_t* leader,
+extern "C" KOR_API std::int32_t tcbgr3(const std::int32_t* element, const std::int32_t* n, const std::int32_t* leader,
                                std::int32_t* lineTypes, double* thicknesses, std::int32_t* colours,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   for (std::int32_t i = 1; i <= *n; ++i) {
     const std::int32_t selector = i > 1 && *leader == 2 ? 2 : 1;
@@ -108,11 +112,11 @@ extern "C" std::int32_t tcbgr3(const std::int32_t* element, const std::int32_t* 
       return stepFailed(status, "ERREUR TCBG31");
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types, std::int32_t* traces,
+extern "C" KOR_API std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types, std::int32_t* traces,
                                double* firstPoints, double* ends1, double* ends2, std::int32_t* lineTypes,
-                               std::int32_t* colours, double* thicknesses, std::int32_t* status) {
+                               std::int32_t* colours, double* thicknesses, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t t = kor::ctx::headerState().typeCode;
   std::int32_t n = 0, leader = 0, radiusCentre = 0;
@@ -125,4 +129,4 @@ extern "C" std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types,
   if (failed(tcbgr3(element, &n, &leader, lineTypes, thicknesses, colours, status), status))
     return stepFailed(status, "ERREUR TCBGR3");
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // end) and of a dimension line jogged towards a fictive centre.
 #include <cmath>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -13,6 +14,8 @@
 #include "geometry/open_annotation_reads.h"
 #include "geometry/plane_vectors.h"
 #include "host/syrcom.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -36,12 +39,12 @@ std::int32_t firstLineMode() {
 
 }  // namespace
 
-extern "C" std::int32_t tcbg1p(const std::int32_t* element, const std::int32_t* functionModes,
+extern "C" KOR_API std::int32_t tcbg1p(const std::int32_t* element, const std::int32_t* functionModes,
                                const std::int32_t* typeCode, const std::int32_t* ldemic,
                                const std::int32_t* secondLeader, const double* x1, const double* y1,
                                const double* x2, const double* y2, const std::int32_t* geometryKind,
                                const double* centre, double* newFirst, double* newSecond,
-                               std::int32_t* turnSense, std::int32_t* status) {
+                               std::int32_t* turnSense, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *turnSense = 1;
   double first[2] = {*x1, *y1}, second[2] = {*x2, *y2};
@@ -94,11 +97,11 @@ extern "C" std::int32_t tcbg1p(const std::int32_t* element, const std::int32_t* 
   g::copyPoint(newFirst, a);
   g::copyPoint(newSecond, b);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgfo(const std::int32_t*, const double* x1, const double* y1, const double* x2,
+extern "C" KOR_API std::int32_t tcbgfo(const std::int32_t*, const double* x1, const double* y1, const double* x2,
                                const double* y2, const double* cx, const double* cy, const std::int32_t* mode,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   const double first[2] = {*x1, *y1}, second[2] = {*x2, *y2};
   const double* e = *mode == 1 ? first : second;
   const double* o = *mode == 1 ? second : first;
@@ -141,4 +144,4 @@ extern "C" std::int32_t tcbgfo(const std::int32_t*, const double* x1, const doub
   g::copyPoint(points[2], jogEnd);
   g::copyPoint(points[3], k);
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // (the second-leader byte), the type code and the text side.
 #include <cmath>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -12,6 +13,9 @@
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
 #include "geometry/plane_vectors.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -49,9 +53,9 @@ double dimensionLength() {
 
 }  // namespace
 
-extern "C" std::int32_t tcbgrd(const std::int32_t*, const std::int32_t* mode, const std::int32_t* typeCode,
+extern "C" KOR_API std::int32_t tcbgrd(const std::int32_t*, const std::int32_t* mode, const std::int32_t* typeCode,
                                const std::int32_t* side, const std::int32_t*, double* length,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   const std::int32_t t = *typeCode;
   if (*mode == 2) {
     int occurrence = 0;
@@ -78,11 +82,11 @@ extern "C" std::int32_t tcbgrd(const std::int32_t*, const std::int32_t* mode, co
   }
   *length = scaledLength("SLONLC", 3);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgdm(const std::int32_t*, const std::int32_t* mode, const std::int32_t* typeCode,
+extern "C" KOR_API std::int32_t tcbgdm(const std::int32_t*, const std::int32_t* mode, const std::int32_t* typeCode,
                                const std::int32_t* side, const std::int32_t*, double* length,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   const std::int32_t t = *typeCode;
   if (*mode == 2) {
     if (t == 3) {
@@ -100,4 +104,4 @@ extern "C" std::int32_t tcbgdm(const std::int32_t*, const std::int32_t* mode, co
   }
   *length = scaledLength("SLONLC", 3);
   return 0;
-}
+} KOR_ENTRY_END

@@ -1,62 +1,74 @@
 // The geometry's one way into the open annotation's blocks: positions come
-// from the block-offset map, and every byte is read through kor::ctx::dataAt.
+// from the block-offset map, and every byte is read through its bounded spans.
 #include "geometry/open_annotation_reads.h"
 
 #include "common/bytes.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace kor::geom::open {
 
 namespace {
 
-// Byte position of a part in `data`, or -1 when the opening did not find it.
-std::int64_t start(Part part) {
+using kor::ctx::MapSpan;
+
+// The rest of the graphic block from byte position `from` on (empty when
+// the block is not open or `from` lies outside it).
+MapSpan graphicFrom(std::int64_t from) {
+  const MapSpan grph = kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+  const std::int64_t at = from - grph.byte();
+  if (!grph.present() || from <= 0 || at < 0 || at > grph.length()) return {};
+  return {from, grph.length() - at};
+}
+
+// The span of a part, as the block-offset map holds it; empty when the
+// opening did not find it.
+MapSpan spanOf(Part part) {
   const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   const kor::ctx::OpenBlocks& found = kor::ctx::openBlocks();
   switch (part) {
-    case Part::kHead: return found.head ? map.head.byte : -1;
-    case Part::kGraphic: return found.grph ? map.grph.byte : -1;
-    case Part::kLeader: return found.grph && found.leaderPart > 0 ? found.leaderPart : -1;
-    case Part::kProjection: return found.grph ? map.grphProjection.byte : -1;
-    case Part::kEndArea: return found.grph ? map.grphSymbols.byte : -1;
-    case Part::kTextContext: return found.txct ? map.txct.byte : -1;
-    case Part::kSystem: return found.modl ? map.modl.byte : -1;
+    case Part::kHead: return kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+    case Part::kGraphic: return kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+    case Part::kLeader: return found.leaderPart > 0 ? graphicFrom(found.leaderPart) : MapSpan{};
+    case Part::kProjection: return graphicFrom(map.grphProjection.byte);
+    case Part::kEndArea: return graphicFrom(map.grphSymbols.byte);
+    case Part::kTextContext: return kor::ctx::openBlock(kor::ctx::OpenBlock::txct);
+    case Part::kSystem: return kor::ctx::openBlock(kor::ctx::OpenBlock::modl);
   }
-  return -1;
+  return {};
 }
 
-const unsigned char* read(std::int64_t position, std::int64_t offset, std::size_t bytes) {
-  if (position < 0 || offset < 0) return nullptr;
-  return kor::ctx::dataAt(position + offset, bytes);
+// The bytes through the span's bounded read (a read outside it is refused
+// and reported).
+const unsigned char* read(const MapSpan& span, std::int64_t offset, std::size_t bytes) {
+  if (!span.present()) return nullptr;
+  return span.bytes(offset, static_cast<std::int64_t>(bytes));
 }
 
 }  // namespace
 
 const unsigned char* openBytes(Part part, std::int64_t offset, std::size_t bytes) {
-  return read(start(part), offset, bytes);
+  return read(spanOf(part), offset, bytes);
 }
 
 const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
-  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  if (!kor::ctx::openBlocks().grph || record < 1 || record > map.attachmentCount ||
-      record > static_cast<std::int32_t>(kor::ctx::kMapAttachmentRecords))
-    return nullptr;
-  return read(map.attachmentRecord[record - 1], offset, bytes);
+  if (!kor::ctx::openBlocks().grph) return nullptr;
+  return read(kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record), offset, bytes);
 }
 
 const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
   if (!kor::ctx::openBlocks().grph || record < 1) return nullptr;
   const std::int64_t list = 2 * kor::ctx::blockOffsetMap().grphIntersections.half;
-  return read(list + 20 * static_cast<std::int64_t>(record - 1), offset, bytes);
+  return read(graphicFrom(list + 20 * static_cast<std::int64_t>(record - 1)), offset, bytes);
 }
 
 const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
-  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  if (!kor::ctx::openBlocks().valu || record < 1 || record > map.valueCount ||
-      record > static_cast<std::int32_t>(kor::ctx::kMapValueRecords))
-    return nullptr;
-  return read(map.valueRecord[record - 1], offset, bytes);
+  if (!kor::ctx::openBlocks().valu) return nullptr;
+  return read(kor::ctx::openRecord(kor::ctx::OpenRecord::value, record), offset, bytes);
 }
 
 std::int32_t byteAt(Part part, std::int64_t offset) {

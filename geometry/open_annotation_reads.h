@@ -1,11 +1,14 @@
 // Reads of the open annotation's blocks for the geometry routines. Every
 // read goes through `openBytes`, which answers null for a block the opening
-// did not find and for bytes outside `data`; a value that cannot be read is
-// 0. Offsets are byte offsets from the start of the block or record named.
+// did not find and for bytes outside the block or record (refused and
+// reported by the map's bounded spans); a value that cannot be read is 0. Offsets are byte offsets from the start of the block or record named.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace kor::geom::open {
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "common/failure_report.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace kor::geom {
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "host/curves.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace kor::geom {
 

@@ -2,11 +2,15 @@
 // visualisation keeps for the whole display: how many components the line
 // has, how its ends and underline are drawn, and whether it is a radius
 // jogged to a fictive centre.
+#include "common/entry.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 
@@ -37,17 +41,17 @@ void endMode(std::int32_t code, std::int32_t& word) {
 
 }  // namespace
 
-extern "C" void tcbepe(const std::int32_t*, std::int32_t* n, std::int32_t* leader, std::int32_t* radiusCentre,
-                       std::int32_t* status) {
+extern "C" KOR_API void tcbepe(const std::int32_t*, std::int32_t* n, std::int32_t* leader, std::int32_t* radiusCentre,
+                       std::int32_t* status) KOR_ENTRY {
   *status = 0;
   *radiusCentre = radiusCentreFlag();
   *n = componentCount(*radiusCentre);
   *leader = kor::ctx::headerState().leader;
-}
+} KOR_ENTRY_END_VOID
 
-extern "C" void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_t* word2, std::int32_t* word3,
+extern "C" KOR_API void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_t* word2, std::int32_t* word3,
                        std::int32_t* endModes, std::int32_t* leader, std::int32_t* lfalco,
-                       std::int32_t* underline, std::int32_t* radiusCentre, std::int32_t* status) {
+                       std::int32_t* underline, std::int32_t* radiusCentre, std::int32_t* status) KOR_ENTRY {
   tcbepe(element, n, leader, radiusCentre, status);
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   const std::int32_t lmodua = rd::byteAt(Part::kHead, rd::kLmodua);
@@ -57,4 +61,4 @@ extern "C" void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_
   endMode(state.lmofun2, endModes[1]);
   *lfalco = rd::byteAt(Part::kHead, rd::kLfalco);
   *underline = state.lmocul == 2 && state.leader == 1 ? kor::ctx::currentStandardInteger("SRFPOC", 1) : 1;
-}
+} KOR_ENTRY_END_VOID

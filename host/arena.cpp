@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/standin.h"
 #include "host/syrcom.h"
@@ -111,6 +112,13 @@ std::size_t size(std::int64_t first) {
 }
 
 std::size_t liveChunks() { return arena().used.size(); }
+
+std::vector<std::int64_t> brokenGuards() {
+  std::vector<std::int64_t> broken;
+  for (const auto& [first, words] : arena().used)
+    if (syrcom::data[first + static_cast<std::int64_t>(words)] != kGuard) broken.push_back(first);
+  return broken;
+}
 
 void clear() { arena() = Arena{}; }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/bytes.h"
+#include "formats/bytes.h"
 #include "host/standin.h"
 #include "host/standin_state.h"
 #include "host/syrcom.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/bytes.h"
+#include "formats/bytes.h"
 #include "host/model_store.h"
 #include "host/standin.h"
 #include "host/standin_state.h"

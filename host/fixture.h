@@ -111,5 +111,9 @@ const std::vector<std::string>& errors();
 std::size_t liveWorkAreas();
 std::size_t liveAttachedAreas();
 std::size_t livePiles();
+// First words in `data` of the live chunks (items, work areas, images)
+// whose guard word, the word just past the chunk, has been overwritten.
+// Every chunk is checked, not only those given back so far.
+std::vector<std::int64_t> brokenGuardWords();
 
 }  // namespace host::fixture

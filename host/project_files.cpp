@@ -14,16 +14,17 @@
 #include <optional>
 #include <sstream>
 
-#include "blockstore/blockstore.h"
-#include "common/bytes.h"
-#include "context/value_constraint_table.h"
+#include "formats/block_model.h"
+#include "formats/bytes.h"
+#include "formats/s_dictionary.h"
+#include "formats/value_constraint_table.h"
 #include "host/syrcom.h"
 
 namespace host::project {
 
 namespace {
 
-constexpr std::size_t kRecordBytes = 6256;
+constexpr std::size_t kRecordBytes = kor::kStandardRecordBytes;
 constexpr std::size_t kRecordWords = kRecordBytes / 8;
 
 // A piece of a line echoed in a message is cut to this many characters.
@@ -267,8 +268,8 @@ std::string nulByte(const std::string& line) {
 bool withinConstraint(const unsigned char* bytes, std::size_t at, int row, double unit,
                       std::string& why) {
   using namespace kor::constraint;
-  const int type = kor::sDictionaryType[row - 1];
-  const int code = kor::sDictionaryConstraint[row - 1];
+  const int type = kor::formats::kSDictionary[row - 1].type;
+  const int code = kor::formats::kSDictionary[row - 1].constraint;
   char text[96];
   if (type == kor::vtype::kByte || type == kor::vtype::kInt16 || type == kor::vtype::kInt32) {
     const IntConstraint* c = code == 0 ? nullptr : intConstraint(code);
@@ -313,9 +314,9 @@ class StandardsCompiler {
     // Texts start blank, everything else zero.
     defaults_.assign(kRecordBytes, 0);
     for (int r = 1; r <= kor::kSDictionaryRows; ++r) {
-      const int type = kor::sDictionaryType[r - 1];
+      const int type = kor::formats::kSDictionary[r - 1].type;
       if (kor::vtype::isText(type))
-        std::memset(defaults_.data() + kor::sDictionaryPosition[r - 1] - kor::kStandardPositionBias,
+        std::memset(defaults_.data() + kor::formats::kSDictionary[r - 1].position - kor::kStandardPositionBias,
                     ' ', static_cast<std::size_t>(kor::vtype::width(type)));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -392,7 +393,7 @@ class StandardsCompiler {
 
   // Looks the reference up: first row and count; false with a message.
   bool lookUp(const Reference& ref, kor::DictionaryRows& rows) {
-    rows = kor::sDictionaryFind(ref.name);
+    rows = kor::formats::sDictionaryRows(ref.name);
     if (!rows) return fail(line_, describe(ref), "unknown parameter");
     if (ref.occurrence > rows.count || ref.occurrence < 0)
       return fail(line_, describe(ref),
@@ -418,9 +419,9 @@ class StandardsCompiler {
                       std::to_string(values.size()) + " given");
     for (int k = 0; k < count; ++k) {
       const int row = rows.first + first - 1 + k;
-      const std::size_t at = kor::sDictionaryPosition[row - 1] - kor::kStandardPositionBias;
+      const std::size_t at = kor::formats::kSDictionary[row - 1].position - kor::kStandardPositionBias;
       const Value& v = values.size() == 1 ? values[0] : values[k];
-      if (!store(record->data(), at, kor::sDictionaryType[row - 1], v, why) ||
+      if (!store(record->data(), at, kor::formats::kSDictionary[row - 1].type, v, why) ||
           !withinConstraint(record->data(), at, row, out_.unit, why))
         return fail(line_, describe(ref), why);
     }
@@ -434,9 +435,9 @@ class StandardsCompiler {
     if (record == nullptr) return fail(line_, describe(ref), "outside a section");
     kor::DictionaryRows rows;
     if (!lookUp(ref, rows)) return false;
-    const int flag = kor::sDictionaryFlagPosition[rows.first - 1];
+    const int flag = kor::formats::kSDictionary[rows.first - 1].flagPosition;
     if (flag == 0) return fail(line_, describe(ref), "has no element-parameter flag");
-    const int m = kor::sFlagFamilySize(ref.name);
+    const int m = kor::formats::sFlagFamilySize(ref.name);
     const std::size_t at = static_cast<std::size_t>(flag - kor::kStandardPositionBias);
     if (m == 0) {
       if (!ref.written.empty())

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -43,6 +44,9 @@ bool shrink(std::int64_t first, std::size_t words);
 std::size_t size(std::int64_t first);
 // Number of chunks held.
 std::size_t liveChunks();
+// First words of the live chunks whose guard word no longer holds its
+// value, in address order.
+std::vector<std::int64_t> brokenGuards();
 // Forgets every chunk (the caller clears `data`).
 void clear();
 }  // namespace arena

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/bytes.h"
+#include "formats/bytes.h"
 #include "host/fixture.h"
 #include "host/fixture_project.h"
 #include "host/modbase.h"

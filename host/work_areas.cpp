@@ -177,6 +177,7 @@ void resetWorkAreas() {
 namespace fixture {
 std::size_t liveWorkAreas() { return countLive(false); }
 std::size_t liveAttachedAreas() { return countLive(true); }
+std::vector<std::int64_t> brokenGuardWords() { return host::arena::brokenGuards(); }
 }  // namespace fixture
 
 }  // namespace host

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/standard_values.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/entry.h"
 #include "context/context.h"
 #include "label/label.h"
 #include "label/label_group_table.h"
@@ -34,10 +35,10 @@ bool groupDigits(GroupText& digits, double n, std::string_view separator) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbgti(const std::int32_t*, const std::int32_t* separatorLength,
+extern "C" KOR_API std::int32_t tcbgti(const std::int32_t*, const std::int32_t* separatorLength,
                                const char* separatorText, const std::int16_t* unitTextMode,
                                std::int32_t* zeroGroup, std::int32_t* status,
-                               std::size_t separatorTextLength) {
+                               std::size_t separatorTextLength) KOR_ENTRY {
   *zeroGroup = 0;
   ValueFormatState& s = valueFormatState();
   NumberFormatEntry format;
@@ -203,4 +204,4 @@ extern "C" std::int32_t tcbgti(const std::int32_t*, const std::int32_t* separato
   }
   s.levelCount = (written == 0 || noText) ? 0 : K - leftOut;
   return 0;
-}
+} KOR_ENTRY_END

@@ -1,9 +1,10 @@
 // Reduction of a fraction to its lowest terms.
+#include "common/entry.h"
 #include "label/label.h"
 
-extern "C" std::int32_t tcbgnd(const std::int32_t* numerator, const std::int32_t* denominator,
+extern "C" KOR_API std::int32_t tcbgnd(const std::int32_t* numerator, const std::int32_t* denominator,
                                std::int32_t* reducedNumerator, std::int32_t* reducedDenominator,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t a = *numerator, b = *denominator;
   // Dividing both by their common prime factors is dividing by their
@@ -21,4 +22,4 @@ extern "C" std::int32_t tcbgnd(const std::int32_t* numerator, const std::int32_t
   *reducedNumerator = a;
   *reducedDenominator = b;
   return 0;
-}
+} KOR_ENTRY_END

@@ -13,7 +13,7 @@ extern "C" {
 // Placement case (1..17) of the label of the open annotation, from its
 // header state and the current standard record of its parameter set. The
 // key is not used; the status is set to 0. Never fails.
-void tcbglf(const std::int32_t* key, std::int32_t* placementCase, std::int32_t* status);
+void tcbglf(const std::int32_t* key, std::int32_t* placementCase, std::int32_t* status) noexcept;
 }
 
 // ==== Label pass 1 ==========================================================
@@ -24,7 +24,7 @@ extern "C" {
 // words for the longest group text and MEMBER_SLOTS member slots per group.
 // ELEMENT only labels failure reports. The status is cleared on entry.
 std::int32_t tcbgl1(const std::int32_t* element, std::int32_t* groupCount,
-                    std::int32_t* textWords, std::int32_t* memberSlots, std::int32_t* status);
+                    std::int32_t* textWords, std::int32_t* memberSlots, std::int32_t* status) noexcept;
 }
 
 // ==== Value groups ==========================================================
@@ -110,7 +110,7 @@ std::int32_t tcbgx1(const std::int32_t* element, std::int32_t* status);
 extern "C" {
 // Conversion into the display unit and rounding, then levels, remainder
 // and the sign of a zero tolerance.
-std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status) noexcept;
 // Levels and integer digits with the digit-group separator (its length and
 // 4-character text) and the unit-text mode; ZERO_GROUP is the group made
 // for a zero integer part (0 when none). The separator's text length
@@ -118,16 +118,16 @@ std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status);
 std::int32_t tcbgti(const std::int32_t* element, const std::int32_t* separatorLength,
                     const char* separatorText, const std::int16_t* unitTextMode,
                     std::int32_t* zeroGroup, std::int32_t* status,
-                    std::size_t separatorTextLength);
+                    std::size_t separatorTextLength) noexcept;
 // The remainder below the value's level: a fraction of denominator
 // PRECISION_AS_STORED or a decimal remainder, and the unit text after it.
 // LEVEL_UNIT is the size of the value's level.
 std::int32_t tcbglu(const std::int32_t* element, const double* levelUnit,
                     const double* precisionAsStored, const std::int16_t* unitTextMode,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 // The fraction NUMERATOR / DENOMINATOR in its lowest terms. The status is
 // always 0.
 std::int32_t tcbgnd(const std::int32_t* numerator, const std::int32_t* denominator,
                     std::int32_t* reducedNumerator, std::int32_t* reducedDenominator,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -209,9 +210,9 @@ std::int32_t roundUp(std::int32_t v, std::int32_t m) { return (std::max(v, 0) + 
 
 }  // namespace
 
-extern "C" std::int32_t tcbgl1(const std::int32_t* element, std::int32_t* groupCount,
+extern "C" KOR_API std::int32_t tcbgl1(const std::int32_t* element, std::int32_t* groupCount,
                                std::int32_t* textWords, std::int32_t* memberSlots,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   *status = 0;
   clearLabelGroupTable();
   PassOneWork& work = passOneWork();
@@ -289,4 +290,4 @@ extern "C" std::int32_t tcbgl1(const std::int32_t* element, std::int32_t* groupC
   *textWords = t.textWidth / 4;
   *memberSlots = t.memberSlotWidth;
   return 0;
-}
+} KOR_ENTRY_END

@@ -10,6 +10,7 @@
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "geometry/geometry.h"
+#include "geometry/font_data.h"
 #include "label/builder_support.h"
 #include "label/label.h"
 #include "label/label_group_table.h"

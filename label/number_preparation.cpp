@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "label/label.h"
@@ -12,6 +13,7 @@
 #include "label/number_format.h"
 #include "label/open_annotation_reads.h"
 #include "label/value_format_state.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ bool convertUnit(const NumberFormatEntry& format, double s, double& value) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   ValueFormatState& st = valueFormatState();
   NumberFormatEntry format;
@@ -126,4 +128,4 @@ extern "C" std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status
     storeText(zeroGroup, text);
   }
   return 0;
-}
+} KOR_ENTRY_END

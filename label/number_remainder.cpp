@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -321,8 +322,8 @@ std::int32_t decimal(const NumberFormatEntry& format, std::int32_t* status) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbglu(const std::int32_t*, const double*, const double* precisionAsStored,
-                               const std::int16_t* unitTextMode, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglu(const std::int32_t*, const double*, const double* precisionAsStored,
+                               const std::int16_t* unitTextMode, std::int32_t* status) KOR_ENTRY {
   NumberFormatEntry format;
   ToleranceFields tolerance;
   if (!formatEntries(format, tolerance, status)) return 1;
@@ -338,4 +339,4 @@ extern "C" std::int32_t tcbglu(const std::int32_t*, const double*, const double*
     return fraction(format, *precisionAsStored, *unitTextMode, status);
   }
   return decimal(format, status);
-}
+} KOR_ENTRY_END

@@ -4,6 +4,8 @@
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
+#include "context/open_blocks.h"
+#include "context/standards_table.h"
 
 namespace kor::label {
 
@@ -11,10 +13,13 @@ namespace {
 
 constexpr std::size_t kHeadBytes = 24;
 
-const unsigned char* record(std::int32_t k, std::int32_t count, const std::int64_t* positions,
-                            std::size_t capacity, bool present, std::size_t bytes) {
-  if (!present || k < 1 || k > count || static_cast<std::size_t>(k) > capacity) return nullptr;
-  return kor::ctx::dataAt(positions[k - 1], bytes);
+// The first `bytes` bytes of record k through the map's bounded span (null
+// when the map holds no record k or the record is shorter).
+const unsigned char* record(kor::ctx::OpenRecord table, std::int32_t k, bool present,
+                            std::size_t bytes) {
+  if (!present) return nullptr;
+  const kor::ctx::MapSpan span = kor::ctx::openRecord(table, k);
+  return span.present() ? span.bytes(0, static_cast<std::int64_t>(bytes)) : nullptr;
 }
 
 const unsigned char* entry(std::int32_t family, std::int32_t k) {
@@ -26,9 +31,10 @@ const unsigned char* entry(std::int32_t family, std::int32_t k) {
 }  // namespace
 
 std::int32_t headByte(std::size_t offset) {
-  if (!kor::ctx::openBlocks().head || offset >= kHeadBytes) return 0;
-  const unsigned char* head = kor::ctx::dataAt(kor::ctx::blockOffsetMap().head.byte, kHeadBytes);
-  return head == nullptr ? 0 : head[offset];
+  if (offset >= kHeadBytes) return 0;
+  const kor::ctx::MapSpan head = kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+  std::uint32_t v = 0;
+  return head.present() && head.u8(static_cast<std::int64_t>(offset), v) ? static_cast<std::int32_t>(v) : 0;
 }
 
 std::int32_t versionLevel() { return headByte(8); }
@@ -47,31 +53,25 @@ std::int32_t textLineCount() {
 }
 
 const unsigned char* textLine(std::int32_t k, std::size_t bytes) {
-  const kor::ctx::BlockOffsetMap& m = kor::ctx::blockOffsetMap();
-  return record(k, m.textLineCount, m.textLineRecord, kor::ctx::kMapTextLineRecords,
-                kor::ctx::openBlocks().txct, bytes);
+  return record(kor::ctx::OpenRecord::textLine, k, kor::ctx::openBlocks().txct, bytes);
 }
 
 const unsigned char* valueRecord(std::int32_t k, std::size_t bytes) {
-  const kor::ctx::BlockOffsetMap& m = kor::ctx::blockOffsetMap();
-  return record(k, m.valueCount, m.valueRecord, kor::ctx::kMapValueRecords, true, bytes);
+  return record(kor::ctx::OpenRecord::value, k, true, bytes);
 }
 
 const unsigned char* textRecord(std::int32_t k, std::size_t bytes) {
-  const kor::ctx::BlockOffsetMap& m = kor::ctx::blockOffsetMap();
-  return record(k, m.textCount, m.textRecord, kor::ctx::kMapTextRecords, true, bytes);
+  return record(kor::ctx::OpenRecord::text, k, true, bytes);
 }
 
 const unsigned char* toleranceRecord(std::int32_t k, std::size_t bytes) {
-  const kor::ctx::BlockOffsetMap& m = kor::ctx::blockOffsetMap();
-  return record(k, m.toleranceCount, m.toleranceRecord, kor::ctx::kMapToleranceRecords, true, bytes);
+  return record(kor::ctx::OpenRecord::tolerance, k, true, bytes);
 }
 
 std::int32_t toleranceCount() { return kor::ctx::blockOffsetMap().toleranceCount; }
 
 const unsigned char* memberRecord(std::int32_t k, std::size_t bytes) {
-  const kor::ctx::BlockOffsetMap& m = kor::ctx::blockOffsetMap();
-  return record(k, m.memberCount, m.memberRecord, kor::ctx::kMapMemberRecords, true, bytes);
+  return record(kor::ctx::OpenRecord::member, k, true, bytes);
 }
 
 const unsigned char* numberFormat(std::int32_t k) { return entry(2, k); }

@@ -1,6 +1,7 @@
 // The placement case of a label: which of the seventeen ways of placing a
 // label the open annotation takes, from its leader, its underline leader,
 // its dimension-line and symbol parts and the standard's placement settings.
+#include "common/entry.h"
 #include "context/open_annotation.h"
 #include "context/standard_values.h"
 #include "label/label.h"
@@ -11,7 +12,7 @@ using kor::ctx::currentStandardInteger;
 
 }  // namespace
 
-extern "C" void tcbglf(const std::int32_t*, std::int32_t* placementCase, std::int32_t* status) {
+extern "C" KOR_API void tcbglf(const std::int32_t*, std::int32_t* placementCase, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const kor::ctx::AnnotationHeaderState& h = kor::ctx::headerState();
   const int a = h.leader;        // 2 when the label has a leader
@@ -61,4 +62,4 @@ extern "C" void tcbglf(const std::int32_t*, std::int32_t* placementCase, std::in
     }
   }
   *placementCase = c;
-}
+} KOR_ENTRY_END_VOID

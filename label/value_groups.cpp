@@ -5,6 +5,7 @@
 
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "context/parameter_set.h"
 #include "label/builder_support.h"
 #include "label/label.h"
 #include "label/label_group_table.h"

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {
@@ -122,14 +124,14 @@ std::int32_t arraySize(Shape shape, std::int32_t element, const std::string& nam
 }  // namespace
 }  // namespace kor
 
-extern "C" std::int32_t tcbupx(const std::int32_t* element, const char* name, std::int32_t* dim,
-                               std::int32_t* status, std::size_t nameLength) {
+extern "C" KOR_API std::int32_t tcbupx(const std::int32_t* element, const char* name, std::int32_t* dim,
+                               std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return kor::arraySize(kor::Shape::kTotal, *element, kor::located::nameOf(name, nameLength),
                         dim, status);
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbupy(const std::int32_t* element, const char* name, std::int32_t* dim,
-                               std::int32_t* status, std::size_t nameLength) {
+extern "C" KOR_API std::int32_t tcbupy(const std::int32_t* element, const char* name, std::int32_t* dim,
+                               std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return kor::arraySize(kor::Shape::kRectangle, *element,
                         kor::located::nameOf(name, nameLength), dim, status);
-}
+} KOR_ENTRY_END

@@ -1,6 +1,7 @@
 // Number-format and tolerance descriptions of the current state, by base
 // standard. The DIN names carry a comma where the others carry a point.
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/standard_making_current.h"
 
 namespace kor {
 

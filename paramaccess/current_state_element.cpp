@@ -3,6 +3,7 @@
 // the annotation parameter set.
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -13,6 +14,12 @@
 #include "host/syrcom.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "blockstore/standards_loading.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/current_state_element.h"
+#include "formats/block_model.h"
 
 namespace kor {
 namespace {
@@ -171,7 +178,7 @@ std::int32_t establish(bool full, std::int32_t* status) {
 
 extern "C" {
 
-std::int32_t tcbaec(std::int32_t* element) {
+KOR_API std::int32_t tcbaec(std::int32_t* element) KOR_ENTRY {
   *element = 0;
   const std::int32_t type = kCurrentStateType;
   const std::int32_t one = 1;
@@ -196,9 +203,9 @@ std::int32_t tcbaec(std::int32_t* element) {
     previous = next;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbaec2(std::int32_t* element, std::uint8_t* isNew) {
+KOR_API std::int32_t tcbaec2(std::int32_t* element, std::uint8_t* isNew) KOR_ENTRY {
   *isNew = 0;
   tcbaec(element);
   if (*element != 0) {
@@ -208,24 +215,24 @@ std::int32_t tcbaec2(std::int32_t* element, std::uint8_t* isNew) {
     if (address == 0) *isNew = 0xFF;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbcom(const std::int32_t* op, const std::int32_t* flag, std::int32_t* number) {
+KOR_API std::int32_t tcbcom(const std::int32_t* op, const std::int32_t* flag, std::int32_t* number) KOR_ENTRY {
   if (*flag != 1) return 0;
   if (*op == 1) *number = keptNumber();
   if (*op == 2) keptNumber() = *number;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbect(std::int32_t* status) { return establish(true, status); }
+KOR_API std::int32_t tcbect(std::int32_t* status) KOR_ENTRY { return establish(true, status); } KOR_ENTRY_END
 
-std::int32_t tcbuce(std::int32_t* status) {
+KOR_API std::int32_t tcbuce(std::int32_t* status) KOR_ENTRY {
   const std::int32_t result = establish(false, status);
   *status = 0;
   return result;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbec2(std::int32_t* status) {
+KOR_API std::int32_t tcbec2(std::int32_t* status) KOR_ENTRY {
   *status = 0;
   static unsigned char work[kStandardRecordBytes];
   const std::int32_t fetch = 3;
@@ -240,6 +247,6 @@ std::int32_t tcbec2(std::int32_t* status) {
     return reportFailure(status, kKeepStatus, "ERREUR TCBBOE", kFamilyBlockStore, kCalleeFailed,
                          {errInt("IER", copyStatus)});
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

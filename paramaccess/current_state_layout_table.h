@@ -6,6 +6,7 @@
 #pragma once
 
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/current_state_access.h"
 
 namespace kor {
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -15,6 +16,13 @@
 #include "host/modbase.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "paramaccess/current_state_access.h"
+#include "paramaccess/current_state_element.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 
@@ -280,11 +288,38 @@ void readValue(std::int32_t stored, const unsigned char* from, std::int32_t call
   }
 }
 
-std::int32_t readBody(Entry entry, const std::int32_t* mode, const char* name,
-                      std::size_t nameLength, const std::int32_t* type, const std::int32_t* wanted,
-                      const std::int32_t* nindices, const std::int32_t* indices,
-                      const std::int32_t* graphics, void* values, std::int32_t* count,
-                      std::int32_t* kind, std::int32_t* status) {
+// The arguments of one read, as the entries pass them (null where an entry
+// has no such argument).
+struct ReadRequest {
+  Entry entry;
+  const std::int32_t* mode = nullptr;
+  const char* name = nullptr;
+  std::size_t nameLength = 0;
+  const std::int32_t* type = nullptr;
+  const std::int32_t* wanted = nullptr;
+  const std::int32_t* nindices = nullptr;
+  const std::int32_t* indices = nullptr;
+  const std::int32_t* graphics = nullptr;
+  void* values = nullptr;
+  std::int32_t* count = nullptr;
+  std::int32_t* kind = nullptr;
+  std::int32_t* status = nullptr;
+};
+
+std::int32_t readBody(const ReadRequest& q) {
+  const Entry entry = q.entry;
+  const std::int32_t* mode = q.mode;
+  const char* name = q.name;
+  const std::size_t nameLength = q.nameLength;
+  const std::int32_t* type = q.type;
+  const std::int32_t* wanted = q.wanted;
+  const std::int32_t* nindices = q.nindices;
+  const std::int32_t* indices = q.indices;
+  const std::int32_t* graphics = q.graphics;
+  void* values = q.values;
+  std::int32_t* count = q.count;
+  std::int32_t* kind = q.kind;
+  std::int32_t* status = q.status;
   const bool whole = entry != Entry::kRuu;
   const std::string_view shortName = nameView(name, nameLength);
   resetFieldPath();
@@ -465,11 +500,42 @@ std::int32_t reportRefusal(const Refusal& r, const Parameter& p, std::string_vie
                         errInt("BORNE2", high), errInt("VALEUR", value)});
 }
 
-std::int32_t writeBody(Entry entry, const std::int32_t* mode, const char* name,
-                       std::size_t nameLength, const std::int32_t* type, const std::int32_t* given,
-                       const std::int32_t* nindices, const std::int32_t* indices,
-                       const void* values, const std::int32_t* graphics, std::int32_t* count,
-                       void* low, void* high, std::int32_t* firstRefused, std::int32_t* status) {
+// The arguments of one write, as the entries pass them (null where an
+// entry has no such argument).
+struct WriteRequest {
+  Entry entry;
+  const std::int32_t* mode = nullptr;
+  const char* name = nullptr;
+  std::size_t nameLength = 0;
+  const std::int32_t* type = nullptr;
+  const std::int32_t* given = nullptr;
+  const std::int32_t* nindices = nullptr;
+  const std::int32_t* indices = nullptr;
+  const void* values = nullptr;
+  const std::int32_t* graphics = nullptr;
+  std::int32_t* count = nullptr;
+  void* low = nullptr;
+  void* high = nullptr;
+  std::int32_t* firstRefused = nullptr;
+  std::int32_t* status = nullptr;
+};
+
+std::int32_t writeBody(const WriteRequest& q) {
+  const Entry entry = q.entry;
+  const std::int32_t* mode = q.mode;
+  const char* name = q.name;
+  const std::size_t nameLength = q.nameLength;
+  const std::int32_t* type = q.type;
+  const std::int32_t* given = q.given;
+  const std::int32_t* nindices = q.nindices;
+  const std::int32_t* indices = q.indices;
+  const void* values = q.values;
+  const std::int32_t* graphics = q.graphics;
+  std::int32_t* count = q.count;
+  void* low = q.low;
+  void* high = q.high;
+  std::int32_t* firstRefused = q.firstRefused;
+  std::int32_t* status = q.status;
   const bool whole = entry == Entry::kMtu || entry == Entry::kMtj || entry == Entry::kMgu;
   const std::string_view shortName = nameView(name, nameLength);
   std::int32_t occurrence = 0;
@@ -589,65 +655,145 @@ std::int32_t writeBody(Entry entry, const std::int32_t* mode, const char* name,
 
 extern "C" {
 
-std::int32_t tcbrtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* wanted, void* values, std::int32_t* count,
-                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) {
-  return readBody(Entry::kRtu, mode, name, nameLength, type, wanted, nullptr, nullptr, nullptr,
-                  values, count, kind, status);
+KOR_API std::int32_t tcbrtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* wanted, void* values, std::int32_t* count,
+                            std::int32_t* kind, std::int32_t* status,
+                            std::size_t nameLength) KOR_ENTRY {
+  return readBody({.entry = Entry::kRtu,
+                   .mode = mode,
+                   .name = name,
+                   .nameLength = nameLength,
+                   .type = type,
+                   .wanted = wanted,
+                   .values = values,
+                   .count = count,
+                   .kind = kind,
+                   .status = status});
 }
+KOR_ENTRY_END
 
-std::int32_t tcbrtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* wanted, const std::int32_t* graphics, void* values,
-                    std::int32_t* count, std::int32_t* kind, std::int32_t* status,
-                    std::size_t nameLength) {
-  return readBody(Entry::kRtj, mode, name, nameLength, type, wanted, nullptr, nullptr, graphics,
-                  values, count, kind, status);
+KOR_API std::int32_t tcbrtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* wanted, const std::int32_t* graphics, void* values,
+                            std::int32_t* count, std::int32_t* kind, std::int32_t* status,
+                            std::size_t nameLength) KOR_ENTRY {
+  return readBody({.entry = Entry::kRtj,
+                   .mode = mode,
+                   .name = name,
+                   .nameLength = nameLength,
+                   .type = type,
+                   .wanted = wanted,
+                   .graphics = graphics,
+                   .values = values,
+                   .count = count,
+                   .kind = kind,
+                   .status = status});
 }
+KOR_ENTRY_END
 
-std::int32_t tcbruu(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* nindices, const std::int32_t* indices, void* value,
-                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbruu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* nindices, const std::int32_t* indices, void* value,
+                            std::int32_t* kind, std::int32_t* status,
+                            std::size_t nameLength) KOR_ENTRY {
   std::int32_t count = 0;
-  return readBody(Entry::kRuu, mode, name, nameLength, type, nullptr, nindices, indices, nullptr,
-                  value, &count, kind, status);
+  return readBody({.entry = Entry::kRuu,
+                   .mode = mode,
+                   .name = name,
+                   .nameLength = nameLength,
+                   .type = type,
+                   .nindices = nindices,
+                   .indices = indices,
+                   .values = value,
+                   .count = &count,
+                   .kind = kind,
+                   .status = status});
 }
+KOR_ENTRY_END
 
-std::int32_t tcbmtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* given, const void* values, std::int32_t* count,
-                    std::int32_t* status, std::size_t nameLength) {
-  return writeBody(Entry::kMtu, mode, name, nameLength, type, given, nullptr, nullptr, values,
-                   nullptr, count, nullptr, nullptr, nullptr, status);
+KOR_API std::int32_t tcbmtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* given, const void* values, std::int32_t* count,
+                            std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
+  return writeBody({.entry = Entry::kMtu,
+                    .mode = mode,
+                    .name = name,
+                    .nameLength = nameLength,
+                    .type = type,
+                    .given = given,
+                    .values = values,
+                    .count = count,
+                    .status = status});
 }
+KOR_ENTRY_END
 
-std::int32_t tcbmtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* given, const void* values, const std::int32_t* graphics,
-                    std::int32_t* count, std::int32_t* status, std::size_t nameLength) {
-  return writeBody(Entry::kMtj, mode, name, nameLength, type, given, nullptr, nullptr, values,
-                   graphics, count, nullptr, nullptr, nullptr, status);
+KOR_API std::int32_t tcbmtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* given, const void* values,
+                            const std::int32_t* graphics, std::int32_t* count, std::int32_t* status,
+                            std::size_t nameLength) KOR_ENTRY {
+  return writeBody({.entry = Entry::kMtj,
+                    .mode = mode,
+                    .name = name,
+                    .nameLength = nameLength,
+                    .type = type,
+                    .given = given,
+                    .values = values,
+                    .graphics = graphics,
+                    .count = count,
+                    .status = status});
 }
+KOR_ENTRY_END
 
-std::int32_t tcbmuu(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* nindices, const std::int32_t* indices, const void* value,
-                    std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbmuu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* nindices, const std::int32_t* indices,
+                            const void* value, std::int32_t* status,
+                            std::size_t nameLength) KOR_ENTRY {
   std::int32_t count = 0;
-  return writeBody(Entry::kMuu, mode, name, nameLength, type, nullptr, nindices, indices, value,
-                   nullptr, &count, nullptr, nullptr, nullptr, status);
+  return writeBody({.entry = Entry::kMuu,
+                    .mode = mode,
+                    .name = name,
+                    .nameLength = nameLength,
+                    .type = type,
+                    .nindices = nindices,
+                    .indices = indices,
+                    .values = value,
+                    .count = &count,
+                    .status = status});
 }
+KOR_ENTRY_END
 
-std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* nindices, const std::int32_t* indices, const void* value,
-                    std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* nindices, const std::int32_t* indices,
+                            const void* value, std::int32_t* status,
+                            std::size_t nameLength) KOR_ENTRY {
   std::int32_t count = 0;
-  return writeBody(Entry::kMuv, mode, name, nameLength, type, nullptr, nindices, indices, value,
-                   nullptr, &count, nullptr, nullptr, nullptr, status);
+  return writeBody({.entry = Entry::kMuv,
+                    .mode = mode,
+                    .name = name,
+                    .nameLength = nameLength,
+                    .type = type,
+                    .nindices = nindices,
+                    .indices = indices,
+                    .values = value,
+                    .count = &count,
+                    .status = status});
 }
+KOR_ENTRY_END
 
-std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32_t* type,
-                    const std::int32_t* given, const void* values, std::int32_t* count,
-                    void* low, void* high, std::int32_t* first, std::int32_t* status,
-                    std::size_t nameLength) {
-  return writeBody(Entry::kMgu, mode, name, nameLength, type, given, nullptr, nullptr, values,
-                   nullptr, count, low, high, first, status);
+KOR_API std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32_t* type,
+                            const std::int32_t* given, const void* values, std::int32_t* count,
+                            void* low, void* high, std::int32_t* first, std::int32_t* status,
+                            std::size_t nameLength) KOR_ENTRY {
+  return writeBody({.entry = Entry::kMgu,
+                    .mode = mode,
+                    .name = name,
+                    .nameLength = nameLength,
+                    .type = type,
+                    .given = given,
+                    .values = values,
+                    .count = count,
+                    .low = low,
+                    .high = high,
+                    .firstRefused = first,
+                    .status = status});
 }
+KOR_ENTRY_END
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // (item 3, three words) and the mathematical description (item 2).
 #include <cstdint>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "host/modbase.h"
 #include "paramaccess/paramaccess.h"
@@ -15,8 +16,8 @@ constexpr std::int32_t kAddRefused = 116;
 
 }  // namespace
 
-extern "C" std::int32_t tcbcrv(const std::int32_t* element, const std::int32_t* length2,
-                               const void* data2, const void* data3, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbcrv(const std::int32_t* element, const std::int32_t* length2,
+                               const void* data2, const void* data3, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::uint8_t flag = 255;
   std::int32_t address = 0, hostStatus = 0;
@@ -31,4 +32,4 @@ extern "C" std::int32_t tcbcrv(const std::int32_t* element, const std::int32_t* 
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR AJODES POUR DESCRIPTION MATHEMATIQUE",
                               kor::kFamilyBlockStore, kAddRefused);
   return 0;
-}
+} KOR_ENTRY_END

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 
@@ -189,33 +192,33 @@ bool compareFamily(std::int32_t family, const unsigned char* a, const unsigned c
 
 extern "C" {
 
-std::int32_t tcbibe(const void* image1, const void* image2, std::uint8_t* equal) {
+KOR_API std::int32_t tcbibe(const void* image1, const void* image2, std::uint8_t* equal) KOR_ENTRY {
   answer(equal, compareFamily(1, static_cast<const unsigned char*>(image1),
                               static_cast<const unsigned char*>(image2)));
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbibn(const void* image1, const void* image2, std::uint8_t* equal) {
+KOR_API std::int32_t tcbibn(const void* image1, const void* image2, std::uint8_t* equal) KOR_ENTRY {
   answer(equal, compareFamily(2, static_cast<const unsigned char*>(image1),
                               static_cast<const unsigned char*>(image2)));
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbibg(const void* image1, const void* image2, std::uint8_t* equal) {
+KOR_API std::int32_t tcbibg(const void* image1, const void* image2, std::uint8_t* equal) KOR_ENTRY {
   answer(equal, compareFamily(3, static_cast<const unsigned char*>(image1),
                               static_cast<const unsigned char*>(image2)));
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbibz(const void* image1, const void* image2, std::uint8_t* equal) {
+KOR_API std::int32_t tcbibz(const void* image1, const void* image2, std::uint8_t* equal) KOR_ENTRY {
   answer(equal, compareFamily(4, static_cast<const unsigned char*>(image1),
                               static_cast<const unsigned char*>(image2)));
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbibt(const std::int32_t* family, const void* image, const std::int32_t* number,
+KOR_API std::int32_t tcbibt(const std::int32_t* family, const void* image, const std::int32_t* number,
                     char* name, std::int32_t* flag, std::uint8_t* equal, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   unsigned char caller[kImageBytes] = {};
@@ -249,6 +252,6 @@ std::int32_t tcbibt(const std::int32_t* family, const void* image, const std::in
   else
     answer(equal, compareFamily(f, caller, stored));
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

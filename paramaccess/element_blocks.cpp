@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -14,6 +15,11 @@
 #include "context/context.h"
 #include "host/modbase.h"
 #include "paramaccess/paramaccess.h"
+#include "common/typed_values.h"
+#include "context/parameter_set.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 namespace {
@@ -246,24 +252,24 @@ std::int32_t testType(std::int32_t element, std::int32_t search, std::int32_t* t
 
 extern "C" {
 
-std::int32_t tcbcbe(const std::int32_t* flags, const std::int32_t* subtype, std::int32_t* nblocks,
-                    std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbcbe(const std::int32_t* flags, const std::int32_t* subtype, std::int32_t* nblocks,
+                    std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   return kor::createElement(flags, *subtype, nblocks, element, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbdix(const std::int32_t* element, const std::int32_t* kind,
-                    const std::int32_t* indic, std::int32_t* status) {
+KOR_API std::int32_t tcbdix(const std::int32_t* element, const std::int32_t* kind,
+                    const std::int32_t* indic, std::int32_t* status) KOR_ENTRY {
   return kor::removeArrayEntry(*element, *kind, *indic, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbtst(const std::int32_t* element, const std::int32_t* search, std::int32_t* type,
-                    std::int32_t* subtype, std::uint8_t* match, std::int32_t* status) {
+KOR_API std::int32_t tcbtst(const std::int32_t* element, const std::int32_t* search, std::int32_t* type,
+                    std::int32_t* subtype, std::uint8_t* match, std::int32_t* status) KOR_ENTRY {
   return kor::testType(*element, *search, type, subtype, match, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbttb(std::int32_t* flag) {
+KOR_API std::int32_t tcbttb(std::int32_t* flag) KOR_ENTRY {
   *flag = 0;
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -11,13 +12,16 @@
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/field_writes.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
 
 namespace kor {
 namespace {
 
 using namespace header;
 
-constexpr std::int32_t kHeadCode = 160;
+constexpr std::int32_t kHeadCode = kor::block::kHeadCode;
 constexpr std::int32_t kNoHeader = 151;
 constexpr std::int32_t kBadCode = 152;
 constexpr std::size_t kBaseBytes = 24;
@@ -160,8 +164,8 @@ std::int32_t headerBody(std::int32_t element, std::int32_t code, unsigned char* 
 }  // namespace
 }  // namespace kor
 
-extern "C" std::int32_t tcbhea(const std::int32_t* element, const std::int32_t* code,
+extern "C" KOR_API std::int32_t tcbhea(const std::int32_t* element, const std::int32_t* code,
                                unsigned char* record, const std::int32_t* version,
-                               std::int32_t* status) {
+                               std::int32_t* status) KOR_ENTRY {
   return kor::headerBody(*element, *code, record, *version, status);
-}
+} KOR_ENTRY_END

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -15,6 +16,12 @@
 #include "host/syrend.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 
@@ -281,9 +288,9 @@ std::int32_t writeOwnValue(const std::int32_t* element, const std::int32_t* map,
 
 extern "C" {
 
-std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nwant, void* values, std::int32_t* count, std::int32_t* kind,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   kor::resetFieldPath();
   *status = 0;
   *kind = 2;
@@ -332,28 +339,28 @@ std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::in
   kor::fieldPathRecord().elementParameter = own ? 1 : 0;
   if (!own) *kind = 1;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmto(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmto(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* values, std::int32_t* count, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return writeOwnValue(element, nullptr, name, nameLength, type, ngiven, values, count, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbito(const std::int32_t* element, const std::int32_t* map, const char* name,
+KOR_API std::int32_t tcbito(const std::int32_t* element, const std::int32_t* map, const char* name,
                     const std::int32_t* type, const std::int32_t* ngiven, const void* values,
-                    std::int32_t* count, std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return writeOwnValue(element, map, name, nameLength, type, ngiven, values, count, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbcmp(const std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbcmp(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (headerState(element, nullptr, status) != 0) return 1;
   return pack(element, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbcmu(const std::int32_t* element, const std::int64_t* entityKey, const unsigned char* record,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbcmu(const std::int32_t* element, const std::int64_t* entityKey, const unsigned char* record,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (headerState(element, entityKey, status) != 0) return 1;
   static unsigned char copy[kRecordBytes];
@@ -361,9 +368,9 @@ std::int32_t tcbcmu(const std::int32_t* element, const std::int64_t* entityKey, 
   if (crccop(record + 8, &bytes, copy) != 0 || !recordIn(copy))
     return reportFailure(status, kKeepStatus, "ERREUR CRCCOP DE L'ENTRY", kFamilyBlockStore, kCopyFailed);
   return pack(element, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbboe(const unsigned char* record, std::int32_t* status) {
+KOR_API std::int32_t tcbboe(const unsigned char* record, std::int32_t* status) KOR_ENTRY {
   static unsigned char copy[kRecordBytes];
   const std::int32_t bytes = static_cast<std::int32_t>(kRecordBytes);
   if (crccop(record, &bytes, copy) != 0 || !recordIn(copy)) {
@@ -372,9 +379,9 @@ std::int32_t tcbboe(const unsigned char* record, std::int32_t* status) {
   }
   (void)status;
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* /*unused*/, std::int32_t* status) {
+KOR_API std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* /*unused*/, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (headerState(element, nullptr, status) != 0) return 1;
   static unsigned char copy[kRecordBytes];
@@ -388,6 +395,6 @@ std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* /*unused*/,
   std::int32_t ignored = 0;
   tcbboe(copy, &ignored);
   return pack(element, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -14,12 +15,19 @@
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/current_state_element.h"
+#include "paramaccess/element_values_to_standard.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kHeadCode = 160;
-constexpr std::int32_t kStandardCode = 169;
+constexpr std::int32_t kHeadCode = kor::block::kHeadCode;
+constexpr std::int32_t kStandardCode = kor::block::kStandardCode;
 constexpr std::size_t kNameBytes = 16;
 constexpr std::size_t kStagingBytes = 64;
 
@@ -213,16 +221,16 @@ std::int32_t carry(Carry how, std::int32_t element, std::int32_t* status) {
 
 extern "C" {
 
-std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   return carry(Carry::kAll, *element, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   return carry(Carry::kKeepListed, *element, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status) {
+KOR_API std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   return carry(Carry::kResetListed, *element, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -11,6 +11,7 @@
 // version fields, whose path has no level. Occurrence index 0 marks a level
 // whose occurrence the caller supplies.
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {

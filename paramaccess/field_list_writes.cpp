@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/work_area.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/field_writes.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 
@@ -289,7 +293,12 @@ std::int32_t pathRoad(const Call& c, std::int32_t type, std::int32_t ngiven, con
     }
     case 2:
       if (c.name == "LREELM") {
-        if (tcbve4(&c.element, c.name.data(), &v, reinterpret_cast<const std::int16_t*>(values), &c.row, c.status, 6) != 0)
+        // The converted values may lie at any byte of a work area: they are
+        // read one by one into references of their own.
+        std::vector<std::int16_t> refs(static_cast<std::size_t>(v > 0 ? v : 0));
+        for (std::size_t i = 0; i < refs.size(); ++i)
+          refs[i] = get<std::int16_t>(values, static_cast<std::ptrdiff_t>(2 * i));
+        if (tcbve4(&c.element, c.name.data(), &v, refs.data(), &c.row, c.status, 6) != 0)
           return reportInArea(c.status, "ERREUR TCBVE4 SUR " + c.name, kCalleeFailed);
         return 0;
       }
@@ -346,16 +355,16 @@ std::int32_t listWrite(const std::int32_t* element, const char* nameArg, std::si
 
 extern "C" {
 
-std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, std::int32_t* nout, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return listWrite(element, name, nameLength, type, ngiven, buf, nullptr, nout, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, const std::int32_t* graph, std::int32_t* nout,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return listWrite(element, name, nameLength, type, ngiven, buf, graph, nout, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

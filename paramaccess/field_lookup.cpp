@@ -2,9 +2,11 @@
 // the exported lookup tcbdic.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 
@@ -90,9 +92,9 @@ std::int32_t lookupField(const char* name, std::size_t nameLength, int* row,
 
 }  // namespace kor
 
-extern "C" std::int32_t tcbdic(const char* name, std::int32_t* type, std::int32_t* count,
+extern "C" KOR_API std::int32_t tcbdic(const char* name, std::int32_t* type, std::int32_t* count,
                                char* keyword, std::int32_t* status, std::size_t nameLength,
-                               std::size_t keywordLength) {
+                               std::size_t keywordLength) KOR_ENTRY {
   int row = 0;
   if (kor::lookupField(name, nameLength, &row, status) != 0) return 1;
   const kor::FieldRow& r = *kor::fieldRow(row);
@@ -100,4 +102,4 @@ extern "C" std::int32_t tcbdic(const char* name, std::int32_t* type, std::int32_
   *count = r.count;
   kor::copyFixed(keyword, keywordLength, kor::fieldPathOf(r).keyword);
   return 0;
-}
+} KOR_ENTRY_END

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -18,6 +19,9 @@
 #include "host/syrcom.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 namespace {
@@ -478,30 +482,30 @@ std::int32_t readOne(std::int32_t element, const char* name, std::size_t nameLen
 
 extern "C" {
 
-std::int32_t tcbrte(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbrte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nwant, void* buf, std::int32_t* nout,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return kor::readList(*element, name, nameLength, *type, *nwant, buf, nout, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrtk(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbrtk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nwant, const std::int32_t*, void* buf,
-                    std::int32_t* nout, std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* nout, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   // The graphic of each value matters only for sub-texts, which are read
   // one at a time through tcbruk.
   return kor::readList(*element, name, nameLength, *type, *nwant, buf, nout, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrue(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbrue(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, void* buf,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return kor::readOne(*element, name, nameLength, *type, *nbdim, idx, buf, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbruk(const std::int32_t* element, const char* name, const std::int32_t*,
+KOR_API std::int32_t tcbruk(const std::int32_t* element, const char* name, const std::int32_t*,
                     const std::int32_t*, const std::int32_t* idx, const std::int32_t* graph,
                     char* buf, std::int32_t* nchar, std::int32_t* status,
-                    std::size_t nameLength, std::size_t bufLength) {
+                    std::size_t nameLength, std::size_t bufLength) KOR_ENTRY {
   using namespace kor;
   resetFieldPath();
   *status = 0;
@@ -543,6 +547,6 @@ std::int32_t tcbruk(const std::int32_t* element, const char* name, const std::in
   std::memcpy(buf, text, static_cast<std::size_t>(n));
   *nchar = n;
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

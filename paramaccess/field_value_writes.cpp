@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "paramaccess/field_writes.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 
@@ -106,22 +109,22 @@ std::int32_t valueWrite(Form form, const std::int32_t* element, const char* name
 
 extern "C" {
 
-std::int32_t tcbmue(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmue(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return valueWrite(Form::kRepacked, element, name, nameLength, type, nbdim, idx, buf, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmie(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmie(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
-                    std::size_t nameLength) {
+                    std::size_t nameLength) KOR_ENTRY {
   return valueWrite(Form::kPlain, element, name, nameLength, type, nbdim, idx, buf, nullptr, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmuk(const std::int32_t* element, const char* name, const std::int32_t* type,
+KOR_API std::int32_t tcbmuk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, const std::int32_t* graph,
-                    std::int32_t* status, std::size_t nameLength) {
+                    std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   return valueWrite(Form::kSubText, element, name, nameLength, type, nbdim, idx, buf, graph, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

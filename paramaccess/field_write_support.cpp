@@ -6,6 +6,8 @@
 #include "common/common.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/field_writes.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor::fw {
 

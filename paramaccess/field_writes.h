@@ -13,6 +13,9 @@
 #include "blockstore/blockstore.h"
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
 
 namespace kor::fw {
 
@@ -72,6 +75,9 @@ class OverrideRepack {
   explicit OverrideRepack(Writer writer) : writer_(writer) {}
   OverrideRepack(const OverrideRepack&) = delete;
   OverrideRepack& operator=(const OverrideRepack&) = delete;
+  // A repack that did not finish puts every item it kept back, and gives
+  // the parameter set back as it was; an item the model refuses to take
+  // back is reported ("ERREUR MODDES") into the status given to begin.
   ~OverrideRepack();
   // Answers 0 (the repack is prepared, or not needed for this element), or
   // 1 after its report.
@@ -83,9 +89,15 @@ class OverrideRepack {
   void restoreBlocks();
   Writer writer_;
   std::int32_t element_ = 0;
+  std::int32_t* status_ = nullptr;
   bool parked_ = false;     // the parameter set is to be given back
-  bool keptBlocks_ = false; // the element's blocks are to be put back on failure
   bool packed_ = false;     // OVERBLOC follows the new header
+  // The items the write may change (OVERBLOC, HEADBLOC, TXCTBLOC), as they
+  // stood before it; each repack keeps its own, so a nested one loses none.
+  KeptItem kept_[3];
+  bool keptOk_[3] = {false, false, false};
+  ctx::AnnotationParameterSet parkedSet_;
+  unsigned char saveArea_[ctx::kStandardRecordBytes] = {};
 };
 
 }  // namespace kor::fw

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -11,6 +12,8 @@
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -89,17 +92,17 @@ KeptReplacement& keptReplacement() {
 
 extern "C" {
 
-std::int32_t tcbpkj(const std::int32_t* numgra, std::uint8_t* kanji, std::int32_t* status) {
+KOR_API std::int32_t tcbpkj(const std::int32_t* numgra, std::uint8_t* kanji, std::int32_t* status) KOR_ENTRY {
   return fontQuestion(Question::DoubleByte, numgra, kanji, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbpnf(const std::int32_t* numgra, std::uint8_t* answer, std::int32_t* status) {
+KOR_API std::int32_t tcbpnf(const std::int32_t* numgra, std::uint8_t* answer, std::int32_t* status) KOR_ENTRY {
   return fontQuestion(Question::FontRecord, numgra, answer, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char* text,
+KOR_API std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char* text,
                     std::int32_t* len, std::int32_t* code, std::int32_t* status,
-                    std::size_t textLength) {
+                    std::size_t textLength) KOR_ENTRY {
   *code = 1;
   *status = 0;
   if (*len == 0) return 0;
@@ -145,6 +148,6 @@ std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char
   *len = static_cast<std::int32_t>(n);
   *code = 2;
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

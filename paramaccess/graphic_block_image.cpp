@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -14,11 +15,13 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "formats/block_model.h"
 
 namespace {
 
 constexpr std::int32_t kFamily = kor::kFamilyBlockStore;
-constexpr std::int32_t kGrphblocCode = 163;
+constexpr std::int32_t kGrphblocCode = kor::block::kGrphCode;
 constexpr std::uint8_t kBlockVersion = 2;
 constexpr std::int64_t kBufferBytes = 512;
 
@@ -177,13 +180,13 @@ void build(unsigned char* out, const unsigned char* head, std::int32_t kind,
 
 }  // namespace
 
-extern "C" std::int32_t tcbblg(const std::int32_t* element, const std::int32_t* mode,
+extern "C" KOR_API std::int32_t tcbblg(const std::int32_t* element, const std::int32_t* mode,
                                const void* headRecord, const std::int32_t* kind,
                                const void* leaderRecord, const void* value,
                                const std::int32_t* lineCount, const std::int32_t* elementCounts,
                                const void* lineRecords, const std::int16_t* v,
                                const void* /*further*/, const std::int32_t* symbolCount,
-                               const void* symbolRecords, std::int32_t* status) {
+                               const void* symbolRecords, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (*mode != 1 && *mode != 3) return 0;
   const auto* head = static_cast<const unsigned char*>(headRecord);
@@ -235,4 +238,4 @@ extern "C" std::int32_t tcbblg(const std::int32_t* element, const std::int32_t* 
     return kor::reportFailure(status, kor::kKeepStatus, "PROBLEME MODELE", kFamily, 90,
                               {kor::errInt("ERREUR", hostStatus)});
   return 0;
-}
+} KOR_ENTRY_END

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "context/parameter_set.h"
 
 namespace kor::header {
 

@@ -12,6 +12,10 @@
 #include "blockstore/blockstore.h"
 #include "paramaccess/current_state_layout_table.h"
 #include "paramaccess/paramaccess.h"
+#include "context/parameter_set.h"
+#include "paramaccess/current_state_access.h"
+#include "paramaccess/standard_making_current.h"
+#include "formats/block_model.h"
 
 namespace kor {
 namespace {

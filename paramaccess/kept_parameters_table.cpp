@@ -2,6 +2,7 @@
 // values are carried into the current standard, in list order, five names a
 // row. Entries 57 to 63 (SENCEP to SSOUTE) are also the ones reset alone.
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/element_values_to_standard.h"
 
 namespace kor {
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "paramaccess/attribute_fields.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {
@@ -171,16 +173,16 @@ std::int32_t writeGroup(std::int32_t key, std::int32_t itype, std::int32_t iseg,
 
 extern "C" {
 
-std::int32_t tcbrgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
+KOR_API std::int32_t tcbrgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
                     double* ep, std::int32_t* co, std::int32_t* te, std::int32_t* mark,
-                    std::int32_t* status) {
+                    std::int32_t* status) KOR_ENTRY {
   return kor::readGroup(*key, *itype, *iseg, ep, co, te, mark, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
+KOR_API std::int32_t tcbmgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
                     const double* ep, const std::int32_t* co, const std::int32_t* te,
-                    const std::int32_t* mark, std::int32_t* status) {
+                    const std::int32_t* mark, std::int32_t* status) KOR_ENTRY {
   return kor::writeGroup(*key, *itype, *iseg, *ep, *co, *te, *mark, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

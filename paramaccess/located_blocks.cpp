@@ -2,8 +2,11 @@
 // name, whether the block store's block name cache holds it and for which
 // element, so that a block is located once per element and not once per
 // field.
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 
@@ -53,10 +56,10 @@ std::int32_t locateBlockFor(int entry, std::int32_t element, std::int32_t* statu
 
 }  // namespace kor
 
-extern "C" std::int32_t tcbinl() {
+extern "C" KOR_API std::int32_t tcbinl() KOR_ENTRY {
   for (int entry = 1; entry <= kor::kLocatedBlockCount; ++entry) {
     kor::forgetLocatedBlock(entry);
   }
   for (kor::LocatedBlockEntry& e : kor::gEntries) e.element = 0;
   return 0;
-}
+} KOR_ENTRY_END

@@ -10,27 +10,25 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "paramaccess/field_writes.h"
+#include "blockstore/block_location.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
 
 namespace kor::fw {
 
 namespace {
 
-constexpr std::int32_t kOverblocCode = 161;
-constexpr std::int32_t kHeadCode = 160;
-constexpr std::int32_t kTextContextCode = 166;
+constexpr std::int32_t kOverblocCode = kor::block::kOverCode;
+constexpr std::int32_t kHeadCode = kor::block::kHeadCode;
+constexpr std::int32_t kTextContextCode = kor::block::kTxctCode;
 constexpr std::int32_t kCopyFailed = 110;
 constexpr std::size_t kRecordBytes = ctx::kStandardRecordBytes;
 
-// The override save area, shared by both writers, and the parameter set
-// as it stood before the write.
-unsigned char gSaveArea[kRecordBytes];
-ctx::AnnotationParameterSet gParkedSet;
-// Each writer's working copy of the record.
+// Each writer's working copy of the record (scratch between the copies in
+// and out of the repack's own save area).
 unsigned char gListCopy[kRecordBytes];
 unsigned char gValueCopy[kRecordBytes];
-
-// The items holding the shaping fields, as they stood before the write.
-KeptItem gKept[2];
 
 std::string_view copyMessage(Writer w) {
   return w == Writer::kList ? "ERREUR CRCCOP TCBMTE" : "ERREUR CRCCOP TCBMUE";
@@ -40,11 +38,18 @@ std::string_view copyMessage(Writer w) {
 
 std::int32_t OverrideRepack::begin(std::int32_t element, std::int32_t* status) {
   element_ = element;
+  status_ = status;
   std::int32_t type = 0, subtype = 0;
   if (lectyp(&element, &type, &subtype) == 0 && (type == 37 || type == 98) && subtype == 3) return 0;
   std::int32_t code = kOverblocCode, address = 0, length = 0;
   if (adres1(&element, &code, &address, &length) != 0)
     return reportDirect(status, "ERREUR ADRES1", kCopyFailed);
+  // Whatever fails from here on leaves these items as they are now.
+  keptOk_[0] = keepItem(element, kOverblocCode, &kept_[0]);
+  keptOk_[1] = keepItem(element, kHeadCode, &kept_[1]);
+  keptOk_[2] = keepItem(element, kTextContextCode, &kept_[2]);
+  parkedSet_ = ctx::parameterSet();
+  parked_ = true;
   if (length <= 2) {
     // No image yet: pack one from the parameter set as it stands, so that
     // the unpacking below finds an image that agrees with the header.
@@ -55,13 +60,9 @@ std::int32_t OverrideRepack::begin(std::int32_t element, std::int32_t* status) {
   const std::int32_t out = 1, bytes = static_cast<std::int32_t>(kRecordBytes);
   std::int64_t unused = 0;
   std::int32_t own = 0;
-  gParkedSet = ctx::parameterSet();
-  if (tcbica(&out, copy, &unused, &own) != 0 || crccop(copy, &bytes, gSaveArea) != 0)
+  if (tcbica(&out, copy, &unused, &own) != 0 || crccop(copy, &bytes, saveArea_) != 0)
     return writer_ == Writer::kList ? reportDirect(status, copyMessage(writer_), kCopyFailed)
                                     : reportInArea(status, copyMessage(writer_), kCopyFailed);
-  parked_ = true;
-  keptBlocks_ = keepItem(element, kHeadCode, &gKept[0]);
-  keptBlocks_ = keepItem(element, kTextContextCode, &gKept[1]) && keptBlocks_;
   if (tcbec2(status) != 0 || *status > 0)
     return reportDirect(status, "ERREUR TCBEC2", kCalleeFailed, {errInt("PARAM", *status)});
   const std::int32_t one = 1;
@@ -72,6 +73,7 @@ std::int32_t OverrideRepack::begin(std::int32_t element, std::int32_t* status) {
 
 std::int32_t OverrideRepack::finish(std::int32_t* status) {
   if (!parked_) return 0;
+  status_ = status;
   if (tcbcmp(&element_, status) != 0 || *status > 0)
     return writer_ == Writer::kList
                ? reportDirect(status, "ERREUR TCBCMP", kCalleeFailed, {errInt("PARAM", *status)})
@@ -81,24 +83,28 @@ std::int32_t OverrideRepack::finish(std::int32_t* status) {
   const std::int32_t in = 3, bytes = static_cast<std::int32_t>(kRecordBytes);
   std::int64_t unused = 0;
   std::int32_t own = 0;
-  if (crccop(gSaveArea, &bytes, copy) != 0)
+  if (crccop(saveArea_, &bytes, copy) != 0)
     return writer_ == Writer::kList ? reportDirect(status, copyMessage(writer_), kCopyFailed)
                                     : reportInArea(status, copyMessage(writer_), kCopyFailed);
   tcbica(&in, copy, &unused, &own);
-  ctx::parameterSet() = gParkedSet;
+  ctx::parameterSet() = parkedSet_;
   parked_ = false;
   return 0;
 }
 
 void OverrideRepack::restoreBlocks() {
-  if (!keptBlocks_) return;
-  for (const KeptItem& kept : gKept) putItemBack(element_, kept);
+  std::int32_t refused = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (!keptOk_[i]) continue;
+    if (putItemBack(element_, kept_[i]) != 0) refused = kept_[i].code;
+  }
+  if (refused != 0 && status_ != nullptr)
+    reportDirect(status_, "ERREUR MODDES", kCalleeFailed, {errInt("CODE", refused)});
 }
 
 OverrideRepack::~OverrideRepack() {
-  if (!parked_) return;
   if (!packed_) restoreBlocks();
-  ctx::parameterSet() = gParkedSet;
+  if (parked_) ctx::parameterSet() = parkedSet_;
 }
 
 }  // namespace kor::fw

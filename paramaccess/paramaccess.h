@@ -21,125 +21,23 @@ extern "C" {
 // filled without resetting the record. "PARAMETRE INEXISTANT" (130), result
 // 1, for an unknown name. STATUS is neither set nor cleared.
 std::int32_t tcbdic(const char* name, std::int32_t* type, std::int32_t* count, char* keyword,
-                    std::int32_t* status, std::size_t nameLength, std::size_t keywordLength);
+                    std::int32_t* status, std::size_t nameLength, std::size_t keywordLength) noexcept;
 // Empties the located-block cache; result 0.
-std::int32_t tcbinl();
+std::int32_t tcbinl() noexcept;
 // Number of occurrences of an array field of ELEMENT: all of them (tcbupx)
 // or the rows x longest row that hold them (tcbupy). NAME is LIBTXT, LTPLAT,
 // LXYLAT, LCASEG, LPTGAP, LXYLAC, LREELM or (tcbupx only) LPTINT.
 std::int32_t tcbupx(const std::int32_t* element, const char* name, std::int32_t* dim,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tcbupy(const std::int32_t* element, const char* name, std::int32_t* dim,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // One field of every text-line element of ELEMENT's TXCTBLOC: LREELM (all
 // references), LNBGRP (group counts), LVADEY (vertical offsets, real64) or,
 // for any other name, the frame numbers LNOCAD; int32 values otherwise. At
 // most kTextLineValuesMax values are delivered.
 std::int32_t tcbve1(const std::int32_t* element, const char* name, std::int32_t* nval,
-                    void* buf, std::int32_t* status, std::size_t nameLength);
+                    void* buf, std::int32_t* status, std::size_t nameLength) noexcept;
 }
-
-namespace kor {
-
-// ---- Field dictionary --------------------------------------------------
-inline constexpr int kFieldRowCount = 241;
-inline constexpr int kFieldPathCount = 97;
-inline constexpr int kFieldPathMaxLevels = 5;
-
-struct FieldPathLevel {
-  char node[9];  // node name of the block description, without padding
-  std::int16_t index;  // occurrence; 0 is supplied by the caller
-};
-struct FieldPath {
-  char keyword[9];
-  std::int16_t levels;
-  FieldPathLevel level[kFieldPathMaxLevels];
-};
-
-// Switches of a row.
-inline constexpr std::uint8_t kFieldPathRead = 1;  // read by path even for one index
-inline constexpr std::uint8_t kFieldResize = 2;    // a write may resize the block's item
-
-struct FieldRow {
-  char name[7];
-  std::int16_t count;  // 0: an array field addressed by occurrence
-  std::int32_t type;   // value type code
-  std::uint8_t path;   // index into kFieldPaths
-  std::uint8_t switches;
-};
-extern const FieldPath kFieldPaths[kFieldPathCount];
-extern const FieldRow kFieldRows[kFieldRowCount];
-
-// Row `row` (1..241) of the dictionary; nullptr outside.
-const FieldRow* fieldRow(int row);
-inline const FieldPath& fieldPathOf(const FieldRow& row) { return kFieldPaths[row.path]; }
-
-// Row number of a six-character name (binary search as the lookup does it),
-// 0 when the name is unknown. No side effect.
-int findFieldRow(const char* name, std::size_t nameLength);
-
-// ---- Field path record -------------------------------------------------
-inline constexpr int kFieldPathNodes = 8;
-struct FieldPathRecord {
-  char text[24];
-  char nodes[kFieldPathNodes][8];  // node name of path level j at j - 1
-  std::int32_t occurrenceCount;
-  std::int32_t textLength;         // 24
-  // path[0] is the level count, path[j] the occurrence index of level j:
-  // the list form the path access takes.
-  std::int16_t path[1 + kFieldPathNodes];
-  std::int16_t elementParameter;
-};
-FieldPathRecord& fieldPathRecord();
-// Back to its empty state: blanks, counts and indices 0, text length 24.
-void resetFieldPath();
-
-// The field lookup inside every L-name accessor: finds NAME, fills the path
-// part of the field path record and answers 0 with the row number in *row;
-// reports "PARAMETRE INEXISTANT" (130) and answers 1 for an unknown name,
-// STATUS as it was.
-std::int32_t lookupField(const char* name, std::size_t nameLength, int* row,
-                         std::int32_t* status);
-
-// ---- Located-block cache -----------------------------------------------
-enum LocatedBlock : int {
-  kLocatedHead = 1,
-  kLocatedRepr = 2,
-  kLocatedGrph = 3,
-  kLocatedValu = 4,
-  kLocatedText = 5,
-  kLocatedTxct = 6,
-  kLocatedModl = 7,
-};
-inline constexpr int kLocatedBlockCount = 7;
-struct LocatedBlockEntry {
-  std::uint8_t located;  // logical
-  std::int32_t element;
-};
-// Entry 1..7 as it stands ({0, 0} outside).
-LocatedBlockEntry locatedBlockEntry(int entry);
-// The block keyword of an entry (eight characters), nullptr outside 1..7.
-const char* locatedBlockKeyword(int entry);
-// Clears the located flag of one entry (a block of the element may have
-// moved); entries outside 1..7 are ignored.
-void forgetLocatedBlock(int entry);
-// Makes sure the entry's block is located for ELEMENT: nothing when the
-// entry already names it, else tctloc(ELEMENT, keyword, keyword, 1) and, on
-// success, the entry records ELEMENT. Answers tctloc's result (1 for an
-// entry outside 1..7); STATUS is tctloc's status.
-std::int32_t locateBlockFor(int entry, std::int32_t element, std::int32_t* status);
-
-// Kind sets of the text-line elements (LTYELM). An element of the
-// text-line element kind set (3, 8-19, 22, 27-39, 41, 42) has a stored group
-// count LNBGRP and that many references; one of the single-reference kind
-// set (1, 2, 4-7, 20, 21, 23-26, 40, 43-51) has exactly one reference.
-bool isTextLineGroupKind(std::uint32_t kind);
-bool isSingleReferenceKind(std::uint32_t kind);
-
-// Largest number of values tcbve1 delivers into its caller's buffer.
-inline constexpr int kTextLineValuesMax = 512;
-
-}  // namespace kor
 
 // ==== Reading block fields by name =========================================
 // Reads of annotation fields by L-name: in place through the block's layout
@@ -152,21 +50,21 @@ extern "C" {
 // field) into BUF, each of the width of TYPE; NOUT the number delivered.
 std::int32_t tcbrte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nwant, void* buf, std::int32_t* nout,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // As tcbrte, with GRAPH(i) the graphic description of text value i.
 std::int32_t tcbrtk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nwant, const std::int32_t* graph, void* buf,
-                    std::int32_t* nout, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* nout, std::int32_t* status, std::size_t nameLength) noexcept;
 // One value addressed by NBDIM indices, IDX(1) the innermost.
 std::int32_t tcbrue(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, void* buf,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // The characters of sub-text IDX(1) (NAME LIBTXT) in the font kind of GRAPH;
 // NCHAR the number delivered, at most the length of BUF.
 std::int32_t tcbruk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx,
                     const std::int32_t* graph, char* buf, std::int32_t* nchar,
-                    std::int32_t* status, std::size_t nameLength, std::size_t bufLength);
+                    std::int32_t* status, std::size_t nameLength, std::size_t bufLength) noexcept;
 }
 
 // ==== Writing block fields by name =========================================
@@ -185,23 +83,23 @@ extern "C" {
 // fields of two or three supplied levels); otherwise unchanged.
 std::int32_t tcbmte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, std::int32_t* nout, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 // NGIVEN sub-texts of TEXTBLOC, GRAPH(i) the graphic description of text i.
 std::int32_t tcbmtk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* buf, const std::int32_t* graph, std::int32_t* nout,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // One value addressed by NBDIM indices, IDX(1) the innermost.
 std::int32_t tcbmue(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 // As tcbmue, without the override repack.
 std::int32_t tcbmie(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 // One sub-text IDX(1) of TEXTBLOC with its graphic description GRAPH.
 std::int32_t tcbmuk(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nbdim, const std::int32_t* idx, const void* buf, const std::int32_t* graph,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 }
 
 // ==== Current-state and standard parameters by name ========================
@@ -213,27 +111,27 @@ std::int32_t tcbmuk(const std::int32_t* element, const char* name, const std::in
 extern "C" {
 std::int32_t tcbrtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* wanted, void* values, std::int32_t* count,
-                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tcbrtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* wanted, const std::int32_t* graphics, void* values,
                     std::int32_t* count, std::int32_t* kind, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 std::int32_t tcbruu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* nindices, const std::int32_t* indices, void* value,
-                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* kind, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tcbmtu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* given, const void* values, std::int32_t* count,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tcbmtj(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* given, const void* values, const std::int32_t* graphics,
-                    std::int32_t* count, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tcbmuu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* nindices, const std::int32_t* indices, const void* value,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // As tcbmuu, without the value checks.
 std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* nindices, const std::int32_t* indices, const void* value,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // Checks every value first and writes nothing when one is refused: FIRST
 // receives the index (from 1) of the first refused value, LOW and HIGH the
 // bounds of the last one refused as out of range (4 bytes for an integer
@@ -241,31 +139,8 @@ std::int32_t tcbmuv(const std::int32_t* mode, const char* name, const std::int32
 std::int32_t tcbmgu(const std::int32_t* mode, const char* name, const std::int32_t* type,
                     const std::int32_t* given, const void* values, std::int32_t* count,
                     void* low, void* high, std::int32_t* first, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 }
-
-#include <string_view>
-
-namespace kor {
-
-// One row of the current-state record's layout: occurrence 1 at `offset`
-// (0-based byte), `count` occurrences `step` bytes apart (step 0 for one).
-struct CurrentStateField {
-  const char* name;
-  std::uint16_t offset;
-  std::uint8_t type;
-  std::uint8_t count;
-  std::uint8_t step;
-};
-// The layout itself: kCurrentStateLayout, paramaccess/current_state_layout_table.h.
-inline constexpr int kCurrentStateFieldCount = 171;
-
-// The flat occurrence of a U-name addressed by two indices (i, j): the
-// name's row length times (j - 1) plus i; 0 for a name without a two-index
-// layout.
-std::int32_t twoIndexOccurrence(std::string_view name, std::int32_t i, std::int32_t j);
-
-}  // namespace kor
 
 // ==== Element override parameters ==========================================
 // An S-parameter as it applies to one annotation: the element's own value
@@ -279,7 +154,7 @@ extern "C" {
 // parameter, 1 for a general one (read all the same).
 std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nwant, void* values, std::int32_t* count, std::int32_t* kind,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // Writes the element's own value of occurrences 1..min(NGIVEN, count) of an
 // element parameter and packs its OVERBLOC again. Refused for a general
 // parameter, for an occurrence that the packing would not keep for this
@@ -287,24 +162,24 @@ std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::in
 // taken only from a text TYPE of the parameter's width.
 std::int32_t tcbmto(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* values, std::int32_t* count,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 // As tcbmto, the element's standard number mapped through MAP.
 std::int32_t tcbito(const std::int32_t* element, const std::int32_t* map, const char* name,
                     const std::int32_t* type, const std::int32_t* ngiven, const void* values,
-                    std::int32_t* count, std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* count, std::int32_t* status, std::size_t nameLength) noexcept;
 // Takes the element's header copy again and packs the annotation parameter
 // set, as the caller left it, into the element's OVERBLOC.
-std::int32_t tcbcmp(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbcmp(const std::int32_t* element, std::int32_t* status) noexcept;
 // As tcbcmp with the header copy taken with ENTITYKEY (for -99) and the
 // parameter set's record replaced by RECORD's 6256 bytes after its 8-byte tag.
 std::int32_t tcbcmu(const std::int32_t* element, const std::int64_t* entityKey,
-                    const unsigned char* record, std::int32_t* status);
+                    const unsigned char* record, std::int32_t* status) noexcept;
 // Copies a 6256-byte standard record into the annotation parameter set.
 // STATUS is not written.
-std::int32_t tcbboe(const unsigned char* record, std::int32_t* status);
+std::int32_t tcbboe(const unsigned char* record, std::int32_t* status) noexcept;
 // Gives the element the current standard (the saved standard image) as its
 // own values; refused when no standard image was saved.
-std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* unused, std::int32_t* status);
+std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* unused, std::int32_t* status) noexcept;
 }
 
 // ==== Line group and symbol attributes =====================================
@@ -317,86 +192,45 @@ std::int32_t tcbcov(const std::int32_t* element, const std::int32_t* unused, std
 extern "C" {
 std::int32_t tcbrgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
                     double* ep, std::int32_t* co, std::int32_t* te, std::int32_t* mark,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 std::int32_t tcbmgr(const std::int32_t* key, const std::int32_t* itype, const std::int32_t* iseg,
                     const double* ep, const std::int32_t* co, const std::int32_t* te,
-                    const std::int32_t* mark, std::int32_t* status);
+                    const std::int32_t* mark, std::int32_t* status) noexcept;
 // OWNTY 1 when the type is the symbol's own, 2 the standard's.
 std::int32_t tcbrgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* ownty,
                     std::int32_t* typsym, double* ep, std::int32_t* co, std::int32_t* te,
-                    double* lo, double* an, double* ec, std::int32_t* status);
+                    double* lo, double* an, double* ec, std::int32_t* status) noexcept;
 // TYPSYM 14 is handed back as 3, the type whose standard attributes it takes.
 std::int32_t tcbmgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* typsym,
                     const double* ep, const std::int32_t* co, const std::int32_t* te,
-                    const double* lo, const double* an, const double* ec, std::int32_t* status);
+                    const double* lo, const double* an, const double* ec, std::int32_t* status) noexcept;
 }
 
-
 // ==== Text-line element record =============================================
-// One text-line element of an annotation's TXCTBLOC in unpacked form: the
-// element-link record. tcbrli fills it, resolving every graphic attribute
-// that is not the element's own to the standard's value; tcbmli stores it
-// back, setting the own-value bits and writing only the values that differ.
-namespace kor {
-struct ElementLink {
-  double offsetX;
-  double offsetY;
-  std::int16_t frameFlag1;  // 1 clear, 2 set
-  std::int16_t frameFlag2;
-  std::int16_t working[4];  // the element interface's own words, not stored
-  std::int16_t attach[4];   // the attach digits a, b, c, d (1..3)
-  std::int16_t graphicFlag3;
-  std::int16_t attachFlag;
-  std::int16_t frameNumber;  // 0: no frame
-  std::int16_t frameColour;
-  float frameThickness;
-  std::int16_t frameInnerColour;
-  std::int16_t frameLineType;
-  std::int32_t underline;  // 1 off, 2 on
-  std::int32_t overline;
-  float emphasisThickness;
-  std::int32_t strikeThrough;
-  std::int16_t emphasisColour;
-  std::int16_t emphasisLineType;
-  std::int16_t elementColour;
-  std::int16_t elementLineType;
-  float elementThickness;
-};
-static_assert(sizeof(ElementLink) == 80, "the element-link record is 80 bytes without padding");
-// The program-wide element-link record.
-ElementLink& elementLink();
-
-// LACELX of four attach digits (each 1..3) and the attach flag (2 set), and
-// back. The combination a = 0, b = c = d = 1 stands for LACELX 0, no attach
-// code; packAttach answers -1 for any other digit outside 1..3.
-std::int32_t packAttach(const std::int16_t (&digits)[4], std::int16_t attachFlag);
-void unpackAttach(std::uint8_t lacelx, std::int16_t (&digits)[4], std::int16_t* attachFlag);
-}  // namespace kor
 
 extern "C" {
 // RECORD: an 80-byte element-link record, copied from the program-wide one.
 std::int32_t tcbrli(const std::int32_t* key, const std::int32_t* n, void* record,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 std::int32_t tcbmli(const std::int32_t* key, const std::int32_t* n, const void* record,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 }
-
 
 // ==== Font kind and double-byte texts ======================================
 extern "C" {
 
 // Whether the font of graphic description NUMGRA is double-byte (KANJI true,
 // all bits set). Loads the standards first when they are not loaded.
-std::int32_t tcbpkj(const std::int32_t* numgra, std::uint8_t* kanji, std::int32_t* status);
+std::int32_t tcbpkj(const std::int32_t* numgra, std::uint8_t* kanji, std::int32_t* status) noexcept;
 // Whether the font-record lookup gives the font of NUMGRA a kind whose bit 0
 // is clear.
-std::int32_t tcbpnf(const std::int32_t* numgra, std::uint8_t* answer, std::int32_t* status);
+std::int32_t tcbpnf(const std::int32_t* numgra, std::uint8_t* answer, std::int32_t* status) noexcept;
 // A text moving from graphic description GRA_OLD to GRA_NEW: when the two
 // fonts differ in kind the text becomes a single asterisk in the new kind
 // (CODE 2), else it is left as it is (CODE 1). The text's length follows.
 std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char* text,
                     std::int32_t* len, std::int32_t* code, std::int32_t* status,
-                    std::size_t textLength);
+                    std::size_t textLength) noexcept;
 
 }  // extern "C"
 
@@ -410,14 +244,14 @@ std::int32_t tcbtgj(const std::int32_t* graOld, const std::int32_t* graNew, char
 extern "C" {
 std::int32_t tcbrns(const std::int32_t* number, const char* name, char* text8,
                     std::int32_t* type, std::int32_t* nb, void* value, std::int32_t* status,
-                    std::size_t nameLength, std::size_t text8Length);
+                    std::size_t nameLength, std::size_t text8Length) noexcept;
 std::int32_t tcbrps(const char* standard, const char* name, char* text8, std::int32_t* type,
                     std::int32_t* nb, void* value, std::int32_t* status,
-                    std::size_t standardLength, std::size_t nameLength, std::size_t text8Length);
+                    std::size_t standardLength, std::size_t nameLength, std::size_t text8Length) noexcept;
 std::int32_t tcbris(const char* standard, const char* name, char* text8,
                     const std::int32_t* element, std::int32_t* type, std::int32_t* nb,
                     void* value, std::int32_t* status, std::size_t standardLength,
-                    std::size_t nameLength, std::size_t text8Length);
+                    std::size_t nameLength, std::size_t text8Length) noexcept;
 }
 
 // ==== Current-state element ================================================
@@ -429,34 +263,16 @@ std::int32_t tcbris(const char* standard, const char* name, char* text8,
 extern "C" {
 // The element: the first 202/2 element of the current set, else of the
 // model; 0 when there is none. Result 0.
-std::int32_t tcbaec(std::int32_t* element);
+std::int32_t tcbaec(std::int32_t* element) noexcept;
 // As tcbaec; NEW true when an element was found whose item 170 the host
 // gives at address 0.
-std::int32_t tcbaec2(std::int32_t* element, std::uint8_t* isNew);
+std::int32_t tcbaec2(std::int32_t* element, std::uint8_t* isNew) noexcept;
 // With FLAG 1: OP 1 reads the kept number into NUMBER, OP 2 keeps NUMBER.
-std::int32_t tcbcom(const std::int32_t* op, const std::int32_t* flag, std::int32_t* number);
-std::int32_t tcbect(std::int32_t* status);
-std::int32_t tcbec2(std::int32_t* status);
-std::int32_t tcbuce(std::int32_t* status);
+std::int32_t tcbcom(const std::int32_t* op, const std::int32_t* flag, std::int32_t* number) noexcept;
+std::int32_t tcbect(std::int32_t* status) noexcept;
+std::int32_t tcbec2(std::int32_t* status) noexcept;
+std::int32_t tcbuce(std::int32_t* status) noexcept;
 }
-
-namespace kor {
-
-inline constexpr std::int32_t kCurrentStateType = 202;
-inline constexpr std::int32_t kCurrentStateSubtype = 2;
-inline constexpr std::int32_t kCurrentStateWords = 298;
-inline constexpr std::int32_t kStandardItemWords = 782;
-
-// The kept current-state element when it still is a 202/2 element; else the
-// element searched (tcbaec), whose number is then kept. 0 when none exists.
-std::int32_t currentStateElement();
-// The element's item of data code CODE when the host hands it out whole:
-// its first byte in `data`, null when it is missing, at address 0, shorter
-// than WORDS or outside `data`. ITEMWORDS receives the host's length.
-unsigned char* currentStateItem(std::int32_t element, std::int32_t code, std::int32_t words,
-                                std::int32_t* itemWords);
-
-}  // namespace kor
 
 // ==== Element block creation and header ====================================
 // The element services of annotation creation. The header record is the
@@ -466,27 +282,26 @@ extern "C" {
 // flag (LEXOVE, LEXREP, LEXGRA, LEXVAL, LEXTOL, LEXTEX, LEXLIB, LEXSYS) is
 // 2; NBLOCKS = 1 + the number of flags equal to 2.
 std::int32_t tcbcbe(const std::int32_t* flags, const std::int32_t* subtype, std::int32_t* nblocks,
-                    std::int32_t* element, std::int32_t* status);
+                    std::int32_t* element, std::int32_t* status) noexcept;
 // CODE 1: RECORD = the default header record, its LVMECA the header code of
 // VERSION. CODE 2: RECORD written into ELEMENT's HEADBLOC, keeping the
 // block's existence flags; the override block is packed again when a byte
 // that shapes it changes.
 std::int32_t tcbhea(const std::int32_t* element, const std::int32_t* code, unsigned char* record,
-                    const std::int32_t* version, std::int32_t* status);
+                    const std::int32_t* version, std::int32_t* status) noexcept;
 // Removes entry INDIC of counted array KIND (1 symbols, 2 values, 3
 // tolerances, 4 text-line elements, 5 texts, 6 text files, 7 and 8 the
 // representation's two lists, 9 system members); the last entry is only
 // counted out.
 std::int32_t tcbdix(const std::int32_t* element, const std::int32_t* kind,
-                    const std::int32_t* indic, std::int32_t* status);
+                    const std::int32_t* indic, std::int32_t* status) noexcept;
 // MATCH (logical byte) whether TYPE and SUBTYPE fall under search kind
 // SEARCH; TYPE below 1 with SUBTYPE 0 asks the host for ELEMENT's.
 std::int32_t tcbtst(const std::int32_t* element, const std::int32_t* search, std::int32_t* type,
-                    std::int32_t* subtype, std::uint8_t* match, std::int32_t* status);
+                    std::int32_t* subtype, std::uint8_t* match, std::int32_t* status) noexcept;
 // FLAG = 0.
-std::int32_t tcbttb(std::int32_t* flag);
+std::int32_t tcbttb(std::int32_t* flag) noexcept;
 }
-
 
 // ==== Initial block images and description comparison =====================
 // The graphic block of an annotation element written whole, the comparison
@@ -504,23 +319,23 @@ std::int32_t tcbblg(const std::int32_t* element, const std::int32_t* mode, const
                     const std::int32_t* lineCount, const std::int32_t* elementCounts,
                     const void* lineRecords, const std::int16_t* v, const void* further,
                     const std::int32_t* symbolCount, const void* symbolRecords,
-                    std::int32_t* status);
+                    std::int32_t* status) noexcept;
 // Compares IMAGE (328 bytes) with entry NUMBER of FAMILY (1 frames, 2 number
 // formats, 3 graphics, 4 and 5 tolerances): NAME (16 characters) the entry's
 // name, FLAG 1 when the entry's status byte has bit 6 set and bit 7 clear,
 // else 2, EQUAL true (255) when the two describe the same thing.
 std::int32_t tcbibt(const std::int32_t* family, const void* image, const std::int32_t* number,
                     char* name, std::int32_t* flag, std::uint8_t* equal, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 // The family comparers (frames, number formats, graphics, tolerances).
-std::int32_t tcbibe(const void* image1, const void* image2, std::uint8_t* equal);
-std::int32_t tcbibn(const void* image1, const void* image2, std::uint8_t* equal);
-std::int32_t tcbibg(const void* image1, const void* image2, std::uint8_t* equal);
-std::int32_t tcbibz(const void* image1, const void* image2, std::uint8_t* equal);
+std::int32_t tcbibe(const void* image1, const void* image2, std::uint8_t* equal) noexcept;
+std::int32_t tcbibn(const void* image1, const void* image2, std::uint8_t* equal) noexcept;
+std::int32_t tcbibg(const void* image1, const void* image2, std::uint8_t* equal) noexcept;
+std::int32_t tcbibz(const void* image1, const void* image2, std::uint8_t* equal) noexcept;
 // Adds item 3 (three words from DATA3) and item 2 (LENGTH2 words from DATA2)
 // to ELEM.
 std::int32_t tcbcrv(const std::int32_t* element, const std::int32_t* length2, const void* data2,
-                    const void* data3, std::int32_t* status);
+                    const void* data3, std::int32_t* status) noexcept;
 }
 
 // ==== Carrying element values into the current standard ===================
@@ -530,16 +345,10 @@ std::int32_t tcbcrv(const std::int32_t* element, const std::int32_t* length2, co
 // keeps the listed S-parameters at the standard's own values, tcbad1 only
 // resets entries 57 to 63 of the list in the current standard.
 extern "C" {
-std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status);
-std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status);
-std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status);
+std::int32_t tcbadd(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcbmod(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcbad1(const std::int32_t* element, std::int32_t* status) noexcept;
 }
-
-namespace kor {
-inline constexpr int kKeptParameterCount = 123;
-// The kept-parameter list: six-character S-names, in list order.
-extern const char* const kKeptParameters[kKeptParameterCount];
-}  // namespace kor
 
 // ==== Making a standard current ============================================
 // tcbcus creates the current-state element (type 202, subtype 2) in the
@@ -548,29 +357,11 @@ extern const char* const kKeptParameters[kKeptParameterCount];
 // a standard's base standard; tcbxfs finds a loaded standard by name
 // (FOUND 2 and its number, else FOUND 1 and 0; result always 0).
 extern "C" {
-std::int32_t tcbcus(const char* name, std::int32_t* status, std::size_t nameLength);
-std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLength);
+std::int32_t tcbcus(const char* name, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t tcbxfs(const char* name, std::int32_t* found, std::int32_t* index,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 }
-
-namespace kor {
-
-// The 2384 bytes of the CURSTATE item of a new current-state element.
-const unsigned char* initialCurrentStateRecord();
-
-// Descriptions that tcbcu2 chooses for a base standard: the number formats
-// of UNMFAF (1, 1), (2, 1), (1, 2), (2, 2) and the tolerance description of
-// both UNMDTE occurrences (16-character names once blank-padded).
-struct BaseStandardDescriptions {
-  const char* base;
-  const char* numberFormats[4];
-  const char* tolerance;
-};
-inline constexpr int kBaseStandardCount = 4;
-extern const BaseStandardDescriptions kBaseStandardDescriptions[kBaseStandardCount];
-
-}  // namespace kor
 
 // ==== Text-line element reference writes ===================================
 extern "C" {
@@ -579,10 +370,10 @@ extern "C" {
 // NAME and COUNT are not used; ROW is the dictionary row of LREELM.
 std::int32_t tcbve4(const std::int32_t* element, const char* name, const std::int32_t* count,
                     const std::int16_t* refs, const std::int32_t* row, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 // Writes the NREF references (low 16 bits of each int32) of text-line
 // element ELEM; NREF must equal the element's group count.
 std::int32_t tcbve5(const std::int32_t* element, const char* name, const std::int32_t* nref,
                     const std::int32_t* elem, const std::int32_t* refs, std::int32_t* status,
-                    std::size_t nameLength);
+                    std::size_t nameLength) noexcept;
 }

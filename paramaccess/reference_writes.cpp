@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/failure_report.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {
@@ -67,9 +69,9 @@ std::int32_t writeReference(std::int32_t element, std::int32_t occurrence, std::
 }  // namespace
 }  // namespace kor
 
-extern "C" std::int32_t tcbve4(const std::int32_t* element, const char*, const std::int32_t*,
+extern "C" KOR_API std::int32_t tcbve4(const std::int32_t* element, const char*, const std::int32_t*,
                                const std::int16_t* refs, const std::int32_t* row,
-                               std::int32_t* status, std::size_t) {
+                               std::int32_t* status, std::size_t) KOR_ENTRY {
   using namespace kor;
   resetFieldPath();
   *status = 0;
@@ -89,12 +91,12 @@ extern "C" std::int32_t tcbve4(const std::int32_t* element, const char*, const s
         return 1;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbve5(const std::int32_t* element, const char* name,
+extern "C" KOR_API std::int32_t tcbve5(const std::int32_t* element, const char* name,
                                const std::int32_t* nref, const std::int32_t* elem,
                                const std::int32_t* refs, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   using namespace kor;
   resetFieldPath();
   *status = 0;
@@ -126,4 +128,4 @@ extern "C" std::int32_t tcbve5(const std::int32_t* element, const char* name,
                        status) != 0)
       return 1;
   return 0;
-}
+} KOR_ENTRY_END

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -14,6 +15,11 @@
 #include "host/syrcom.h"
 #include "paramaccess/error_recording.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/block_location.h"
+#include "context/standards_table.h"
+#include "paramaccess/current_state_element.h"
+#include "paramaccess/field_dictionary.h"
+#include "paramaccess/standard_making_current.h"
 
 using namespace kor;
 
@@ -67,7 +73,7 @@ std::int32_t writeNameOfStandard(const char* name, std::int32_t* status) {
 
 extern "C" {
 
-std::int32_t tcbcus(const char* name, std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbcus(const char* name, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   *status = 0;
   char wanted[kNameBytes];
   copyFixed(wanted, kNameBytes, std::string_view(name, nameLength));
@@ -126,9 +132,9 @@ std::int32_t tcbcus(const char* name, std::int32_t* status, std::size_t nameLeng
     return recordFailure(status, kCalleeFailed);
   keep(element);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLength) {
+KOR_API std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
   *status = 0;
   char standard[kNameBytes], base[kNameBytes];
   copyFixed(base, kNameBytes, "");
@@ -171,10 +177,10 @@ std::int32_t tcbcu2(const char* name, std::int32_t* status, std::size_t nameLeng
   if (tcbmtu(&mode, "UNMDTE", &type, &two, numbers, &count, status, 6) != 0)
     return reportFailure(status, kKeepStatus, "ERREUR TCBMTU", kFamilyBlockStore, kCalleeFailed);
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbxfs(const char* name, std::int32_t* found, std::int32_t* index,
-                    std::int32_t* /*status*/, std::size_t nameLength) {
+KOR_API std::int32_t tcbxfs(const char* name, std::int32_t* found, std::int32_t* index,
+                    std::int32_t* /*status*/, std::size_t nameLength) KOR_ENTRY {
   resetFieldPath();
   *found = 1;
   *index = 0;
@@ -186,6 +192,6 @@ std::int32_t tcbxfs(const char* name, std::int32_t* found, std::int32_t* index,
     *index = k;
   }
   return 0;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

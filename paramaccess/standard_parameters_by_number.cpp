@@ -3,11 +3,16 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "paramaccess/paramaccess.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 using namespace kor;
 
@@ -108,26 +113,26 @@ std::int32_t readBody(Form form, const std::int32_t* number, const char* standar
 
 extern "C" {
 
-std::int32_t tcbrns(const std::int32_t* number, const char* name, char* text8,
+KOR_API std::int32_t tcbrns(const std::int32_t* number, const char* name, char* text8,
                     std::int32_t* type, std::int32_t* nb, void* value, std::int32_t* status,
-                    std::size_t nameLength, std::size_t text8Length) {
+                    std::size_t nameLength, std::size_t text8Length) KOR_ENTRY {
   return readBody(Form::kNumber, number, nullptr, 0, name, nameLength, text8, text8Length,
                   nullptr, type, nb, value, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbrps(const char* standard, const char* name, char* text8, std::int32_t* type,
+KOR_API std::int32_t tcbrps(const char* standard, const char* name, char* text8, std::int32_t* type,
                     std::int32_t* nb, void* value, std::int32_t* status,
-                    std::size_t standardLength, std::size_t nameLength, std::size_t text8Length) {
+                    std::size_t standardLength, std::size_t nameLength, std::size_t text8Length) KOR_ENTRY {
   return readBody(Form::kName, nullptr, standard, standardLength, name, nameLength, text8,
                   text8Length, nullptr, type, nb, value, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbris(const char* standard, const char* name, char* text8,
+KOR_API std::int32_t tcbris(const char* standard, const char* name, char* text8,
                     const std::int32_t* element, std::int32_t* type, std::int32_t* nb,
                     void* value, std::int32_t* status, std::size_t standardLength,
-                    std::size_t nameLength, std::size_t text8Length) {
+                    std::size_t nameLength, std::size_t text8Length) KOR_ENTRY {
   return readBody(Form::kElement, nullptr, standard, standardLength, name, nameLength, text8,
                   text8Length, element, type, nb, value, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

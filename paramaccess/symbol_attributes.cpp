@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "paramaccess/attribute_fields.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {
@@ -295,9 +297,9 @@ std::int32_t writeSymbol(Symbol& s, std::int32_t* typsym, const double (&given)[
 
 extern "C" {
 
-std::int32_t tcbrgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* ownty,
+KOR_API std::int32_t tcbrgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* ownty,
                     std::int32_t* typsym, double* ep, std::int32_t* co, std::int32_t* te,
-                    double* lo, double* an, double* ec, std::int32_t* status) {
+                    double* lo, double* an, double* ec, std::int32_t* status) KOR_ENTRY {
   kor::Symbol s;
   s.key = *key;
   s.isym = *isym;
@@ -310,17 +312,17 @@ std::int32_t tcbrgy(const std::int32_t* key, const std::int32_t* isym, std::int3
   *an = v[kor::kAn];
   *ec = v[kor::kEc];
   return 0;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* typsym,
+KOR_API std::int32_t tcbmgy(const std::int32_t* key, const std::int32_t* isym, std::int32_t* typsym,
                     const double* ep, const std::int32_t* co, const std::int32_t* te,
-                    const double* lo, const double* an, const double* ec, std::int32_t* status) {
+                    const double* lo, const double* an, const double* ec, std::int32_t* status) KOR_ENTRY {
   kor::Symbol s;
   s.key = *key;
   s.isym = *isym;
   const double given[kor::kAttributeCount] = {*ep, static_cast<double>(*co), static_cast<double>(*te),
                                               *lo, *an, *ec, 0.0};
   return kor::writeSymbol(s, typsym, given, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -1,12 +1,11 @@
 // The two kind sets of the text-line elements of TXCTBLOC.
+#include "blockstore/txct_records.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 
-bool isTextLineGroupKind(std::uint32_t kind) {
-  return kind == 3 || (kind >= 8 && kind <= 19) || kind == 22 || (kind >= 27 && kind <= 39) ||
-         kind == 41 || kind == 42;
-}
+bool isTextLineGroupKind(std::uint32_t kind) { return txct::isGroupKind(kind); }
 
 bool isSingleReferenceKind(std::uint32_t kind) {
   return kind == 1 || kind == 2 || (kind >= 4 && kind <= 7) || kind == 20 || kind == 21 ||

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
@@ -14,6 +15,9 @@
 #include "paramaccess/attribute_fields.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
+#include "paramaccess/text_line_record.h"
+#include "formats/dictionary_rows.h"
 
 namespace kor {
 
@@ -342,16 +346,16 @@ std::int32_t storeLink(std::int32_t key, std::int32_t n, const ElementLink& r,
 
 extern "C" {
 
-std::int32_t tcbrli(const std::int32_t* key, const std::int32_t* n, void* record,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbrli(const std::int32_t* key, const std::int32_t* n, void* record,
+                    std::int32_t* status) KOR_ENTRY {
   kor::ElementLink& r = kor::elementLink();
   const std::int32_t result = kor::readLink(*key, *n, r, status);
   std::memcpy(record, &r, sizeof r);
   return result;
-}
+} KOR_ENTRY_END
 
-std::int32_t tcbmli(const std::int32_t* key, const std::int32_t* n, const void* record,
-                    std::int32_t* status) {
+KOR_API std::int32_t tcbmli(const std::int32_t* key, const std::int32_t* n, const void* record,
+                    std::int32_t* status) KOR_ENTRY {
   *status = 0;
   kor::ElementLink& r = kor::elementLink();
   // The caller's record may be the program-wide one itself.
@@ -360,6 +364,6 @@ std::int32_t tcbmli(const std::int32_t* key, const std::int32_t* n, const void* 
   kor::forgetLocatedBlock(kor::kLocatedTxct);
   kor::forgetLocatedBlock(kor::kLocatedModl);
   return result;
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/entry.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace kor {
 namespace {
@@ -149,9 +151,9 @@ std::int32_t textLineValues(std::int32_t element, const std::string& name, std::
 }  // namespace
 }  // namespace kor
 
-extern "C" std::int32_t tcbve1(const std::int32_t* element, const char* name,
+extern "C" KOR_API std::int32_t tcbve1(const std::int32_t* element, const char* name,
                                std::int32_t* nval, void* buf, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   return kor::textLineValues(*element, kor::located::nameOf(name, nameLength), nval, buf,
                              status);
-}
+} KOR_ENTRY_END

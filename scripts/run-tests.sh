@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice (a normal
-# build and an AddressSanitizer + UndefinedBehaviorSanitizer build), then runs
-# the fuzz targets for a bounded time. Ends with one line: N passed, N failed.
+# build and an AddressSanitizer + UndefinedBehaviorSanitizer build), builds
+# the library and tests once more in Release (-O3, warnings as errors) without
+# running them, then runs the fuzz targets for a bounded time (their clang
+# build keeps warnings as errors too). Ends with one line: N passed, N failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -32,6 +34,13 @@ for variant in normal sanitize; do
     status=1
   fi
 done
+echo "== release build (compile only)"
+if KOR_JOBS=$jobs "$root/scripts/build.sh" "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DKOR_BENCH=OFF; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  status=1
+fi
 echo "== fuzz targets"
 if "$root/scripts/run-fuzz.sh"; then
   passed=$((passed + 1))

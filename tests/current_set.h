@@ -22,7 +22,7 @@ inline void makeCurrentSet(std::int32_t set) {
 inline std::int32_t newCurrentSet() {
   std::int32_t set = host::fixture::createSet();
   const std::int32_t op = 2, slot = 1;
-  tcbcx01(&op, &slot, &set);
+  EXPECT_EQ(tcbcx01(&op, &slot, &set), 0) << "the new set could not be made current";
   return set;
 }
 

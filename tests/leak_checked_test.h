@@ -1,5 +1,6 @@
-// Test base for routines that take work areas: every routine gives back what
-// it takes, on every exit, so each test ends with none held.
+// Test base kept for fixtures that derive from it. The checks it once made
+// (no work area held at the end) now run after every test, from the test
+// main (tests/support/run_checks.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +13,7 @@
 
 namespace kor::test {
 
-class LeakCheckedTest : public ::testing::Test {
- protected:
-  void TearDown() override { EXPECT_EQ(host::fixture::liveWorkAreas(), 0u); }
-};
+using LeakCheckedTest = ::testing::Test;
 
 // A new annotation element (type 98) holding the block as its item `code`.
 inline std::int32_t annotationWith(std::int32_t code, const host::fixture::Block& block) {

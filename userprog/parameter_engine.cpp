@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "common/common.h"
@@ -13,6 +14,7 @@
 #include "userprog/host_message_record.h"
 #include "userprog/parameter_engine.h"
 #include "userprog/userprog.h"
+#include "blockstore/dictionaries.h"
 
 namespace kor::userprog {
 
@@ -439,16 +441,16 @@ using kor::userprog::engine;
 
 extern "C" {
 
-std::int32_t gyblpu(const void* /*reserved*/, const std::int32_t* mode, const std::int32_t* code,
+KOR_API std::int32_t gyblpu(const void* /*reserved*/, const std::int32_t* mode, const std::int32_t* code,
                     const std::int32_t* count, const std::int32_t* occurrences, void* values,
-                    std::int32_t* state, std::int32_t* status) {
+                    std::int32_t* state, std::int32_t* status) KOR_ENTRY {
   return engine(false, mode, code, count, occurrences, nullptr, values, state, status);
-}
+} KOR_ENTRY_END
 
-std::int32_t gybepu(const void* /*reserved*/, const std::int32_t* mode, const std::int32_t* code,
+KOR_API std::int32_t gybepu(const void* /*reserved*/, const std::int32_t* mode, const std::int32_t* code,
                     const std::int32_t* count, const std::int32_t* occurrences,
-                    const void* values, std::int32_t* status) {
+                    const void* values, std::int32_t* status) KOR_ENTRY {
   return engine(true, mode, code, count, occurrences, values, nullptr, nullptr, status);
-}
+} KOR_ENTRY_END
 
 }  // extern "C"

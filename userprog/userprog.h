@@ -28,8 +28,8 @@
 extern "C" {
 std::int32_t gyblpu(const void* reserved, const std::int32_t* mode, const std::int32_t* code,
                     const std::int32_t* count, const std::int32_t* occurrences, void* values,
-                    std::int32_t* state, std::int32_t* status);
+                    std::int32_t* state, std::int32_t* status) noexcept;
 std::int32_t gybepu(const void* reserved, const std::int32_t* mode, const std::int32_t* code,
                     const std::int32_t* count, const std::int32_t* occurrences,
-                    const void* values, std::int32_t* status);
+                    const void* values, std::int32_t* status) noexcept;
 }

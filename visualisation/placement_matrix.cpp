@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "common/entry.h"
 #include "visualisation/visualisation.h"
+#include "visualisation/placement_matrix.h"
 
 namespace kor::vis {
 
@@ -17,7 +19,7 @@ SessionContext& sessionContext() {
 
 }  // namespace kor::vis
 
-extern "C" void tcvco3(const std::int32_t* mode, std::int32_t* flag, double* matrix) {
+extern "C" KOR_API void tcvco3(const std::int32_t* mode, std::int32_t* flag, double* matrix) KOR_ENTRY {
   auto& pc = kor::vis::placementContext();
   if (*mode == 1) {
     *flag = pc.keptFlag;
@@ -27,4 +29,4 @@ extern "C" void tcvco3(const std::int32_t* mode, std::int32_t* flag, double* mat
     std::copy(matrix, matrix + 12, pc.matrix);
     pc.matrixSet = *flag != 0 ? 1 : 0;
   }
-}
+} KOR_ENTRY_END_VOID

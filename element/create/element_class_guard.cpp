@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/common.h"
+#include "common/entry.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 
@@ -10,8 +11,8 @@ namespace {
 constexpr std::int32_t kChain[] = {2};
 }  // namespace
 
-extern "C" std::int32_t tcgict(const std::int32_t* element, const std::int32_t* wanted,
-                               std::int32_t* elementClass, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcgict(const std::int32_t* element, const std::int32_t* wanted,
+                               std::int32_t* elementClass, std::int32_t* status) KOR_ENTRY {
   using kor::element::failAt;
   *status = 0;
   const std::int32_t k = *wanted;
@@ -22,4 +23,4 @@ extern "C" std::int32_t tcgict(const std::int32_t* element, const std::int32_t* 
   if (k > 0 ? found == k : found != -k) return 0;
   return failAt(status, kChain, 0, "INADEQUATION ENTRE LES TYPES",
                 {kor::errInt("ITYPEL", found), kor::errInt("ITYPTC", k)});
-}
+} KOR_ENTRY_END

@@ -11,114 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "paramaccess/header_record_layout.h"
-
 // Each behaviour below has its own section; keep additions inside it.
-
-// ==== Annotation work record ===============================================
-//
-// The one program-wide record of the element interface, zero at load and
-// never reset. It has no owner: each routine sets on entry the fields it
-// needs. The fields marked "kept" carry a value from one call into a later
-// call of another routine of the same creation sequence.
-//
-// Opening an annotation also copies its header code (LVMECA, HEADBLOC byte
-// 8) into `headerCode`; the annotation geometry and the label composition
-// read it.
-
-namespace kor::element {
-
-inline constexpr int kValueBufferWords = 128;  // 32-bit words (64 64-bit reals)
-
-struct AnnotationWorkRecord {
-  std::int32_t headerCode = 0;
-
-  // Positioning record of an imposed placement.
-  double positioningX = 0;             // used as LVADEX
-  double positioningY = 0;             // used as LVADEY
-  std::int32_t positioningCodes[4] = {};  // two pairs of codes 1..3
-  std::int32_t positioningMode = 0;    // kept; 2 = imposed placement
-  std::int32_t subTextTypeRead = 0;    // LTYSTX as read
-  std::int32_t systemMemberCount = 0;  // LNCSYS of a dimension system
-  std::int32_t toleranceCount = 0;     // LNBTOL
-  // First GDT box: thickness, frame number, colour, line texture, inner colour.
-  double gdtBoxThickness = 0;
-  std::int32_t gdtBoxWords[4] = {};
-  std::int32_t subTextCount = 0;
-  std::int32_t requestedNumber = 0;    // taken instead of a new number when modeWord is 1
-  std::int32_t currentSubText = 0;     // kept; the sub-text being created or written
-  std::int32_t subTextTypeWord = 0;    // LTPTXT code of the sub-text being created
-  std::int32_t subTextKind = 0;        // 1..4 (4: no characters)
-  std::int32_t subTextCharacters = 0;  // LNCTXT
-  std::int32_t subTextValueMarker = 0; // -9999 turns off the GDT height correction
-  std::int32_t joiningMode = 0;        // 1 or 2
-  // The HEADBLOC record exchanged with the header writer (tcbhea): the
-  // 220-byte layout of paramaccess/header_record_layout.h.
-  alignas(8) std::uint8_t headerRecord[header::kRecordBytes] = {};
-  std::int32_t valueCount = 0;         // also the count handed to one access or work area
-  std::int32_t relatedValue = 0;       // LNTREL, or the value being resolved
-  std::int32_t valueNumber = 0;        // kept; value 1 or 2 of the dimension
-  std::int32_t elementType = 0;        // kept; LTYPLM 1..19
-  std::int32_t elementSubtype = 0;     // LTYSLM
-  std::int32_t representation = 0;     // LMORLM
-  std::int32_t elementClass = 0;       // as the class guard answered it
-  std::int32_t subTextOrigin = 0;      // LORTXT code 1..21
-  std::int32_t standardNumber = 0;     // LNMSTD
-  std::int32_t modeWord = 0;           // kept; 2 normal, 1 take the requested number
-  std::int32_t sphereMode = 0;         // LMOSPH of a new dimension
-  std::int32_t blockCount = 0;         // data blocks of a new element
-  std::int32_t dualMode = 0;           // kept; LMODUA, or the representation written
-  // LEXOVE LEXREP LEXGRA LEXVAL LEXTOL LEXTEX LEXLIB LEXSYS: 2 present, 1 absent.
-  std::int32_t blockPresence[8] = {};
-  std::int32_t valueKind = 0;          // 1 plain dimension, 2 chamfer
-  char standardName[16] = {};
-  // Receives the value of nearly every single named access; routines also
-  // keep working words in it while they run.
-  alignas(8) std::int32_t valueBuffer[kValueBufferWords] = {};
-  std::int64_t workAreaOffset = 0;     // of a work area relative to the value buffer
-  std::int64_t secondWorkArea[2] = {};
-  std::int32_t takeOverWord = 0;
-  std::int32_t answerWord = 0;         // value kind handed to, or answer of, the last access
-  std::int32_t holderWord = 0;         // current-state selector; 2 = the set held in memory
-  std::int32_t declaredCount = 0;      // declared count answer of the current-state reads
-  std::int32_t memberIndex = 0;        // LREELM member index
-  std::int32_t groupIndex = 0;         // LREELM text-line element
-  std::int32_t descriptionFamily = 0;  // 4 tolerances, 6 standards
-  std::int32_t workAreaHandle = 0;     // 0 = no work area
-  std::int32_t workAreaKind = 0;       // 2 32-bit, 3 64-bit elements
-  std::int32_t takeOverSwitch = 0;     // also a scratch word for an answer just read
-  std::int32_t copyMode = 0;           // UKECOP
-  std::int32_t elementParameter = 0;   // 2 may be set per element, 1 general
-  std::int32_t standardFound = 0;      // 2 found, 1 not found
-  char parameterName[6] = {};          // handed to every named access
-  char descriptionName[16] = {};       // tolerance or frame description being applied
-
-  // Line and group words of the label-structure routines.
-  double lineSpacing = 0;
-  double verticalOffset = 0;
-  std::int32_t tableSize = 0;
-  std::int32_t memberCount = 0;
-  std::int32_t insertionPosition = 0;
-  std::int32_t insertionSide = 0;
-  std::int32_t predecessorPosition = 0;
-  std::int32_t successorPosition = 0;
-  std::int32_t predecessorElement = 0;
-  std::int32_t successorElement = 0;
-  std::int32_t wholeLabelGroup = 0;
-  std::int32_t locatedSubText = 0;
-  std::int32_t locatedLine = 0;
-  std::int32_t locatedGroup = 0;       // also the line group word
-  std::int32_t newElementNumber = 0;
-  std::int32_t textGroupKind = 0;
-  std::int32_t linesToSkip = 0;
-  std::int32_t lineCount = 0;
-  std::int32_t linePosition = 0;
-  std::int32_t subTextPosition = 0;
-};
-
-AnnotationWorkRecord& annotationWorkRecord();
-
-}  // namespace kor::element
 
 // ==== Element class guard and one-parameter transfer =======================
 extern "C" {
@@ -130,7 +23,7 @@ extern "C" {
 // element tcztyp cannot class, and a class not wanted ("INADEQUATION ENTRE
 // LES TYPES" with ITYPEL the class and ITYPTC the wanted one); error 2.
 std::int32_t tcgict(const std::int32_t* element, const std::int32_t* wanted,
-                    std::int32_t* elementClass, std::int32_t* status);
+                    std::int32_t* elementClass, std::int32_t* status) noexcept;
 
 // Reads (MODE 1) or writes (any other MODE) one current-state or standard
 // parameter NAME of KIND and COUNT values. HOLDER below 0 addresses the
@@ -142,7 +35,138 @@ std::int32_t tcgict(const std::int32_t* element, const std::int32_t* wanted,
 // ("LECTURE-ECRITURE DE " and the name) when the read or write fails.
 std::int32_t tcgiwr(const std::int32_t* mode, const std::int32_t* holder, const char* name,
                     const std::int32_t* kind, const std::int32_t* count, void* value,
-                    std::int32_t* status, std::size_t nameLength);
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+
+}  // extern "C"
+
+// ==== Label structure: member counts and table size =======================
+//
+// The label of an annotation is its TXCTBLOC's text-line table: elements
+// numbered 1..LNLTAB, each a group (members in LREELM(1..LNBGRP)) or a leaf
+// showing one value, tolerance or sub-text (element/create/label_kinds.h).
+// Exits: 81 a failed read, 82 then 81 a failed write.
+extern "C" {
+
+// COUNT := LNBGRP(GROUP).
+std::int32_t tcgjlg(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* status) noexcept;
+// LNBGRP(GROUP) raised by one; COUNT the new count.
+std::int32_t tcgjig(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* status) noexcept;
+// LNBGRP(GROUP) := COUNT, nothing read.
+std::int32_t tcgjeg(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* count, std::int32_t* status) noexcept;
+// COUNT := LNLTAB.
+std::int32_t tcgjll(const std::int32_t* element, std::int32_t* count, std::int32_t* status) noexcept;
+// LNLTAB raised by one; COUNT the new size, the number of the element being
+// appended.
+std::int32_t tcgjil(const std::int32_t* element, std::int32_t* count, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Label structure: member lists ========================================
+//
+// An insertion takes its position P and side from the work record's
+// insertion words (side 1: at position P, side 2: after the P-th member),
+// the caller having raised the group's count to N with the new member.
+// P outside 1..N (side 1) or 1..N-1 (side 2), any other side, a group
+// outside the table or a count wider than the table's rows is refused with
+// error 1 before the table is read. A host copy refusal gives 121
+// (" ERREUR DU CRCCOP", I0LONG), a refused work area 125
+// ("ALLOCATION IMPOSSIBLE ").
+extern "C" {
+
+// Inserts NEWMEMBER into GROUP's list through the whole member table (the
+// value buffer, else a work area).
+std::int32_t tcgix1(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+// The same insertion through GROUP's one list.
+std::int32_t tcgix7(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+// Removes the member at POSITION (1..COUNT) of GROUP's COUNT members; the
+// count drops by one (the last member: only the count).
+std::int32_t tcgix4(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* position, const std::int32_t* count,
+                    std::int32_t* status) noexcept;
+// After an insertion: NEWMEMBER refers to its predecessor (the group for
+// the first member) and its successor, when the work record's member count
+// has one, to NEWMEMBER. The neighbours' positions and elements (-1 none)
+// are left in the work record.
+std::int32_t tcgix2(const std::int32_t* element, const std::int32_t* newMember,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+
+// The stored LREELM lists into the member table of ROWS rows of WIDTH
+// columns at OFFSET words from the value buffer (from 1), and back. The
+// work record's parameter name must be LREELM (else 130 "LA ROUTINE NE
+// TRAITE PAS CE PARAMETRE", nothing read). ROWS must be LNLTAB, no member
+// count may exceed WIDTH and the counts (a leaf counts 1) must add up to
+// the stored count, else 130. The count list takes a work area above 40
+// rows (refused: 125 "L ALLOCATION DYAMIQUE NON FAITE,PROBLEME DE BASE").
+std::int32_t tcgii1(const std::int32_t* element, const std::int32_t* width,
+                    const std::int32_t* rows, const std::int32_t* unused,
+                    const std::int64_t* offset, std::int32_t* storedCount, std::int32_t* status) noexcept;
+std::int32_t tcgii2(const std::int32_t* element, const std::int32_t* width,
+                    const std::int32_t* rows, const std::int32_t* unused,
+                    const std::int32_t* storedCount, const std::int64_t* offset,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Label structure: the text element of a type-13 text ===================
+extern "C" {
+
+// Appends a sub-text leaf (kind 5) showing SUBTEXT under GROUP: framed like
+// the group, below it by the standard's SDECRY(6) (read in the holder
+// word's mode), codes 2, 1, 2, 3, in the text style.
+std::int32_t tcgitg(const std::int32_t* element, const std::int32_t* subText,
+                    const std::int32_t* group, std::int32_t* status) noexcept;
+// Finds the sub-text of origin 20: FOUND 2 with its number as the work
+// record's requested number and the kind-5 element under GROUP (LNOREX(1),
+// or 1) that shows it as the located element; FOUND 1 when there is none.
+// 130 "PROBLEME MODELE CAS TEXTE" when the first kind-5 element under the
+// group shows another sub-text, or none does.
+std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, std::int32_t* found,
+                    std::int32_t* status) noexcept;
+// The element-link record's colour, line type and thickness (as a 32-bit
+// real) from the current set's standard: STYLEKIND 1 the text style, 2 the
+// value style. ELEMENT is not used.
+std::int32_t tcgite(const std::int32_t* element, const std::int32_t* styleKind,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Frames and highlight marks ===========================================
+//
+// Between the current set (held in memory) and the element-link record. The
+// work record's element type word says what the element is (9 text, 11
+// feature control, 12 datum target, 13 datum feature, 14 balloon, 15 note).
+extern "C" {
+
+// The record's frame from FRAMEKIND's UNMENC entry (entry 4 for a
+// balloon's text frame, kind 2) and the frame style SENCEP, SENCTE,
+// SENCCO, SENCCI; a GDT element's text frame is its standard's GDT frame
+// (a datum feature's by its STYPDF). A kind outside 1..4 is refused (91,
+// 131, 11) before the record is touched; a number naming no frame
+// description fails with 131, 11.
+std::int32_t tcgica(const std::int32_t* element, const std::int32_t* frameKind,
+                    std::int32_t* status) noexcept;
+// The record's frame style into the current set (per-element parameters
+// only) and its frame number into FRAMEKIND's UNMENC entry: kind 2 entry 4
+// for a balloon, 2 for a text or a note, none otherwise; kinds 1 and 3
+// their own entry; no entry for any other kind.
+std::int32_t tcgeca(const std::int32_t* element, const std::int32_t* frameKind,
+                    std::int32_t* status) noexcept;
+// The record's marks: MODE 1 all three from USOULI, USURLI, URATUR; any
+// other mode the one the work record's take-over switch names (2
+// underline, 3 strike-through, 4 overline; another fails with 130 "LES
+// PANELS ONT FOUTU LA MERDE" and I0CHOI). Then the highlight style SSOUEP,
+// SSOUTE, SSOUCO. ELEMENT is not used.
+std::int32_t tcgisu(const std::int32_t* element, const std::int32_t* mode,
+                    std::int32_t* status) noexcept;
+// The record's highlight style (MODE 2) or marks (MODE 1) into the current
+// set; any other mode writes nothing.
+std::int32_t tcgesu(const std::int32_t* element, const std::int32_t* mode,
+                    std::int32_t* status) noexcept;
 
 }  // extern "C"
 
@@ -158,6 +182,6 @@ extern "C" {
 void tcgera(const std::int32_t* failed, std::int32_t* message, std::int32_t* severity,
                     std::int32_t* firstCount, void* firstArea, std::int32_t* secondCount,
                     void* secondArea, std::int32_t* lineCount, std::int32_t* lineLengths,
-                    char* lines, std::size_t lineLength);
+                    char* lines, std::size_t lineLength) noexcept;
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "common/entry.h"
 #include "element/create/element_create.h"
 #include "element/create/element_error_table.h"
 
@@ -11,10 +12,10 @@ std::int32_t gErrorCode = 0;  // the code the recording answered last
 constexpr std::int32_t kSeverity = 2;
 }  // namespace
 
-extern "C" void tcgera(const std::int32_t* failed, std::int32_t* message, std::int32_t* severity,
+extern "C" KOR_API void tcgera(const std::int32_t* failed, std::int32_t* message, std::int32_t* severity,
                        std::int32_t* firstCount, void* /*firstArea*/, std::int32_t* secondCount,
                        void* /*secondArea*/, std::int32_t* lineCount, std::int32_t* lineLengths,
-                       char* lines, std::size_t lineLength) {
+                       char* lines, std::size_t lineLength) KOR_ENTRY {
   gErrorCode = 0;
   *message = 0;
   *firstCount = 0;
@@ -32,4 +33,4 @@ extern "C" void tcgera(const std::int32_t* failed, std::int32_t* message, std::i
     lineLengths[i] = line.length;
     if (line.written) kor::copyFixed(lines + lineLength * static_cast<std::size_t>(i), lineLength, line.text);
   }
-}
+} KOR_ENTRY_END_VOID

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/entry.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "paramaccess/paramaccess.h"
@@ -34,10 +36,10 @@ std::int32_t readFromHolder(std::int32_t holder, const char* name, const std::in
 
 }  // namespace
 
-extern "C" std::int32_t tcgiwr(const std::int32_t* mode, const std::int32_t* holder,
+extern "C" KOR_API std::int32_t tcgiwr(const std::int32_t* mode, const std::int32_t* holder,
                                const char* name, const std::int32_t* kind,
                                const std::int32_t* count, void* value, std::int32_t* status,
-                               std::size_t nameLength) {
+                               std::size_t nameLength) KOR_ENTRY {
   *status = 0;
   // The name as the named accesses take it: six characters, blank-padded.
   char six[kNameLength];
@@ -79,4 +81,4 @@ extern "C" std::int32_t tcgiwr(const std::int32_t* mode, const std::int32_t* hol
   }
   if (kor::element::calleeFailed(r, *status)) return fail();
   return 0;
-}
+} KOR_ENTRY_END

@@ -25,7 +25,7 @@
 
 #include <cstdint>
 
-#include "blockstore/blockstore.h"
+#include "blockstore/block_location.h"
 
 namespace kor::element {
 

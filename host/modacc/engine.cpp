@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "common/bytes.h"
+#include "formats/bytes.h"
 
 namespace modacc {
 

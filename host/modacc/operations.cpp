@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/bytes.h"
-#include "common/fixed_text.h"
+#include "formats/bytes.h"
+#include "formats/fixed_text.h"
 #include "host/fixture.h"
 #include "host/modacc.h"
 #include "host/modacc/engine.h"

@@ -12,6 +12,7 @@
 #include "host/modacc/engine.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/blockstore/layout_fixture.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

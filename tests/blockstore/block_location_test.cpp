@@ -11,6 +11,7 @@
 #include "tests/leak_checked_test.h"
 #include "host/fixture_project.h"
 #include "host/syrcom.h"
+#include "blockstore/block_location.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "tests/current_set.h"
+#include "context/standards_table.h"
 
 namespace {
 

@@ -1,5 +1,10 @@
 // Cases leave the trailing members of their aggregates to their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#if defined(__GNUC__) && !defined(__clang__)
+// At -O3 GCC takes the vectors of the cases' switch lists, copied from their
+// initialiser lists, for uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,10 @@
 #include "context/context.h"
 #include "host/fixture.h"
 #include "host/syrcom.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 
@@ -210,7 +219,10 @@ TEST_P(OverrideRoundTrip, UnpackGivesTheStandardWithTheElementsValuesOver) {
 }
 
 using S = kor::ctx::Switch;
-const RoundTripCase kRoundTrips[] = {
+// Built on first use rather than as a static array: GCC's optimiser
+// mistakes the vectors of a static aggregate array for uninitialised.
+const std::vector<RoundTripCase>& roundTrips() {
+  static const std::vector<RoundTripCase> cases = {
     {"type7", {.t = 7}, {{"SUTUMO", 1}, {"SMERGZ", 1}, {"SVALDO", 1}, {"SYMSLO", 1}, {"SORLIN", 1}},
      {{"SECHE5", 7}, {"STEXEP", 1}, {"SORCIR", 1}, {"SCORXT", 1}, {"SDILCK", 1}}},
     {"type1 text bits 1 and 6", {.t = 1, .on = {S::kLextex, textBit(1), textBit(6)}},
@@ -252,9 +264,11 @@ const RoundTripCase kRoundTrips[] = {
     {"tables of types 11 and 15", {.t = 15}, {{"SECSM1", 1}, {"SECSM2", 1}, {"SNMSA1", 1}, {"SLDAEP", 1}},
      {{"SECSM3", 1}, {"SMERGZ", 1}}},
     {"type 11", {.t = 11}, {{"SECSM3", 1}, {"SECSM4", 1}, {"SNMSD1", 1}}, {{"SECSM5", 1}, {"SECSM2", 1}}},
-};
+  };
+  return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, OverrideRoundTrip, ::testing::ValuesIn(kRoundTrips),
+INSTANTIATE_TEST_SUITE_P(Cases, OverrideRoundTrip, ::testing::ValuesIn(roundTrips()),
                          [](const auto& info) {
                            std::string n;
                            for (const char* p = info.param.label; *p; ++p)
@@ -265,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverrideRoundTrip, ::testing::ValuesIn(kRoundTri
 TEST(OverridePacking, WidestImageFarExceedsFiftyWords) {
   host::fixture::reset();
   const std::int32_t e = newAnnotation();
-  applySetup(kRoundTrips[14].setup);
+  applySetup(roundTrips()[14].setup);
   fillValues(parameterSet().body, 5);
   std::memset(parameterSet().body + kFlags, 255, kFlagsEnd - kFlags);
   std::int32_t status = 0;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/dictionaries.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

@@ -17,6 +17,9 @@
 #include "common/fixed_text.h"
 #include "tests/blockstore/standards_test_support.h"
 #include "tests/current_set.h"
+#include "blockstore/dictionaries.h"
+#include "context/standards_table.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
 #include "host/syrcom.h"
+#include "blockstore/dictionaries.h"
+#include "context/standards_table.h"
 
 namespace standards_test {
 

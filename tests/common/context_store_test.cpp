@@ -14,6 +14,8 @@
 #include "common/common.h"
 #include "host/basekit.h"
 #include "visualisation/visualisation.h"
+#include "common/context_store.h"
+#include "visualisation/placement_matrix.h"
 
 extern char** environ;
 

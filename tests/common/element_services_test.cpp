@@ -32,10 +32,11 @@ TEST(ElementClass, ByTypeAndSubtype) {
       {244, 37, 1, -5, 7, "sous type non valide "},  // the type becomes 37
       {244, 2, 1, -5, 7, "l element selectionne n est pas un textcot"},
       {46, 1, 1, -5, 7, "l element selectionne n est pas un textcot"},
+      {0, 0, 1, -5, 7, "l element selectionne n est pas un textcot"},  // no such element
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.subtype));
-    const std::int32_t e = host::fixture::createElement(c.type, c.subtype);
+    const std::int32_t e = c.type == 0 ? 999999 : host::fixture::createElement(c.type, c.subtype);
     std::int32_t cls = -5, status = 3;
     std::uint8_t flag = 7;
     EXPECT_EQ(tcztyp(&e, &cls, &flag, &status), c.result);

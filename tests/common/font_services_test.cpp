@@ -13,6 +13,7 @@
 #include "host/fixture_fonts.h"
 #include "host/stannor.h"
 #include "tests/current_set.h"
+#include "common/context_store.h"
 
 namespace {
 

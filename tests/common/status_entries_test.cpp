@@ -9,13 +9,32 @@
 
 namespace {
 
-using Entry = std::int32_t (*)(const std::int32_t*, ...);
+// Each entry called with its own argument list, the other arguments pointing
+// at a word that must stay as it was.
+using Entry = std::int32_t (*)(const std::int32_t* status, std::int32_t* other);
+const Entry kEntries[] = {
+    [](const std::int32_t* s, std::int32_t* o) { return ierset(s, o, o, o); },
+    [](const std::int32_t* s, std::int32_t* o) { return ierecv(s, o, "IER   ", o, o, o, 6, 0); },
+    [](const std::int32_t* s, std::int32_t* o) { return iercod(s, o, o, o); },
+    [](const std::int32_t* s, std::int32_t* o) { return ierabd(s, o); },
+    [](const std::int32_t* s, std::int32_t* o) { return iersex(s, o, o, o, o); },
+    [](const std::int32_t* s, std::int32_t* o) { return ierbcl(s, o); },
+    [](const std::int32_t* s, std::int32_t* o) {
+      return ierdbl(s, reinterpret_cast<const char*>(o));
+    },
+    [](const std::int32_t* s, std::int32_t*) { return ieradc(s); },
+    [](const std::int32_t* s, std::int32_t*) { return ierdft(s); },
+    [](const std::int32_t* s, std::int32_t*) { return ierdmp(s); },
+    [](const std::int32_t* s, std::int32_t*) { return ierdel(s); },
+    [](const std::int32_t* s, std::int32_t*) { return ierliv(s); },
+    [](const std::int32_t* s, std::int32_t*) { return ieradv(s); },
+    [](const std::int32_t* s, std::int32_t*) { return ierrem(s); },
+    [](const std::int32_t* s, std::int32_t*) { return ierdeb(s); },
+};
 
 TEST(StatusEntries, AnswerOneExactlyForNegativeStatus) {
-  const Entry entries[] = {ierset, ierecv, iercod, ierabd, iersex, ierbcl, ierdbl, ieradc,
-                           ierdft, ierdmp, ierdel, ierliv, ieradv, ierrem, ierdeb};
   const std::int32_t statuses[] = {0, 1, 17, INT32_MAX, -1, INT32_MIN};
-  for (Entry e : entries) {
+  for (Entry e : kEntries) {
     for (std::int32_t s : statuses) {
       std::int32_t status = s;
       std::int32_t other = 42;
@@ -31,20 +50,23 @@ TEST(StatusEntries, ErrorContextBlockAsFirstArgumentIsNotNegative) {
 }
 
 TEST(NoopEntries, FixedResults) {
-  int dummy = 7;
-  EXPECT_EQ(crkts1(&dummy), 11);
+  EXPECT_EQ(crkts1(), 11);
   EXPECT_EQ(crkinv(), 10);
-  EXPECT_EQ(dtasco(&dummy, &dummy), 9);
+  EXPECT_EQ(dtasco(), 9);
   EXPECT_EQ(trcdbsb(), 8);
   EXPECT_EQ(trcnum(), 7);
   EXPECT_EQ(syd49t(), 6);
   EXPECT_EQ(pttsav(), 5);
   EXPECT_EQ(prjinf(), 4);
   EXPECT_EQ(trcprj(), 3);
-  EXPECT_EQ(kjsbdb(&dummy), 2);
+  char converted[8] = {'k', 'e', 'p', 't', ' ', ' ', ' ', ' '};
+  std::int32_t one = 1, length = 4, status = 0;
+  EXPECT_EQ(kjsbdb("*", &one, converted, &length, &status, 1, sizeof converted), 2);
+  EXPECT_EQ(std::string(converted, 8), "kept    ");
+  EXPECT_EQ(length, 4);
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(vis2db(), 1);
-  EXPECT_EQ(plrpar(&dummy), 0);
-  EXPECT_EQ(dummy, 7);
+  EXPECT_EQ(plrpar(), 0);
   EXPECT_EQ(trcact(), -1);
   EXPECT_EQ(trcact() & 1, 1);
 }

@@ -9,6 +9,7 @@
 #include "host/fixture.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
+#include "common/typed_values.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "common/common.h"
 #include "visualisation/visualisation.h"
+#include "visualisation/placement_matrix.h"
 
 namespace {
 

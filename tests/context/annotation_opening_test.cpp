@@ -10,10 +10,15 @@
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "host/fixture.h"
 #include "host/stannor.h"
 #include "host/syrcom.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "context/context.h"
 #include "host/fixture.h"
 #include "tests/context/standards_layout.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "host/stannor.h"
 #include "host/syrcom.h"
 #include "tests/current_set.h"
+#include "context/open_blocks.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -305,8 +307,13 @@ void openTolerances(const std::vector<int>& types) {
   fx::putItem(e, 164, block.data(), block.size());
   kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.valu = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 164));
+  map.valuBytes = static_cast<std::int64_t>(block.size());
+  kor::ctx::openBlocks().valu = true;
   map.toleranceCount = static_cast<std::int32_t>(types.size());
-  for (std::size_t j = 0; j < types.size(); ++j) map.toleranceRecord[j] = map.valu.byte + 8 + 16 * j;
+  for (std::size_t j = 0; j < types.size(); ++j) {
+    map.toleranceRecord[j] = map.valu.byte + 8 + 16 * static_cast<std::int64_t>(j);
+    map.toleranceRecordBytes[j] = 16;
+  }
 }
 
 TEST(DescriptionFields, SimpleToleranceOfAComposite) {

@@ -10,6 +10,9 @@
 #include "context/open_annotation.h"
 #include "host/fixture.h"
 #include "tests/context/standards_layout.h"
+#include "blockstore/override_block.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
 
 namespace {
 
@@ -76,8 +79,12 @@ void openBlocks(std::uint8_t graphicKind, std::uint8_t lmodua) {
   grph[2] = graphicKind;
   fx::putItem(e, 160, head.data(), head.size());
   fx::putItem(e, 163, grph.data(), grph.size());
-  kor::ctx::blockOffsetMap().head = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 160));
-  kor::ctx::blockOffsetMap().grph = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 163));
+  kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  map.head = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 160));
+  map.headBytes = static_cast<std::int64_t>(head.size());
+  map.grph = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 163));
+  map.grphBytes = static_cast<std::int64_t>(grph.size());
+  kor::ctx::openBlocks().head = kor::ctx::openBlocks().grph = true;
 }
 
 struct Placement {

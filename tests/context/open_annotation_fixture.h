@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "common/bytes.h"
+#include "context/context.h"
 #include "context/open_annotation.h"
 #include "host/fixture.h"
+#include "context/open_blocks.h"
 
 namespace kortest {
 
@@ -21,8 +23,11 @@ inline std::int32_t openWithValueGraphic(std::int16_t graphic) {
   fx::putItem(e, 164, block.data(), block.size());
   kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.valu = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 164));
+  map.valuBytes = static_cast<std::int64_t>(block.size());
+  kor::ctx::openBlocks().valu = true;
   map.valueCount = 1;
   map.valueRecord[0] = map.valu.byte + 8;
+  map.valueRecordBytes[0] = 32;
   return e;
 }
 

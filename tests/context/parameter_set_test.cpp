@@ -8,6 +8,8 @@
 #include "context/open_annotation.h"
 #include "host/fixture.h"
 #include "tests/context/standards_layout.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 
 namespace {
 

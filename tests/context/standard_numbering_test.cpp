@@ -4,6 +4,7 @@
 
 #include "blockstore/blockstore.h"
 #include "tests/context/standards_layout.h"
+#include "context/standards_table.h"
 
 namespace {
 

@@ -13,6 +13,10 @@
 #include "common/fixed_text.h"
 #include "context/context.h"
 #include "host/syrcom.h"
+#include "blockstore/standards_loading.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
 
 namespace kortest {
 

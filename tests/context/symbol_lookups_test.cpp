@@ -12,6 +12,7 @@
 #include "host/fixture_project.h"
 #include "tests/context/open_annotation_fixture.h"
 #include "tests/context/standards_layout.h"
+#include "common/context_store.h"
 
 namespace {
 

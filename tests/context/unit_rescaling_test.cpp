@@ -7,6 +7,10 @@
 #include "host/fixture.h"
 #include "host/fixture_project.h"
 #include "tests/context/standards_layout.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/standards_loading.h"
+#include "context/standards_table.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

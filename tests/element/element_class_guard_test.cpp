@@ -69,12 +69,12 @@ TEST_F(ElementClassGuard, AnElementThatCannotBeClassedFailsWithoutAMessageOfItsO
   struct Case {
     const char* what;
     std::int32_t element;
-    std::int32_t status;  // as the host's type lookup left it
+    std::int32_t status;  // the class lookup keeps its own status
   };
   const Case cases[] = {
       {"not an annotation", fx::createElement(30, 1), 0},
       {"subtype out of range", fx::createElement(98, 5), 0},
-      {"unknown element", 99999, 1},
+      {"unknown element", 99999, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

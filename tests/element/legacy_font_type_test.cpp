@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/common.h"
+#include "common/context_store.h"
 #include "element/create/legacy_font_type.h"
 #include "host/fixture_fonts.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "tests/paramaccess/annotation_writes_fixture.h"

@@ -1,9 +1,13 @@
 ! A host written in Fortran calls the library directly: every argument by
-! reference, text lengths appended by the compiler, and the host message
-! record shared as the common block /gmacer/.
+! reference, text lengths appended by the compiler in the order of the text
+! arguments, 16- and 64-bit integers, one-byte logicals, and the host message
+! record and the model word array shared as the common blocks /gmacer/ and
+! /data/.
 program callconv
   implicit none
-  integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety, trcnum2, gyblpu
+  integer, external :: ierset, vis2db, trcact, gyuerr, tcaelr, tcaelc, tcaety, trcnum2
+  integer, external :: crkts1, tctdic, tcbdic, tctdtx, gyblpu
+  external :: tcvcox, tcvcow, tcvcor2
   integer :: pres, pmode, pcode, pcount, plist(1), pstate
   character*8 ptext
   integer :: status, ctx(4), fam, num, r, failures, code, msg, level, kind, i
@@ -21,6 +25,17 @@ program callconv
   character*80 glines(5)
   character*432 gtail
   common /gmacer/ gname, gwords, glcount, gllen, glines, gtail
+  ! The model word array, 2**21 64-bit words.
+  integer(8) dwords(2097152)
+  common /data/ dwords
+  integer(2) :: dtype, doffset, dspare
+  integer :: mode, occ, constraint, row, dcount, pos, j, itype
+  integer(8) :: block
+  character*6 dname
+  character*8 keyword
+  integer(1) :: bytes(32)
+  logical(1) :: flag
+  real :: matrix(12), transform(6)
 
   failures = 0
   ctx = 0
@@ -104,6 +119,66 @@ program callconv
   level = 3
   r = gyuerr(status, msg, level)
   if (msg /= 0 .or. level /= 0) call fail('gyuerr status 0', failures)
+
+  ! A do-nothing entry called with arguments it never reads (a text too).
+  r = crkts1(status, line)
+  if (r /= 11) call fail('crkts1 with arguments', failures)
+
+  ! 16-bit outputs: the type and offset of a current-state parameter.
+  mode = 0
+  occ = 1
+  dtype = -1
+  doffset = -1
+  dname = 'UACTXT'
+  r = tctdic(mode, dname, occ, dtype, doffset, dspare, constraint, row, status)
+  if (r /= 0 .or. status /= 0) call fail('tctdic UACTXT', failures)
+  if (dtype /= 26 .or. doffset /= 1632 .or. row /= 1) call fail('tctdic 16-bit outputs', failures)
+
+  ! Two text arguments in one call: their lengths follow in order (6, 8).
+  keyword = repeat('?', 8)
+  dtype = 0
+  status = 55
+  dname = 'LTYPLM'
+  r = tcbdic(dname, itype, dcount, keyword, status)
+  if (r /= 0 .or. status /= 55) call fail('tcbdic LTYPLM', failures)
+  if (keyword /= "HEADBLOC" .or. itype /= 1 .or. dcount /= 1) call fail("tcbdic outputs", failures)
+
+  ! A TXCTBLOC laid in the shared model word array and read through its
+  ! 64-bit position: two records, an element record with LGRAPH bit 4
+  ! (12 bytes) at byte 8, then a bare element record (8 bytes) at byte 20.
+  bytes = 0
+  bytes(3) = 2           ! LNLTAB
+  bytes(8 + 3) = 5       ! record 1: LTYELM
+  bytes(8 + 4) = 16      !           LGRAPH bit 4
+  bytes(20 + 3) = 5      ! record 2: LTYELM
+  do j = 1, 4
+    dwords(2097152 - 8 + j) = transfer(bytes(8 * j - 7:8 * j), 0_8)
+  end do
+  block = 2097152 - 7
+  mode = 2
+  pos = -1
+  r = tctdtx(block, mode, 'LNOREX', pos, status)
+  if (r /= 0 .or. status /= 0 .or. pos /= 21) call fail('tctdtx record 2 in /data/', failures)
+  mode = 0
+  r = tctdtx(block, mode, 'LNOREX', pos, status)
+  if (r /= 0 .or. pos /= 28) call fail('tctdtx block length in /data/', failures)
+
+  ! One-byte logicals: true comes back as all bits set, tested by its
+  ! lowest bit.
+  matrix = (/ (real(j), j = 1, 12) /)
+  call tcvcox(matrix)
+  flag = .false.
+  call tcvcow(flag, transform)
+  if (iand(int(transfer(flag, 0_1)), 1) /= 1) call fail('tcvcow flag', failures)
+  if (transfer(flag, 0_1) /= -1_1) call fail('tcvcow flag all bits', failures)
+  if (any(abs(transform - (/ 1.0, 2.0, 4.0, 5.0, 10.0, 11.0 /)) > 0.0001)) call fail("tcvcow transform", failures)
+  mode = 2
+  flag = .true.
+  call tcvcor2(mode, flag)
+  mode = 1
+  flag = .false.
+  call tcvcor2(mode, flag)
+  if (iand(int(transfer(flag, 0_1)), 1) /= 1) call fail('tcvcor2 context flag', failures)
 
   ! The element-class guard: an invalid wish fails before the element is
   ! looked at, an unknown element cannot be classed.

@@ -8,6 +8,7 @@
 #include "common/failure_report.h"
 #include "geometry/geometry.h"
 #include "label/label_group_table.h"
+#include "paramaccess/field_dictionary.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/context/standards_layout.h"
 

@@ -32,8 +32,22 @@
 #include "context/context.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/standards_table.h"
 
 namespace kor::test {
+
+// "PREFIX(n)SUFFIX", built by appending: a literal put in front of a number's
+// text draws a false overlap warning from GCC at -O3.
+inline std::string indexedPath(const char* prefix, int n, const char* suffix = "") {
+  std::string path(prefix);
+  path += '(';
+  path += std::to_string(n);
+  path += ')';
+  path += suffix;
+  return path;
+}
 
 using Point = std::array<double, 2>;
 
@@ -128,10 +142,9 @@ struct DistanceDimension {
     host::fixture::Block g("GRPHBLOC");
     g.set("LYMREF", endSelector).set("LTPLDC", geometryKind).set("LNBPAR", lineParts);
     for (int i = 0; i < 2; ++i) {
-      const std::string k = "(" + std::to_string(i + 1) + ")";
-      g.set("GRPHDIML(1) PREEXT" + k, "LXYLC1", firstEnd[i]);
-      g.set("GRPHDIML(1) DEUEXT" + k, "LXYLC2", secondEnd[i]);
-      if (geometryKind == 2 || geometryKind == 4) g.set("GRPHDIML(1) CENTRE1" + k, "LXYLCC", centre[i]);
+      g.set(indexedPath("GRPHDIML(1) PREEXT", i + 1), "LXYLC1", firstEnd[i]);
+      g.set(indexedPath("GRPHDIML(1) DEUEXT", i + 1), "LXYLC2", secondEnd[i]);
+      if (geometryKind == 2 || geometryKind == 4) g.set(indexedPath("GRPHDIML(1) CENTRE1", i + 1), "LXYLCC", centre[i]);
     }
     if (leaderPart == 2) {
       g.set("LYALEA", 2).set("GRPHLEAD(1) HEADLEAD(1)", "LTPLEA", leaderRecordKind);
@@ -139,7 +152,7 @@ struct DistanceDimension {
     }
     g.set("GRPHPROJ(1) HEADPROJ(1)", "LNBLAT", static_cast<int>(lines.size()));
     for (std::size_t l = 0; l < lines.size(); ++l) {
-      const std::string line = "GRPHPROJ(1) LIGATT(" + std::to_string(l + 1) + ")";
+      const std::string line = indexedPath("GRPHPROJ(1) LIGATT", l + 1);
       g.set(line + " HEADGATT(1)", "LNSLAT", 1).set(line + " HEADGATT(1)", "LDRNUM", lines[l].endNumber);
       g.set(line + " TYPSEG(1) HEADSEG(1)", "LTPLAT", lines[l].segmentType);
       g.set(line + " TYPSEG(1) HEADSEG(1)", "LCASEG", lines[l].secondByte);
@@ -153,7 +166,7 @@ struct DistanceDimension {
     g.set("GRPHSYMB(1) HEADSYMB(1)", "LNBRSY", arrangementWord);
     g.set("GRPHSYMB(1) HEADSYMB(1)", "LYMBIN", endArrangement);
     for (std::size_t r = 0; r < endRecords.size() && static_cast<int>(r) < arrangementWord; ++r) {
-      const std::string record = "GRPHSYMB(1) ORSYM(" + std::to_string(r + 1) + ") HEADRSYM(1)";
+      const std::string record = indexedPath("GRPHSYMB(1) ORSYM", r + 1, " HEADRSYM(1)");
       g.set(record, "LFASYM", endRecords[r][0]).set(record, "LPOPOS", endRecords[r][1]);
     }
     return g;
@@ -163,9 +176,9 @@ struct DistanceDimension {
     host::fixture::Block t("TXCTBLOC");
     t.set("LIBPOS", textSide).set("LNLTAB", static_cast<int>(textLineTypes.size()));
     for (std::size_t i = 0; i < textLineTypes.size(); ++i) {
-      t.set("TXCTTABL(" + std::to_string(i + 1) + ")", "LTYELM", textLineTypes[i]);
+      t.set(indexedPath("TXCTTABL", i + 1), "LTYELM", textLineTypes[i]);
       if (i < textLineReferences.size() && textLineReferences[i] != 0)
-        t.set("TXCTTABL(" + std::to_string(i + 1) + ")", "LREELM", textLineReferences[i]);
+        t.set(indexedPath("TXCTTABL", i + 1), "LREELM", textLineReferences[i]);
     }
     return t;
   }
@@ -196,7 +209,7 @@ struct DistanceDimension {
     if (!interruptions.empty()) {
       g.set("GRPHPROJ(1) HEADPROJ(1)", "LNBINT", static_cast<int>(interruptions.size()));
       for (std::size_t i = 0; i < interruptions.size(); ++i)
-        g.set("GRPHPROJ(1) LIGINT(" + std::to_string(i + 1) + ") HEADGINT(1)", "LATINT", interruptions[i]);
+        g.set(indexedPath("GRPHPROJ(1) LIGINT", i + 1, " HEADGINT(1)"), "LATINT", interruptions[i]);
     }
     put(e, 163, g);
     put(e, 164, values(millimetreFormat()));

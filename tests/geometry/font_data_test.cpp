@@ -8,6 +8,8 @@
 #include "host/fixture.h"
 #include "host/syrcom.h"
 #include "tests/context/standards_layout.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "host/fixture.h"
 #include "tests/geometry/distance_dimension_fixture.h"
 #include "tests/leak_checked_test.h"
+#include "context/parameter_set.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

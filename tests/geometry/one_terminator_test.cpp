@@ -12,6 +12,8 @@
 #include "host/fixture.h"
 #include "tests/geometry/distance_dimension_fixture.h"
 #include "tests/leak_checked_test.h"
+#include "geometry/font_data.h"
+#include "geometry/display_settings.h"
 
 namespace {
 

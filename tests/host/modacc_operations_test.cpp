@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/bytes.h"
+#include "formats/bytes.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
 #include "host/modacc.h"

@@ -157,8 +157,11 @@ TEST(ModelElements, LineIntersection) {
 }
 
 TEST(ModelElements, ResetGivesAFreshHostAndRunsTheHooks) {
-  int ran = 0;
-  fx::onReset([&ran] { ++ran; });
+  // The hook outlives the test (every later reset runs it): it counts in a
+  // static, never in this test's stack frame.
+  static int ran;
+  ran = 0;
+  fx::onReset([] { ++ran; });
   const std::int32_t set = fx::createSet();
   const std::int32_t e = fx::createElement(37, 1, set);
   fx::putItemWords(e, 160, std::vector<std::uint64_t>{1, 2});

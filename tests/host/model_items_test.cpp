@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/bytes.h"
+#include "formats/bytes.h"
 #include "host/fixture.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "blockstore/blockstore.h"
-#include "common/bytes.h"
+#include "formats/s_dictionary.h"
+#include "formats/bytes.h"
 #include "host/project_files.h"
 
 namespace {
@@ -38,8 +38,8 @@ const unsigned char* recordOf(const StandardsImage& image, int k) {
   return reinterpret_cast<const unsigned char*>(image.words.data() + 1 + 782 * (k - 1));
 }
 int at(const char* name, int occ = 1) {
-  const int row = kor::sDictionaryFind(name).first + occ - 1;
-  return kor::sDictionaryPosition[row - 1] - 8;
+  const int row = kor::formats::sDictionaryRows(name).first + occ - 1;
+  return kor::formats::kSDictionary[row - 1].position - 8;
 }
 
 TEST_F(ProjectFiles, StandardsCompileByName) {
@@ -77,7 +77,7 @@ TEST_F(ProjectFiles, StandardsCompileByName) {
   EXPECT_EQ(kor::get<std::int16_t>(first, at("SNUMOD")), -7);
   EXPECT_EQ(kor::get<double>(first, at("SUTUMO")), 2.5);
   // Flags: SDECRX occurrence 2 of a four-name family; SUTUMO per name.
-  const int decrx = kor::sDictionaryFlagPosition[kor::sDictionaryFind("SDECRX").first - 1] - 8;
+  const int decrx = kor::formats::kSDictionary[kor::formats::sDictionaryRows("SDECRX").first - 1].flagPosition - 8;
   EXPECT_EQ(first[decrx + 4], 1);
   EXPECT_EQ(first[decrx], 0);
   EXPECT_EQ(second[decrx + 4], 1);

@@ -19,9 +19,10 @@ TEST(ByteServices, CopyIsCorrectForOverlappingRangesInBothDirections) {
     const std::int32_t count = 10;
     const int from = shift > 0 ? 0 : 3;
     ASSERT_EQ(crccop(buffer + from, &count, buffer + from + shift), 0);
+    static constexpr char kDigits[] = "0123456789abcdef";
     char expected[16];
-    std::memcpy(expected, "0123456789abcdef", 16);
-    std::memmove(expected + from + shift, "0123456789abcdef" + from, 10);
+    std::memcpy(expected, kDigits, 16);
+    std::memmove(expected + from + shift, &kDigits[from], 10);
     EXPECT_EQ(std::memcmp(buffer, expected, 16), 0);
   }
   const std::int32_t negative = -1;
@@ -129,6 +130,7 @@ TEST(Piles, PushReadPopAndRelease) {
   const std::int32_t bad = 0;
   EXPECT_EQ(inipil(&pile, &bad, &status), 1);
   EXPECT_EQ(fx::livePiles(), 0u);
+  host::fixture::reset();  // forget the misuse logged on purpose
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST(WorkAreas, DoubleAndUnknownGiveBackAreReportedNotFatal) {
   EXPECT_EQ(detes(&unknown), 1);
   EXPECT_EQ(host::fixture::errors().size(), 2u);
   EXPECT_EQ(host::fixture::liveWorkAreas(), 0u);
+  host::fixture::reset();  // forget the misuse logged on purpose
 }
 
 TEST(WorkAreas, AttachedAreasAreKeptApartFromWorkAreas) {
@@ -99,6 +100,7 @@ TEST(WorkAreas, AttachedAreasAreKeptApartFromWorkAreas) {
   EXPECT_EQ(depatt(&attached), 0);
   EXPECT_EQ(detes(&work), 0);
   EXPECT_EQ(host::fixture::liveAttachedAreas() + host::fixture::liveWorkAreas(), 0u);
+  host::fixture::reset();  // forget the misuse logged on purpose
 }
 
 TEST(WorkAreas, RefusedOrImpossibleRequestsTakeNothing) {
@@ -131,6 +133,7 @@ TEST(WorkAreas, WritingPastTheAreaIsReportedWhenItIsGivenBack) {
   detes(&handle);
   ASSERT_EQ(host::fixture::errors().size(), 1u);
   EXPECT_NE(host::fixture::errors()[0].find("guard"), std::string::npos);
+  host::fixture::reset();  // forget the misuse logged on purpose
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "context/context.h"
@@ -22,6 +25,10 @@
 #include "label/value_format_state.h"
 #include "tests/context/open_annotation_fixture.h"
 #include "tests/context/standards_layout.h"
+#include "blockstore/override_block.h"
+#include "context/open_blocks.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
 
 namespace kortest::label {
 
@@ -103,6 +110,7 @@ inline void setHead(int version, int type = 1, std::int32_t standard = 1) {
   head[8] = static_cast<unsigned char>(version);
   fx::putItem(e, 160, head.data(), head.size());
   kor::ctx::blockOffsetMap().head = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 160));
+  kor::ctx::blockOffsetMap().headBytes = static_cast<std::int64_t>(head.size());
   kor::ctx::openBlocks().head = true;
   kor::ctx::headerState().headerStandard = standard;
 }
@@ -156,8 +164,12 @@ inline void layElements(const std::vector<Element>& elements, const std::vector<
   fx::putItem(e, 166, txct.data(), txct.size());
   kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.txct = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 166));
+  map.txctBytes = static_cast<std::int64_t>(txct.size());
   map.textLineCount = static_cast<std::int32_t>(elements.size());
-  for (std::size_t k = 0; k < elements.size(); ++k) map.textLineRecord[k] = map.txct.byte + 8 + 8 * static_cast<std::int64_t>(k);
+  for (std::size_t k = 0; k < elements.size(); ++k) {
+    map.textLineRecord[k] = map.txct.byte + 8 + 8 * static_cast<std::int64_t>(k);
+    map.textLineRecordBytes[k] = 8;
+  }
   kor::ctx::openBlocks().txct = true;
   if (texts.empty()) return;
   std::vector<unsigned char> text(8 + 16 * texts.size(), 0);
@@ -169,8 +181,12 @@ inline void layElements(const std::vector<Element>& elements, const std::vector<
   }
   fx::putItem(e, 165, text.data(), text.size());
   map.text = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 165));
+  map.textBytes = static_cast<std::int64_t>(text.size());
   map.textCount = static_cast<std::int32_t>(texts.size());
-  for (std::size_t k = 0; k < texts.size(); ++k) map.textRecord[k] = map.text.byte + 8 + 16 * static_cast<std::int64_t>(k);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    map.textRecord[k] = map.text.byte + 8 + 16 * static_cast<std::int64_t>(k);
+    map.textRecordBytes[k] = 16;
+  }
 }
 
 // A group as the tests compare it.

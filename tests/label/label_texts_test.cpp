@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "common/context_store.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/open_annotation.h"

@@ -11,6 +11,7 @@
 #include "label/label_group_table.h"
 #include "label/value_format_state.h"
 #include "tests/label/label_fixture.h"
+#include "context/descriptions.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "label/label.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 
 namespace {
 

@@ -16,6 +16,11 @@
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
 #include "tests/paramaccess/current_state_fixture.h"
+#include "blockstore/dictionaries.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace kortest {
 

@@ -17,6 +17,11 @@
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/context/standards_layout.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
 
 namespace writes_fixture {
 

@@ -14,6 +14,7 @@
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/blockstore/layout_fixture.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

@@ -5,6 +5,10 @@
 #include <cstring>
 
 #include "tests/paramaccess/current_state_fixture.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/standard_making_current.h"
+#include "formats/block_model.h"
 
 namespace {
 

@@ -19,6 +19,10 @@
 #include "host/stannor.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/current_set.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/standard_making_current.h"
+#include "formats/block_model.h"
 
 namespace kortest {
 

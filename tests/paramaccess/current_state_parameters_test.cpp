@@ -11,6 +11,9 @@
 
 #include "common/bytes.h"
 #include "tests/paramaccess/current_state_fixture.h"
+#include "context/parameter_set.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
 
 namespace {
 

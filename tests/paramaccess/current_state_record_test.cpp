@@ -12,6 +12,12 @@
 #include "common/bytes.h"
 #include "paramaccess/current_state_layout_table.h"
 #include "paramaccess/paramaccess.h"
+#include "blockstore/dictionaries.h"
+#include "context/parameter_set.h"
+#include "paramaccess/current_state_access.h"
+#include "paramaccess/standard_making_current.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

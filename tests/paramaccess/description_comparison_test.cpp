@@ -11,6 +11,7 @@
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/context/standards_layout.h"
+#include "context/standards_table.h"
 
 namespace {
 

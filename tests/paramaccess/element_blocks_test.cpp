@@ -13,6 +13,10 @@
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/paramaccess/annotation_blocks_fixture.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
 
 namespace {
 

@@ -11,6 +11,11 @@
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/paramaccess/annotation_writes_fixture.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/field_dictionary.h"
+#include "formats/block_model.h"
 
 namespace {
 

@@ -12,6 +12,13 @@
 #include "common/bytes.h"
 #include "host/syrcom.h"
 #include "tests/paramaccess/current_state_fixture.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/element_values_to_standard.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 

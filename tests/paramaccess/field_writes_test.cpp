@@ -14,6 +14,8 @@
 #include "paramaccess/paramaccess.h"
 #include "tests/blockstore/layout_fixture.h"
 #include "tests/paramaccess/annotation_writes_fixture.h"
+#include "blockstore/override_block.h"
+#include "paramaccess/field_dictionary.h"
 
 namespace {
 
@@ -106,6 +108,28 @@ TEST_F(FieldWrites, FailedRepackLosesNothingAndGivesTheParameterSetBack) {
   const std::vector<unsigned char> own = ownRecord(e);
   EXPECT_EQ(real64(own, "SUTUMO"), 2.5);
   EXPECT_EQ(real64(own, "SMERGZ"), 0.75);
+}
+
+// An annotation whose OVERBLOC holds no image yet (one word) gets one packed
+// before the write; when the repack then fails, for want of a current
+// standard while the parameter set holds another annotation's record, the
+// packed image is taken back with everything else.
+TEST_F(FieldWrites, FailedRepackPutsBackTheImagePackedBeforeIt) {
+  const std::int32_t e = annotation(7);
+  const std::uint64_t one[1] = {0};
+  host::fixture::putItemWords(e, kOverCode, one);
+  annotation(7);  // the parameter set now holds this other annotation's record
+  const std::vector<std::byte> headBefore = item(e, kHeadCode);
+  const std::vector<std::byte> overBefore = item(e, kOverCode);
+  const std::vector<std::byte> txctBefore = item(e, kTxctCode);
+  markParameterSet();
+  const std::int32_t four = 4;
+  std::int32_t nout = 0, status = 0;
+  EXPECT_EQ(writeList(e, "LTYPLM", 4, 1, &four, &nout, &status), 1);
+  EXPECT_EQ(item(e, kOverCode), overBefore);
+  EXPECT_EQ(item(e, kHeadCode), headBefore);
+  EXPECT_EQ(item(e, kTxctCode), txctBefore);
+  expectMarkedParameterSet();
 }
 
 TEST_F(FieldWrites, RepackWithoutCurrentStandardIsRefusedBeforeTheWrite) {

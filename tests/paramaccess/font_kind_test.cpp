@@ -11,6 +11,9 @@
 #include "host/fixture_project.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
+#include "common/context_store.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
 
 namespace {
 

@@ -10,6 +10,11 @@
 #include "common/bytes.h"
 #include "tests/context/standards_layout.h"
 #include "tests/paramaccess/current_state_fixture.h"
+#include "blockstore/block_location.h"
+#include "context/parameter_set.h"
+#include "context/standards_table.h"
+#include "paramaccess/standard_making_current.h"
+#include "formats/block_model.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "common/bytes.h"
 #include "tests/paramaccess/current_state_fixture.h"
+#include "context/standards_table.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "host/fixture_blocks.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/paramaccess/annotation_blocks_fixture.h"
+#include "paramaccess/text_line_record.h"
 
 namespace {
 

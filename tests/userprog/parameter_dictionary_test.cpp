@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "formats/dictionary_rows.h"
 #include "userprog/parameter_dictionary.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "context/context.h"
 #include "tests/userprog/engine_fixture.h"
 #include "userprog/host_message_record.h"
+#include "context/standards_table.h"
 
 namespace {
 

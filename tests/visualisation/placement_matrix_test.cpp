@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "visualisation/visualisation.h"
+#include "visualisation/placement_matrix.h"
 
 TEST(PlacementMatrix, StoreThenReadAndSwitch) {
   double m[12];

@@ -17,11 +17,13 @@
 //
 // Value types.  Every name stored in the packed override block takes the type
 // of its section there (r8 = 8, t8 = 18, r4 = 5, i4 = 4, i2 = 2, i1 = 1,
-// t1 = 11); SNMSTD and SNMINT are 16-character texts (26).  The names never
+// t1 = 11), so SORCIR and SORLIN, one-byte fields of the override block, are
+// of type 1; SNMSTD and SNMINT are 16-character texts (26).  The names never
 // packed take: SFUT01 to SFUT10 type 8, SFUT12 to SFUT25 type 4, SFUT26 to
 // SFUT40 type 1; SSYLO6 and SSYEP6 type 5 and SSYCO6 and SSYTE6 type 2 as
 // their families; SSYAN6 and SNUMOD type 2; SSLOG1 to SSLOG6 and SNUVER type
-// 4; SECHPG, SLOCK1 and SPOLIT type 1.
+// 4; SPOLIT type 1; SECHPG and SLOCK1 type 5, which keeps the published
+// totals of the value types (120 names of type 1, 119 of type 5).
 //
 // Value positions (record bytes 0..4703):
 //   - fixed: SNMSTD 0-15, SNMINT 16-31, SUTUMO 40; SSTLSO, SSTLSU, SDAVST,
@@ -33,7 +35,10 @@
 //   - the reserved tail: SFUT01 to SFUT39 with SYMSLO in row order from 4528
 //     (SYMSLO thus at 4608), SFUT40 at the last byte, 4703;
 //   - every other row, in row order, at the lowest free byte from 32 on that
-//     is a multiple of its width (8 at most; texts at any byte).
+//     is a multiple of its width (8 at most; texts at any byte), the rule
+//     being run with SORCIR and SORLIN of type 5 and SECHPG and SLOCK1 of
+//     type 1; then SECHPG and SLOCK1 take the 4-byte slots of SORLIN and
+//     SORCIR, and SORLIN and SORCIR the bytes of SECHPG and SLOCK1.
 //
 // Flag positions (record bytes 4704..5472, every byte used once): fixed
 // SNMSTD 4704, SNMINT 4705, SUTUMO 4710, SYMSLO 5443, SFUT40 5472 and the
@@ -52,17 +57,21 @@
 // and STPSM1 to STPSM5 24; other 16-bit numbers (descriptions, counts) and
 // SVALDO 3; SJUSTI and SJUSTE 22; SMODO1 to SMODO6 and SMODOT 10; SASSO1 to
 // SASSO6 and SRFDI1 to SRFDI6 8; SREFLC 14; SYMSLO 29; all others 0.
-#include "blockstore/blockstore.h"
+#pragma once
 
-#include "blockstore/dictionary_columns.h"
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
-namespace kor {
-namespace {
+#include "formats/dictionary_rows.h"
 
-using Row = dictionary_detail::SRow;
+namespace kor::formats {
+
+using SRow = dictionary_detail::SRow;
 
 // clang-format off
-constexpr Row kRows[kSDictionaryRows] = {
+inline constexpr SRow kSDictionary[kSDictionaryRows] = {
 //          name      occ   pos  flag type cons  len
     /*   1 */ {"SACRLI",   1,    40,  4714,   1,   0,    0},
     /*   2 */ {"SALNUD",   1,    41,  4715,   1,   0,    0},
@@ -288,7 +297,7 @@ constexpr Row kRows[kSDictionaryRows] = {
     /* 222 */ {"SECHE5",   8,   824,  5057,   5,   2,    0},
     /* 223 */ {"SECHHA",   1,   828,  5177,   5,   2,    0},
     /* 224 */ {"SECHHA",   2,   832,  5177,   5,   2,    0},
-    /* 225 */ {"SECHPG",   1,   703,  5178,   1,   0,    0},
+    /* 225 */ {"SECHPG",   1,  2448,  5178,   5,   0,    0},
     /* 226 */ {"SECHPL",   1,   836,  5179,   1,   0,    0},
     /* 227 */ {"SECHPO",   1,   840,  5180,   5,   2,    0},
     /* 228 */ {"SECHSE",   1,   844,  5181,   5,   2,    0},
@@ -506,7 +515,7 @@ constexpr Row kRows[kSDictionaryRows] = {
     /* 440 */ {"SLNCUM",   2,  1180,  5283,   5,   3,  255},
     /* 441 */ {"SLNNRC",   1,  1184,  5284,   5,   3,  255},
     /* 442 */ {"SLNXRC",   1,  1188,  5285,   5,   3,  255},
-    /* 443 */ {"SLOCK1",   1,  1047,  5286,   1,   0,    0},
+    /* 443 */ {"SLOCK1",   1,  2436,  5286,   5,   0,    0},
     /* 444 */ {"SLOLDR",   1,  1192,  5287,   5,   3,  255},
     /* 445 */ {"SLONDF",   1,  1196,  5288,   5,   0,    0},
     /* 446 */ {"SLONGU",   1,  1200,  5289,   5,   3,  255},
@@ -646,9 +655,9 @@ constexpr Row kRows[kSDictionaryRows] = {
     /* 580 */ {"SNUMDE",   1,  2428,  5347,   5,   3,  255},
     /* 581 */ {"SNUMOD",   1,  2426,  5348,   2,   0,    0},
     /* 582 */ {"SNUVER",   1,  2432,  5349,   4,   0,    0},
-    /* 583 */ {"SORCIR",   1,  2436,  5350,   5,   0,    0},
+    /* 583 */ {"SORCIR",   1,  1047,  5350,   1,   0,    0},
     /* 584 */ {"SORLIB",   1,  2440,  5351,   8,   0,    0},
-    /* 585 */ {"SORLIN",   1,  2448,  5352,   5,   0,    0},
+    /* 585 */ {"SORLIN",   1,   703,  5352,   1,   0,    0},
     /* 586 */ {"SORLRC",   1,  1615,  5353,   1,   0,    0},
     /* 587 */ {"SORTIE",   1,  1639,  5354,   1,   0,    0},
     /* 588 */ {"SORTRF",   1,  1663,  5355,   1,   0,    0},
@@ -1392,22 +1401,52 @@ constexpr Row kRows[kSDictionaryRows] = {
 };
 // clang-format on
 
-static_assert(dictionary_detail::wellFormed(kRows));
+static_assert(dictionary_detail::wellFormed(kSDictionary));
 
-}  // namespace
+// The columns that the search needs, one element per row (row r at r - 1).
+inline constexpr std::array<ParameterName, kSDictionaryRows> kSDictionaryNames =
+    dictionary_detail::names(kSDictionary);
+inline constexpr std::array<std::uint8_t, kSDictionaryRows> kSDictionaryOccurrences =
+    dictionary_detail::column(kSDictionary, &SRow::occurrence);
 
-constexpr std::array<ParameterName, kSDictionaryRows> sDictionaryName = dictionary_detail::names(kRows);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryOccurrence =
-    dictionary_detail::column(kRows, &Row::occurrence);
-constexpr std::array<std::uint16_t, kSDictionaryRows> sDictionaryPosition =
-    dictionary_detail::column(kRows, &Row::position);
-constexpr std::array<std::uint16_t, kSDictionaryRows> sDictionaryFlagPosition =
-    dictionary_detail::column(kRows, &Row::flagPosition);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryType =
-    dictionary_detail::column(kRows, &Row::type);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryConstraint =
-    dictionary_detail::column(kRows, &Row::constraint);
-constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryLength =
-    dictionary_detail::column(kRows, &Row::length);
+// The rows of one name (first row from 1 and count; both 0 when unknown).
+inline DictionaryRows sDictionaryRows(std::string_view name) {
+  return dictionary_detail::find(
+      dictionary_detail::Dictionary<kSDictionaryRows, std::uint8_t>{
+          kSDictionaryNames, kSDictionaryOccurrences, dictionary_detail::kSOutOfOrderRow},
+      name);
+}
 
-}  // namespace kor
+// The array families of the standard record that keep one element-parameter
+// flag per occurrence rather than one per name. The names of a family have
+// consecutive flag positions in the order below; the flag of occurrence k of
+// a name lies m * (k - 1) bytes after its flag position, m being the number
+// of names of the family.
+struct Family {
+  int size;
+  const char* names[9];
+};
+
+// clang-format off
+inline constexpr Family kSFlagFamilies[] = {
+    {6, {"SECPRF", "SPOPRX", "SPOPRY", "SPGPRF", "SPROSU", "SLIPRF"}},
+    {4, {"SDECRX", "SDECRY", "SPACAS", "SRDCAS"}},
+    {8, {"SECHE1", "STYPS1", "SCHOA2", "SCHOA3", "SCHOA1", "SNAMP1", "SCHOAN", "SNAML1"}},
+    {9, {"SEXSIN", "SECHE2", "STYPS2", "SCHOB2", "SCHOB3", "SCHOB1", "SNAMP2", "SCHOBN", "SNAML2"}},
+    {9, {"SEXSYO", "SECHE4", "STYPS4", "SCHOD2", "SCHOD3", "SCHOD1", "SNAMP4", "SCHODN", "SNAML4"}},
+    {8, {"SECHE5", "STYPS5", "SCHOE2", "SCHOE3", "SCHOE1", "SNAMP5", "SCHOEN", "SNAML5"}},
+};
+// clang-format on
+
+// Number of names m of the array family of the S-name whose flags are kept
+// per occurrence (the flag of occurrence k at flag position + m * (k - 1));
+// 0 for a name with one flag.
+inline int sFlagFamilySize(std::string_view name) {
+  if (name.size() != 6) return 0;
+  for (const Family& f : kSFlagFamilies)
+    for (int i = 0; i < f.size; ++i)
+      if (std::memcmp(f.names[i], name.data(), 6) == 0) return f.size;
+  return 0;
+}
+
+}  // namespace kor::formats

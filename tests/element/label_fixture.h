@@ -1,0 +1,283 @@
+// The label fixture: an annotation of the default project under the "ISO"
+// standard, made current in a current set, whose text-line table is written
+// from compact rows and read back in the same form; and the label invariant
+// checker that every test of a label change runs afterwards.
+//
+//   class MyTest : public kortest::LabelFixture {};
+//   TEST_F(MyTest, Something) {
+//     writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}});   // kind, members, reference
+//     ... run a routine on element() ...
+//     EXPECT_EQ(readLabel(), (Label{...}));
+//     EXPECT_TRUE(labelHolds());
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/bytes.h"
+#include "common/fixed_text.h"
+#include "element/create/annotation_work_record.h"
+#include "element/create/element_create.h"
+#include "element/create/label_kinds.h"
+#include "host/fixture.h"
+#include "host/fixture_blocks.h"
+#include "host/fixture_project.h"
+#include "paramaccess/header_record_layout.h"
+#include "paramaccess/paramaccess.h"
+#include "tests/current_set.h"
+#include "tests/leak_checked_test.h"
+#include "tests/paramaccess/current_state_fixture.h"
+
+namespace kortest {
+
+// One text-line element: its kind, a group's members or a leaf's item, its
+// reference element (0 none), its offsets (stored only with a reference)
+// and its frame number (0 none).
+struct LabelRow {
+  std::int32_t kind = 0;
+  std::vector<std::int32_t> members;
+  std::int32_t reference = 0;
+  double dx = 0, dy = 0;
+  std::int32_t frame = 0;
+  bool operator==(const LabelRow&) const = default;
+};
+using Label = std::vector<LabelRow>;
+
+inline std::ostream& operator<<(std::ostream& os, const LabelRow& r) {
+  os << "{kind " << r.kind << ", members {";
+  for (std::size_t k = 0; k < r.members.size(); ++k) os << (k ? ", " : "") << r.members[k];
+  os << "}, ref " << r.reference;
+  if (r.dx != 0 || r.dy != 0) os << ", offsets " << r.dx << " " << r.dy;
+  if (r.frame != 0) os << ", frame " << r.frame;
+  return os << "}";
+}
+
+// Item counts of the blocks a label's leaves show.
+struct ItemCounts {
+  std::int32_t values = 0, tolerances = 0, texts = 0;
+};
+
+class LabelFixture : public kor::test::LeakCheckedTest {
+ protected:
+  void SetUp() override {
+    const std::string extra = extraStandards();
+    if (!extra.empty()) host::fixture::installProject(projectWith(extra));
+    loadStandards();
+    set_ = kor::test::newCurrentSet();
+    std::int32_t status = 0;
+    const std::string iso = kor::padded("ISO", 16);
+    ASSERT_EQ(tcbcus(iso.data(), &status, 16), 0) << messageText();
+    ASSERT_EQ(tcbect(&status), 0) << messageText();
+    element_ = newAnnotation(1);
+    kor::element::annotationWorkRecord().holderWord = 2;  // as the creating routines set it
+  }
+
+  // A new annotation with every block but the system block, under standard
+  // STANDARD, made as the creating routines make one.
+  static std::int32_t newAnnotation(std::int32_t standard) {
+    const std::array<std::int32_t, 8> flags = {2, 2, 2, 2, 2, 2, 2, 1};
+    const std::int32_t subtype = 1, one = 1, two = 2, version = 62140;
+    std::int32_t blocks = 0, e = 0, status = 0;
+    EXPECT_EQ(tcbcbe(flags.data(), &subtype, &blocks, &e, &status), 0) << messageText();
+    unsigned char record[kor::header::kRecordBytes] = {};
+    EXPECT_EQ(tcbhea(&e, &one, record, &version, &status), 0) << messageText();
+    kor::put<std::int32_t>(record, kor::header::kLnmstd, standard);
+    EXPECT_EQ(tcbhea(&e, &two, record, &version, &status), 0) << messageText();
+    return e;
+  }
+
+  void TearDown() override {
+    if (!project_.empty()) std::filesystem::remove_all(project_);
+    ::testing::Test::TearDown();
+  }
+
+  // Lines that a test's project adds to the end of the defaults of every
+  // standard of the default project ("SDECRY(6) = 2.5", "element SENCEP").
+  virtual std::string extraStandards() const { return {}; }
+
+  std::int32_t element() const { return element_; }
+  std::int32_t set() const { return set_; }
+
+  // Writes the rows as the element's text-line table; the item counts are
+  // raised to the highest item each block's leaves show, or to COUNTS when
+  // that is higher.
+  void writeLabel(const Label& rows, ItemCounts counts = {}) { writeLabel(element_, rows, counts); }
+  static void writeLabel(std::int32_t e, const Label& rows, ItemCounts counts = {}) {
+    using kor::element::label::KindClass;
+    host::fixture::Block b("TXCTBLOC");
+    b.set("LNLTAB", static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const LabelRow& r = rows[i];
+      const std::string at = "TXCTTABL(" + std::to_string(i + 1) + ")";
+      b.set(at, "LTYELM", r.kind).set(at, "LNOREX", r.reference);
+      if (kor::element::label::isGroupKind(r.kind)) {
+        b.set(at + " REFERGRP", "LNBGRP", static_cast<int>(r.members.size()));
+        for (std::size_t k = 0; k < r.members.size(); ++k)
+          b.set(at + " REFERGRP TXCTGROU(" + std::to_string(k + 1) + ")", "LREELM", r.members[k]);
+      } else if (!r.members.empty()) {
+        b.set(at + " GRAPELEM", "LREELM", r.members[0]);
+        std::int32_t& count = kor::element::label::kindClass(r.kind) == KindClass::kValueLeaf
+                                  ? counts.values
+                              : kor::element::label::kindClass(r.kind) == KindClass::kToleranceLeaf
+                                  ? counts.tolerances
+                                  : counts.texts;
+        count = std::max(count, r.members[0]);
+      }
+      if (r.reference != 0) b.set(at + " DECALA", "LVADEX", r.dx).set(at + " DECALA", "LVADEY", r.dy);
+      if (r.frame != 0) b.set(at, "LGRAPH", 0x80).set(at + " ENCADRE", "LNOCAD", r.frame);
+    }
+    host::fixture::putBlock(e, b);
+    tcbinl();
+    writeCount(e, "LNBVAL", counts.values);
+    writeCount(e, "LNBTOL", counts.tolerances);
+    writeCount(e, "LNBTXT", counts.texts);
+  }
+
+  // The element's text-line table in row form, read from the stored block.
+  Label readLabel() const { return readLabel(element_); }
+  static Label readLabel(std::int32_t e) {
+    const std::vector<std::uint8_t> bytes = labelBytes(e);
+    const host::fixture::Block b("TXCTBLOC", bytes);
+    auto i16 = [&](const std::string& path, const char* name) -> std::int32_t {
+      const std::int32_t at = b.offsetOf(path, name);
+      return at < 0 ? 0 : kor::get<std::int16_t>(bytes.data(), at);
+    };
+    auto r32 = [&](const std::string& path, const char* name) -> double {
+      const std::int32_t at = b.offsetOf(path, name);
+      return at < 0 ? 0 : kor::get<float>(bytes.data(), at);
+    };
+    Label rows;
+    const std::int32_t n = i16("", "LNLTAB");
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const std::string at = "TXCTTABL(" + std::to_string(i) + ")";
+      LabelRow r;
+      r.kind = bytes[b.offsetOf(at, "LTYELM")];
+      r.reference = i16(at, "LNOREX");
+      if (kor::element::label::isGroupKind(r.kind)) {
+        const std::int32_t members = bytes[b.offsetOf(at + " REFERGRP", "LNBGRP")];
+        for (std::int32_t k = 1; k <= members; ++k)
+          r.members.push_back(i16(at + " REFERGRP TXCTGROU(" + std::to_string(k) + ")", "LREELM"));
+      } else {
+        r.members.push_back(i16(at + " GRAPELEM", "LREELM"));
+      }
+      r.dx = r32(at + " DECALA", "LVADEX");
+      r.dy = r32(at + " DECALA", "LVADEY");
+      r.frame = i16(at + " ENCADRE", "LNOCAD");
+      rows.push_back(r);
+    }
+    return rows;
+  }
+
+  // The stored TXCTBLOC.
+  static std::vector<std::uint8_t> labelBytes(std::int32_t e) {
+    const std::vector<std::byte> raw = host::fixture::item(e, 166);
+    std::vector<std::uint8_t> bytes(raw.size());
+    std::memcpy(bytes.data(), raw.data(), raw.size());
+    return bytes;
+  }
+
+  static std::int32_t readCount(std::int32_t e, const char* name) {
+    const std::int32_t type = 4, one = 1;
+    std::int32_t value = 0, delivered = 0, status = 0;
+    EXPECT_EQ(tcbrte(&e, name, &type, &one, &value, &delivered, &status, 6), 0) << name;
+    return value;
+  }
+  static void writeCount(std::int32_t e, const char* name, std::int32_t value) {
+    const std::int32_t type = 4, one = 1;
+    std::int32_t delivered = 0, status = 0;
+    EXPECT_EQ(tcbmte(&e, name, &type, &one, &value, &delivered, &status, 6), 0)
+        << name << ": " << messageText();
+  }
+
+  // The invariants every label keeps: LNLTAB equals the rows; kinds in
+  // 1..51; members and references in 1..LNLTAB (reference 0 none); an
+  // element is a member of at most one group; following the references
+  // from any element reaches 0 within LNLTAB steps; in a line the first
+  // member refers to the line and each further member to the one before
+  // it; a leaf's item lies in its block's count.
+  ::testing::AssertionResult labelHolds() const { return labelHolds(element_); }
+  static ::testing::AssertionResult labelHolds(std::int32_t e) {
+    using kor::element::label::KindClass;
+    const Label rows = readLabel(e);
+    const auto n = static_cast<std::int32_t>(rows.size());
+    auto fail = [](std::int32_t row, const std::string& what) {
+      return ::testing::AssertionFailure() << "element " << row << ": " << what;
+    };
+    if (readCount(e, "LNLTAB") != n) return fail(0, "LNLTAB is not the number of rows");
+    const ItemCounts counts{readCount(e, "LNBVAL"), readCount(e, "LNBTOL"), readCount(e, "LNBTXT")};
+    std::vector<std::int32_t> groupOf(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const LabelRow& r = rows[i - 1];
+      if (!kor::element::label::isKind(r.kind)) return fail(i, "kind outside 1..51");
+      if (r.reference < 0 || r.reference > n) return fail(i, "reference outside the table");
+      const KindClass c = kor::element::label::kindClass(r.kind);
+      if (c == KindClass::kGroup) {
+        for (std::int32_t m : r.members) {
+          if (m < 1 || m > n) return fail(i, "member " + std::to_string(m) + " outside the table");
+          if (groupOf[m] != 0) return fail(m, "member of two groups");
+          groupOf[m] = i;
+        }
+        continue;
+      }
+      const std::int32_t limit = c == KindClass::kValueLeaf       ? counts.values
+                                 : c == KindClass::kToleranceLeaf ? counts.tolerances
+                                                                  : counts.texts;
+      if (r.members.size() != 1 || r.members[0] < 1 || r.members[0] > limit)
+        return fail(i, "item outside its block's count");
+    }
+    for (std::int32_t i = 1; i <= n; ++i) {
+      std::int32_t at = i, steps = 0;
+      while (at != 0 && steps <= n) {
+        at = rows[at - 1].reference;
+        ++steps;
+      }
+      if (at != 0) return fail(i, "references do not end");
+      const LabelRow& r = rows[i - 1];
+      if (!kor::element::label::isLineKind(r.kind)) continue;
+      for (std::size_t k = 0; k < r.members.size(); ++k) {
+        const std::int32_t expected = k == 0 ? i : r.members[k - 1];
+        if (rows[r.members[k] - 1].reference != expected)
+          return fail(r.members[k], "does not refer to " + std::to_string(expected) + " in line " +
+                                        std::to_string(i));
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+ private:
+  // A copy of the default project whose standards' defaults gain EXTRA.
+  std::string projectWith(const std::string& extra) {
+    const std::string shipped = host::fixture::shippedProject("default");
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("kor-label-project-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(shipped + "/descriptions.txt", dir / "descriptions.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(shipped + "/standards.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string standards = text.str();
+    // At the end of the defaults, after the values they replace.
+    standards.insert(standards.find("[standard "), extra + "\n");
+    std::ofstream(dir / "standards.txt") << standards;
+    project_ = dir.string();
+    return project_;
+  }
+
+  std::string project_;
+  std::int32_t set_ = 0;
+  std::int32_t element_ = 0;
+};
+
+}  // namespace kortest
