@@ -144,8 +144,10 @@ void tcvcop1(const std::uint8_t* viewFlag) noexcept;
 void tcvcor2(const std::int32_t* mode, std::uint8_t* flag) noexcept;
 // Mode 2 sets the kept integer; any other mode reads it.
 void tcvcor3(const std::int32_t* mode, std::int32_t* value) noexcept;
-// Mirror settings of the visualisation session: axes A and B are two 2D
-// points each, the centre one.
+// The host's store of the link record of the visualisation session: the
+// link-offset-set flag, the link-query flag, the second frame as its first
+// two points (axis A) and its last two (axis B), and the further point
+// (centre).
 void tcvsmr(const std::int32_t* keptFlag, const std::int32_t* secondFlag, const double* axisA,
             const double* axisB, const double* centre) noexcept;
 // 1 when the environment switch is set, else 0; answers 0.

@@ -11,6 +11,7 @@
 
 #include "common/entry.h"
 #include "common/common.h"
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "common/context_store.h"
 #include "visualisation/placement_matrix.h"

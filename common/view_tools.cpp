@@ -9,6 +9,7 @@
 #include "common/common.h"
 #include "host/oldmath.h"
 #include "host/syrcom.h"
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "common/context_store.h"
 #include "visualisation/placement_matrix.h"

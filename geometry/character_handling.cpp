@@ -1,5 +1,6 @@
 // tcbgcp: the character handling code of stored group k, or of the groups
 // of a category mode.
+#include "common/entry.h"
 #include "geometry/character_handling.h"
 
 #include "common/failure_report.h"
@@ -18,8 +19,8 @@ std::int32_t failure(std::int32_t* status, std::string_view message, std::initia
 
 }  // namespace
 
-extern "C" std::int32_t tcbgcp(const std::int32_t* element, const std::int32_t* group, std::int32_t* code,
-                               std::int32_t* status) noexcept {
+extern "C" KOR_API std::int32_t tcbgcp(const std::int32_t* element, const std::int32_t* group, std::int32_t* code,
+                               std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   kor::resetFieldPath();
@@ -51,4 +52,4 @@ extern "C" std::int32_t tcbgcp(const std::int32_t* element, const std::int32_t* 
   if (c < 0) return failure(status, "LE TYP_ELEM NON VALIDE POUR CETTE ROUTINE", {kor::errInt("TYP_ELEM", g)});
   *code = c;
   return 0;
-}
+} KOR_ENTRY_END

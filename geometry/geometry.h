@@ -172,3 +172,18 @@ void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) noe
 // when a block cannot be found.
 void tcbgsn(const std::int32_t* element, std::int32_t* typeCode, double* point) noexcept;
 }
+
+// ==== Dimension-system head ================================================
+
+extern "C" {
+// KIND 1 for a lone annotation (HEAD 0), 2 for a member of a dimension
+// system (chain link 122) with HEAD the system's head (type 37 or 98,
+// subtype 3). Refused ("ERREUR SUR IGRA A L ENTREE", status 0): an element
+// that is not an annotation or system block of a subtype other than 1, and
+// a chain without a head. tcbgie answers kind 1 at once for an annotation
+// of subtype 1 or 2.
+std::int32_t tcbgis(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
+                    std::int32_t* status) noexcept;
+std::int32_t tcbgie(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
+                    std::int32_t* status) noexcept;
+}

@@ -87,6 +87,8 @@ bool hasElement(std::int32_t element);
 void setBatch(bool on);              // lbatch
 void setCodingChange(std::int32_t);  // kjscur
 void setFacility(bool on);           // mntpl
+bool projectServicesStarted();       // stproj was called
+std::int32_t errorDisplay();         // the switch gueact keeps
 void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
 void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 

@@ -25,6 +25,10 @@ void failProject(std::int32_t status);
 const std::string& projectMessage();
 // The answer of tcbpjm.
 void setProjectMode(bool on);
+// The answer of tcbfpj (1 after a reset).
+void setProjectStandard(std::int32_t standard);
+// Whether tcbmvs last switched the visualisation mode on.
+bool visualisationModeOn();
 // Whether the reading context is switched on (tcbsoc).
 bool readingContextOn();
 // The last context taken back by tcbsol and its code (0 = none yet).

@@ -103,6 +103,17 @@ std::int32_t lecchn(const std::int32_t* link, const std::int32_t* element,
   return 0;
 }
 
+std::int32_t recchn(const std::int32_t* link, const std::int32_t* element, std::int32_t* count) {
+  *count = 0;
+  if (host::refused("recchn")) return 1;
+  const Element* e = host::model::find(*element);
+  if (e == nullptr) return 1;
+  const auto chain = e->chains.find(*link);
+  if (chain == e->chains.end() || chain->second.empty()) return 1;
+  *count = static_cast<std::int32_t>(chain->second.size());
+  return 0;
+}
+
 std::int32_t mbueff(const std::int32_t* element, std::int32_t* answer) {
   *answer = 1;
   if (host::refused("mbueff")) return 1;

@@ -28,6 +28,8 @@ struct Library {
   std::int32_t failure = 0;
   std::string message;
   bool projectMode = false;
+  bool visualisationMode = false;
+  std::int32_t projectStandard = 1;
   bool contextOn = false;
   std::int32_t slots[2] = {0, 0};
   std::int32_t lastCode = 0;
@@ -259,6 +261,24 @@ std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* cont
   return 0;
 }
 
+std::int32_t tcbmvs(const std::int32_t* on) {
+  host::countCall("tcbmvs");
+  library().visualisationMode = *on != 0;
+  return 0;
+}
+
+std::int32_t tcbfpj(const std::int32_t*, std::int32_t* standard) {
+  *standard = 0;
+  if (host::refused("tcbfpj")) return 1;
+  *standard = library().projectStandard;
+  return 0;
+}
+
+std::int32_t tctpji(const std::int32_t*) {
+  if (host::refused("tctpji")) return 1;
+  return 0;
+}
+
 std::int32_t tcbrzi(const std::int32_t*) {
   host::countCall("tcbrzi");
   return 0;
@@ -336,5 +356,8 @@ void setProjectMode(bool on) { library().projectMode = on; }
 bool readingContextOn() { return library().contextOn; }
 std::int32_t lastContextCode() { return library().lastCode; }
 const StandardLibraryContext& lastContext() { return library().last; }
+
+void setProjectStandard(std::int32_t standard) { library().projectStandard = standard; }
+bool visualisationModeOn() { return library().visualisationMode; }
 
 }  // namespace host::fixture

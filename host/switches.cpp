@@ -13,6 +13,8 @@ struct Switches {
   bool batch = false;
   std::int32_t codingChange = 1;
   bool facility = false;
+  bool projectServices = false;
+  std::int32_t errorDisplay = 1;
 };
 
 Switches& switches() {
@@ -63,6 +65,19 @@ std::int32_t mntpl(const char*, std::size_t) {
   return switches().facility ? -1 : 0;
 }
 
+std::int32_t stproj() {
+  host::countCall("stproj");
+  switches().projectServices = true;
+  return 0;
+}
+
+std::int32_t gueact(const std::int32_t* newSwitch, std::int32_t* oldSwitch) {
+  host::countCall("gueact");
+  *oldSwitch = switches().errorDisplay;
+  switches().errorDisplay = *newSwitch;
+  return 0;
+}
+
 std::int32_t ajoprj(std::int32_t* status) {
   host::countCall("ajoprj");
   *status = 0;
@@ -79,5 +94,7 @@ namespace fixture {
 void setBatch(bool on) { switches().batch = on; }
 void setCodingChange(std::int32_t answer) { switches().codingChange = answer; }
 void setFacility(bool on) { switches().facility = on; }
+bool projectServicesStarted() { return switches().projectServices; }
+std::int32_t errorDisplay() { return switches().errorDisplay; }
 }  // namespace fixture
 }  // namespace host

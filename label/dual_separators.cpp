@@ -1,5 +1,6 @@
 // The separators between a value and its dual value: a fraction bar, or up
 // to two separator characters counted in the dual group's member slots.
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "label/builder_support.h"
@@ -24,7 +25,7 @@ std::int16_t mainComponent() {
 
 }  // namespace
 
-extern "C" std::int32_t tcbglw(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglw(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   LabelGroupTable& t = labelGroupTable();
@@ -68,4 +69,4 @@ extern "C" std::int32_t tcbglw(const std::int32_t* element, std::int32_t* status
     if (held) ++t.memberSlots[dual];
   }
   return 0;
-}
+} KOR_ENTRY_END

@@ -1,5 +1,6 @@
 // The marks of a false dimension: the underline flag, the symbols before
 // and after the value, and the direct group of a false-dimension value.
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "label/builder_support.h"
@@ -40,8 +41,8 @@ std::int32_t symbol(int i, std::int32_t type, std::int32_t& made, std::int32_t* 
 
 }  // namespace
 
-extern "C" std::int32_t tcbglq(const std::int32_t* element, const std::int32_t* elementType,
-                               std::int32_t* decorationCount, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglq(const std::int32_t* element, const std::int32_t* elementType,
+                               std::int32_t* decorationCount, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   *decorationCount = 0;
@@ -84,4 +85,4 @@ extern "C" std::int32_t tcbglq(const std::int32_t* element, const std::int32_t* 
     t.role[type == 2 ? 32 : 33] = i16(direct);
   }
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // and line attributes of their elements in the category area.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -165,7 +166,7 @@ std::int32_t categoFailure(std::int32_t* status, std::string_view message, std::
 
 }  // namespace
 
-extern "C" std::int32_t tcbgx1(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgx1(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   LabelGroupTable& t = labelGroupTable();
@@ -173,9 +174,9 @@ extern "C" std::int32_t tcbgx1(const std::int32_t* element, std::int32_t* status
   const Selected s = selected(mode);
   for (int i = 0; i < s.count; ++i) readAttributes(t.category, i, s.element[i], mode == 2);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgag(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgag(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   LabelGroupTable& t = labelGroupTable();
   const int mode = decide();
@@ -244,4 +245,4 @@ extern "C" std::int32_t tcbgag(const std::int32_t* element, std::int32_t* status
   }
   a.secondElementType = elementType(2);
   return 0;
-}
+} KOR_ENTRY_END

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "context/context.h"
@@ -124,7 +125,7 @@ NewGroup textGroup(std::int32_t textType, std::int16_t kind) {
 
 }  // namespace
 
-extern "C" std::int32_t tcbglx(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglx(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   const std::int32_t type = *textType;
@@ -161,10 +162,10 @@ extern "C" std::int32_t tcbglx(const std::int32_t* element, const std::int32_t* 
   if (made == 0) return lineFailure(status, "ERREUR SUR CREATION TEXTE LIBRE", kGroupRefused);
   chainTo(type, made);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgly(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* mode,
-                               std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgly(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* mode,
+                               std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   const std::int32_t type = *textType;
@@ -207,9 +208,9 @@ extern "C" std::int32_t tcbgly(const std::int32_t* element, const std::int32_t* 
   if (made == 0) return lineFailure(status, "ERREUR SUR CREATION TEXTE TRONQUE", kGroupRefused);
   chainTo(type, made);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbglz(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglz(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   const std::int32_t type = *textType;
@@ -240,4 +241,4 @@ extern "C" std::int32_t tcbglz(const std::int32_t* element, const std::int32_t* 
   if (createGroup(total, {}) == 0)
     return lineFailure(status, "ERREUR SUR CREATION GROUPE TOTAL DU TEXTE INFINI", kGroupRefused);
   return 0;
-}
+} KOR_ENTRY_END

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "label/builder_support.h"
 #include "label/group_text.h"
@@ -49,7 +50,7 @@ std::int32_t group(std::int16_t kind, std::int32_t component, const GroupText& t
 
 }  // namespace
 
-extern "C" std::int32_t tcbglr(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglr(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   PassOneWork& work = passOneWork();
@@ -142,4 +143,4 @@ extern "C" std::int32_t tcbglr(const std::int32_t* element, std::int32_t* status
     }
   }
   return valueGroup(0, "ERREUR SUR CREATION GROUPE VALEUR", status) == 0 ? 1 : 0;
-}
+} KOR_ENTRY_END

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "host/syrend.h"
@@ -148,25 +149,25 @@ bool toleranceText(const ToleranceRecord& r, char (&text)[8], std::int32_t& leng
 
 }  // namespace
 
-extern "C" std::int32_t tcbglv(const std::int32_t* element, const std::int32_t* toleranceType,
-                               const std::int32_t* part, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglv(const std::int32_t* element, const std::int32_t* toleranceType,
+                               const std::int32_t* part, std::int32_t* status) KOR_ENTRY {
   (void)element;
   (void)part;
   *status = 0;
   std::int32_t made = 0;
   return beforeAfter(*toleranceType, made, status);
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbglt(const std::int32_t* element, const std::int32_t* toleranceType,
-                               const std::int32_t* part, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglt(const std::int32_t* element, const std::int32_t* toleranceType,
+                               const std::int32_t* part, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   std::int32_t made = 0;
   return adjacent(*toleranceType, *part, made, status);
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgls(const std::int32_t* element, const std::int32_t* toleranceType,
-                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::int32_t* toleranceType,
+                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   ValueFormatState& st = valueFormatState();
   const PassOneWork& work = passOneWork();
@@ -284,10 +285,10 @@ extern "C" std::int32_t tcbgls(const std::int32_t* element, const std::int32_t* 
   }
   nameFinal(type, j, final, true);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgta(const std::int32_t* element, const std::int32_t* toleranceType,
-                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgta(const std::int32_t* element, const std::int32_t* toleranceType,
+                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) KOR_ENTRY {
   (void)element;
   *status = 0;
   ValueFormatState& st = valueFormatState();
@@ -368,9 +369,9 @@ extern "C" std::int32_t tcbgta(const std::int32_t* element, const std::int32_t* 
   }
   t.role[type < 5 ? (j == 1 ? 6 : 12) : (j == 1 ? 24 : 25)] = i16(final);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbglb(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbglb(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   PassOneWork& work = passOneWork();
   ValueFormatState& st = valueFormatState();
@@ -417,4 +418,4 @@ extern "C" std::int32_t tcbglb(const std::int32_t* element, std::int32_t* status
                  status) == 0)
     return 1;
   return 0;
-}
+} KOR_ENTRY_END

@@ -3,6 +3,7 @@
 // resolved tolerance is handed to the tolerance builder.
 #include <cstring>
 
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/parameter_set.h"
@@ -143,7 +144,7 @@ std::int32_t valueGroup(int valueType, std::string_view refused, std::int32_t* s
 
 }  // namespace kor::label
 
-extern "C" std::int32_t tcbgla(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgla(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   PassOneWork& work = passOneWork();
   ValueRecord v = valueRecordOf(work.valueNumber);
@@ -170,9 +171,9 @@ extern "C" std::int32_t tcbgla(const std::int32_t* element, std::int32_t* status
   }
   if (annotationType() == kChamferType) return chamferParts(made, family, status);
   return 0;
-}
+} KOR_ENTRY_END
 
-extern "C" std::int32_t tcbgvr(const std::int32_t* element, std::int32_t* status) {
+extern "C" KOR_API std::int32_t tcbgvr(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   PassOneWork& work = passOneWork();
   const std::int32_t value = work.valueNumber;
@@ -194,4 +195,4 @@ extern "C" std::int32_t tcbgvr(const std::int32_t* element, std::int32_t* status
                               {kor::errInt("LIGNE", work.component)});
   }
   return 0;
-}
+} KOR_ENTRY_END

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/entry.h"
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/placement_matrix.h"
 

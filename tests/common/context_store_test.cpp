@@ -13,6 +13,7 @@
 
 #include "common/common.h"
 #include "host/basekit.h"
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "common/context_store.h"
 #include "visualisation/placement_matrix.h"

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "common/common.h"
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/placement_matrix.h"
 

@@ -194,3 +194,22 @@ TEST(Erasure, NothingNamesTheErasedElement) {
 }
 
 }  // namespace
+
+TEST(Chains, WhetherAnElementIsChained) {
+  const std::int32_t head = fx::createElement(98, 3);
+  const std::int32_t a = fx::createElement(98, 2), b = fx::createElement(98, 2);
+  fx::linkChain(head, {a, b});
+  const std::int32_t link = 122, other = 121, alone = fx::createElement(98, 2), unknown = 99999;
+  std::int32_t count = -1;
+  EXPECT_EQ(recchn(&link, &head, &count), 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(recchn(&link, &a, &count), 0);
+  EXPECT_EQ(count, 2);  // the head and the other member
+  for (const std::int32_t* e : {&alone, &unknown}) {
+    EXPECT_EQ(recchn(&link, e, &count), 1);
+    EXPECT_EQ(count, 0);
+  }
+  EXPECT_EQ(recchn(&other, &head, &count), 1);
+  fx::refuse("recchn");
+  EXPECT_EQ(recchn(&link, &head, &count), 1);
+}

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "host/fixture.h"
+#include "host/fixture_project.h"
+#include "host/stannor.h"
 #include "host/syrend.h"
 
 namespace {
@@ -70,6 +72,44 @@ TEST(SwitchServices, DefaultsAndSettings) {
   ajoprj(&status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fx::callCount("ajoprj"), 1);
+}
+
+TEST(SwitchServices, ProjectServicesAndErrorDisplay) {
+  EXPECT_FALSE(fx::projectServicesStarted());
+  EXPECT_EQ(stproj(), 0);
+  EXPECT_TRUE(fx::projectServicesStarted());
+  std::int32_t old = -1;
+  const std::int32_t off = 0, on = 1;
+  EXPECT_EQ(gueact(&off, &old), 0);
+  EXPECT_EQ(old, 1);
+  EXPECT_EQ(fx::errorDisplay(), 0);
+  EXPECT_EQ(gueact(&on, &old), 0);
+  EXPECT_EQ(old, 0);
+  fx::reset();
+  EXPECT_FALSE(fx::projectServicesStarted());
+  EXPECT_EQ(fx::errorDisplay(), 1);
+}
+
+TEST(StandardLibrary, VisualisationModeAndProjectStandard) {
+  const std::int32_t on = 1, off = 0, element = 5;
+  EXPECT_FALSE(fx::visualisationModeOn());
+  EXPECT_EQ(tcbmvs(&on), 0);
+  EXPECT_TRUE(fx::visualisationModeOn());
+  EXPECT_EQ(tcbmvs(&off), 0);
+  EXPECT_FALSE(fx::visualisationModeOn());
+  std::int32_t standard = -1;
+  EXPECT_EQ(tcbfpj(&element, &standard), 0);
+  EXPECT_EQ(standard, 1);
+  fx::setProjectStandard(3);
+  EXPECT_EQ(tcbfpj(&element, &standard), 0);
+  EXPECT_EQ(standard, 3);
+  EXPECT_EQ(tctpji(&standard), 0);
+  fx::refuse("tcbfpj");
+  fx::refuse("tctpji");
+  EXPECT_EQ(tcbfpj(&element, &standard), 1);
+  EXPECT_EQ(standard, 0);
+  EXPECT_EQ(tctpji(&standard), 1);
+  EXPECT_EQ(fx::callCount("tctpji"), 2);
 }
 
 TEST(SwitchServices, DoubleByteCheck) {

@@ -144,11 +144,15 @@ struct Element {
   int reference = 0;
 };
 
-// TXCTBLOC with the elements, and TEXTBLOC with text records of 16 bytes
-// (byte 10 symbol number, 12 text type, 14 format).
+// TXCTBLOC with the elements, and TEXTBLOC with text records of 28 bytes
+// (byte 8 the character count, 0; 10 symbol number, 12 text type,
+// 14 format).
 struct TextRecord {
   int symbol = 0, textType = 0, format = 0;
 };
+
+// A text record: its 28-byte head with no characters.
+inline constexpr std::size_t kTextRecordBytes = 28;
 
 inline void layElements(const std::vector<Element>& elements, const std::vector<TextRecord>& texts = {}) {
   namespace fx = host::fixture;
@@ -172,9 +176,9 @@ inline void layElements(const std::vector<Element>& elements, const std::vector<
   }
   kor::ctx::openBlocks().txct = true;
   if (texts.empty()) return;
-  std::vector<unsigned char> text(8 + 16 * texts.size(), 0);
+  std::vector<unsigned char> text(8 + kTextRecordBytes * texts.size(), 0);
   for (std::size_t k = 0; k < texts.size(); ++k) {
-    unsigned char* r = text.data() + 8 + 16 * k;
+    unsigned char* r = text.data() + 8 + kTextRecordBytes * k;
     r[10] = static_cast<unsigned char>(texts[k].symbol);
     r[12] = static_cast<unsigned char>(texts[k].textType);
     r[14] = static_cast<unsigned char>(texts[k].format);
@@ -184,8 +188,8 @@ inline void layElements(const std::vector<Element>& elements, const std::vector<
   map.textBytes = static_cast<std::int64_t>(text.size());
   map.textCount = static_cast<std::int32_t>(texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) {
-    map.textRecord[k] = map.text.byte + 8 + 16 * static_cast<std::int64_t>(k);
-    map.textRecordBytes[k] = 16;
+    map.textRecord[k] = map.text.byte + 8 + static_cast<std::int64_t>(kTextRecordBytes * k);
+    map.textRecordBytes[k] = static_cast<std::int64_t>(kTextRecordBytes);
   }
 }
 
@@ -295,11 +299,18 @@ inline void layValues(const std::vector<ValueRecord>& values, const std::vector<
   fx::putItem(e, 164, block.data(), block.size());
   kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.valu = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 164));
+  map.valuBytes = static_cast<std::int64_t>(block.size());
   map.valueCount = static_cast<std::int32_t>(values.size());
-  for (std::size_t k = 0; k < values.size(); ++k) map.valueRecord[k] = map.valu.byte + 8 + 32 * static_cast<std::int64_t>(k);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    map.valueRecord[k] = map.valu.byte + 8 + 32 * static_cast<std::int64_t>(k);
+    map.valueRecordBytes[k] = 32;
+  }
   map.toleranceCount = static_cast<std::int32_t>(tolerances.size());
-  for (std::size_t k = 0; k < tolerances.size(); ++k)
+  for (std::size_t k = 0; k < tolerances.size(); ++k) {
     map.toleranceRecord[k] = map.valu.byte + static_cast<std::int64_t>(tolerancesAt + 16 * k);
+    map.toleranceRecordBytes[k] = 16;
+  }
+  kor::ctx::openBlocks().valu = true;
 }
 
 }  // namespace kortest::label

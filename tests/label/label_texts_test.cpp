@@ -63,8 +63,13 @@ void layTexts(const std::vector<Text>& texts) {
   fx::putItem(e, 165, block.data(), block.size());
   kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.text = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 165));
+  map.textBytes = static_cast<std::int64_t>(block.size());
   map.textCount = static_cast<std::int32_t>(texts.size());
-  for (std::size_t k = 0; k < texts.size(); ++k) map.textRecord[k] = map.text.byte + static_cast<std::int64_t>(at[k]);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    map.textRecord[k] = map.text.byte + static_cast<std::int64_t>(at[k]);
+    map.textRecordBytes[k] = static_cast<std::int64_t>((k + 1 < at.size() ? at[k + 1] : block.size()) - at[k]);
+  }
+  kor::ctx::openBlocks().text = true;
 }
 
 struct Outputs {

@@ -168,6 +168,7 @@ TEST_F(ValueBuilders, CumulativeSign) {
   kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.memberCount = 1;
   map.memberRecord[0] = 8 * host::fixture::itemBase(e, 167);
+  map.memberRecordBytes[0] = static_cast<std::int64_t>(member.size());
   unsigned char* head = syrcom::dataBytes() + map.head.byte;
   head[19] = 2;  // cumulative
   kor::ctx::parameterSet().inSystem = 255;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/placement_matrix.h"
 

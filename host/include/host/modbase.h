@@ -122,6 +122,9 @@ std::int32_t recwsp(const std::int32_t* element, std::int32_t* answer);
 // the element has no list of, and for a PREVIOUS not in the list.
 std::int32_t lecchn(const std::int32_t* link, const std::int32_t* element,
                     const std::int32_t* previous, std::int32_t* next);
+// Whether the element has a chain list of link LINK: COUNT its number of
+// linked elements; 1 (count 0) when it has none or the element is unknown.
+std::int32_t recchn(const std::int32_t* link, const std::int32_t* element, std::int32_t* count);
 // Erases the element: its items, its place in every set, chain list and
 // parameter list, and its own lists. ANSWER 0 when erased, 1 when the
 // element is unknown (result 1).

@@ -70,6 +70,13 @@ std::int32_t tcbloc(std::int32_t* flag);
 std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* context);
 // Resets the working state (counted only).
 std::int32_t tcbrzi(const std::int32_t* one);
+// The host's visualisation mode: on (not 0) or off (0). Result 0.
+std::int32_t tcbmvs(const std::int32_t* on);
+// The project standard of an element: the number a test chose (1 unless it
+// chose another); the element is not looked at. Refusable (standard 0).
+std::int32_t tcbfpj(const std::int32_t* element, std::int32_t* standard);
+// Tests a project standard before it is loaded: 0 unless refused.
+std::int32_t tctpji(const std::int32_t* standard);
 // Context elements: (1, 1, out) the standard-context element number, the
 // current set (0 = none); (2, 1, in) makes an element number the
 // standard-context element; (2, 2, in) the project-context element; (1, 2,

@@ -113,6 +113,12 @@ std::int32_t kjtest(const char* text, const std::int32_t* length, std::int32_t* 
 std::int32_t mntpl(const char* name, std::size_t nameLength);
 // The code-set word (0 unless a test sets it), into the word and returned.
 std::int32_t extvs(std::int32_t* word);
+// Starts the host's project services (counted; the fixture tells whether
+// they were started). Result 0.
+std::int32_t stproj();
+// Switches the host's error display: OLD receives the switch as it was
+// (1 after a reset), NEW is kept. Result 0.
+std::int32_t gueact(const std::int32_t* newSwitch, std::int32_t* oldSwitch);
 // Called once after a new element's descriptions are defined; counted only.
 // The status is set to 0.
 std::int32_t ajoprj(std::int32_t* status);

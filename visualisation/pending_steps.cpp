@@ -1,0 +1,38 @@
+// The steps of a run that later drawing stages supply. Until a stage exists
+// its step draws nothing and answers 0, so that a run still starts, computes
+// and ends; the members of a dimension system cannot be read yet.
+#include "visualisation/visualisation_run.h"
+
+namespace kor::vis::pending {
+
+std::int32_t dimensionPath(const std::int32_t*, std::int32_t* status) {
+  *status = 0;
+  return 0;
+}
+
+std::int32_t textPath(const std::int32_t*, std::int32_t* status) {
+  *status = 0;
+  return 0;
+}
+
+std::int32_t notePath(const std::int32_t*, std::int32_t* status) {
+  *status = 0;
+  return 0;
+}
+
+std::int32_t assemble(const std::int32_t*, const std::int32_t*, std::int32_t* status) {
+  *status = 0;
+  return 0;
+}
+
+std::int32_t readLink(std::int32_t, std::int32_t, LinkRead* link) {
+  *link = LinkRead{};
+  return 0;
+}
+
+std::int32_t systemMembers(const std::int32_t*, std::int32_t*, std::int32_t* status) {
+  *status = 0;
+  return 1;
+}
+
+}  // namespace kor::vis::pending

@@ -1,0 +1,161 @@
+// The visualisation's own C++ records of one run: the run scalars, the work
+// store with its sub-table descriptors, the output area of the primitive
+// list, and the steps of the run that the later drawing stages supply. The
+// C interface is in visualisation/visualisation.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "visualisation/session_context.h"
+
+namespace kor::vis {
+
+// ---- Run scalars -------------------------------------------------------------
+// One record, set afresh by every start.
+struct RunScalars {
+  // Starting values of the minimum and maximum searches: minus and plus the
+  // host's large bound.
+  double extentLow = 0, extentHigh = 0;
+  // Label box: minimum x and y preset to plus the large bound, maximum x and
+  // y to minus it.
+  double boxMinX = 0, boxMinY = 0, boxMaxX = 0, boxMaxY = 0;
+  // The five results of the display-settings reader.
+  std::int32_t typeCode = 0, subtype = 0, displayMode = 0, elementCount = 0, leaderCount = 0;
+  std::int32_t notePointCount = 0;
+  // The first two words of the host's visualisation entry.
+  std::int32_t itemIndex = 0, itemIndexBound = 0;
+  // The annotation's computation version.
+  std::int32_t dataLevel = 0;
+  std::int32_t workCounters[10] = {};
+  std::uint8_t labelFlags[3] = {};
+  // Start offsets in the label layout area: piece records, piece font
+  // records, the label-wide line record, piece frame-description records.
+  std::int64_t pieceRecords = 0, pieceFonts = 0, labelLine = 0, pieceFrameDescriptions = 0;
+  // Starts in the character-metric area: metric, position, fraction bar,
+  // piece line and piece frame records; the line component position.
+  std::int64_t metricRecords = 0, positionRecords = 0, fractionBars = 0, pieceLines = 0,
+               pieceFrames = 0, lineComponents = 0;
+  // Assembly: four current positions, the eleven write positions, and the
+  // counts of texts, polylines and contours written.
+  std::int64_t assemblyPositions[4] = {};
+  std::int64_t writePositions[11] = {};
+  std::int32_t textCount = 0, polylineCount = 0, contourCount = 0;
+};
+RunScalars& runScalars();
+
+// ---- Work store ----------------------------------------------------------------
+// 3,331 32-bit words, numbered from 1 as the drawing stages address them.
+inline constexpr std::int32_t kWorkStoreWords = 3331;
+inline constexpr std::int32_t kPositionSettingsWord = 3243;  // nine words
+inline constexpr std::int32_t kDescriptorsWord = 3252;       // twenty of four words
+inline constexpr std::int32_t kDescriptorCount = 20;
+
+struct WorkStore {
+  alignas(8) std::int32_t words[kWorkStoreWords] = {};
+  // Word i (1..3331).
+  std::int32_t& word(std::int32_t i) { return words[i - 1]; }
+  std::int32_t* at(std::int32_t i) { return &words[i - 1]; }
+};
+WorkStore& workStore();
+
+// Sub-table descriptor d (1..20): count; start (64-bit, counted from the
+// sub-table's static room in its own unit, 0 while it lies there); handle
+// of its work area (0 when none).
+struct Descriptor {
+  std::int32_t count;
+  std::int64_t start;
+  std::int32_t handle;
+};
+Descriptor descriptor(std::int32_t d);
+void setDescriptor(std::int32_t d, const Descriptor& value);
+
+// The descriptors that can hold a work area, in order.
+inline constexpr std::int32_t kDescriptorsWithArea[] = {1, 2, 7, 10, 11, 12, 15, 16, 18, 19, 20};
+
+// ---- Output area of the primitive list --------------------------------------
+inline constexpr std::size_t kOutputStaticWords = 400;
+inline constexpr std::size_t kOutputSubTables = 11;
+struct OutputArea {
+  alignas(8) std::int32_t storage[kOutputStaticWords] = {};
+  // Work table that holds the list when it outgrows the static words.
+  std::int64_t tableIndex = 0;
+  std::int32_t tableHandle = 0;
+  // Word position and word count of each sub-table.
+  std::int64_t positions[kOutputSubTables] = {};
+  std::int32_t counts[kOutputSubTables] = {};
+};
+OutputArea& outputArea();
+
+// Gives back the list's work table, when one is held, and clears its
+// handle; the record counts go to 0 so that nothing is read through them.
+void endOutputList();
+
+// Gives back every work area of the work store and the list's work table,
+// clearing each handle as its area goes back.
+void giveBackEverything();
+
+// ---- Dispatch by type code ------------------------------------------------------
+enum class Path : std::int32_t { Dimension = 1, Text = 2, Note = 3 };
+struct PathChoice {
+  Path path;
+  bool positionSettings;  // whether the compute step reads them first
+};
+// The path of an annotation type code; codes outside the table (20 and
+// above, or none) take the dimension path with position settings.
+PathChoice pathOf(std::int32_t typeCode);
+
+}  // namespace kor::vis
+
+// ---- Steps supplied by later drawing stages ---------------------------------
+// Until a stage is built its step does nothing and answers 0 (status 0):
+// the element is laid out as nothing, a type-37 element drawn unlinked.
+namespace kor::vis::pending {
+std::int32_t dimensionPath(const std::int32_t* element, std::int32_t* status);
+std::int32_t textPath(const std::int32_t* element, std::int32_t* status);
+std::int32_t notePath(const std::int32_t* element, std::int32_t* status);
+std::int32_t assemble(const std::int32_t* element, const std::int32_t* colourSource,
+                      std::int32_t* status);
+// The geometric link of element NUMBER: whether a link was found, whether
+// the linked element's point group could be read (its first two points),
+// and the link query's answer. A result of 1 is a failure of the host's
+// element lists. Not built yet: answers 0 and finds no link.
+struct LinkRead {
+  bool found = false;
+  bool pointsRead = false;
+  Point2 first, second;
+  bool query = false;
+};
+std::int32_t readLink(std::int32_t element, std::int32_t number, LinkRead* link);
+// The members of a dimension system. Not built yet: answers 1.
+std::int32_t systemMembers(const std::int32_t* element, std::int32_t* members,
+                           std::int32_t* status);
+}  // namespace kor::vis::pending
+
+// ---- Placeholder of an element that cannot be drawn --------------------------
+namespace kor::vis {
+// A private record that no accessor reads: the element's four-letter type
+// name, its text height and the outline width.
+struct Placeholder {
+  char name[4] = {' ', ' ', ' ', ' '};
+  char font[8] = {};
+  double textHeight = 0;
+  double outlineWidth = 0;
+  double angle = 0;
+  std::int32_t computed = 0;  // number of placeholders computed
+};
+Placeholder& placeholder();
+// Computes the placeholder of ELEMENT after a failed run.
+void tcvwrn(std::int32_t element);
+// The four-letter name of a type code ("    " when it has none), "_SYS" for
+// the system block.
+const char* placeholderName(std::int32_t modelType, std::int32_t modelSubtype,
+                            std::int32_t typeCode);
+}  // namespace kor::vis
+
+namespace kor::vis {
+// The compute step. NOT_ALONE is true when it stopped because the element is
+// drawn only as part of its set (code 314), the one failure after which the
+// model-side drivers carry on with nothing laid out.
+std::int32_t computeRun(const std::int32_t* element, std::int32_t* status, bool* notAlone);
+}  // namespace kor::vis
