@@ -173,6 +173,55 @@ void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) noe
 void tcbgsn(const std::int32_t* element, std::int32_t* typeCode, double* point) noexcept;
 }
 
+// ==== Area shading ==========================================================
+
+// A plane region bounded by closed polygons, filled with hatch segments or a
+// grid of dots. REGION is an array of 8-byte words: word 1 holds the number
+// of contours in its low 16 bits (at least 1); words 2 to 4 are not read;
+// from word 5 each contour is a word whose low 16 bits (unsigned) give its
+// point count n (at least 3), then n pairs of 64-bit reals x, y; the last
+// point joins the first. LINE holds a, b, c: scan line k is the set of
+// points with a x + b y - c = k * PITCH, (a, b) a unit normal; positions
+// along a line are t = b x - a y.
+//
+// Status 1142: the region has no contour or one of fewer than three points,
+// or the pitch is not above the zero-length tolerance, or a scan-line or
+// dot index falls outside 32 bits (no bounded range). 36: a work area or a
+// pile could not be taken, or a push found no room; 344: a pile could not
+// be read or a push failed; 1036: a span pile could not be created or
+// filled. Every failure answers 1 and gives back every pile and work area
+// taken, the result pile included; on success the caller owns the result
+// pile (0 when no span exists). Result coordinates pass through 4-byte
+// reals.
+extern "C" {
+// Hatch segments: RESULT is a pile of 32-byte items (x1, y1, x2, y2).
+std::int32_t shzhat(const double* region, const double* line, const double* pitch,
+                    std::int32_t* resultPile, std::int32_t* status) noexcept;
+// Dots: RESULT is a pile of 16-byte items (x, y). Bit 0 of OPTIONS staggers
+// the dots of the first, third, fifth ... span of the region by half a pitch.
+std::int32_t shzdot(const double* region, const double* line, const double* pitch,
+                    const std::int32_t* options, std::int32_t* resultPile, std::int32_t* status) noexcept;
+// Minimum and maximum of a x + b y - c over all points (status 1142 for a
+// bad region).
+std::int32_t shapmm(const double* region, const double* line, double* minimum, double* maximum,
+                    std::int32_t* status) noexcept;
+// The inside spans of scan lines FIRST to LAST: SPANPILE of 24-byte items
+// (t, x, y) and FLAGPILE of 4-byte items (1 opens a span, 0 closes it). A
+// bad region answers its check's code 1 or 2 as the status.
+std::int32_t shalns(const double* region, const double* line, const double* pitch,
+                    const std::int32_t* first, const std::int32_t* last, std::int32_t* spanPile,
+                    std::int32_t* flagPile, std::int32_t* status) noexcept;
+// Region check: answers 1 with CODE 1 (no contour) or 2 (a contour of fewer
+// than 3 points), else 0 with both counts.
+std::int32_t sharlg(const double* region, std::int32_t* contourCount, std::int32_t* pointCount,
+                    std::int32_t* code) noexcept;
+// Rounding of a line or dot index outwards: shvpin trunc(x) - 1 for a
+// negative x, else trunc(x); shvnin trunc(x) + 1 for a positive x, else
+// trunc(x). The caller keeps x inside 32 bits.
+std::int32_t shvpin(const double* x) noexcept;
+std::int32_t shvnin(const double* x) noexcept;
+}  // extern "C"
+
 // ==== Dimension-system head ================================================
 
 extern "C" {

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
+
+#include "host/fixture.h"
 
 namespace basekit {
 namespace {
@@ -75,3 +79,23 @@ int KorDevelopmentStage() { return basekit::gStage; }
 
 void KorSysLogError(const char* message) { basekit::errorLines().emplace_back(message); }
 void KorSysLogAbend(const char* message) { basekit::abendLines().emplace_back(message); }
+
+namespace {
+std::vector<host::fixture::FatalError>& fatalErrorList() {
+  static std::vector<host::fixture::FatalError> list;
+  static const bool registered = [] {
+    host::fixture::onReset([] { fatalErrorList().clear(); });
+    return true;
+  }();
+  (void)registered;
+  return list;
+}
+}  // namespace
+
+void KorFatalError(const char* message, const char* source, int line) {
+  fatalErrorList().push_back({message ? message : "", source ? source : "", line});
+}
+
+namespace host::fixture {
+const std::vector<FatalError>& fatalErrors() { return fatalErrorList(); }
+}  // namespace host::fixture

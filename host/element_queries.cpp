@@ -42,7 +42,7 @@ std::int32_t giunum(std::int32_t* number, std::int32_t* status) {
   *number = 0;
   *status = 1;
   if (host::refused("giunum")) return 1;
-  *number = 1;
+  *number = host::model::store().currentModel;
   *status = 0;
   return 0;
 }
@@ -86,7 +86,7 @@ std::int32_t reclin(const std::int32_t* type, const std::int32_t* previous, std:
   *subtype = 0;
   const auto& els = host::model::store().elements;
   for (auto it = els.upper_bound(*previous); it != els.end(); ++it) {
-    if (it->second.type == *type) {
+    if (it->second.type == *type && it->second.model == host::model::store().currentModel) {
       *next = it->first;
       *subtype = it->second.subtype;
       return 0;

@@ -47,6 +47,7 @@ Element& create(std::int32_t type, std::int32_t subtype, std::int32_t set) {
   const std::int32_t id = s.nextId++;
   Element& e = s.elements[id];
   e.id = id;
+  e.model = s.currentModel;
   e.type = type;
   e.subtype = subtype;
   if (set != 0) {

@@ -99,7 +99,7 @@ void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 // defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
 // giuchg, gmuppl, lecila, inipil, empile, crcsup, crksup, crktst, crcent,
 // bcnv, sori4, lectp0, lectp1, lecpar, lecpsu, suppar, recwsp, lecchn,
-// mbueff.
+// mbueff, sorr8.
 void refuse(std::string_view operation, int nth = 1);
 // The n-th adres1 (or adress) from now on that finds its item answers
 // result 0 with address 0 and the item's length: the way a host may report
@@ -107,6 +107,23 @@ void refuse(std::string_view operation, int nth = 1);
 void zeroAddress(std::string_view operation = "adres1", int nth = 1);
 // Calls of the operation since the last reset.
 long callCount(std::string_view operation);
+
+// ---- Models -------------------------------------------------------------
+// A further model (numbers from 2; model 1 exists from the start). Elements
+// made while a model is current belong to it; prjrec and tctrea see the
+// current model's project element.
+std::int32_t createModel();
+// Makes a model current without the host's model switch (0: none).
+void setCurrentModel(std::int32_t model);
+std::int32_t currentModel();
+
+// ---- Fatal errors -------------------------------------------------------
+// Every KorFatalError since the last reset.
+struct FatalError {
+  std::string message, source;
+  int line;
+};
+const std::vector<FatalError>& fatalErrors();
 // Misuse the host detected since the last reset (double detes, ...).
 const std::vector<std::string>& errors();
 // Work areas of altes, attached areas of alpatt and piles still held.

@@ -7,6 +7,8 @@
 
 #include "host/modbase.h"
 #include "host/model_store.h"
+#include "host/fixture.h"
+#include "host/fixture_project.h"
 #include "host/standin.h"
 
 extern "C" {
@@ -68,3 +70,55 @@ VelmoraPlug_var VelmoraEntity::GetPlug() const {
   const host::model::Element* e = host::model::find(element_);
   return e ? e->plug : VelmoraPlug_var{};
 }
+
+namespace {
+VelmoraModel* modelOf(std::int32_t number) {
+  auto& models = host::model::store().models;
+  if (number == 0) return nullptr;
+  auto it = models.find(number);
+  if (it == models.end()) {
+    if (number != 1) return nullptr;  // model 1 exists from the start
+    it = models.emplace(1, std::make_unique<VelmoraModel>(1)).first;
+  }
+  return it->second.get();
+}
+}  // namespace
+
+VelmoraModel* VelmoraModel::GetCurrent() {
+  host::countCall("VelmoraModel::GetCurrent");
+  return modelOf(host::model::store().currentModel);
+}
+
+VelmoraEntity* VelmoraModel::EntityFromJele(std::int32_t element) const {
+  host::model::Element* e = host::model::find(element);
+  if (e == nullptr || e->model != number_) return nullptr;
+  if (!e->entity) e->entity = std::make_unique<VelmoraEntity>(e->id);
+  return e->entity.get();
+}
+
+void VelmoraModel::MakeCurrent() {
+  host::countCall("VelmoraModel::MakeCurrent");
+  auto& s = host::model::store();
+  if (s.currentModel != number_) host::fixture::requestReload();
+  s.currentModel = number_;
+}
+
+VelmoraModel* VelmoraEntity::IsOfModel() const {
+  const host::model::Element* e = host::model::find(element_);
+  return e ? modelOf(e->model) : nullptr;
+}
+
+namespace host::fixture {
+
+std::int32_t createModel() {
+  auto& s = host::model::store();
+  std::int32_t number = 2;
+  while (s.models.count(number) != 0) ++number;
+  s.models.emplace(number, std::make_unique<VelmoraModel>(number));
+  return number;
+}
+
+void setCurrentModel(std::int32_t model) { host::model::store().currentModel = model; }
+std::int32_t currentModel() { return host::model::store().currentModel; }
+
+}  // namespace host::fixture

@@ -26,6 +26,7 @@ struct Item {
 
 struct Element {
   std::int32_t id = 0;
+  std::int32_t model = 1;  // the model that was current when it was made
   std::int32_t type = 0;
   std::int32_t subtype = 0;
   std::vector<std::int32_t> members;  // when it serves as a set, in joining order
@@ -46,6 +47,9 @@ struct Element {
 struct Store {
   std::map<std::int32_t, Element> elements;
   std::int32_t nextId = 1001;
+  // Models by number (1 exists from the start); 0 = no current model.
+  std::map<std::int32_t, std::unique_ptr<VelmoraModel>> models;
+  std::int32_t currentModel = 1;
   std::string group;
   std::vector<std::int64_t> snapshots;  // directory images
 };

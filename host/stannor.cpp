@@ -261,6 +261,11 @@ std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* cont
   return 0;
 }
 
+std::int32_t tctpjj() {
+  host::countCall("tctpjj");
+  return 0;
+}
+
 std::int32_t tcbmvs(const std::int32_t* on) {
   host::countCall("tcbmvs");
   library().visualisationMode = *on != 0;

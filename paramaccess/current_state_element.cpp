@@ -76,6 +76,8 @@ std::string_view nameOf(const unsigned char* record) {
 
 }  // namespace
 
+void forgetCurrentStateElement() { keptNumber() = 0; }
+
 std::int32_t currentStateElement() {
   if (const std::int32_t kept = keptElement(); kept != 0) return kept;
   const std::int32_t found = searchElement();

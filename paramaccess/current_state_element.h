@@ -19,6 +19,10 @@ inline constexpr std::int32_t kStandardItemWords = 782;
 // The kept current-state element when it still is a 202/2 element; else the
 // element searched (tcbaec), whose number is then kept. 0 when none exists.
 std::int32_t currentStateElement();
+// Forgets the kept current-state element, so that the next access searches
+// the current set again (after the model or its standard context changed:
+// a kept number belongs to the model that was current).
+void forgetCurrentStateElement();
 // The element's item of data code CODE when the host hands it out whole:
 // its first byte in `data`, null when it is missing, at address 0, shorter
 // than WORDS or outside `data`. ITEMWORDS receives the host's length.

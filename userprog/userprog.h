@@ -33,3 +33,34 @@ std::int32_t gybepu(const void* reserved, const std::int32_t* mode, const std::i
                     const std::int32_t* count, const std::int32_t* occurrences,
                     const void* values, std::int32_t* status) noexcept;
 }
+
+// ==== ISO 286 fit tolerances ===============================================
+// TOLERANCE is a four-character, blank-padded fit tolerance: one or two
+// letters and one or two digits (H7, H11, js6, ZC10). SIZE is the nominal
+// size in millimetres, in (0, 3150]. Deviations are in millimetres.
+// STATUS: 0 valid; 1 none of the four forms; 2 unknown letters; 3 grade
+// outside 1 to 18 (or the digits 01); 4 size not above 0 or above 3150;
+// 5 the class is not defined for this size. KIND: 1 on any failure, 0 a
+// valid class of the recommended selection, 2 any other valid class.
+// Every routine answers 0 done, 1 failed.
+extern "C" {
+// Conversion: both deviations preset to 5.0 (kept on failure), the text
+// checked, then the deviations computed. TEXT (three characters) is unused.
+std::int32_t tczcvt(const char* tolerance, const double* size, const char* text, double* upper,
+                    double* lower, std::int32_t* status, std::int32_t* kind,
+                    std::size_t toleranceLength, std::size_t textLength) noexcept;
+// Syntax check: GRADE (1..18) and the letters' POSITION (1..56) in the letter
+// table, odd for shafts and even for holes. KIND 0 when valid.
+std::int32_t tczchk(const char* tolerance, std::int32_t* grade, std::int32_t* position,
+                    std::int32_t* status, std::int32_t* kind, std::size_t toleranceLength) noexcept;
+// FLAG true (-1) when the first COUNT characters are all digits, else 0.
+std::int32_t tcznum(const char* characters, const std::int32_t* count, std::int32_t* flag,
+                    std::size_t length) noexcept;
+// Main step (1..21) and intermediate step (1..41) of SIZE; a size on a step
+// limit belongs to the lower step. Outside (0, 3150] both are 0 (answer 1).
+std::int32_t tczind(const double* size, std::int32_t* mainStep, std::int32_t* step) noexcept;
+// The deviations of the class at GRADE and POSITION for SIZE.
+std::int32_t tczcal(const double* size, const std::int32_t* grade, const std::int32_t* position,
+                    const char* text, double* upper, double* lower, std::int32_t* status,
+                    std::int32_t* kind, std::size_t textLength) noexcept;
+}

@@ -18,6 +18,10 @@ const char* KorGetEnv(const char* name);
 // Non-zero while the host runs in its development stage.
 int KorDevelopmentStage();
 
+// The host's fatal-error routine: records the message with its source name
+// and line, and returns.
+void KorFatalError(const char* message, const char* source, int line);
+
 // The host's error log and abend log.
 void KorSysLogError(const char* message);
 void KorSysLogAbend(const char* message);

@@ -64,7 +64,8 @@ std::int32_t giucnz(const std::int32_t* number, std::int32_t* element, std::int3
 // Element -> the number under which giucnz finds it again (0, result 1 when
 // the element is unknown).
 std::int32_t giupla(const std::int32_t* element, std::int32_t* number);
-// The number of the current model (1), status 0.
+// The number of the current model (1 unless a test made another current;
+// 0 when there is none), status 0.
 std::int32_t giunum(std::int32_t* number, std::int32_t* status);
 // The element's record word (its number); status 1, result 1 when unknown.
 std::int32_t giurec(const std::int32_t* element, std::int32_t* record, std::int32_t* status);
@@ -160,14 +161,39 @@ using VelmoraPlug = KorIUnknown;
 using VelmoraPlug_var = KorVar<VelmoraPlug>;
 
 // The model entity of one element.
+class VelmoraModel;
+
 class VelmoraEntity {
  public:
   explicit VelmoraEntity(std::int32_t element) : element_(element) {}
   // The element number of the entity.
   std::int32_t GetJele() const { return element_; }
+  // The model that holds the element, or null when it cannot be found.
+  VelmoraModel* IsOfModel() const;
   // The plug attached to the entity, or a null reference.
   VelmoraPlug_var GetPlug() const;
 
  private:
   std::int32_t element_;
 };
+
+// One model of the host. Elements belong to the model that was current when
+// they were made; the whole-model scans (reclin, prjrec) and the standards
+// loaded (tctrea) are those of the current model.
+class VelmoraModel {
+ public:
+  explicit VelmoraModel(std::int32_t number) : number_(number) {}
+  // The current model, or null when there is none.
+  static VelmoraModel* GetCurrent();
+  // The entity of an element number of this model; null for 0, an unknown
+  // number or an element of another model.
+  VelmoraEntity* EntityFromJele(std::int32_t element) const;
+  // Makes this model current; the standard library then reloads on its next
+  // read (tctrea).
+  void MakeCurrent();
+  std::int32_t GetNumber() const { return number_; }
+
+ private:
+  std::int32_t number_;
+};
+

@@ -70,6 +70,8 @@ std::int32_t tcbloc(std::int32_t* flag);
 std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* context);
 // Resets the working state (counted only).
 std::int32_t tcbrzi(const std::int32_t* one);
+// Resets the project standard's working state (counted only).
+std::int32_t tctpjj();
 // The host's visualisation mode: on (not 0) or off (0). Result 0.
 std::int32_t tcbmvs(const std::int32_t* on);
 // The project standard of an element: the number a test chose (1 unless it

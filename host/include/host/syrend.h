@@ -87,6 +87,11 @@ std::int32_t bcnv(const std::int32_t* value, char* text, const std::int32_t* cod
 // count or a key outside the record. The scratch word is unused.
 std::int32_t sori4(std::int32_t* records, const std::int32_t* recordWords,
                    const std::int32_t* count, const std::int32_t* key, std::int32_t* scratch);
+// Sorts COUNT records of RECORDWORDS 8-byte words in place, ascending by
+// word KEY (from 1) read as a real; equal keys keep their order. STATUS 0,
+// or 1 with answer 1 (nothing moved) for the same bad arguments as sori4.
+std::int32_t sorr8(double* records, const std::int32_t* recordWords, const std::int32_t* count,
+                   const std::int32_t* key, std::int32_t* status);
 
 // ==== Error context ====
 // giuope opens an error context for a routine that reports through the host
