@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "blockstore/blockstore.h"
+#include "host/modbase.h"
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
 #include "paramaccess/field_dictionary.h"
@@ -36,31 +38,26 @@ std::int32_t annotation(int records) {
   return e;
 }
 
-// Baseline: the kinds of the records copied out of a plain buffer.
-void BM_PlainCopyOfKinds(benchmark::State& state) {
-  const auto b = txct(static_cast<int>(state.range(0)));
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = b[8 + 8 * k + 2];
-    benchmark::DoNotOptimize(out.data());
-  }
-}
-BENCHMARK(BM_PlainCopyOfKinds)->Arg(8)->Arg(64);
-
-// The same kinds through tcbrte: one layout walk per record.
+// The kinds of the records through tcbrte, against copying them out of a
+// plain buffer of the same bytes.
 void BM_ReadKindsByName(benchmark::State& state) {
   const std::int32_t e = annotation(static_cast<int>(state.range(0)));
   const std::int32_t type = 1, nwant = static_cast<std::int32_t>(state.range(0));
   std::vector<std::uint8_t> out(static_cast<std::size_t>(nwant));
   std::int32_t nout = 0, status = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tcbrte(&e, "LTYELM", &type, &nwant, out.data(), &nout, &status, 6));
-  }
+  const auto b = txct(nwant);
+  kor::bench::runAgainst(
+      state, [&] { benchmark::DoNotOptimize(tcbrte(&e, "LTYELM", &type, &nwant, out.data(), &nout, &status, 6)); },
+      [&] {
+        for (std::size_t k = 0; k < out.size(); ++k) out[k] = b[8 + 8 * k + 2];
+        benchmark::DoNotOptimize(out.data());
+      });
 }
 BENCHMARK(BM_ReadKindsByName)->Arg(8)->Arg(64);
 
 // A member added to the last record and taken away again: the image fits the
-// static buffer for 8 records, a work area for 64.
+// static buffer for 8 records, a work area for 64. Against handing the
+// item's own bytes back twice through the host's rewrite.
 void BM_RewriteGroupCount(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   const std::int32_t e = annotation(records);
@@ -68,10 +65,20 @@ void BM_RewriteGroupCount(benchmark::State& state) {
   const std::int32_t type = 1, noc[2] = {records, 0};
   std::int32_t count = 0, status = 0;
   const std::uint8_t two = 2, one = 1;
-  for (auto _ : state) {
-    tctmtx(&e, "LNBGRP", &type, noc, &row, &two, &count, &status);
-    tctmtx(&e, "LNBGRP", &type, noc, &row, &one, &count, &status);
-  }
+  const auto image = txct(records);
+  const std::int32_t code = 166, words = static_cast<std::int32_t>((image.size() + 7) / 8);
+  kor::bench::runAgainst(
+      state,
+      [&] {
+        tctmtx(&e, "LNBGRP", &type, noc, &row, &two, &count, &status);
+        tctmtx(&e, "LNBGRP", &type, noc, &row, &one, &count, &status);
+      },
+      [&] {
+        const std::uint8_t flag = 0;
+        std::int32_t address = 0, st = 0, element = e;
+        moddes(&element, &code, &words, image.data(), &flag, &address, &st);
+        moddes(&element, &code, &words, image.data(), &flag, &address, &st);
+      });
 }
 BENCHMARK(BM_RewriteGroupCount)->Arg(8)->Arg(64);
 

@@ -1,14 +1,17 @@
 // Named field access, a named write that repacks the override block and the
-// opening of an annotation, each against the plain work it stands for:
-// reading the value at its layout position, unpacking and packing the
-// override block alone, copying the annotation's blocks.
+// opening of an annotation, each against the plain work it stands for: the
+// host call and the bounded read at the value's known position, unpacking
+// and packing the override block alone, copying the annotation's blocks and
+// standard record with one host call per block.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "blockstore/block_location.h"
 #include "host/syrcom.h"
 
 namespace {
@@ -30,10 +33,26 @@ std::int64_t layoutPosition(Layout layout, std::int64_t block, std::int32_t reco
 
 // ---- Reading a header field ----------------------------------------------
 
+// The typed read a caller would make who knew the value's place: the host
+// call that gives the item, then the byte at its offset within the item's
+// length.
+std::int32_t typedReadWithHostCall(std::int32_t e, std::int32_t code, std::int64_t offset) {
+  std::int32_t address = 0, length = 0;
+  if (adres1(&e, &code, &address, &length) != 0 || address == 0) return -1;
+  const std::int64_t base = kor::baseIndexOfAddress(address);
+  if (offset < 0 || offset + 1 > 8 * static_cast<std::int64_t>(length)) return -1;
+  return syrcom::dataBytes()[8 * base + offset];
+}
+
+// `tcbrte` of LTYPLM against the typed read with its host call (ratio). The
+// engine's own part (engine_ns: the named read less that baseline) is set
+// against a located typed read with its bound check, base and length
+// reloaded each time (engine_ratio); byte_load_ns is one byte load alone.
 void BM_NamedHeaderRead(benchmark::State& state) {
   kb::freshDrawingWithIso();
   const std::int32_t e = kb::distanceDimension(1);
   const std::int64_t at = layoutPosition(tctdth, blockOf(e, 160), 1, "LTYPLM");
+  const std::int64_t offset = at - 8 * (blockOf(e, 160) - 1);
   const std::int32_t type = 4, nwant = 1;
   std::int32_t value = 0, nout = 0, status = 0;
   kb::runAgainst(
@@ -42,11 +61,25 @@ void BM_NamedHeaderRead(benchmark::State& state) {
         tcbrte(&e, "LTYPLM", &type, &nwant, &value, &nout, &status, 6);
         benchmark::DoNotOptimize(value);
       },
-      [&] {
-        std::int32_t direct = syrcom::dataBytes()[at];
-        benchmark::DoNotOptimize(direct);
-      });
-  if (value != 1) state.SkipWithError("LTYPLM read back wrong");
+      [&] { benchmark::DoNotOptimize(typedReadWithHostCall(e, 160, offset)); });
+  std::int64_t base = blockOf(e, 160) - 1, length = static_cast<std::int64_t>(host::fixture::item(e, 160).size());
+  const double located = kb::nanosecondsPerCall([&] {
+    benchmark::DoNotOptimize(base);
+    benchmark::DoNotOptimize(length);
+    std::int32_t v = offset + 1 <= length ? syrcom::dataBytes()[8 * base + offset] : -1;
+    benchmark::DoNotOptimize(v);
+  });
+  const double byteLoad = kb::nanosecondsPerCall([&] {
+    std::int32_t direct = syrcom::dataBytes()[at];
+    benchmark::DoNotOptimize(direct);
+  });
+  const double own = state.counters["ratio"] * state.counters["baseline_ns"];
+  const double engine = own - state.counters["baseline_ns"];
+  state.counters["engine_ns"] = engine;
+  state.counters["located_ns"] = located;
+  state.counters["engine_ratio"] = engine / located;
+  state.counters["byte_load_ns"] = byteLoad;
+  if (value != 1 || typedReadWithHostCall(e, 160, offset) != 1) state.SkipWithError("LTYPLM read back wrong");
 }
 BENCHMARK(BM_NamedHeaderRead);
 
@@ -96,8 +129,35 @@ void BM_NamedTextRecordsRead(benchmark::State& state) {
         for (std::size_t k = 0; k < at.size(); ++k) values[k] = kor::get<float>(syrcom::dataBytes(), at[k]);
         benchmark::DoNotOptimize(values.data());
       });
+  state.counters["per_record_ns"] = state.counters["ratio"] * state.counters["baseline_ns"] / n;
 }
-BENCHMARK(BM_NamedTextRecordsRead)->Arg(20)->Arg(100)->Arg(200);
+BENCHMARK(BM_NamedTextRecordsRead)->Arg(20)->Arg(50)->Arg(100)->Arg(200);
+
+// LTYELM of text-line elements 1..N in one call (tcbrte), against N reads at
+// their positions.
+void BM_NamedTextLinesRead(benchmark::State& state) {
+  kb::freshDrawingWithIso();
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  const std::int32_t e = kb::distanceDimension(n);
+  std::vector<std::int64_t> at;
+  for (std::int32_t k = 1; k <= n; ++k) at.push_back(layoutPosition(tctdtx, blockOf(e, 166), k, "LTYELM"));
+  const std::int32_t type = 1;
+  std::vector<std::uint8_t> values(static_cast<std::size_t>(n));
+  std::int32_t nout = 0, status = 0;
+  kb::runAgainst(
+      state,
+      [&] {
+        tcbrte(&e, "LTYELM", &type, &n, values.data(), &nout, &status, 6);
+        benchmark::DoNotOptimize(values.data());
+      },
+      [&] {
+        for (std::size_t k = 0; k < at.size(); ++k) values[k] = syrcom::dataBytes()[at[k]];
+        benchmark::DoNotOptimize(values.data());
+      });
+  state.counters["per_record_ns"] = state.counters["ratio"] * state.counters["baseline_ns"] / n;
+  if (nout != n) state.SkipWithError("text-line kinds not all read");
+}
+BENCHMARK(BM_NamedTextLinesRead)->Arg(20)->Arg(50)->Arg(200);
 
 // ---- A named write that repacks the override block -------------------------
 
@@ -117,20 +177,23 @@ BENCHMARK(BM_NamedWriteWithRepack);
 // ---- Opening an annotation ------------------------------------------------
 
 // A dimension with N text-line elements opened (tcbgtr), against copying
-// all its blocks.
+// all its blocks and the standard record, with one adres1 per block. A
+// dimension of one text-line element in the same drawing is opened as well:
+// per_further_line_ns is what each further element adds.
 void BM_OpenDimension(benchmark::State& state) {
   kb::freshDrawingWithIso();
   const auto lines = static_cast<std::int32_t>(state.range(0));
   const std::int32_t e = kb::distanceDimension(lines);
-  std::vector<std::pair<std::int64_t, std::size_t>> blocks;
+  const std::int32_t one = kb::distanceDimension(1);
+  std::vector<std::int32_t> codes;
   std::size_t total = 0;
   for (std::int32_t code = 160; code <= 167; ++code) {
     if (!host::fixture::hasItem(e, code)) continue;
-    const std::size_t bytes = host::fixture::item(e, code).size();
-    blocks.emplace_back(host::fixture::itemBase(e, code), bytes);
-    total += bytes;
+    codes.push_back(code);
+    total += host::fixture::item(e, code).size();
   }
   std::vector<unsigned char> copy(total);
+  static unsigned char record[kor::ctx::kStandardRecordBytes];
   const std::int32_t member = 1, scale = 1;
   const std::int64_t noKey[8] = {};
   std::int32_t status = 0;
@@ -138,14 +201,25 @@ void BM_OpenDimension(benchmark::State& state) {
       state, [&] { tcbgtr(&e, &member, noKey, &scale, &status); },
       [&] {
         std::size_t at = 0;
-        for (const auto& [base, bytes] : blocks) {
-          std::memcpy(copy.data() + at, syrcom::dataBytes() + 8 * base, bytes);
-          at += bytes;
+        for (std::int32_t code : codes) {
+          std::int32_t address = 0, length = 0, element = e;
+          if (adres1(&element, &code, &address, &length) != 0 || address == 0) continue;
+          const std::size_t bytes = 8 * static_cast<std::size_t>(length);
+          std::memcpy(copy.data() + at, syrcom::dataBytes() + 8 * kor::baseIndexOfAddress(address),
+                      std::min(bytes, total - at));
+          at += std::min(bytes, total - at);
         }
+        std::memcpy(record, kor::ctx::parameterSet().body, sizeof record);
         benchmark::DoNotOptimize(copy.data());
+        benchmark::DoNotOptimize(record);
       });
+  if (status != 0) state.SkipWithError("tcbgtr failed");
+  const double own = state.counters["ratio"] * state.counters["baseline_ns"];
+  const double single = kb::nanosecondsPerCall([&] { tcbgtr(&one, &member, noKey, &scale, &status); });
+  state.counters["one_line_ns"] = single;
+  if (lines > 1) state.counters["per_further_line_ns"] = (own - single) / (lines - 1);
   state.counters["block_bytes"] = static_cast<double>(total);
 }
-BENCHMARK(BM_OpenDimension)->Arg(20)->Arg(100)->Arg(250);
+BENCHMARK(BM_OpenDimension)->Arg(1)->Arg(20)->Arg(100)->Arg(250);
 
 }  // namespace

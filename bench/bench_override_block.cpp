@@ -32,16 +32,6 @@ void prepare() {
 
 }  // namespace
 
-static void BM_RecordCopy(benchmark::State& state) {
-  prepare();
-  static unsigned char copy[6256];
-  for (auto _ : state) {
-    std::memcpy(copy, kor::ctx::parameterSet().body, sizeof copy);
-    benchmark::DoNotOptimize(copy);
-  }
-}
-BENCHMARK(BM_RecordCopy);
-
 namespace {
 // The baseline of the widest image: a plain copy of the standard record.
 void copyRecord() {

@@ -241,4 +241,3 @@ std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) noexcept;
 // does not fit its item or disagrees with the flags and switches.
 std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) noexcept;
 }
-

@@ -4,6 +4,7 @@
 // LAXCOO when the subtype is 1.
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
+#include "blockstore/layout_columns.h"
 #include "blockstore/layout_walk.h"
 
 namespace kor::layout {
@@ -63,6 +64,12 @@ Answer headLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }
 
 }  // namespace
+
+std::int32_t headFixedOffset(const char* name) {
+  const NamedOffset* row = findName(kFixedPart, Name(name, kNameLength));
+  return row != nullptr ? row->offset : -1;
+}
+
 }  // namespace kor::layout
 
 extern "C" KOR_API std::int32_t tctdth(const std::int64_t* block, const std::int32_t* mode,

@@ -3,6 +3,7 @@
 // they differ only in what they do with a field that is present.
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
@@ -158,14 +159,81 @@ bool holds(const Cond& c, TypeMask t, std::uint64_t bits) {
   return true;
 }
 
-// Walks the field order over `body` under the parameter set's switches and
-// calls visit(section, value offset) for every present field. Occurrences
-// and index parameters are read from `body` at the moment they are needed,
-// so a visitor that writes into `body` is seen by the fields after it.
-template <class Visit>
-void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& visit) {
-  const Program& p = program();
+// The value offset of a field op when the field is present in `body`, -1
+// when it is not. An index parameter is read from `body` as it is now.
+int presentField(const Resolved& r, const AnnotationParameterSet& set, const unsigned char* body) {
+  int k = r.occ;
+  if (r.occ == kOccT) {
+    k = set.typeCode;
+  } else if (r.occ == kOccIndex) {
+    const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
+    const int at = offsetOf(r.indexFirst, r.indexCount, ik, 2);
+    if (at < 0) return -1;
+    // Occurrence p for 1..13, 1 for 0; values outside are taken as the
+    // nearest valid occurrence, so no other parameter's bytes are reached.
+    int v = get<std::int16_t>(body, at);
+    if (v < 1) v = 1;
+    if (v > kIndexLimit) v = kIndexLimit;
+    k = v;
+  }
+  const std::size_t width = kSectionWidth[r.section];
+  const int value = offsetOf(r.first, r.count, k, width);
+  if (value < 0) return -1;
+  const int flag = flagOf(r, k);
+  if (flag < 0 || (body[flag] & 1) == 0) return -1;
+  return value;
+}
+
+// The fields a walk visits follow from the switches, the type and the flag
+// bytes, except those chosen by an index parameter, whose occurrence is read
+// from the body when the walk reaches them. The steps of the last walk are
+// kept with those inputs: a fixed step holds its section and value offset,
+// an indexed step the op to work out again. Values lie below the flags, so a
+// visitor writing values never changes what a kept walk was made from.
+struct Step {
+  Section section;
+  bool indexed;
+  std::uint16_t op;
+  std::int32_t offset;
+  // Indexed: where the index value lies (-1: nowhere, the field is absent)
+  // and the value offset for each occurrence it can select (-1: absent).
+  std::int32_t indexAt = -1;
+  std::int32_t byOccurrence[kIndexLimit + 1] = {};
+};
+
+// The value offset of an indexed step, from the index value in `body` now.
+int indexedValue(const Step& step, const unsigned char* body) {
+  if (step.indexAt < 0) return -1;
+  int v = get<std::int16_t>(body, step.indexAt);
+  if (v < 1) v = 1;
+  if (v > kIndexLimit) v = kIndexLimit;
+  return step.byOccurrence[v];
+}
+
+struct KeptWalk {
+  bool made = false;
+  std::uint64_t bits = 0;
+  std::int32_t typeCode = 0;
+  unsigned char flags[kFlagsEnd - kFlagsBegin] = {};
+  std::vector<Step> steps;
+  std::int32_t fixedCounts[kSectionCount] = {};  // the fixed steps of each section
+  bool anyIndexed = false;
+};
+
+KeptWalk& keptWalk() {
+  static KeptWalk k;
+  return k;
+}
+
+const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsigned char* body) {
+  KeptWalk& kept = keptWalk();
   const std::uint64_t bits = conditionBits(set);
+  if (kept.made && kept.bits == bits && kept.typeCode == set.typeCode &&
+      std::memcmp(kept.flags, body + kFlagsBegin, sizeof kept.flags) == 0)
+    return kept.steps;
+  kept.made = false;
+  kept.steps.clear();
+  const Program& p = program();
   const TypeMask t = typeBit(set.typeCode);
   for (std::size_t i = 0; i < kFieldOrderSize; ++i) {
     const Resolved& r = p.ops[i];
@@ -174,26 +242,49 @@ void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& 
       continue;
     }
     if (r.kind != OpKind::kField || !r.valid) continue;
-    int k = r.occ;
-    if (r.occ == kOccT) {
-      k = set.typeCode;
-    } else if (r.occ == kOccIndex) {
+    if (r.occ == kOccIndex) {
+      // The same choices presentField makes, for every occurrence at once:
+      // the flags and the type are those of this kept walk.
+      Step step{r.section, true, static_cast<std::uint16_t>(i), 0};
       const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
-      const int at = offsetOf(r.indexFirst, r.indexCount, ik, 2);
-      if (at < 0) continue;
-      // Occurrence p for 1..13, 1 for 0; values outside are taken as the
-      // nearest valid occurrence, so no other parameter's bytes are reached.
-      int v = get<std::int16_t>(body, at);
-      if (v < 1) v = 1;
-      if (v > kIndexLimit) v = kIndexLimit;
-      k = v;
+      step.indexAt = offsetOf(r.indexFirst, r.indexCount, ik, 2);
+      for (int k = 1; k <= kIndexLimit; ++k) {
+        const int value = offsetOf(r.first, r.count, k, kSectionWidth[r.section]);
+        const int flag = value < 0 ? -1 : flagOf(r, k);
+        step.byOccurrence[k] = flag < 0 || (body[flag] & 1) == 0 ? -1 : value;
+      }
+      kept.steps.push_back(step);
+      continue;
     }
-    const std::size_t width = kSectionWidth[r.section];
-    const int value = offsetOf(r.first, r.count, k, width);
-    if (value < 0) continue;
-    const int flag = flagOf(r, k);
-    if (flag < 0 || (body[flag] & 1) == 0) continue;
-    visit(r.section, value);
+    const int value = presentField(r, set, body);
+    if (value >= 0) kept.steps.push_back({r.section, false, 0, value});
+  }
+  for (std::int32_t& n : kept.fixedCounts) n = 0;
+  kept.anyIndexed = false;
+  for (const Step& step : kept.steps) {
+    if (step.indexed) kept.anyIndexed = true;
+    else ++kept.fixedCounts[step.section];
+  }
+  kept.bits = bits;
+  kept.typeCode = set.typeCode;
+  std::memcpy(kept.flags, body + kFlagsBegin, sizeof kept.flags);
+  kept.made = true;
+  return kept.steps;
+}
+
+// Walks the field order over `body` under the parameter set's switches and
+// calls visit(section, value offset) for every present field. Occurrences
+// and index parameters are read from `body` at the moment they are needed,
+// so a visitor that writes into `body` is seen by the fields after it.
+template <class Visit>
+void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& visit) {
+  for (const Step& step : stepsFor(set, body)) {
+    if (!step.indexed) {
+      visit(step.section, step.offset);
+      continue;
+    }
+    const int value = indexedValue(step, body);
+    if (value >= 0) visit(step.section, value);
   }
 }
 
@@ -205,6 +296,16 @@ constexpr std::size_t fieldCount() {
   return n;
 }
 constexpr std::size_t kImageBytes = 16 + fieldCount() * 8 + 8;
+
+// A value of a section's width copied with a copy of that fixed size.
+inline void copyValue(unsigned char* to, const unsigned char* from, std::size_t width) {
+  switch (width) {
+    case 1: std::memcpy(to, from, 1); break;
+    case 2: std::memcpy(to, from, 2); break;
+    case 4: std::memcpy(to, from, 4); break;
+    default: std::memcpy(to, from, 8); break;
+  }
+}
 
 struct Gather {
   unsigned char bytes[kSectionCount][kImageBytes];
@@ -239,11 +340,20 @@ int valueOffset(const char* name, int occ) {
 SectionCounts demandedCounts() {
   SectionCounts c;
   const AnnotationParameterSet& set = ctx::parameterSet();
-  walk(set, set.body, [&](Section s, int) { ++c.n[s]; });
+  // The fixed steps are counted once per kept walk; only the indexed ones
+  // are worked out again.
+  const std::vector<Step>& steps = stepsFor(set, set.body);
+  const KeptWalk& kept = keptWalk();
+  for (int s = 0; s < kSectionCount; ++s) c.n[s] = kept.fixedCounts[s];
+  if (!kept.anyIndexed) return c;
+  for (const Step& step : steps)
+    if (step.indexed && indexedValue(step, set.body) >= 0) ++c.n[step.section];
   return c;
 }
 
 bool fieldOrderResolved() { return program().allValid; }
+
+void forgetKeptWalk() { keptWalk().made = false; }
 
 bool storesValue(const unsigned char* body, const char* name, int occ) {
   const DictionaryRows rows = sDictionaryFind(name);
@@ -268,11 +378,11 @@ KOR_API std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) KOR_E
   for (std::size_t& u : gather.used) u = 0;
   walk(set, set.body, [&](Section s, int offset) {
     const std::size_t w = kSectionWidth[s];
-    std::memcpy(gather.bytes[s] + gather.used[s], set.body + offset, w);
+    copyValue(gather.bytes[s] + gather.used[s], set.body + offset, w);
     gather.used[s] += w;
   });
   std::int32_t counts[kSectionCount];
-  std::memset(image, 0, sizeof image);
+  std::memset(image, 0, 16);
   std::size_t at = 16;
   for (int s = 0; s < kSectionCount; ++s) {
     counts[s] = static_cast<std::int32_t>(gather.used[s] / kSectionWidth[s]);
@@ -282,6 +392,9 @@ KOR_API std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) KOR_E
   }
   kor::put<std::int16_t>(image, 2 * kHeadWord, 1);
   const std::int32_t words = static_cast<std::int32_t>(itemWords(counts));
+  // Only the image's own words are handed on: zero what its last word
+  // leaves after the values.
+  std::memset(image + at, 0, static_cast<std::size_t>(words) * 8 - at);
   if (*key == kSystemBlock) {
     const std::int64_t base = set.entityKey[1] - 1;
     if (base < 0 || base + words > static_cast<std::int64_t>(syrcom::kDataWords))
@@ -349,7 +462,7 @@ KOR_API std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) KOR_E
   walk(set, set.body, [&](Section s, int offset) {
     const std::size_t w = kSectionWidth[s];
     if (next[s] + w > stop[s]) return;  // never beyond the section the head gives
-    std::memcpy(set.body + offset, image + next[s], w);
+    copyValue(set.body + offset, image + next[s], w);
     next[s] += w;
   });
   return 0;

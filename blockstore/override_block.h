@@ -42,4 +42,10 @@ bool fieldOrderResolved();
 // field order reaches it for this element and its flag is set in `body`.
 bool storesValue(const unsigned char* body, const char* name, int occ);
 
+// The fields a walk visits are kept with the switches, type and flag bytes
+// they follow from, and worked out again when any of them differs. Forgets
+// them, so that the next walk works them out afresh (for tests comparing a
+// kept walk with a new one).
+void forgetKeptWalk();
+
 }  // namespace kor::ovr

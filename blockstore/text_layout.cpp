@@ -4,7 +4,10 @@
 // records.
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
+#include "blockstore/layout_columns.h"
 #include "blockstore/layout_walk.h"
+
+#include <algorithm>
 
 namespace kor::layout {
 namespace {
@@ -97,6 +100,47 @@ Answer textLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }
 
 }  // namespace
+
+std::int32_t textColumn(std::int64_t block, const char* name, std::int32_t count, std::int32_t* pos) {
+  const Name n(name, kNameLength);
+  const BlockReader text(block);
+  std::int32_t texts = 0, members = 0;
+  if (!text.i16(kTextCountOffset, texts) || !text.i16(kMemberCountOffset, members) || texts < 0 ||
+      members < 0)
+    return 1;
+  if (n.c[5] == 'M') {
+    std::int64_t r = 0;
+    if (count > 0 && std::min(count, members) > 0 && !skipTexts(text, texts, r)) return 1;
+    const NamedOffset* row = findName(kMemberRecord, n);
+    for (std::int32_t k = 1; k <= count; ++k) {
+      const std::int64_t at = r + kMemberLength * (k - 1);
+      pos[k - 1] = k > members ? 0 : row != nullptr ? Answer::at(at + row->offset).pos : Answer::offset(at).pos;
+    }
+    return 0;
+  }
+  const NamedOffset* row = findName(kTextRecord, n);
+  const bool spacingName = n.is("LZSLAT") || n.is("LZSPAT");
+  std::int64_t r = kHeaderLength;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    if (k > texts) {
+      pos[k - 1] = 0;
+      continue;
+    }
+    TextRecord record;
+    if (!readTextRecord(text, r, record)) return 1;
+    if (row != nullptr) {
+      pos[k - 1] = Answer::at(r + row->offset).pos;
+    } else if (spacingName) {
+      if (!record.spacing) return 1;
+      pos[k - 1] = Answer::at(r + record.paddedEnd + (n.is("LZSPAT") ? 4 : 0)).pos;
+    } else {
+      pos[k - 1] = Answer::offset(r).pos;
+    }
+    r += record.length;
+  }
+  return 0;
+}
+
 }  // namespace kor::layout
 
 extern "C" KOR_API std::int32_t tctdte(const std::int64_t* block, const std::int32_t* mode,

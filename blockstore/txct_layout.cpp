@@ -2,6 +2,7 @@
 // of its text-line element records, by the record rule of txct_records.h.
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
+#include "blockstore/layout_columns.h"
 #include "blockstore/layout_walk.h"
 #include "blockstore/txct_records.h"
 
@@ -90,6 +91,35 @@ Answer txctLayout(std::int64_t block, std::int32_t mode, const Name& name) {
 }
 
 }  // namespace
+
+std::int32_t txctColumn(std::int64_t block, const char* name, std::int32_t count, std::int32_t* pos,
+                        std::int32_t* starts, std::int32_t* frames) {
+  const Name n(name, kNameLength);
+  // A name of the common head lies at the same offset in every record.
+  const NamedOffset* head = findName(kRecordHead, n);
+  const BlockReader txct(block);
+  std::int32_t records = 0;
+  if (!txct.i16(kRecordCountOffset, records) || records < 0) return 1;
+  std::int64_t r = kHeaderLength;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    if (k > records) {
+      pos[k - 1] = 0;
+      if (starts != nullptr) starts[k - 1] = 0;
+      if (frames != nullptr) frames[k - 1] = 0;
+      continue;
+    }
+    Record rec;
+    if (!readRecord(txct, r, rec)) return 1;
+    const Answer a = head != nullptr ? Answer::at(r + head->offset) : recordName(txct, r, rec, n);
+    if (a.result != 0) return 1;
+    pos[k - 1] = a.pos;
+    if (starts != nullptr) starts[k - 1] = Answer::at(r).pos;
+    if (frames != nullptr) frames[k - 1] = Answer::at(r + rec.f + 2).pos;  // LGRCAD
+    r += rec.length;
+  }
+  return 0;
+}
+
 }  // namespace kor::layout
 
 extern "C" KOR_API std::int32_t tctdtx(const std::int64_t* block, const std::int32_t* mode,

@@ -7,8 +7,9 @@
 // block through it.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#include "common/bit_count.h"
 
 namespace kor::txct {
 
@@ -43,25 +44,30 @@ struct Record {
 };
 
 // Reads the record at byte r of a block through `block`, any reader with
-// bounded `u8(offset, std::uint32_t&)` and `i16(offset, std::int32_t&)`;
-// false when a byte the rule needs cannot be read. The length is the rule's;
-// whether the record fits its block is the caller's check.
+// bounded `inside(offset, width)`, `u8(offset, std::uint32_t&)` and
+// `i16(offset, std::int32_t&)`; false when a byte the rule needs cannot be
+// read. The length is the rule's; whether the record fits its block is the
+// caller's check.
 template <class Reader>
 bool readRecord(const Reader& block, std::int64_t r, Record& out) {
   out = Record{};
-  if (!block.i16(r + kReferenceOffset, out.reference) || !block.u8(r + kKindOffset, out.kind) ||
-      !block.u8(r + kGraphicOffset, out.graphic) || !block.u8(r + kPartFlagOffset, out.partFlags))
-    return false;
+  // The head's first six bytes hold the four values read first: one check
+  // for them all, after which their reads cannot fail.
+  if (!block.inside(r, kPartFlagOffset + 1)) return false;
+  block.i16(r + kReferenceOffset, out.reference);
+  block.u8(r + kKindOffset, out.kind);
+  block.u8(r + kGraphicOffset, out.graphic);
+  block.u8(r + kPartFlagOffset, out.partFlags);
   out.group = isGroupKind(out.kind);
   out.p = out.group ? (6 + 2 * std::int64_t{out.partFlags} + 3) / 4 * 4
-                    : kElementValues + 4 * std::popcount(out.partFlags & 0x07u);
+                    : kElementValues + 4 * kor::bitCount(out.partFlags & 0x07u);
   out.f = out.p + (out.reference != 0 ? kShiftLength : 0);
   out.e = out.f;
   if (out.graphic & 0x80u) {
     if (!block.u8(r + out.f + kFrameFlagOffset, out.frame)) return false;
-    out.e += 4 + 4 * (out.frame & 1u) + (2 * std::popcount(out.frame & 0x0Eu) + 3) / 4 * 4;
+    out.e += 4 + 4 * (out.frame & 1u) + (2 * kor::bitCount(out.frame & 0x0Eu) + 3) / 4 * 4;
   }
-  out.length = out.e + 4 * std::popcount(out.graphic & 0x70u);
+  out.length = out.e + 4 * kor::bitCount(out.graphic & 0x70u);
   return true;
 }
 

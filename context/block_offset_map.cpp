@@ -3,13 +3,13 @@
 // Records are walked by the block layouts' own rules and every read stays
 // inside the block's item; a block whose records do not fit its item, or
 // hold more records than the map's tables, is refused.
-#include <bit>
+#include <algorithm>
 #include <cstring>
 
-#include "common/entry.h"
 #include "blockstore/blockstore.h"
 #include "blockstore/txct_records.h"
 #include "common/bytes.h"
+#include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
@@ -95,6 +95,18 @@ constexpr const char* kTooMany = "TROP D ENREGISTREMENTS POUR LA TABLE DES POSIT
 
 std::int64_t roundUp4(std::int64_t n) { return (n + 3) / 4 * 4; }
 
+// How many entries of each record table a walk has written since the tables
+// were last cleared, so that a clear touches only those (the text-line and
+// text tables follow their counts, which grow with every entry written).
+struct Written {
+  std::size_t textLines = 0, values = 0, tolerances = 0, texts = 0;
+};
+Written& written() {
+  static Written w;
+  return w;
+}
+void wrote(std::size_t& mark, std::int32_t k) { mark = std::max(mark, static_cast<std::size_t>(k)); }
+
 // Length of the text-line element record at offset r of the block by the
 // record rule; 0 when the record does not fit the block.
 std::int64_t textLineLength(const Block& txct, std::int64_t r) {
@@ -145,6 +157,7 @@ std::int32_t mapValues(const Block& valu, std::int32_t key, std::int32_t* status
     if (!valu.inside(r, length)) return refuse(status, kMalformed, key);
     map.valueRecord[k - 1] = valu.byte(r);
     map.valueRecordBytes[k - 1] = length;
+    wrote(written().values, k);
     r += length;
   }
   if (!valu.inside(r, 16 * static_cast<std::int64_t>(m))) return refuse(status, kMalformed, key);
@@ -152,6 +165,7 @@ std::int32_t mapValues(const Block& valu, std::int32_t key, std::int32_t* status
     map.toleranceRecord[j - 1] = valu.byte(r + 16 * (j - 1));
     map.toleranceRecordBytes[j - 1] = 16;
   }
+  wrote(written().tolerances, m);
   map.valueCount = n;
   map.toleranceCount = m;
   return 0;
@@ -256,22 +270,32 @@ bool loadDescriptions(std::int32_t* status) {
   return true;
 }
 
+// The first `used` entries of a table (at least its count), cleared.
+template <class T, std::size_t N>
+void clearUsed(T (&table)[N], std::size_t used, std::int32_t count) {
+  const std::size_t n = std::min(N, std::max(used, static_cast<std::size_t>(std::max(count, 0))));
+  std::memset(table, 0, n * sizeof(T));
+}
+
 // The entries of every block but MODLBLOC, cleared before a new map is made
-// so that nothing of an earlier annotation stays.
+// so that nothing of an earlier annotation stays: the records tables as far
+// as the earlier walks wrote them.
 void clearAllButSystem() {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  Written& w = written();
+  clearUsed(map.textLineRecord, w.textLines, map.textLineCount);
+  clearUsed(map.textLineSelected, w.textLines, map.textLineCount);
+  clearUsed(map.valueRecord, w.values, map.valueCount);
+  clearUsed(map.toleranceRecord, w.tolerances, map.toleranceCount);
+  clearUsed(map.textRecord, w.texts, map.textCount);
+  clearUsed(map.textLineRecordBytes, w.textLines, map.textLineCount);
+  clearUsed(map.valueRecordBytes, w.values, map.valueCount);
+  clearUsed(map.toleranceRecordBytes, w.tolerances, map.toleranceCount);
+  clearUsed(map.textRecordBytes, w.texts, map.textCount);
+  w = Written{};
   map.head = map.repr = map.txct = map.valu = map.text = DataPosition{};
   map.headBytes = map.reprBytes = map.txctBytes = map.valuBytes = map.textBytes = 0;
   map.textLineCount = map.valueCount = map.toleranceCount = map.textCount = 0;
-  std::memset(map.textLineRecordBytes, 0, sizeof map.textLineRecordBytes);
-  std::memset(map.valueRecordBytes, 0, sizeof map.valueRecordBytes);
-  std::memset(map.toleranceRecordBytes, 0, sizeof map.toleranceRecordBytes);
-  std::memset(map.textRecordBytes, 0, sizeof map.textRecordBytes);
-  std::memset(map.textLineRecord, 0, sizeof map.textLineRecord);
-  std::memset(map.textLineSelected, 0, sizeof map.textLineSelected);
-  std::memset(map.valueRecord, 0, sizeof map.valueRecord);
-  std::memset(map.toleranceRecord, 0, sizeof map.toleranceRecord);
-  std::memset(map.textRecord, 0, sizeof map.textRecord);
   clearGraphic();
   kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
   open.head = open.repr = open.txct = open.valu = open.text = false;

@@ -43,7 +43,8 @@ bool drawingScale(std::int32_t mode, double* scale) {
 }
 
 std::uint8_t sechvu() {
-  return kor::ctx::parameterSet().body[kor::ovr::valueOffset("SECHVU", 1)];
+  static const int kSechvu = kor::ovr::valueOffset("SECHVU", 1);  // a constant of the dictionary
+  return kor::ctx::parameterSet().body[kSechvu];
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Loading the style of an annotation into the annotation parameter set: the
 // header copy and its switches, the standard record and the element's own
 // values over it.
-#include <bit>
 #include <cstring>
 
 #include "common/entry.h"
@@ -59,6 +58,9 @@ bool locate(std::int32_t key, std::int32_t code, std::int64_t systemWord, Block*
 // Reads the bytes of a block bounded by its length.
 struct BytesReader {
   const Block& block;
+  bool inside(std::int64_t offset, std::int64_t width) const {
+    return offset >= 0 && width >= 0 && offset + width <= block.length;
+  }
   bool u8(std::int64_t offset, std::uint32_t& out) const {
     if (offset < 0 || offset + 1 > block.length) return false;
     out = block.bytes[offset];
@@ -182,10 +184,15 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   const std::int32_t bytes = static_cast<std::int32_t>(kor::ctx::kStandardRecordBytes);
   if (crccop(kor::ctx::standardRecord(n), &bytes, set.body) != 0)
     return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP TCBSTL", kFamily, 110));
-  set.slonlc9 = kor::get<float>(set.body, kor::ovr::valueOffset("SLONLC", 9));
-  set.sdilri = kor::get<float>(set.body, kor::ovr::valueOffset("SDILRI", 1));
-  set.sreflc8 = set.body[kor::ovr::valueOffset("SREFLC", 8)];
-  set.srflri = set.body[kor::ovr::valueOffset("SRFLRI", 1)];
+  // The places of these four values follow from the constant dictionary.
+  static const int kSlonlc9 = kor::ovr::valueOffset("SLONLC", 9);
+  static const int kSdilri = kor::ovr::valueOffset("SDILRI", 1);
+  static const int kSreflc8 = kor::ovr::valueOffset("SREFLC", 8);
+  static const int kSrflri = kor::ovr::valueOffset("SRFLRI", 1);
+  set.slonlc9 = kor::get<float>(set.body, kSlonlc9);
+  set.sdilri = kor::get<float>(set.body, kSdilri);
+  set.sreflc8 = set.body[kSreflc8];
+  set.srflri = set.body[kSrflri];
   const std::int32_t one = 1;
   if (tcbebo(&key, &one, status) != 0 || *status > 0)
     return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBEBO", kFamily, 152));

@@ -13,7 +13,7 @@ extern "C" {
 
 std::int32_t lectyp(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype,
                     std::int32_t* status) {
-  host::countCall("lectyp");
+  host::countCall<"lectyp">();
   const Element* e = host::model::find(*element);
   *type = e ? e->type : 0;
   *subtype = e ? e->subtype : 0;
@@ -25,14 +25,14 @@ std::int32_t lectyp(const std::int32_t* element, std::int32_t* type, std::int32_
 std::int32_t giucnz(const std::int32_t* number, std::int32_t* element, std::int32_t* status) {
   *element = 0;
   *status = 1;
-  if (host::refused("giucnz") || host::model::find(*number) == nullptr) return 1;
+  if (host::refused<"giucnz">() || host::model::find(*number) == nullptr) return 1;
   *element = *number;
   *status = 0;
   return 0;
 }
 
 std::int32_t giupla(const std::int32_t* element, std::int32_t* number) {
-  host::countCall("giupla");
+  host::countCall<"giupla">();
   const bool known = host::model::find(*element) != nullptr;
   *number = known ? *element : 0;
   return known ? 0 : 1;
@@ -41,7 +41,7 @@ std::int32_t giupla(const std::int32_t* element, std::int32_t* number) {
 std::int32_t giunum(std::int32_t* number, std::int32_t* status) {
   *number = 0;
   *status = 1;
-  if (host::refused("giunum")) return 1;
+  if (host::refused<"giunum">()) return 1;
   *number = host::model::store().currentModel;
   *status = 0;
   return 0;
@@ -50,7 +50,7 @@ std::int32_t giunum(std::int32_t* number, std::int32_t* status) {
 std::int32_t giurec(const std::int32_t* element, std::int32_t* record, std::int32_t* status) {
   *record = 0;
   *status = 1;
-  if (host::refused("giurec") || host::model::find(*element) == nullptr) return 1;
+  if (host::refused<"giurec">() || host::model::find(*element) == nullptr) return 1;
   *record = *element;
   *status = 0;
   return 0;
@@ -58,7 +58,7 @@ std::int32_t giurec(const std::int32_t* element, std::int32_t* record, std::int3
 
 std::int32_t recesc(const std::int32_t* set, const std::int32_t* previous, std::int32_t* next,
                     const std::int32_t* type) {
-  host::countCall("recesc");
+  host::countCall<"recesc">();
   *next = 0;
   const Element* s = host::model::find(*set);
   if (s == nullptr) return 1;
@@ -81,7 +81,7 @@ std::int32_t recesc(const std::int32_t* set, const std::int32_t* previous, std::
 
 std::int32_t reclin(const std::int32_t* type, const std::int32_t* previous, std::int32_t* next,
                     std::int32_t* subtype) {
-  host::countCall("reclin");
+  host::countCall<"reclin">();
   *next = 0;
   *subtype = 0;
   const auto& els = host::model::store().elements;

@@ -74,8 +74,10 @@ bool addItem(Element& element, std::int32_t code, const void* bytes, std::size_t
 bool rewriteItem(Item& item, const void* bytes, std::size_t count) {
   const std::size_t words = wordsFor(count);
   if (words >= syrcom::kDataWords) return false;
-  // The source may be the item's own data: take a copy first.
-  std::vector<unsigned char> copy(words * 8, 0);
+  // The source may be the item's own data: take a copy first, into a
+  // buffer kept from call to call.
+  static std::vector<unsigned char> copy;
+  copy.assign(words * 8, 0);
   if (count > 0) std::memcpy(copy.data(), bytes, count);
   std::int64_t chunk = item.chunk;
   if (words > static_cast<std::size_t>(item.length)) {

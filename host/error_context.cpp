@@ -9,18 +9,18 @@
 extern "C" {
 
 std::int32_t giuope(const void*, const void*, const void*, const void*) {
-  host::countCall("giuope");
+  host::countCall<"giuope">();
   return 0;
 }
 
 std::int32_t giufin(const std::int32_t* status) {
-  host::countCall("giufin");
+  host::countCall<"giufin">();
   return *status != 0 ? -1 : 0;
 }
 
 std::int32_t giuclo(const std::int32_t* flag) {
-  host::countCall("giuclo");
-  if (*flag != 0) host::countCall("giuclo after failure");
+  host::countCall<"giuclo">();
+  if (*flag != 0) host::countCall<"giuclo after failure">();
   return 0;
 }
 

@@ -13,7 +13,7 @@ using host::model::Element;
 using host::model::Item;
 
 // OPERATION and the name under which its zero-address answer is asked for.
-std::int32_t locate(const char* operation, const std::string& zeroAddress, const std::int32_t* element,
+std::int32_t locate(host::Operation& operation, host::Operation& zeroAddress, const std::int32_t* element,
                     const std::int32_t* code, std::int32_t* address, std::int32_t* length) {
   *address = 0;
   *length = 0;
@@ -30,7 +30,7 @@ std::int32_t locate(const char* operation, const std::string& zeroAddress, const
 }
 
 // Adds an item; status 1 and result 1 on any failure, nothing changed.
-std::int32_t add(const char* operation, const std::int32_t* element, const std::int32_t* code,
+std::int32_t add(host::Operation& operation, const std::int32_t* element, const std::int32_t* code,
                  const std::int32_t* length, const void* data, const std::uint8_t* flag,
                  std::int32_t* address, std::int32_t* status) {
   *status = 1;
@@ -47,7 +47,7 @@ std::int32_t add(const char* operation, const std::int32_t* element, const std::
   return 0;
 }
 
-std::int32_t rewrite(const char* operation, const std::int32_t* element,
+std::int32_t rewrite(host::Operation& operation, const std::int32_t* element,
                      const std::int32_t* code, const std::int32_t* length, const void* data,
                      const std::uint8_t* flag, std::int32_t* address, std::int32_t* status) {
   *status = 1;
@@ -77,45 +77,45 @@ extern "C" {
 
 std::int32_t adres1(const std::int32_t* element, const std::int32_t* code,
                     std::int32_t* address, std::int32_t* length) {
-  static const std::string zeroAddress = "adres1 address 0";
-  return locate("adres1", zeroAddress, element, code, address, length);
+  return locate(host::operation<"adres1">(), host::operation<"adres1 address 0">(), element, code, address,
+                length);
 }
 
 std::int32_t adress(const std::int32_t* element, const std::int32_t* code,
                     std::int32_t* address, std::int32_t* length, std::int32_t* further) {
-  static const std::string zeroAddress = "adress address 0";
-  const std::int32_t r = locate("adress", zeroAddress, element, code, address, length);
+  const std::int32_t r =
+      locate(host::operation<"adress">(), host::operation<"adress address 0">(), element, code, address, length);
   *further = r;
   return r;
 }
 
 std::int32_t defdes(const std::int32_t* element, const std::int32_t* code,
                     const std::int32_t* length, const void* data, std::int32_t* status) {
-  return add("defdes", element, code, length, data, nullptr, nullptr, status);
+  return add(host::operation<"defdes">(), element, code, length, data, nullptr, nullptr, status);
 }
 
 std::int32_t ajodes(const std::int32_t* element, const std::int32_t* code,
                     const std::int32_t* length, const void* data, const std::uint8_t* flag,
                     std::int32_t* address, std::int32_t* status) {
-  return add("ajodes", element, code, length, data, flag, address, status);
+  return add(host::operation<"ajodes">(), element, code, length, data, flag, address, status);
 }
 
 std::int32_t moddes(const std::int32_t* element, const std::int32_t* code,
                     const std::int32_t* length, const void* data, const std::uint8_t* flag,
                     std::int32_t* address, std::int32_t* status) {
-  return rewrite("moddes", element, code, length, data, flag, address, status);
+  return rewrite(host::operation<"moddes">(), element, code, length, data, flag, address, status);
 }
 
 std::int32_t moddat(const std::int32_t* element, const std::int32_t* code,
                     const std::int32_t* length, const void* data, const std::uint8_t* flag,
                     std::int32_t* address, std::int32_t* status) {
-  return rewrite("moddat", element, code, length, data, flag, address, status);
+  return rewrite(host::operation<"moddat">(), element, code, length, data, flag, address, status);
 }
 
 std::int32_t lecila(const std::int32_t* element, std::int32_t* first, std::int32_t* second) {
   *first = 0;
   *second = 0;
-  if (host::refused("lecila")) return 1;
+  if (host::refused<"lecila">()) return 1;
   return host::model::find(*element) ? 0 : 1;
 }
 

@@ -43,7 +43,7 @@ extern "C" {
 std::int32_t inipil(std::int32_t* handle, const std::int32_t* itemSize, std::int32_t* status) {
   *handle = 0;
   *status = 1;
-  if (host::refused("inipil") || *itemSize < 1) return 1;
+  if (host::refused<"inipil">() || *itemSize < 1) return 1;
   auto& p = piles();
   const std::int32_t h = p.nextHandle++;
   p.live[h].itemSize = static_cast<std::size_t>(*itemSize);
@@ -53,7 +53,7 @@ std::int32_t inipil(std::int32_t* handle, const std::int32_t* itemSize, std::int
 }
 
 std::int32_t empile(const std::int32_t* handle, const void* item) {
-  if (host::refused("empile")) return 1;
+  if (host::refused<"empile">()) return 1;
   Pile* pile = find(handle);
   if (pile == nullptr) return 2;
   if (pile->count() >= piles().capacity) return 1;
@@ -63,7 +63,7 @@ std::int32_t empile(const std::int32_t* handle, const void* item) {
 }
 
 std::int32_t depile(const std::int32_t* handle, void* item) {
-  host::countCall("depile");
+  host::countCall<"depile">();
   Pile* pile = find(handle);
   if (pile == nullptr) return 2;
   if (pile->count() == 0) return 1;
@@ -74,7 +74,7 @@ std::int32_t depile(const std::int32_t* handle, void* item) {
 }
 
 std::int32_t lecpil(const std::int32_t* handle, const std::int32_t* i, void* item) {
-  host::countCall("lecpil");
+  host::countCall<"lecpil">();
   Pile* pile = find(handle);
   if (pile == nullptr) return 2;
   if (*i < 1 || static_cast<std::size_t>(*i) > pile->count()) return 1;
@@ -84,7 +84,7 @@ std::int32_t lecpil(const std::int32_t* handle, const std::int32_t* i, void* ite
 }
 
 std::int32_t accpil(const std::int32_t* handle, const std::int32_t* i, void** item) {
-  host::countCall("accpil");
+  host::countCall<"accpil">();
   *item = nullptr;
   Pile* pile = find(handle);
   if (pile == nullptr) return 2;
@@ -94,7 +94,7 @@ std::int32_t accpil(const std::int32_t* handle, const std::int32_t* i, void** it
 }
 
 std::int32_t infpil(const std::int32_t* handle, std::int32_t* count, std::int32_t* itemSize) {
-  host::countCall("infpil");
+  host::countCall<"infpil">();
   *count = 0;
   *itemSize = 0;
   Pile* pile = find(handle);
@@ -105,7 +105,7 @@ std::int32_t infpil(const std::int32_t* handle, std::int32_t* count, std::int32_
 }
 
 std::int32_t finpil(std::int32_t* handle) {
-  host::countCall("finpil");
+  host::countCall<"finpil">();
   if (piles().live.erase(*handle) == 0) {
     host::recordError("finpil: pile " + std::to_string(*handle) + " is not held");
     return 2;
@@ -115,7 +115,7 @@ std::int32_t finpil(std::int32_t* handle) {
 }
 
 std::int32_t vidpil(const std::int32_t* handle) {
-  host::countCall("vidpil");
+  host::countCall<"vidpil">();
   Pile* pile = find(handle);
   if (pile == nullptr) return 2;
   pile->bytes.clear();

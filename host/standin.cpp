@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "host/fixture.h"
@@ -13,9 +14,9 @@ namespace host {
 namespace {
 
 struct CallRecord {
-  std::map<std::string, long, std::less<>> calls;
-  // Per operation, the call numbers that are to be refused.
-  std::map<std::string, std::vector<long>, std::less<>> refusals;
+  // Every operation named so far; call sites keep references, so entries
+  // are never removed.
+  std::map<std::string, std::unique_ptr<Operation>, std::less<>> operations;
   std::vector<std::string> errors;
 };
 
@@ -24,45 +25,34 @@ CallRecord& record() {
   return r;
 }
 
-long bump(std::string_view operation) {
-  auto& calls = record().calls;
-  auto it = calls.find(operation);
-  if (it == calls.end()) it = calls.emplace(std::string(operation), 0).first;
-  return ++it->second;
-}
-
 }  // namespace
 
-bool refused(std::string_view operation) {
-  const long n = bump(operation);
-  auto& refusals = record().refusals;
-  if (refusals.empty()) return false;
-  auto it = refusals.find(operation);
-  if (it == refusals.end()) return false;
-  auto hit = std::find(it->second.begin(), it->second.end(), n);
-  if (hit == it->second.end()) return false;
-  it->second.erase(hit);
-  return true;
+Operation& operation(std::string_view name) {
+  auto& ops = record().operations;
+  auto it = ops.find(name);
+  if (it == ops.end()) it = ops.emplace(std::string(name), std::make_unique<Operation>()).first;
+  return *it->second;
 }
 
-void countCall(std::string_view operation) { bump(operation); }
+bool refused(std::string_view name) { return refused(operation(name)); }
+
+void countCall(std::string_view name) { countCall(operation(name)); }
 
 void recordError(std::string message) { record().errors.push_back(std::move(message)); }
 
 namespace state {
-void resetCalls() { record() = CallRecord{}; }
+void resetCalls() {
+  for (auto& [name, op] : record().operations) *op = Operation{};
+  record().errors.clear();
+}
 }  // namespace state
 
 namespace fixture {
 
 void refuse(std::string_view operation, int nth) {
   if (nth < 1) nth = 1;
-  auto& r = record();
-  long done = 0;
-  if (auto it = r.calls.find(operation); it != r.calls.end()) done = it->second;
-  auto it = r.refusals.find(operation);
-  if (it == r.refusals.end()) it = r.refusals.emplace(std::string(operation), std::vector<long>{}).first;
-  it->second.push_back(done + nth);
+  Operation& op = host::operation(operation);
+  op.refusals.push_back(op.calls + nth);
 }
 
 void zeroAddress(std::string_view operation, int nth) {
@@ -70,9 +60,9 @@ void zeroAddress(std::string_view operation, int nth) {
 }
 
 long callCount(std::string_view operation) {
-  const auto& calls = record().calls;
-  auto it = calls.find(operation);
-  return it == calls.end() ? 0 : it->second;
+  const auto& ops = record().operations;
+  auto it = ops.find(operation);
+  return it == ops.end() ? 0 : it->second->calls;
 }
 
 const std::vector<std::string>& errors() { return record().errors; }

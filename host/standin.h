@@ -3,6 +3,7 @@
 // places items and work areas inside `data`.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,13 +12,53 @@
 
 namespace host {
 
-// Counts one call of the named operation and answers true when a refusal was
+// One host operation's call count and the call numbers injected to be
+// refused. Found by name once; it lives as long as the process, a reset
+// clears it in place.
+struct Operation {
+  long calls = 0;
+  std::vector<long> refusals;
+};
+Operation& operation(std::string_view name);
+
+// Counts one call of the operation and answers true when a refusal was
 // injected for this call (host/fixture.h). Every operation that can be
 // refused calls it first and, when it answers true, fails without changing
-// anything.
-bool refused(std::string_view operation);
+// anything. A call that nothing is set to refuse costs no look-up.
+inline bool refused(Operation& op) {
+  const long n = ++op.calls;
+  if (op.refusals.empty()) return false;
+  auto hit = std::find(op.refusals.begin(), op.refusals.end(), n);
+  if (hit == op.refusals.end()) return false;
+  op.refusals.erase(hit);
+  return true;
+}
+inline void countCall(Operation& op) { ++op.calls; }
 
-// Counts one call of an operation that is never refused.
+// A fixed operation name as a template argument: the operation is found
+// once, on the first call.
+template <std::size_t N>
+struct OperationName {
+  char c[N];
+  constexpr OperationName(const char (&s)[N]) { std::copy_n(s, N, c); }
+  constexpr std::string_view view() const { return {c, N - 1}; }
+};
+template <OperationName name>
+Operation& operation() {
+  static Operation& op = operation(name.view());
+  return op;
+}
+template <OperationName name>
+bool refused() {
+  return refused(operation<name>());
+}
+template <OperationName name>
+void countCall() {
+  countCall(operation<name>());
+}
+
+// The same by a name looked up on every call (set-up and rare calls).
+bool refused(std::string_view operation);
 void countCall(std::string_view operation);
 
 // Records misuse that the host detects (an unknown handle given back, an

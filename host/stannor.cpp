@@ -128,13 +128,13 @@ std::int32_t refuse(std::int32_t* status, std::int32_t code, std::string message
 extern "C" {
 
 std::int32_t tcbsoc(const std::int32_t* on) {
-  host::countCall("tcbsoc");
+  host::countCall<"tcbsoc">();
   library().contextOn = *on != 0;
   return 0;
 }
 
 std::int32_t tcbpjm(std::int32_t* projectMode) {
-  host::countCall("tcbpjm");
+  host::countCall<"tcbpjm">();
   *projectMode = library().projectMode ? -1 : 0;
   return 0;
 }
@@ -142,7 +142,7 @@ std::int32_t tcbpjm(std::int32_t* projectMode) {
 std::int32_t tctrea(std::int32_t* status) {
   Library& lib = library();
   *status = 0;
-  if (host::refused("tctrea")) return refuse(status, 1, "tctrea refused");
+  if (host::refused<"tctrea">()) return refuse(status, 1, "tctrea refused");
   if (lib.failure != 0) return refuse(status, lib.failure, "load failure injected");
   const bool loaded = gesvir32(612) != 0 && gesvir32(628) != 0;
   if (loaded && !lib.reload) return 0;
@@ -230,12 +230,12 @@ std::int32_t tctrea(std::int32_t* status) {
 }
 
 std::int32_t tcbrzo(const std::int32_t*) {
-  host::countCall("tcbrzo");
+  host::countCall<"tcbrzo">();
   return 0;
 }
 
 std::int32_t tcblol(const std::int32_t*, std::int32_t* flag, StandardLibraryContext* context) {
-  host::countCall("tcblol");
+  host::countCall<"tcblol">();
   context->standardsIndex = gesvir64(600);
   context->descriptionsIndex = gesvir64(616);
   context->standardsSize = gesvir32(608);
@@ -249,13 +249,13 @@ std::int32_t tcblol(const std::int32_t*, std::int32_t* flag, StandardLibraryCont
 }
 
 std::int32_t tcbloc(std::int32_t* flag) {
-  host::countCall("tcbloc");
+  host::countCall<"tcbloc">();
   *flag = gesvir32(612) != 0 ? 1 : 0;
   return 0;
 }
 
 std::int32_t tcbsol(const std::int32_t* code, const StandardLibraryContext* context) {
-  host::countCall("tcbsol");
+  host::countCall<"tcbsol">();
   library().lastCode = *code;
   library().last = *context;
   return 0;
@@ -285,13 +285,13 @@ std::int32_t tctpji(const std::int32_t*) {
 }
 
 std::int32_t tcbrzi(const std::int32_t*) {
-  host::countCall("tcbrzi");
+  host::countCall<"tcbrzi">();
   return 0;
 }
 
 std::int32_t tcbcx01(const std::int32_t* operation, const std::int32_t* slot,
                      std::int32_t* element) {
-  host::countCall("tcbcx01");
+  host::countCall<"tcbcx01">();
   if (*slot < 1 || *slot > 2) return 1;
   if (*operation == 1) {
     *element = library().slots[*slot - 1];
@@ -305,7 +305,7 @@ std::int32_t tcbcx01(const std::int32_t* operation, const std::int32_t* slot,
 }
 
 std::int32_t prjrec(const std::int32_t*, std::int32_t* element) {
-  host::countCall("prjrec");
+  host::countCall<"prjrec">();
   *element = 0;
   const std::int32_t type = kProjectType;
   std::int32_t found = 0, status = 0, subtype = 0;

@@ -30,20 +30,20 @@ bool trailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 extern "C" {
 
 std::int32_t lbatch(std::int32_t* word) {
-  host::countCall("lbatch");
+  host::countCall<"lbatch">();
   *word = 0;
   return switches().batch ? -1 : 0;
 }
 
 std::int32_t kjscur(std::int32_t* answer) {
-  host::countCall("kjscur");
+  host::countCall<"kjscur">();
   *answer = switches().codingChange;
   return *answer;
 }
 
 std::int32_t kjtest(const char* text, const std::int32_t* length, std::int32_t* result,
                     const std::int32_t*, std::size_t textLength) {
-  host::countCall("kjtest");
+  host::countCall<"kjtest">();
   std::int64_t n = *length;
   if (n < 0 || static_cast<std::size_t>(n) > textLength) n = static_cast<std::int64_t>(textLength);
   if (n % 2 != 0) {
@@ -61,7 +61,7 @@ std::int32_t kjtest(const char* text, const std::int32_t* length, std::int32_t* 
 }
 
 std::int32_t mntpl(const char*, std::size_t) {
-  host::countCall("mntpl");
+  host::countCall<"mntpl">();
   return switches().facility ? -1 : 0;
 }
 
@@ -79,7 +79,7 @@ std::int32_t gueact(const std::int32_t* newSwitch, std::int32_t* oldSwitch) {
 }
 
 std::int32_t ajoprj(std::int32_t* status) {
-  host::countCall("ajoprj");
+  host::countCall<"ajoprj">();
   *status = 0;
   return 0;
 }

@@ -133,7 +133,7 @@ extern "C" {
 
 std::int32_t altes(void* base, const std::int32_t* kind, const std::int32_t* count,
                    std::int64_t* index, std::int32_t* handle, std::size_t) {
-  if (host::refused("altes")) {
+  if (host::refused<"altes">()) {
     *index = 0;
     *handle = 0;
     return 1;
@@ -142,13 +142,13 @@ std::int32_t altes(void* base, const std::int32_t* kind, const std::int32_t* cou
 }
 
 std::int32_t detes(const std::int32_t* handle) {
-  host::countCall("detes");
+  host::countCall<"detes">();
   return giveBack(handle, false, "detes");
 }
 
 std::int32_t alpatt(void* base, const std::int32_t* kind, const std::int32_t* count,
                     std::int64_t* index, std::int32_t* handle) {
-  if (host::refused("alpatt") || !insideData(base)) {
+  if (host::refused<"alpatt">() || !insideData(base)) {
     *index = 0;
     *handle = 0;
     return 1;
@@ -157,7 +157,7 @@ std::int32_t alpatt(void* base, const std::int32_t* kind, const std::int32_t* co
 }
 
 std::int32_t depatt(const std::int32_t* handle) {
-  host::countCall("depatt");
+  host::countCall<"depatt">();
   return giveBack(handle, true, "depatt");
 }
 

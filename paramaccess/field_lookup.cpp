@@ -1,5 +1,6 @@
 // Field lookup in the field dictionary, the field path record it fills and
 // the exported lookup tcbdic.
+#include <array>
 #include <cstring>
 
 #include "common/entry.h"
@@ -29,8 +30,12 @@ constinit FieldPathRecord gFieldPath = emptyFieldPath();
 
 // The six characters compared: the caller's name, blank-padded when shorter.
 void nameOf(const char* name, std::size_t length, char (&out)[kNameLength]) {
+  if (name != nullptr && length >= kNameLength) {
+    std::memcpy(out, name, kNameLength);  // the usual case: one fixed-size copy
+    return;
+  }
   std::memset(out, ' ', kNameLength);
-  if (name != nullptr) std::memcpy(out, name, length < kNameLength ? length : kNameLength);
+  if (name != nullptr) std::memcpy(out, name, length);
 }
 
 int compareNames(const char* a, const char* b) {
@@ -42,14 +47,95 @@ int compareNames(const char* a, const char* b) {
   return 0;
 }
 
+// The ordered search of the dictionary. A name held by several rows (the
+// four LREELM rows) answers the row this search meets first.
+int searchRow(const char (&key)[kNameLength]) {
+  int low = 1, high = kFieldRowCount;
+  while (low <= high) {
+    const int row = (low + high) / 2;
+    const int order = compareNames(key, kFieldRows[row - 1].name);
+    if (order == 0) return row;
+    if (order < 0)
+      high = row - 1;
+    else
+      low = row + 1;
+  }
+  return 0;
+}
+
+// The path part of each field path as the record holds it (node names
+// blank-padded to eight), laid out once from the constant paths.
+struct PaddedPath {
+  char nodes[kFieldPathMaxLevels][8];
+  std::int16_t index[kFieldPathMaxLevels];
+  std::int16_t levels;
+};
+
+const PaddedPath& paddedPath(int path) {
+  static const auto table = [] {
+    std::array<PaddedPath, kFieldPathCount> t{};
+    for (int p = 0; p < kFieldPathCount; ++p) {
+      const FieldPath& fp = kFieldPaths[p];
+      t[p].levels = fp.levels;
+      for (int j = 0; j < fp.levels && j < kFieldPathMaxLevels; ++j) {
+        copyFixed(t[p].nodes[j], 8, fp.level[j].node);
+        t[p].index[j] = fp.level[j].index;
+      }
+    }
+    return t;
+  }();
+  return table[static_cast<std::size_t>(path)];
+}
+
 // Steps 3 and 4 of the lookup: the path part of the field path record.
 void fillPath(const FieldRow& row) {
-  const FieldPath& path = fieldPathOf(row);
+  const PaddedPath& path = paddedPath(row.path);
   for (int j = 0; j < path.levels; ++j) {
-    copyFixed(gFieldPath.nodes[j], sizeof gFieldPath.nodes[j], path.level[j].node);
-    gFieldPath.path[1 + j] = path.level[j].index;
+    std::memcpy(gFieldPath.nodes[j], path.nodes[j], 8);
+    gFieldPath.path[1 + j] = path.index[j];
   }
   gFieldPath.path[0] = path.levels;
+}
+
+// Rows by name: the six characters packed into a key, in an open-addressed
+// table built once from the constant dictionary, each name with the row the
+// ordered search answers for it (0: an empty slot).
+std::uint64_t keyOf(const char (&six)[kNameLength]) {
+  std::uint64_t k = 0;
+  std::memcpy(&k, six, kNameLength);
+  return k;
+}
+
+constexpr std::size_t kIndexBits = 10;
+static_assert((std::size_t{1} << kIndexBits) >= 4 * kFieldRowCount);
+
+std::size_t slotOf(std::uint64_t key) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
+}
+
+struct NameIndex {
+  std::array<std::uint64_t, std::size_t{1} << kIndexBits> key{};
+  std::array<std::int16_t, std::size_t{1} << kIndexBits> row{};
+};
+
+const NameIndex& nameIndex() {
+  static const NameIndex index = [] {
+    NameIndex t;
+    constexpr std::size_t mask = (std::size_t{1} << kIndexBits) - 1;
+    for (int r = 1; r <= kFieldRowCount; ++r) {
+      char six[kNameLength];
+      nameOf(kFieldRows[r - 1].name, kNameLength, six);
+      const std::uint64_t k = keyOf(six);
+      std::size_t slot = slotOf(k);
+      while (t.row[slot] != 0 && t.key[slot] != k) slot = (slot + 1) & mask;
+      if (t.row[slot] == 0) {
+        t.key[slot] = k;
+        t.row[slot] = static_cast<std::int16_t>(searchRow(six));
+      }
+    }
+    return t;
+  }();
+  return index;
 }
 
 }  // namespace
@@ -64,19 +150,15 @@ const FieldRow* fieldRow(int row) {
 }
 
 int findFieldRow(const char* name, std::size_t nameLength) {
-  char key[kNameLength];
-  nameOf(name, nameLength, key);
-  int low = 1, high = kFieldRowCount;
-  while (low <= high) {
-    const int row = (low + high) / 2;
-    const int order = compareNames(key, kFieldRows[row - 1].name);
-    if (order == 0) return row;
-    if (order < 0)
-      high = row - 1;
-    else
-      low = row + 1;
+  char six[kNameLength];
+  nameOf(name, nameLength, six);
+  const std::uint64_t k = keyOf(six);
+  const NameIndex& index = nameIndex();
+  constexpr std::size_t mask = (std::size_t{1} << kIndexBits) - 1;
+  for (std::size_t slot = slotOf(k);; slot = (slot + 1) & mask) {
+    if (index.row[slot] == 0) return 0;
+    if (index.key[slot] == k) return index.row[slot];
   }
-  return 0;
 }
 
 std::int32_t lookupField(const char* name, std::size_t nameLength, int* row,

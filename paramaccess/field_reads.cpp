@@ -6,8 +6,10 @@
 // with several indices, through the description path. Records and
 // occurrences beyond what the block holds are refused, never read.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/entry.h"
@@ -20,6 +22,7 @@
 #include "paramaccess/located_read.h"
 #include "paramaccess/paramaccess.h"
 #include "blockstore/block_location.h"
+#include "blockstore/layout_columns.h"
 #include "paramaccess/field_dictionary.h"
 #include "formats/dictionary_rows.h"
 
@@ -47,6 +50,8 @@ constexpr BlockInfo kBlocks[] = {
     {"TEXTBLOC", 165, tctdte, kLocatedText}, {"TXCTBLOC", 166, tctdtx, kLocatedTxct},
     {"MODLBLOC", 167, nullptr, kLocatedModl},
 };
+
+enum BlockIndex { kHead, kRepr, kGrph, kValu, kText, kTxct, kModl };
 
 const BlockInfo* blockOf(const char* keyword) {
   for (const BlockInfo& b : kBlocks)
@@ -78,10 +83,17 @@ bool convertValue(std::int32_t stored, std::int32_t asked, const unsigned char* 
   if (stored == asked) {
     const int w = vtype::width(stored);
     if (w <= 0) return false;
-    if (from != nullptr)
-      std::memcpy(to, from, static_cast<std::size_t>(w));
-    else
+    if (from == nullptr) {
       std::memset(to, 0, static_cast<std::size_t>(w));
+      return true;
+    }
+    switch (w) {  // the usual widths as fixed-size copies
+      case 1: std::memcpy(to, from, 1); break;
+      case 2: std::memcpy(to, from, 2); break;
+      case 4: std::memcpy(to, from, 4); break;
+      case 8: std::memcpy(to, from, 8); break;
+      default: std::memcpy(to, from, static_cast<std::size_t>(w));
+    }
     return true;
   }
   if (stored == vtype::kByte && asked == vtype::kInt16) {
@@ -103,23 +115,79 @@ bool convertValue(std::int32_t stored, std::int32_t asked, const unsigned char* 
   return false;
 }
 
+// What a field row's constant tables say of its reads, worked out once for
+// every row: its block and, for a header field that both forms place
+// themselves, its offset.
+struct RowFacts {
+  const BlockInfo* block = nullptr;
+  std::int32_t headerOffset = -1;
+  // HEADBLOC: the offset of a name of the fixed part (-1 other names), and
+  // the values a list read gives, `headStride` bytes apart.
+  std::int32_t headFixed = -1;
+  std::int32_t headCount = 1;
+  std::int32_t headStride = 0;
+};
+
+const HeaderField* headerFieldOf(const char* keyword, const char* name) {
+  for (const HeaderField& h : kHeaderFields)
+    if (std::strcmp(h.keyword, keyword) == 0 && std::memcmp(h.name, name, 6) == 0) return &h;
+  return nullptr;
+}
+
+const RowFacts& factsOf(int row) {
+  static const auto facts = [] {
+    std::array<RowFacts, kFieldRowCount + 1> t{};
+    for (int k = 1; k <= kFieldRowCount; ++k) {
+      const FieldRow& r = *fieldRow(k);
+      t[k].block = blockOf(fieldPathOf(r).keyword);
+      if (const HeaderField* h = headerFieldOf(fieldPathOf(r).keyword, r.name)) t[k].headerOffset = h->offset;
+      if (t[k].block != &kBlocks[kHead]) continue;
+      t[k].headFixed = layout::headFixedOffset(r.name);
+      const std::string_view n(r.name, 6);
+      if (n == "LMOFUN") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 1};
+      if (n == "LXYREF") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 8};
+      if (n == "LAXCOO") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 12, 8};
+    }
+    return t;
+  }();
+  return facts[static_cast<std::size_t>(row)];
+}
+
 // What the lookup gives.
 struct Field {
-  std::string name;  // six characters
+  Field() = default;
+  Field(const Field&) = delete;
+  Field& operator=(const Field&) = delete;
+  char text[7] = {' ', ' ', ' ', ' ', ' ', ' ', 0};
+  std::string_view name{text, 6};  // six characters
   int row = 0;
   const FieldRow* r = nullptr;
   const BlockInfo* block = nullptr;
+  std::int32_t headerOffset = -1;
+  const RowFacts* facts = nullptr;
+
+  void setName(const char* n, std::size_t length) {
+    if (n == nullptr) return;
+    if (length >= 6)
+      std::memcpy(text, n, 6);  // the usual case: one fixed-size copy
+    else
+      std::memcpy(text, n, length);
+  }
 };
 
 std::int32_t lookup(const char* name, std::size_t nameLength, Field& f, std::int32_t* status) {
-  f.name = located::nameOf(name, nameLength);
-  if (lookupField(f.name.c_str(), 6, &f.row, status) != 0) return 1;
+  f.setName(name, nameLength);
+  if (lookupField(f.text, 6, &f.row, status) != 0) return 1;
   f.r = fieldRow(f.row);
-  f.block = blockOf(fieldPathOf(*f.r).keyword);
-  return f.r == nullptr || f.block == nullptr ? 1 : 0;
+  if (f.r == nullptr) return 1;
+  const RowFacts& facts = factsOf(f.row);
+  f.block = facts.block;
+  f.headerOffset = facts.headerOffset;
+  f.facts = &facts;
+  return f.block == nullptr ? 1 : 0;
 }
 
-bool is(const Field& f, const char* name) { return f.name.compare(0, 6, name) == 0; }
+bool is(const Field& f, const char (&name)[7]) { return std::memcmp(f.text, name, 6) == 0; }
 
 // The block item of a direct read.
 struct Item {
@@ -149,23 +217,18 @@ bool layoutPosition(const BlockInfo& b, const Item& item, const char* name, std:
   return b.layout(&block, &record, name, &pos, &st, 6) == 0;
 }
 
-const HeaderField* headerField(const Field& f) {
-  for (const HeaderField& h : kHeaderFields)
-    if (std::strcmp(h.keyword, f.block->keyword) == 0 && is(f, h.name)) return &h;
-  return nullptr;
-}
 
 // The record count that bounds the records of a field, -1 for none.
 std::int32_t recordCount(const Field& f, const Item& item) {
-  const std::string& n = f.name;
-  const std::string_view kw = f.block->keyword;
-  if (kw == "TXCTBLOC") return item.i16(2);
-  if (kw == "TEXTBLOC") return item.i16(n[5] == 'M' ? 4 : 2);
-  if (kw == "VALUBLOC") {
+  const std::string_view n = f.name;
+  const BlockInfo* kw = f.block;
+  if (kw == &kBlocks[kTxct]) return item.i16(2);
+  if (kw == &kBlocks[kText]) return item.i16(n[5] == 'M' ? 4 : 2);
+  if (kw == &kBlocks[kValu]) {
     const bool tol = n == "LNMDTL" || n == "LNMVAL" || n == "LTPTOL" || n.compare(0, 3, "LTO") == 0;
     return item.i16(tol ? 4 : 2);
   }
-  if (kw == "REPRBLOC") {
+  if (kw == &kBlocks[kRepr]) {
     const bool geo = n == "LNBINF" || n == "LNUPAG" || n == "LNUMSE" || n == "LNUMO1" ||
                      n == "LNUMO2" || n == "LINFOS" || n.compare(0, 3, "LTP") == 0 ||
                      n.compare(0, 4, "LINS") == 0;
@@ -178,38 +241,69 @@ bool bit(std::uint32_t v, int b) { return ((v >> b) & 1u) != 0; }
 
 // Whether a text-line element record holds a field whose place the layout
 // gives whatever its flags: the frame fields need the frame, the optional
-// values their bits. `pos` is the position of the record's LNOREX.
-bool txctHolds(const Field& f, const Item& item, const BlockInfo& b, std::int32_t record) {
-  std::int32_t head = 0, frame = 0;
-  if (!layoutPosition(b, item, "LNOREX", record, head) || head == 0) return false;
+// values their bits. `head` is the position of the record's LNOREX (0: the
+// record is not there), `frame` that of its LGRCAD.
+// What a field needs of its record, worked out from its name once a read.
+enum class HoldRule { kAlways, kElement0, kElement1, kElement2, kFrame, kFrame0, kFrame1, kFrame2, kFrame3,
+                      kGraphic4, kGraphic5, kGraphic6 };
+
+HoldRule holdRule(const Field& f) {
+  const std::string_view n = f.name;
+  if (n == "LEPELM") return HoldRule::kElement0;
+  if (n == "LCOELM") return HoldRule::kElement1;
+  if (n == "LTEELM") return HoldRule::kElement2;
+  if (n == "LNOCAD" || n == "LGRCAD" || n == "LCAELX") return HoldRule::kFrame;
+  if (n == "LEPCAD") return HoldRule::kFrame0;
+  if (n == "LCOCAD") return HoldRule::kFrame1;
+  if (n == "LTECAD") return HoldRule::kFrame2;
+  if (n == "LINCAD") return HoldRule::kFrame3;
+  if (n == "LEPMIV") return HoldRule::kGraphic4;
+  if (n == "LCOMIV") return HoldRule::kGraphic5;
+  if (n == "LTEMIV") return HoldRule::kGraphic6;
+  return HoldRule::kAlways;
+}
+
+bool txctHolds(HoldRule rule, const Item& item, std::int32_t head, std::int32_t frame) {
+  if (head == 0) return false;
+  if (rule == HoldRule::kAlways) return true;
   const std::int64_t r = head - 1;
   const std::uint32_t kind = item.u8(r + 2), g = item.u8(r + 3), el = item.u8(r + 5);
   const bool group = isTextLineGroupKind(kind);
   std::uint32_t fr = 0;
-  if (bit(g, 7) && layoutPosition(b, item, "LGRCAD", record, frame) && frame > 0)
-    fr = item.u8(frame - 1);
-  const std::string& n = f.name;
-  if (n == "LEPELM") return !group && bit(el, 0);
-  if (n == "LCOELM") return !group && bit(el, 1);
-  if (n == "LTEELM") return !group && bit(el, 2);
-  if (n == "LNOCAD" || n == "LGRCAD" || n == "LCAELX") return bit(g, 7);
-  if (n == "LEPCAD") return bit(g, 7) && bit(fr, 0);
-  if (n == "LCOCAD") return bit(g, 7) && bit(fr, 1);
-  if (n == "LTECAD") return bit(g, 7) && bit(fr, 2);
-  if (n == "LINCAD") return bit(g, 7) && bit(fr, 3);
-  if (n == "LEPMIV") return bit(g, 4);
-  if (n == "LCOMIV") return bit(g, 5);
-  if (n == "LTEMIV") return bit(g, 6);
+  if (bit(g, 7) && frame > 0) fr = item.u8(frame - 1);
+  switch (rule) {
+    case HoldRule::kElement0: return !group && bit(el, 0);
+    case HoldRule::kElement1: return !group && bit(el, 1);
+    case HoldRule::kElement2: return !group && bit(el, 2);
+    case HoldRule::kFrame: return bit(g, 7);
+    case HoldRule::kFrame0: return bit(g, 7) && bit(fr, 0);
+    case HoldRule::kFrame1: return bit(g, 7) && bit(fr, 1);
+    case HoldRule::kFrame2: return bit(g, 7) && bit(fr, 2);
+    case HoldRule::kFrame3: return bit(g, 7) && bit(fr, 3);
+    case HoldRule::kGraphic4: return bit(g, 4);
+    case HoldRule::kGraphic5: return bit(g, 5);
+    case HoldRule::kGraphic6: return bit(g, 6);
+    case HoldRule::kAlways: break;
+  }
   return true;
+}
+
+// The same for record RECORD, its places from the layout dictionary.
+bool txctHolds(const Field& f, const Item& item, const BlockInfo& b, std::int32_t record) {
+  std::int32_t head = 0, frame = 0;
+  if (!layoutPosition(b, item, "LNOREX", record, head) || head == 0) return false;
+  const std::uint32_t g = head > 0 ? item.u8(head - 1 + 3) : 0;
+  if (bit(g, 7) && !layoutPosition(b, item, "LGRCAD", record, frame)) frame = 0;
+  return txctHolds(holdRule(f), item, head, frame);
 }
 
 // Direct roads: does this field take one?
 bool directRoad(const Field& f) {
-  const std::string_view kw = f.block->keyword;
+  const BlockInfo* kw = f.block;
   const std::int32_t t = f.r->type;
-  if (kw == "HEADBLOC" || kw == "TXCTBLOC" || kw == "VALUBLOC") return true;
-  if (kw == "TEXTBLOC") return t >= 1 && t <= 9;
-  if (kw == "REPRBLOC")
+  if (kw == &kBlocks[kHead] || kw == &kBlocks[kTxct] || kw == &kBlocks[kValu]) return true;
+  if (kw == &kBlocks[kText]) return t >= 1 && t <= 9;
+  if (kw == &kBlocks[kRepr])
     return t <= 9 && !is(f, "LPTCOO") && !is(f, "LINSPA") && f.name.compare(0, 5, "LINFO") != 0;
   return false;
 }
@@ -225,19 +319,42 @@ std::int32_t beyondBlock(const Field& f, std::int32_t* status, std::int32_t want
                        kArgument, {errText("PARAM", f.name), errInt("DIMZZZ", wanted)});
 }
 
+// The positions of one read: kept between calls so that a read allocates
+// only when it asks for more records than any read before it.
+struct Positions {
+  std::vector<std::int32_t> at, starts, frames;
+  std::size_t n = 0;
+  void clear() { n = 0; }
+  void push(std::int32_t p) {
+    if (n == at.size()) at.push_back(p);
+    else at[n] = p;
+    ++n;
+  }
+  void room(std::size_t count) {
+    if (at.size() < count) at.resize(count);
+    if (starts.size() < count) starts.resize(count);
+    if (frames.size() < count) frames.resize(count);
+  }
+};
+Positions& positions() {
+  static Positions p;
+  return p;
+}
+
 // A position list entry: 0 absent.
-std::int32_t deliverPositions(const Field& f, const Item& item, const std::vector<std::int32_t>& ps,
+std::int32_t deliverPositions(const Field& f, const Item& item, const Positions& ps,
                               std::int32_t type, void* buf, std::int32_t* nout,
                               std::int32_t* status, std::int32_t number) {
   const int width = vtype::width(type);
   const int stored = vtype::width(f.r->type);
   auto* out = static_cast<unsigned char*>(buf);
   *nout = 0;
-  for (std::size_t i = 0; i < ps.size(); ++i) {
-    const std::int64_t at = ps[i] - 1;
-    if (ps[i] != 0 && (at < 0 || at + stored > item.bytes))
+  for (std::size_t i = 0; i < ps.n; ++i) {
+    const std::int32_t p = ps.at[i];
+    const std::int64_t at = p - 1;
+    if (p != 0 && (at < 0 || at + stored > item.bytes))
       return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, number);
-    if (!convertValue(f.r->type, type, ps[i] != 0 ? item.at() + at : nullptr,
+    if (!convertValue(f.r->type, type, p != 0 ? item.at() + at : nullptr,
                       out + i * static_cast<std::size_t>(width)))
       return typeRefused(f, type, status, "TYPE DU PARAMETRE INCORRECT");
     *nout = static_cast<std::int32_t>(i + 1);
@@ -251,35 +368,69 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
   Item item;
   if (!findItem(b, element, item))
     return reportFailure(status, kKeepStatus, "ERREUR ADRES1", kFamilyBlockStore, kRteFailed);
-  std::vector<std::int32_t> ps;
-  if (std::strcmp(b.keyword, "HEADBLOC") == 0) {
+  const RowFacts& facts = *f.facts;
+  // One value of the header's fixed part: read where it lies, with the
+  // checks the position list would make.
+  if (&b == &kBlocks[kHead] && facts.headFixed >= 0 && facts.headCount == 1 &&
+      item.bytes >= layout::kHeadFixedBytes) {
+    const int stored = vtype::width(f.r->type);
+    if (facts.headFixed + stored > item.bytes)
+      return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
+    if (!convertValue(f.r->type, type, item.at() + facts.headFixed, static_cast<unsigned char*>(buf)))
+      return typeRefused(f, type, status, "TYPE DU PARAMETRE INCORRECT");
+    *nout = 1;
+    return 0;
+  }
+  Positions& ps = positions();
+  ps.clear();
+  if (&b == &kBlocks[kHead]) {
     std::int32_t p = 0;
-    if (!layoutPosition(b, item, f.name.c_str(), 1, p))
+    // A name of the fixed part lies where it always does in a header that
+    // holds the whole fixed part.
+    if (facts.headFixed >= 0 && item.bytes >= layout::kHeadFixedBytes)
+      p = facts.headFixed + 1;
+    else if (!layoutPosition(b, item, f.text, 1, p))
       return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
     if (p == 0) {
       *nout = 1;
       return 1;
     }
-    if (is(f, "LMOFUN")) ps = {p, p + 1};
-    else if (is(f, "LXYREF")) ps = {p, p + 8};
-    else if (is(f, "LAXCOO"))
-      for (int k = 0; k < 12; ++k) ps.push_back(p + 8 * k);
-    else ps = {p};
-  } else if (const HeaderField* h = headerField(f)) {
-    ps = {h->offset + 1};
+    for (std::int32_t k = 0; k < facts.headCount; ++k) ps.push(p + facts.headStride * k);
+  } else if (f.headerOffset >= 0) {
+    ps.push(f.headerOffset + 1);
   } else {
     const std::int32_t count = recordCount(f, item);
     if (nwant < 0 || nwant > count) return beyondBlock(f, status, nwant);
-    const bool txct = std::strcmp(b.keyword, "TXCTBLOC") == 0;
+    const bool txct = &b == &kBlocks[kTxct];
     const bool keepAbsent =
         txct && (is(f, "LNBGRP") || is(f, "LNOCAD") || is(f, "LVADEX") || is(f, "LVADEY"));
-    for (std::int32_t k = 1; k <= nwant; ++k) {
-      std::int32_t p = 0;
-      if (!layoutPosition(b, item, f.name.c_str(), k, p))
-        return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
-      if (p != 0 && txct && !txctHolds(f, item, b, k)) p = 0;
-      if (p != 0 || keepAbsent) ps.push_back(p);
+    const auto layoutFailed = [&] {
+      return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
+    };
+    const auto want = static_cast<std::size_t>(nwant);
+    ps.room(want);
+    // The text and text-line element records are walked once for the whole
+    // column; the other blocks answer record by record.
+    const std::int64_t block = item.base + 1;
+    if (&b == &kBlocks[kText]) {
+      if (layout::textColumn(block, f.text, nwant, ps.at.data()) != 0) return layoutFailed();
+    } else if (txct) {
+      if (layout::txctColumn(block, f.text, nwant, ps.at.data(), ps.starts.data(), ps.frames.data()) != 0)
+        return layoutFailed();
+    } else {
+      for (std::int32_t k = 1; k <= nwant; ++k)
+        if (!layoutPosition(b, item, f.text, k, ps.at[static_cast<std::size_t>(k - 1)])) return layoutFailed();
     }
+    std::size_t kept = 0;
+    const HoldRule rule = txct ? holdRule(f) : HoldRule::kAlways;
+    for (std::size_t k = 0; k < want; ++k) {
+      std::int32_t p = ps.at[k];
+      if (p != 0 && txct && (rule != HoldRule::kAlways || ps.starts[k] == 0) &&
+          !txctHolds(rule, item, ps.starts[k], ps.frames[k]))
+        p = 0;
+      if (p != 0 || keepAbsent) ps.at[kept++] = p;
+    }
+    ps.n = kept;
   }
   return deliverPositions(f, item, ps, type, buf, nout, status, kRteFailed);
 }
@@ -295,7 +446,7 @@ std::int32_t locatedRead(const Field& f, std::int32_t element, std::int32_t want
     return reportFailure(status, kKeepStatus, "ERREUR TCTLOC", kFamilyBlockStore, kRueFailed,
                          {errInt("IER", st), errText("TABLE", f.block->keyword)});
   char attribute[8];
-  std::memcpy(attribute, f.name.data(), 6);
+  std::memcpy(attribute, f.text, 6);
   attribute[6] = attribute[7] = ' ';
   const int width = vtype::width(f.r->type);
   area.assign(static_cast<std::size_t>(std::max(want, 1)) * static_cast<std::size_t>(width) + 8, 0);
@@ -330,7 +481,7 @@ std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLe
   resetFieldPath();
   *status = 0;
   Field f;
-  f.name = located::nameOf(name, nameLength);
+  f.setName(name, nameLength);
   if (f.name == "LREELM") {
     std::int32_t st = 0;
     const std::int32_t result = tcbve1(&element, "LREELM", nout, buf, &st, 6);
@@ -376,22 +527,22 @@ std::int32_t readOneDirect(const Field& f, std::int32_t element, std::int32_t ty
     return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRueFailed);
   };
   std::int32_t p = 0;
-  if (std::strcmp(b.keyword, "HEADBLOC") == 0) {
-    if (!layoutPosition(b, item, f.name.c_str(), 1, p)) return layoutFailed();
+  if (&b == &kBlocks[kHead]) {
+    if (!layoutPosition(b, item, f.text, 1, p)) return layoutFailed();
     if (p == 0) return 1;
     const std::int32_t fixed = f.r->count;
     if (fixed > 1 && (i1 < 1 || i1 > fixed)) return beyondBlock(f, status, i1);
     if (is(f, "LMOFUN")) p += i1 - 1;
     else if (is(f, "LXYREF") || is(f, "LAXCOO")) p += 8 * (i1 - 1);
-  } else if (const HeaderField* h = headerField(f)) {
-    p = h->offset + 1;
+  } else if (f.headerOffset >= 0) {
+    p = f.headerOffset + 1;
   } else {
     const bool second = is(f, "LREELM") || is(f, "LPTCOO") || is(f, "LINSPA") ||
                         f.name.compare(0, 5, "LINFO") == 0;
     const std::int32_t record = second ? i2 : i1;
     if (record < 1 || record > recordCount(f, item)) return beyondBlock(f, status, record);
-    if (!layoutPosition(b, item, f.name.c_str(), record, p)) return layoutFailed();
-    const bool txct = std::strcmp(b.keyword, "TXCTBLOC") == 0;
+    if (!layoutPosition(b, item, f.text, record, p)) return layoutFailed();
+    const bool txct = &b == &kBlocks[kTxct];
     if (p != 0 && txct && !txctHolds(f, item, b, record)) p = 0;
     if (p != 0 && second) {
       // The value inside the record, within the record's own count.
@@ -410,7 +561,9 @@ std::int32_t readOneDirect(const Field& f, std::int32_t element, std::int32_t ty
       p += (i1 - 1) * (txct ? 2 : (f.name == "LINSPA" || f.name == "LPTCOO") ? 8 : 4);
     }
   }
-  std::vector<std::int32_t> ps{p};
+  Positions& ps = positions();
+  ps.clear();
+  ps.push(p);
   std::int32_t n = 0;
   return deliverPositions(f, item, ps, type, buf, &n, status, kRueFailed);
 }
@@ -427,8 +580,7 @@ std::int32_t readOne(std::int32_t element, const char* name, std::size_t nameLen
                          kFamilyBlockStore, kArgument,
                          {errText("PARAM", f.name), errInt("TYPE", type)});
   if (nbdim < 1 || idx == nullptr) return beyondBlock(f, status, nbdim);
-  const bool direct = directRoad(f) && !(std::strcmp(f.block->keyword, "REPRBLOC") == 0 &&
-                                         f.r->type > 9);
+  const bool direct = directRoad(f) && !(f.block == &kBlocks[kRepr] && f.r->type > 9);
   if (direct) return readOneDirect(f, element, type, nbdim, idx, buf, status);
 
   // The levels whose occurrence the caller supplies take the indices.
@@ -453,7 +605,7 @@ std::int32_t readOne(std::int32_t element, const char* name, std::size_t nameLen
     const std::int32_t size = kReadAreaBytes;
     std::int32_t nb = 1, st = 0, st2 = 0;
     const std::int32_t result =
-        tctrpe(&element, f.block->keyword, &path.nodes[0][0], path.path, f.name.c_str(), &stored,
+        tctrpe(&element, f.block->keyword, &path.nodes[0][0], path.path, f.text, &stored,
                area.data(), &size, &nb, &st, &st2, 8, 8, 6);
     if (result != 0 || st != 0 || st2 != 0)
       return reportFailure(status, kKeepStatus, "ERREUR TCTRPE", kFamilyBlockStore, kRueFailed,

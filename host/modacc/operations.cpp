@@ -1,6 +1,7 @@
 // The description access operations: argument handling, loaded descriptions,
 // image extents and work areas around the description engine.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -27,10 +28,24 @@ struct Area {
   std::size_t bytes = 0;
 };
 
+// A parse kept for the operations that only read: a parse depends on the
+// bytes it covers and on the extent it was given, nothing else, so it serves
+// again for as long as both are unchanged, whoever wrote into `data` since.
+struct KeptParse {
+  const modacc::Schema* schema = nullptr;
+  const std::uint8_t* first = nullptr;
+  std::size_t extent = 0;
+  std::vector<std::uint8_t> covered;  // the bytes the parse covers
+  Image image;
+};
+constexpr std::size_t kKeptParses = 8;
+
 struct State {
   bool blocksLoaded = false;      // S9S1SE
   bool dictionaryLoaded = false;  // S9S2SE
   std::map<std::int32_t, Area> areas;  // work areas handed out, by handle
+  std::array<KeptParse, kKeptParses> kept;
+  std::size_t nextKept = 0;
 };
 
 State& state() {
@@ -79,6 +94,32 @@ std::span<const std::uint8_t> extentOf(const void* image) {
 
 std::int32_t parseAt(const modacc::Schema& s, const void* image, Image& img) {
   return Image::parse(s, extentOf(image), img);
+}
+
+// The parse of the image for reading: a kept one when the image's extent and
+// covered bytes are what it was parsed from, else a new parse that is kept.
+// Null with `st` set when the image does not parse.
+const Image* readableAt(const modacc::Schema& s, const void* image, std::int32_t& st) {
+  const std::span<const std::uint8_t> extent = extentOf(image);
+  State& state = ::state();
+  for (const KeptParse& k : state.kept)
+    if (k.schema == &s && k.first == extent.data() && k.extent == extent.size() && k.first != nullptr &&
+        k.covered.size() <= extent.size() &&
+        std::memcmp(k.covered.data(), extent.data(), k.covered.size()) == 0) {
+      st = modacc::kDone;
+      return &k.image;
+    }
+  Image img;
+  st = Image::parse(s, extent, img);
+  if (st != modacc::kDone) return nullptr;
+  KeptParse& k = state.kept[state.nextKept];
+  state.nextKept = (state.nextKept + 1) % kKeptParses;
+  k.schema = &s;
+  k.first = extent.data();
+  k.extent = extent.size();
+  k.covered.assign(extent.data(), extent.data() + std::min<std::size_t>(img.size(), extent.size()));
+  k.image = std::move(img);
+  return &k.image;
 }
 
 Descriptor readDescriptor(const void* p, std::size_t i = 0) {
@@ -130,10 +171,10 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
     *status = st;
     return 2;
   };
-  if (host::refused("dtatrv")) return fail(modacc::kRefused);
+  if (host::refused<"dtatrv">()) return fail(modacc::kRefused);
   // "List too short" with a count of 0: an answer the caller must not take
   // as a reason to walk again.
-  if (host::refused("dtatrv short")) return 1;
+  if (host::refused<"dtatrv short">()) return 1;
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   if (*mode != 4 && *mode != 12 && *mode != 13) return fail(modacc::kBadMode);
@@ -141,15 +182,17 @@ std::int32_t dtatrv(const char* keyword, const void* image, const std::int32_t* 
   std::vector<modacc::Level> path;
   for (std::int32_t j = 0; j < *levels; ++j)
     path.push_back({std::string_view(nodes + j * nodeLength, nodeLength), indices[j]});
-  Image img;
-  if (const std::int32_t st = parseAt(*s, image, img); st != modacc::kDone) return fail(st);
+  std::int32_t parsed = 0;
+  const Image* kept = readableAt(*s, image, parsed);
+  if (kept == nullptr) return fail(parsed);
+  const Image& img = *kept;
   std::vector<Descriptor> found;
   const std::string_view attr = *mode == 4 ? std::string_view(name, nameLength) : std::string_view();
   if (const std::int32_t st = img.walk(static_cast<modacc::WalkMode>(*mode), path, attr, found);
       st != modacc::kDone)
     return fail(st);
   *count = static_cast<std::int32_t>(found.size());
-  if (host::refused("dtatrv flag")) *flag = 1;
+  if (host::refused<"dtatrv flag">()) *flag = 1;
   const std::size_t room = static_cast<std::size_t>(std::max(0, *capacity));
   auto* out = static_cast<std::uint8_t*>(descriptors);
   for (std::size_t i = 0; i < found.size() && i < room; ++i) {
@@ -191,12 +234,14 @@ std::int32_t dtalco(const char* keyword, const void* image, const void* descript
     *status = st;
     return 1;
   };
-  if (host::refused("dtalco")) return fail(modacc::kRefused);
+  if (host::refused<"dtalco">()) return fail(modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   if (*mode != 2) return fail(modacc::kBadMode);
-  Image img;
-  if (const std::int32_t st = parseAt(*s, image, img); st != modacc::kDone) return fail(st);
+  std::int32_t parsed = 0;
+  const Image* kept = readableAt(*s, image, parsed);
+  if (kept == nullptr) return fail(parsed);
+  const Image& img = *kept;
   const Descriptor d = readDescriptor(descriptor);
   modacc::AttributeInfo info;
   const std::vector<std::uint8_t>* v = img.value(d);
@@ -253,7 +298,7 @@ std::int32_t dtamod(const char* keyword, void* image, const void* descriptors,
     *status = st;
     return answer;
   };
-  if (host::refused("dtamod")) return fail(1, modacc::kRefused);
+  if (host::refused<"dtamod">()) return fail(1, modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(1, modacc::kUnknownKeyword);
   Image img;
@@ -303,7 +348,7 @@ std::int32_t dtactb(const char* keyword, void* base, std::int32_t* handle, std::
   *index = 0;
   *size = 0;
   const modacc::Schema* s = served(keyword, keywordLength);
-  if (host::refused("dtactb") || !s) {
+  if (host::refused<"dtactb">() || !s) {
     *status = s ? modacc::kRefused : modacc::kUnknownKeyword;
     return 1;
   }
@@ -394,7 +439,7 @@ std::int32_t dtarmo(const char* keyword, const void* image, const std::int32_t*,
     *status = st;
     return 1;
   };
-  if (host::refused("dtarmo")) return fail(modacc::kRefused);
+  if (host::refused<"dtarmo">()) return fail(modacc::kRefused);
   const modacc::Schema* s = served(keyword, keywordLength);
   if (!s) return fail(modacc::kUnknownKeyword);
   Image img;

@@ -3,11 +3,13 @@
 // stand in the model word array.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/layout_columns.h"
 #include "common/fixed_text.h"
 #include "host/modacc/engine.h"
 #include "paramaccess/paramaccess.h"
@@ -337,3 +339,51 @@ TEST(BlockLayouts, DescriptionAccessAgreesOnTheFixtureBlocks) {
 }
 
 }  // namespace
+
+// A column walk answers for every record what the layout dictionary answers
+// record by record, on every fixture block of TEXTBLOC and TXCTBLOC: each
+// name they are asked for, the records beyond the count, and a refusal at
+// the first record that the single call refuses.
+TEST(BlockLayouts, ColumnWalksAgreeWithTheRecordByRecordAnswers) {
+  std::size_t word = 50000;
+  int compared = 0;
+  for (const FixtureBlock& fixture : fixtureBlocks()) {
+    const std::int64_t block = layout_fixture::place(fixture.block, word);
+    word += fixture.block.size() / 8 + 4;
+    const bool text = fixture.routine == tctdte;
+    if (!text && fixture.routine != tctdtx) continue;
+    SCOPED_TRACE(fixture.what);
+    std::vector<std::string> names{text ? "LECLAR" : "LTYELM", text ? "LFIMEM" : "LNOCAD"};
+    std::int32_t records = 0;
+    for (const Query& q : fixture.queries) {
+      names.emplace_back(q.name);
+      records = std::max(records, q.mode);
+    }
+    const std::int32_t count = records + 1;
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      std::vector<std::int32_t> pos(count, -7), starts(count, -7), frames(count, -7);
+      const std::int32_t result =
+          text ? kor::layout::textColumn(block, name.c_str(), count, pos.data())
+               : kor::layout::txctColumn(block, name.c_str(), count, pos.data(), starts.data(), frames.data());
+      std::int32_t expected = 0;
+      for (std::int32_t k = 1; k <= count && expected == 0; ++k) {
+        std::int32_t p = -7, status = 0;
+        if (fixture.routine(&block, &k, name.c_str(), &p, &status, 6) != 0) {
+          expected = 1;
+          break;
+        }
+        EXPECT_EQ(pos[k - 1], p) << "record " << k;
+        if (text) continue;
+        std::int32_t head = -7, frame = -7;
+        fixture.routine(&block, &k, "LNOREX", &head, &status, 6);
+        fixture.routine(&block, &k, "LGRCAD", &frame, &status, 6);
+        EXPECT_EQ(starts[k - 1], head) << "record " << k;
+        EXPECT_EQ(frames[k - 1], frame) << "record " << k;
+      }
+      EXPECT_EQ(result, expected);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0);
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -148,6 +150,59 @@ TEST(OverridePacking, LengthRuleAndSingleValues) {
   EXPECT_EQ(img.size(), 24u);
   EXPECT_EQ(headCount(img, 5), 1);
   EXPECT_EQ(std::to_integer<unsigned char>(img[16]), body[kor::ovr::valueOffset("SECHVU", 1)]);
+}
+
+// The fields of a walk are kept between packings; each input they follow
+// from, changed between two packings, gives the image a walk worked out
+// afresh gives, and a different image than before the change.
+TEST(OverridePacking, EveryChangedInputIsSeenByTheNextPacking) {
+  host::fixture::reset();
+  const std::int32_t e = newAnnotation();
+  AnnotationParameterSet& set = parameterSet();
+  unsigned char* body = set.body;
+  fillValues(body, 5);
+  std::memset(body + kFlags, 255, kFlagsEnd - kFlags);
+  applySetup({.t = 1, .on = {kor::ctx::kLineSwitch}});
+  const char* indexes[] = {"SCHOC2", "SCHOD2", "SCHOA2", "SNMSC2"};
+  for (const char* index : indexes)
+    for (int occ = 1; occ <= 2; ++occ) setInt16(body, index, occ, 2);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a flag cleared", [&] { setFlag(body, "SUTUMO", 1, false); }},
+      {"a switch set", [&] { set.switches[kor::ctx::kFrameSwitch] = 255; }},
+      {"a switch cleared", [&] { set.switches[kor::ctx::kLineSwitch] = 0; }},
+      {"another type", [&] { set.typeCode = 2; }},
+      {"another LTYSLM", [&] { set.ltyslm = 2; }},
+      {"an index parameter's value", [&] {
+         for (const char* index : indexes)
+           for (int occ = 1; occ <= 2; ++occ) setInt16(body, index, occ, 5);
+       }},
+      {"the standard record replaced", [&] {
+         fillValues(body, 9);
+         for (int i = kFlags; i < kFlagsEnd; i += 3) body[i] = 0;
+       }},
+  };
+  std::int32_t status = 0;
+  ASSERT_EQ(tctcom(&e, &status), 0);
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const auto before = overbloc(e);
+    c.apply();
+    ASSERT_EQ(tctcom(&e, &status), 0);
+    const auto kept = overbloc(e);
+    kor::ovr::forgetKeptWalk();
+    ASSERT_EQ(tctcom(&e, &status), 0);
+    EXPECT_EQ(overbloc(e), kept);
+    EXPECT_NE(kept, before);
+    // Unpacking under the same inputs gives back every packed value.
+    unsigned char packed[6256];
+    std::memcpy(packed, body, sizeof packed);
+    ASSERT_EQ(tctdcp(&e, &status), 0);
+    EXPECT_EQ(std::memcmp(packed, body, sizeof packed), 0);
+  }
 }
 
 struct RoundTripCase {

@@ -242,6 +242,42 @@ TEST(AnnotationOpening, ASmallerTextAnnotationLeavesNothingOfTheFirst) {
   EXPECT_EQ(state.upouic, 77);  // LVISUA 1 keeps the earlier value
 }
 
+// Every entry of the record tables beyond the counts is 0 after an opening,
+// also when an earlier walk wrote entries and then failed.
+TEST(AnnotationOpening, RecordTablesHoldNothingBeyondTheirCounts) {
+  const kor::ctx::BlockOffsetMap& map = blockOffsetMap();
+  auto expectClearBeyondCounts = [&] {
+    for (std::size_t k = static_cast<std::size_t>(map.textLineCount); k < kor::ctx::kMapTextLineRecords; ++k) {
+      ASSERT_EQ(map.textLineRecord[k], 0) << k;
+      ASSERT_EQ(map.textLineSelected[k], 0) << k;
+    }
+    for (std::size_t k = static_cast<std::size_t>(map.valueCount); k < kor::ctx::kMapValueRecords; ++k)
+      ASSERT_EQ(map.valueRecord[k], 0) << k;
+    for (std::size_t k = static_cast<std::size_t>(map.toleranceCount); k < kor::ctx::kMapToleranceRecords; ++k)
+      ASSERT_EQ(map.toleranceRecord[k], 0) << k;
+    for (std::size_t k = static_cast<std::size_t>(map.textCount); k < kor::ctx::kMapTextRecords; ++k)
+      ASSERT_EQ(map.textRecord[k], 0) << k;
+  };
+  const Bytes g = dimensionGraphic(), v = values(), t = texts();
+  const std::int32_t first = annotation(head(1), textContext(), &g, &v, &t);
+  ASSERT_EQ(open(first), 0) << message();
+  ASSERT_GT(map.valueCount, 0);
+  ASSERT_GT(map.textLineCount, 0);
+  // Five value records claimed, two held: the walk writes two and fails.
+  Bytes broken = v;
+  kor::put<std::int16_t>(broken.data(), 2, 5);
+  const std::int32_t bad = annotation(head(1), textContext(), &g, &broken, nullptr);
+  EXPECT_EQ(open(bad), 1);
+  Bytes small(8, 0);
+  const std::int32_t second = annotation(head(1), small, nullptr, nullptr, nullptr);
+  ASSERT_EQ(open(second), 0) << message();
+  EXPECT_EQ(map.valueCount, 0);
+  EXPECT_EQ(map.textLineCount, 0);
+  expectClearBeyondCounts();
+  ASSERT_EQ(open(first), 0) << message();
+  expectClearBeyondCounts();
+}
+
 TEST(AnnotationOpening, GdtBoxRepairsItsTextsOnce) {
   const std::int32_t one = 1, zero = 0;
   std::int32_t status = 0;

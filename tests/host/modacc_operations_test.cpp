@@ -263,6 +263,41 @@ TEST_F(DescriptionAccess, ReadsByStoredType) {
   EXPECT_EQ(foreign.status, 6);
 }
 
+// Reads of an unchanged image may reuse its parse; any change of its bytes,
+// made in place by whoever, or of the item that holds it, is seen at once.
+TEST_F(DescriptionAccess, ReadsSeeEveryChangeOfTheImage) {
+  Block v("VALUBLOC");
+  v.set("LNBVAL", 2).set("VALUNUMR(1)", "LNMFOR", 5).set("VALUNUMR(2)", "LNMFOR", 6);
+  std::uint8_t* img = store(164, v);
+  auto formats = [&] {
+    const Walk w = walk("VALUBLOC", img, 4, {{"VALUBLOC", 1}, {"VALUNUMR", 0}}, "LNMFOR");
+    std::vector<std::int32_t> out;
+    for (std::int32_t i = 0; i < w.count; ++i) out.push_back(read("VALUBLOC", img, w.raw.data() + 8 * i).intValue);
+    return out;
+  };
+  EXPECT_EQ(formats(), (std::vector<std::int32_t>{5, 6}));
+  EXPECT_EQ(formats(), (std::vector<std::int32_t>{5, 6}));
+  const Walk second = walk("VALUBLOC", img, 4, {{"VALUBLOC", 1}, {"VALUNUMR", 2}}, "LNMFOR", 1);
+  kor::put<std::int16_t>(img, kor::get<std::int32_t>(second.raw.data(), 4), 9);  // in place
+  EXPECT_EQ(formats(), (std::vector<std::int32_t>{5, 9}));
+  kor::put<std::int16_t>(img, 2, 1);  // one record fewer
+  EXPECT_EQ(formats(), (std::vector<std::int32_t>{5}));
+  // The item rewritten where it lies with other bytes.
+  Block w("VALUBLOC");
+  w.set("LNBVAL", 3).set("VALUNUMR(3)", "LNMFOR", 7);
+  const auto bytes = w.bytes();
+  const std::int32_t code = 164, words = static_cast<std::int32_t>((bytes.size() + 7) / 8);
+  const std::uint8_t flag = 0;
+  std::int32_t address = 0, status = 0;
+  ASSERT_EQ(moddes(&element_, &code, &words, bytes.data(), &flag, &address, &status), 0);
+  img = itemData(164);
+  EXPECT_EQ(formats(), (std::vector<std::int32_t>{0, 0, 7}));
+  // A reset forgets every kept parse with the descriptions themselves.
+  host::fixture::reset();
+  const Walk gone = walk("VALUBLOC", img, 4, {{"VALUBLOC", 1}, {"VALUNUMR", 0}}, "LNMFOR");
+  EXPECT_NE(gone.result, 0);
+}
+
 TEST_F(DescriptionAccess, VariableAndLongTexts) {
   const std::string longText(100, 'Q');
   Block b("TEXTBLOC");

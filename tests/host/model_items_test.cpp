@@ -243,6 +243,25 @@ TEST_F(ModelItems, RefusalOfTheNthCall) {
   EXPECT_NE(address, 0);
 }
 
+// A reset forgets the counts and pending refusals of operations already
+// called, and a refusal injected after it still takes effect.
+TEST_F(ModelItems, ResetClearsCountsAndRefusalsOfOperationsAlreadyCalled) {
+  fx::putItemWords(elem, 160, pattern(1, 12));
+  const std::int32_t code = 160;
+  std::int32_t address = 0, length = 0;
+  EXPECT_EQ(adres1(&elem, &code, &address, &length), 0);
+  fx::refuse("adres1", 2);
+  fx::reset();
+  EXPECT_EQ(fx::callCount("adres1"), 0);
+  const std::int32_t e = fx::createElement(37, 1);
+  fx::putItemWords(e, 160, pattern(1, 13));
+  EXPECT_EQ(adres1(&e, &code, &address, &length), 0);
+  EXPECT_EQ(adres1(&e, &code, &address, &length), 0);  // the earlier refusal is gone
+  fx::refuse("adres1");
+  EXPECT_EQ(adres1(&e, &code, &address, &length), 1);
+  EXPECT_EQ(fx::callCount("adres1"), 3);
+}
+
 TEST_F(ModelItems, CreatedElementsJoinTheSetWithTheirItem) {
   const std::int32_t type = 202, subtype = 2, zero = 0, code = 168, n = 298;
   const char text = ' ';

@@ -276,6 +276,26 @@ TEST(FieldDictionary, UnknownNamesAreRefusedAndChangeNothing) {
   EXPECT_LE(reference, 165);
 }
 
+// Every name of the dictionary is found at its own row (the shared LREELM at
+// the one row every lookup answers), shorter names blank-padded, and a name
+// one character off finds only a row of that very name.
+TEST(FieldDictionary, EveryNameIsFoundAtItsRow) {
+  const int reference = kor::findFieldRow("LREELM", 6);
+  for (int row = 1; row <= kor::kFieldRowCount; ++row) {
+    const char* name = kor::fieldRow(row)->name;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(kor::findFieldRow(name, 6), std::string_view(name) == "LREELM" ? reference : row);
+    std::string off(name, 6);
+    off[5] = off[5] == 'Z' ? 'Y' : static_cast<char>(off[5] + 1);
+    if (const int found = kor::findFieldRow(off.c_str(), 6); found != 0) {
+      EXPECT_EQ(std::string(kor::fieldRow(found)->name, 6), off);
+    }
+  }
+  EXPECT_EQ(kor::findFieldRow("LECLAR", 6), kor::findFieldRow("LECLAR  ", 8));
+  EXPECT_EQ(kor::findFieldRow("LEC", 3), kor::findFieldRow("LEC   ", 6));
+  EXPECT_EQ(kor::findFieldRow("LEC", 3), 0);
+}
+
 // tcbdic fills the path part of the record without resetting it first, so
 // levels beyond the row's path keep what the caller put there.
 TEST(FieldDictionary, LookupFillsThePathWithoutReset) {
