@@ -158,6 +158,12 @@ std::int32_t tcbgrs(const std::int32_t* element, std::int32_t* sprior, double* s
 // (kFrameRecordBytes); slots the frame does not select keep the values of
 // the previous call.
 std::int32_t tcbgpd(const std::int32_t* number, unsigned char* record, std::int32_t* status) noexcept;
+// Character handling code of stored label group K (0 none, 1 as it is, 2
+// converted from the annotation's code set), or of group K of the label's
+// category mode. The field path record is reset first. A kind without a
+// code, or a K the label does not have, answers 1 (error 999).
+std::int32_t tcbgcp(const std::int32_t* element, const std::int32_t* group, std::int32_t* code,
+                    std::int32_t* status) noexcept;
 // Default-dimension switch STYPDF; when it is 2 the distance SDISDF and the
 // length SLONDF, else both 0.
 void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) noexcept;

@@ -27,6 +27,80 @@ std::int32_t tcbgl1(const std::int32_t* element, std::int32_t* groupCount,
                     std::int32_t* textWords, std::int32_t* memberSlots, std::int32_t* status) noexcept;
 }
 
+// ==== Value groups ==========================================================
+//
+// The builders of label pass 1 for value elements: they read the value in
+// hand (its number and component in the pass's working fields) and add its
+// groups to the label group table. ELEMENT only labels failure reports.
+
+extern "C" {
+// A dimension value: its value parts and the value group closing them; the
+// chamfer separator and pair group of a chamfer dimension.
+std::int32_t tcbgla(const std::int32_t* element, std::int32_t* status) noexcept;
+// The value of a slope annotation, as a percentage or a ratio.
+std::int32_t tcbglr(const std::int32_t* element, std::int32_t* status) noexcept;
+// The symbols (or texts) before and after a false dimension and the direct
+// group of a false-dimension value; DECORATION_COUNT receives the number of
+// symbol groups made.
+std::int32_t tcbglq(const std::int32_t* element, const std::int32_t* elementType,
+                    std::int32_t* decorationCount, std::int32_t* status) noexcept;
+// The separators between a value and its dual value.
+std::int32_t tcbglw(const std::int32_t* element, std::int32_t* status) noexcept;
+// The tolerance record of the value in hand, built as a tolerance.
+std::int32_t tcbgvr(const std::int32_t* element, std::int32_t* status) noexcept;
+}
+
+// ==== Tolerance groups ======================================================
+//
+// The tolerance record in hand (its number in the pass's working fields)
+// becomes its groups. TOLERANCE_TYPE is its type, PART 1 or 2 (first or
+// second tolerance of its value) and DESCRIPTION the description number as
+// stored. ELEMENT only labels failure reports.
+
+extern "C" {
+std::int32_t tcbglb(const std::int32_t* element, std::int32_t* status) noexcept;
+// Numeric deviations: upper and lower, or one symmetric value.
+std::int32_t tcbgls(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    const std::int32_t* description, std::int32_t* status) noexcept;
+// Alphanumeric tolerance texts: single, stacked or side by side.
+std::int32_t tcbgta(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    const std::int32_t* description, std::int32_t* status) noexcept;
+// The separators before and after a tolerance.
+std::int32_t tcbglv(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    std::int32_t* status) noexcept;
+// The separators between adjacent tolerance values.
+std::int32_t tcbglt(const std::int32_t* element, const std::int32_t* toleranceType, const std::int32_t* part,
+                    std::int32_t* status) noexcept;
+}
+
+// ==== Label texts ===========================================================
+//
+// The text in hand (its number in the pass's working fields) becomes its
+// groups, by TEXT_TYPE. ELEMENT only labels failure reports.
+
+extern "C" {
+// A free text: one group.
+std::int32_t tcbglx(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) noexcept;
+// A truncated text: the group of its character range; MODE 1 both ends,
+// 2 from the first character to the end, 3 from the start to the last.
+std::int32_t tcbgly(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* mode,
+                    std::int32_t* status) noexcept;
+// An infinite text: one group per piece of the record's piece width, then a
+// total group.
+std::int32_t tcbglz(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) noexcept;
+}
+
+// ==== Label categories ======================================================
+
+extern "C" {
+// At the end of pass 1: the category mode of a label of one of the five
+// simple shapes (role slot 35 of the label group table) and its category
+// area; 0 also when no category applies.
+std::int32_t tcbgag(const std::int32_t* element, std::int32_t* status) noexcept;
+// The attributes of the elements of the category mode. Always 0.
+std::int32_t tcbgx1(const std::int32_t* element, std::int32_t* status) noexcept;
+}
+
 // ==== Number formatting =====================================================
 //
 // One value of the value-format state becomes the value-part groups of the

@@ -42,6 +42,7 @@ void clearLabelGroupTable() {
   std::memset(t.secondRef, 0, sizeof t.secondRef);
   std::memset(t.textLength, 0, sizeof t.textLength);
   std::memset(t.memberSlots, 0, sizeof t.memberSlots);
+  t.textChain[0] = t.textChain[1] = 0;
   std::memset(t.secondValue, 0, sizeof t.secondValue);
   std::memset(t.role, 0, sizeof t.role);
   std::memset(t.lineArea, 0, sizeof t.lineArea);

@@ -52,6 +52,8 @@ struct LabelGroupTable {
   std::int16_t secondRef[kGroupRows + 1] = {};
   std::int16_t textLength[kGroupRows + 1] = {};
   std::int16_t memberSlots[kGroupRows + 1] = {};
+  // The newest group of the text chains of text types 1 and 12 (0 none).
+  std::int16_t textChain[2] = {};
   std::uint8_t secondValue[kGroupRows + 1] = {};
   char text[kGroupRows + 1][kGroupTextBytes] = {};  // never cleared between labels
   std::int16_t role[kRoleSlots + 1] = {};            // slots 1..50

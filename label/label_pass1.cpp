@@ -115,7 +115,8 @@ std::int32_t directGroup(const std::int32_t* element, std::int32_t type, std::in
   const PassOneBuilders& b = passOneBuilders();
   const std::int32_t memberCount = record[5];
   if (type == 3 || type == 22) {
-    if (run(b.falseDimension, "TCBGLQ", element, status) != 0) return 1;
+    std::int32_t decorations = 0;
+    if (run(b.falseDimension, "TCBGLQ", element, status, &type, &decorations) != 0) return 1;
     if (annotationType() == kChamferType) {
       if (type == 3 && standardInteger("SMECHA", 1) > 1) t.role[50] = i16(t.count + 1);
       if (type == 22 && standardInteger("SMECHA", 2) > 1) t.role[41] = i16(t.count + 1);
@@ -190,6 +191,7 @@ std::int32_t valueElement(const std::int32_t* element, std::int32_t type, std::i
   PassOneWork& work = passOneWork();
   const PassOneBuilders& b = passOneBuilders();
   work.valueNumber = number;
+  work.valueNumberKept = number;
   work.secondValue = (type == 20 || type == 21 || type == 46 || type == 48 || type == 51) ? 255 : 0;
   work.context = (type == 2 || type == 21) ? 4 : 1;
   const bool slope = annotationType() == kSlopeType && type < 45;
@@ -198,7 +200,8 @@ std::int32_t valueElement(const std::int32_t* element, std::int32_t type, std::i
     return 1;
   if (type == 2 || type == 21) {
     work.valueNumber = 0;
-    return run(b.falseDimension, "TCBGLQ", element, status);
+    std::int32_t decorations = 0;
+    return run(b.falseDimension, "TCBGLQ", element, status, &type, &decorations);
   }
   return 0;
 }
@@ -236,6 +239,7 @@ extern "C" KOR_API std::int32_t tcbgl1(const std::int32_t* element, std::int32_t
         break;
       case Dispatch::kTolerance:
         work.valueNumber = reference;
+        work.valueNumberKept = reference;
         failed = run(passOneBuilders().tolerance, "TCBGLB", element, status);
         break;
       case Dispatch::kSymbol: {

@@ -64,6 +64,16 @@ const unsigned char* textRecord(std::int32_t k, std::size_t bytes) {
   return record(kor::ctx::OpenRecord::text, k, true, bytes);
 }
 
+const unsigned char* toleranceRecord(std::int32_t k, std::size_t bytes) {
+  return record(kor::ctx::OpenRecord::tolerance, k, true, bytes);
+}
+
+std::int32_t toleranceCount() { return kor::ctx::blockOffsetMap().toleranceCount; }
+
+const unsigned char* memberRecord(std::int32_t k, std::size_t bytes) {
+  return record(kor::ctx::OpenRecord::member, k, true, bytes);
+}
+
 const unsigned char* numberFormat(std::int32_t k) { return entry(2, k); }
 const unsigned char* toleranceDescription(std::int32_t k) { return entry(4, k); }
 

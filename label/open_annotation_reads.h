@@ -29,6 +29,10 @@ std::int32_t textLineCount();
 const unsigned char* textLine(std::int32_t k, std::size_t bytes);
 const unsigned char* valueRecord(std::int32_t k, std::size_t bytes);
 const unsigned char* textRecord(std::int32_t k, std::size_t bytes);
+const unsigned char* toleranceRecord(std::int32_t k, std::size_t bytes);
+std::int32_t toleranceCount();
+// The system block's member record of member rank k (1..member count).
+const unsigned char* memberRecord(std::int32_t k, std::size_t bytes);
 
 // Number format and tolerance description entries (1..count), null outside.
 const unsigned char* numberFormat(std::int32_t k);

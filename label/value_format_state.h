@@ -37,6 +37,8 @@ ValueFormatState& valueFormatState();
 struct PassOneWork {
   std::int32_t component = 0;    // the text-line element in hand (from 1)
   std::int32_t valueNumber = 0;  // current value number
+  // Its second copy: the value a tolerance belongs to.
+  std::int32_t valueNumberKept = 0;
   std::int32_t textNumber = 0;   // current text number
   std::int16_t context = 1;      // value context of the element (1 or 4)
   std::uint8_t secondValue = 0;  // second-value flag of the element (255 or 0)

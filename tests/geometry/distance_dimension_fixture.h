@@ -12,7 +12,9 @@
 // (110, 20), attachment lines from (10, 0) and (110, 0), two
 // arrowhead end records (W 2, R 1), end selector 1, text side 1, a value
 // 100.27 at precision 0.1 in a one-level millimetre number format with
-// decimal separator code 11, text-line elements of types 19 and 1, scale 1,
+// decimal separator code 11 (value type 1, decimal precision, factor level
+// 1, height 3.5, graphic description 1), text-line elements of types 19 and
+// 1 (the value element naming value 1), scale 1,
 // model unit 1, view angle 0.
 #pragma once
 
@@ -113,8 +115,11 @@ struct DistanceDimension {
   // TXCTBLOC
   int textSide = 1;
   std::vector<int> textLineTypes{19, 1};
+  std::vector<int> textLineReferences{0, 1};  // LREELM: the value element names value 1
   // VALUBLOC
   double value = 100.27, precision = 0.1;
+  double valueHeight = 3.5;  // LECFOR
+  int valueGraphic = 1, valueType = 1, precisionKind = 1, factorLevel = 1;  // LFOGRA, LTPVAL, LPRCFA, LNUFAC
   // MODLBLOC (absent when kind 0)
   int systemKind = 0, systemMembers = 0;
   // Values written into the standard's loaded record before the opening.
@@ -170,15 +175,20 @@ struct DistanceDimension {
   host::fixture::Block textContext() const {
     host::fixture::Block t("TXCTBLOC");
     t.set("LIBPOS", textSide).set("LNLTAB", static_cast<int>(textLineTypes.size()));
-    for (std::size_t i = 0; i < textLineTypes.size(); ++i)
+    for (std::size_t i = 0; i < textLineTypes.size(); ++i) {
       t.set(indexedPath("TXCTTABL", i + 1), "LTYELM", textLineTypes[i]);
+      if (i < textLineReferences.size() && textLineReferences[i] != 0)
+        t.set(indexedPath("TXCTTABL", i + 1), "LREELM", textLineReferences[i]);
+    }
     return t;
   }
 
   host::fixture::Block values(std::int32_t numberFormat) const {
     host::fixture::Block v("VALUBLOC");
     v.set("LNBVAL", 1).set("VALUNUMR(1)", "LVALUE", value).set("VALUNUMR(1)", "LVAPRE", precision);
-    v.set("VALUNUMR(1)", "LNMFOR", numberFormat);
+    v.set("VALUNUMR(1)", "LNMFOR", numberFormat).set("VALUNUMR(1)", "LECFOR", valueHeight);
+    v.set("VALUNUMR(1)", "LFOGRA", valueGraphic).set("VALUNUMR(1)", "LTPVAL", valueType);
+    v.set("VALUNUMR(1)", "LPRCFA", precisionKind).set("VALUNUMR(1)", "LNUFAC", factorLevel);
     return v;
   }
 

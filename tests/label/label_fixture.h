@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "blockstore/dictionaries.h"
+#include "blockstore/override_block.h"
+#include "context/parameter_set.h"
 #include "common/bytes.h"
 #include "common/common.h"
 #include "context/context.h"
@@ -141,11 +144,15 @@ struct Element {
   int reference = 0;
 };
 
-// TXCTBLOC with the elements, and TEXTBLOC with text records of 16 bytes
-// (byte 10 symbol number, 12 text type, 14 format).
+// TXCTBLOC with the elements, and TEXTBLOC with text records of 28 bytes
+// (byte 8 the character count, 0; 10 symbol number, 12 text type,
+// 14 format).
 struct TextRecord {
   int symbol = 0, textType = 0, format = 0;
 };
+
+// A text record: its 28-byte head with no characters.
+inline constexpr std::size_t kTextRecordBytes = 28;
 
 inline void layElements(const std::vector<Element>& elements, const std::vector<TextRecord>& texts = {}) {
   namespace fx = host::fixture;
@@ -169,9 +176,9 @@ inline void layElements(const std::vector<Element>& elements, const std::vector<
   }
   kor::ctx::openBlocks().txct = true;
   if (texts.empty()) return;
-  std::vector<unsigned char> text(8 + 16 * texts.size(), 0);
+  std::vector<unsigned char> text(8 + kTextRecordBytes * texts.size(), 0);
   for (std::size_t k = 0; k < texts.size(); ++k) {
-    unsigned char* r = text.data() + 8 + 16 * k;
+    unsigned char* r = text.data() + 8 + kTextRecordBytes * k;
     r[10] = static_cast<unsigned char>(texts[k].symbol);
     r[12] = static_cast<unsigned char>(texts[k].textType);
     r[14] = static_cast<unsigned char>(texts[k].format);
@@ -181,8 +188,8 @@ inline void layElements(const std::vector<Element>& elements, const std::vector<
   map.textBytes = static_cast<std::int64_t>(text.size());
   map.textCount = static_cast<std::int32_t>(texts.size());
   for (std::size_t k = 0; k < texts.size(); ++k) {
-    map.textRecord[k] = map.text.byte + 8 + 16 * static_cast<std::int64_t>(k);
-    map.textRecordBytes[k] = 16;
+    map.textRecord[k] = map.text.byte + 8 + static_cast<std::int64_t>(kTextRecordBytes * k);
+    map.textRecordBytes[k] = static_cast<std::int64_t>(kTextRecordBytes);
   }
 }
 
@@ -218,6 +225,92 @@ inline void setStandardByte(const char* name, int occurrence, int value) {
   const int at = kor::ovr::valueOffset(name, occurrence);
   ASSERT_GE(at, 0) << name << occurrence;
   kor::ctx::parameterSet().body[at] = static_cast<unsigned char>(value);
+}
+
+// Writes an S-parameter of the annotation's standard record in its
+// dictionary type.
+inline void setStandardValue(const char* name, int occurrence, double value) {
+  unsigned char* body = kor::ctx::parameterSet().body;
+  const kor::DictionaryRows rows = kor::sDictionaryFind(name);
+  const int at = kor::ovr::valueOffset(name, occurrence);
+  ASSERT_TRUE(rows && at >= 0) << name << occurrence;
+  switch (kor::sDictionaryType[static_cast<std::size_t>(rows.first - 1)]) {
+    case kor::vtype::kByte: body[at] = static_cast<std::uint8_t>(value); break;
+    case kor::vtype::kInt16: kor::put<std::int16_t>(body, at, static_cast<std::int16_t>(value)); break;
+    case kor::vtype::kInt32: kor::put<std::int32_t>(body, at, static_cast<std::int32_t>(value)); break;
+    case kor::vtype::kReal32: kor::put<float>(body, at, static_cast<float>(value)); break;
+    case kor::vtype::kReal64: kor::put<double>(body, at, value); break;
+    default: FAIL() << name << " is not a number";
+  }
+}
+
+inline void setStandardText(const char* name, int occurrence, const std::string& text) {
+  const int at = kor::ovr::valueOffset(name, occurrence);
+  ASSERT_GE(at, 0) << name << occurrence;
+  std::memcpy(kor::ctx::parameterSet().body + at, kor::padded(text, 8).data(), 8);
+}
+
+// A value record (32 bytes) and a tolerance record (16 bytes).
+struct ValueRecord {
+  double value = 0, precision = 1;
+  float height = 0;
+  int numberFormat = 1, graphic = kValueGraphic, valueType = 1, precisionKind = 1, factorLevel = 1;
+  int related = 0;
+};
+
+struct ToleranceRecord {
+  int description = 1, valueNumber = 1, toleranceType = 1;
+  double deviation = 0;
+  std::string text = {};  // alphanumeric tolerances: 8 characters
+};
+
+// VALUBLOC with the value records followed by the tolerance records.
+inline void layValues(const std::vector<ValueRecord>& values, const std::vector<ToleranceRecord>& tolerances = {}) {
+  namespace fx = host::fixture;
+  const std::int32_t e = fx::createElement(37, 1);
+  std::vector<unsigned char> block(8 + 32 * values.size() + 16 * tolerances.size(), 0);
+  kor::put<std::int16_t>(block.data(), 2, static_cast<std::int16_t>(values.size()));
+  kor::put<std::int16_t>(block.data(), 4, static_cast<std::int16_t>(tolerances.size()));
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    unsigned char* r = block.data() + 8 + 32 * k;
+    const ValueRecord& v = values[k];
+    kor::put<double>(r, 0, v.value);
+    kor::put<double>(r, 8, v.precision);
+    kor::put<float>(r, 16, v.height);
+    kor::put<std::int16_t>(r, 20, static_cast<std::int16_t>(v.numberFormat));
+    kor::put<std::int16_t>(r, 22, static_cast<std::int16_t>(v.graphic));
+    r[24] = static_cast<unsigned char>(v.valueType);
+    r[25] = static_cast<unsigned char>(v.precisionKind);
+    r[26] = static_cast<unsigned char>(v.factorLevel);
+    kor::put<std::int32_t>(r, 28, v.related);
+  }
+  const std::size_t tolerancesAt = 8 + 32 * values.size();
+  for (std::size_t k = 0; k < tolerances.size(); ++k) {
+    unsigned char* r = block.data() + tolerancesAt + 16 * k;
+    const ToleranceRecord& t = tolerances[k];
+    kor::put<std::int16_t>(r, 0, static_cast<std::int16_t>(t.description));
+    kor::put<std::int16_t>(r, 2, static_cast<std::int16_t>(t.valueNumber));
+    r[4] = static_cast<unsigned char>(t.toleranceType);
+    if (t.text.empty())
+      kor::put<double>(r, 8, t.deviation);
+    else
+      std::memcpy(r + 8, kor::padded(t.text, 8).data(), 8);
+  }
+  fx::putItem(e, 164, block.data(), block.size());
+  kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  map.valu = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 164));
+  map.valuBytes = static_cast<std::int64_t>(block.size());
+  map.valueCount = static_cast<std::int32_t>(values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    map.valueRecord[k] = map.valu.byte + 8 + 32 * static_cast<std::int64_t>(k);
+    map.valueRecordBytes[k] = 32;
+  }
+  map.toleranceCount = static_cast<std::int32_t>(tolerances.size());
+  for (std::size_t k = 0; k < tolerances.size(); ++k) {
+    map.toleranceRecord[k] = map.valu.byte + static_cast<std::int64_t>(tolerancesAt + 16 * k);
+    map.toleranceRecordBytes[k] = 16;
+  }
+  kor::ctx::openBlocks().valu = true;
 }
 
 }  // namespace kortest::label

@@ -140,15 +140,11 @@ TEST_F(LabelPassOne, RefusedElements) {
   };
   const Row rows[] = {
       {"type 0", 1, {{19, 1}, {0}}, {}, "INCOHERENCE SUR VALEUR TYPSST", 69, 1},
-      {"value", 1, {{1, 0, 1}}, {}, "ERREUR DANS TCBGLA", 999, 0},
-      {"slope value", 7, {{1, 0, 1}}, {}, "ERREUR DANS TCBGLR", 999, 0},
+      {"value without a number format", 1, {{1, 0, 1}}, {}, "ERREUR DANS TCBGLA", 999, 0},
+      {"value record 2 of 1", 1, {{1, 0, 2}}, {}, "ERREUR DANS TCBGLA", 999, 0},
+      {"slope value record 2 of 1", 7, {{1, 0, 2}}, {}, "ERREUR DANS TCBGLR", 999, 0},
       {"false-dimension value", 1, {{2, 0, 1}}, {}, "ERREUR DANS TCBGLA", 999, 0},
       {"tolerance", 1, {{4, 0, 1}}, {}, "ERREUR DANS TCBGLB", 999, 0},
-      {"false-dimension direct group", 1, {{3, 1}}, {}, "ERREUR DANS TCBGLQ", 999, 0},
-      {"dual value", 1, {{38, 1}}, {}, "ERREUR DANS TCBGLW", 999, 1},
-      {"free text", 1, {{5, 0, 1}}, {{0, 0, 5}}, "ERREUR DANS TCBGLX", 999, 0},
-      {"truncated text", 1, {{5, 0, 1}}, {{0, 0, 3}}, "ERREUR DANS TCBGLY", 999, 0},
-      {"infinite text", 1, {{5, 0, 1}}, {{0, 0, 1}}, "ERREUR DANS TCBGLZ", 999, 0},
       {"text format 6", 1, {{5, 0, 1}}, {{0, 0, 6}}, "TYPE DE TEXTE LU INCOHERENT", 155, 0},
       {"text record 2 of 1", 1, {{5, 0, 2}}, {{0, 0, 5}}, "NUMERO DE TEXTE INEXISTANT", 69, 0},
       {"GDT symbol of text record 0", 1, {{49, 0, 0}}, {{40, 0, 0}}, "NUMERO DE TEXTE INEXISTANT", 69, 0},
