@@ -82,15 +82,15 @@ std::string_view between(std::string_view text, std::string_view from, std::stri
 }
 
 constexpr std::string_view kDispatchText =
-    "6. Except for type codes 15, 17 and 19, read the position settings (`tcbgpe`, Part 7.121) into "
+    "6. Except for type codes 15, 17 and 19, read the position settings (`tcbgpe`) into "
     "the work store; code 115, \"ERREUR TCBGPE\".\n"
-    "7. Dispatch on the type code: 7, 9, 16, 18 to the text path (`tcvtex`, Part 9.146); 11 to 15, "
-    "17, 19 to the note path (`tcvnot`, Part 9.125); every other code (1 to 6, 8, 10 and any value "
-    "of 20 or more) to the dimension path (`tcvcot`, Part 9.120).";
+    "7. Dispatch on the type code: 7, 9, 16, 18 to the text path (`tcvtex`); 11 to 15, "
+    "17, 19 to the note path (`tcvnot`); every other code (1 to 6, 8, 10 and any value "
+    "of 20 or more) to the dimension path (`tcvcot`).";
 
 TEST(VisualisationDispatch, TableFollowsThePublishedRule) {
   const std::set<int> text = codesOf(between(kDispatchText, "Dispatch on the type code:", "to the text path"));
-  const std::set<int> note = codesOf(between(kDispatchText, "Part 9.146);", "to the note path"));
+  const std::set<int> note = codesOf(between(kDispatchText, "(`tcvtex`);", "to the note path"));
   const std::set<int> dimension = codesOf(between(kDispatchText, "every other code (", ") to the dimension"));
   const std::set<int> withoutSettings = codesOf(between(kDispatchText, "Except for type codes", ", read"));
   EXPECT_EQ(text, (std::set<int>{7, 9, 16, 18}));
