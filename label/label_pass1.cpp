@@ -7,6 +7,7 @@
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "label/builder_support.h"
 #include "label/label.h"
 #include "label/label_group_table.h"
 #include "label/open_annotation_reads.h"
@@ -46,11 +47,6 @@ constexpr std::array<Dispatch, 256> dispatchTable() {
   return d;
 }
 constexpr std::array<Dispatch, 256> kDispatch = dispatchTable();
-
-std::int32_t lineFailure(std::int32_t* status, std::string_view message, std::int32_t number) {
-  return kor::reportFailure(status, kor::kKeepStatus, message, kFamily, number,
-                            {kor::errInt("LIGNE", passOneWork().component)});
-}
 
 std::int32_t builderFailure(std::int32_t* status, std::string_view name, const std::int32_t* element) {
   char message[20] = "ERREUR DANS ";

@@ -228,19 +228,36 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::i
     st.partCount = 0;
   };
 
+  // One deviation: its digits, or the blank group of a zero not shown, then
+  // the group that holds them (GROUP 0 and the answer 1 when one fails).
+  struct Deviation {
+    double value;
+    std::int16_t context, zeroShown, zeroKind, kind, firstRef;
+    std::string_view zeroMessage, formatMessage, groupMessage;
+  };
+  auto deviationGroup = [&](const Deviation& dv, std::int32_t& group) -> std::int32_t {
+    group = 0;
+    load(dv.value, dv.context);
+    if (std::fabs(dv.value) < kZeroDeviation && dv.zeroShown == 1) {
+      if (plainGroup(dv.zeroKind, i16(d), i16(v), 0, second, " ", dv.zeroMessage, status) == 0)
+        return 1;
+      t.component[t.count] = i16(work.component + 10000);
+      st.partCount = 1;
+    } else if (tcbglc(element, status) != 0) {
+      return lineFailure(status, dv.formatMessage, 1);
+    }
+    group = plainGroup(dv.kind, dv.firstRef, i16(d), st.partCount, second, {}, dv.groupMessage, status);
+    return group == 0 ? 1 : 0;
+  };
+
   // Upper deviation.
-  load(upper, 2);
-  if (std::fabs(upper) < kZeroDeviation && upperZero == 1) {
-    if (plainGroup(22, i16(d), i16(v), 0, second, " ", "CREATION D'UNE TOL SUP NULLE A NE PAS AFFICHER", status) == 0)
-      return 1;
-    t.component[t.count] = i16(work.component + 10000);
-    st.partCount = 1;
-  } else if (tcbglc(element, status) != 0) {
-    return lineFailure(status, "ERREUR TCBGLC SUR TOLERANCE SUPERIEURE", 1);
-  }
-  const std::int32_t upperGroup =
-      plainGroup(197, i16(j), i16(d), st.partCount, second, {}, "ERREUR SUR CREATION GROUPE TOLERANCE SUPERIEURE", status);
-  if (upperGroup == 0) return 1;
+  std::int32_t upperGroup = 0;
+  if (deviationGroup({upper, 2, upperZero, 22, 197, i16(j),
+                      "CREATION D'UNE TOL SUP NULLE A NE PAS AFFICHER",
+                      "ERREUR TCBGLC SUR TOLERANCE SUPERIEURE",
+                      "ERREUR SUR CREATION GROUPE TOLERANCE SUPERIEURE"},
+                     upperGroup) != 0)
+    return 1;
   if (type < 7)
     t.role[type == 5 ? 17 : (j == 1 ? 28 : 29)] = i16(upperGroup);
   else
@@ -248,18 +265,13 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::i
 
   // Lower deviation, unless the pair is shown as one symmetric value.
   if (signMode != 4) {
-    load(lower, 3);
-    if (std::fabs(lower) < kZeroDeviation && lowerZero == 1) {
-      if (plainGroup(32, i16(d), i16(v), 0, second, " ", "CREATION D'UNE TOL INF NULLE A NE PAS AFFICHER", status) == 0)
-        return 1;
-      t.component[t.count] = i16(work.component + 10000);
-      st.partCount = 1;
-    } else if (tcbglc(element, status) != 0) {
-      return lineFailure(status, "ERREUR TCBGLC SUR TOLERANCE INFERIEURE", 1);
-    }
-    const std::int32_t lowerGroup = plainGroup(198, i16(v + 1000 * desc[23]), i16(d), st.partCount, second, {},
-                                               "ERREUR SUR CREATION GROUPE TOLERANCE INFERIEURE", status);
-    if (lowerGroup == 0) return 1;
+    std::int32_t lowerGroup = 0;
+    if (deviationGroup({lower, 3, lowerZero, 32, 198, i16(v + 1000 * desc[23]),
+                        "CREATION D'UNE TOL INF NULLE A NE PAS AFFICHER",
+                        "ERREUR TCBGLC SUR TOLERANCE INFERIEURE",
+                        "ERREUR SUR CREATION GROUPE TOLERANCE INFERIEURE"},
+                       lowerGroup) != 0)
+      return 1;
     t.role[type < 7 ? (j == 1 ? 36 : 37) : (j == 1 ? 38 : 39)] = i16(lowerGroup);
   }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "tests/support/published_text.h"
 #include "blockstore/dictionaries.h"
 
 namespace {
@@ -42,16 +43,7 @@ std::string trim(std::string s) {
   return s;
 }
 
-std::vector<std::string> split(const std::string& text, const std::string& by) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t at = text.find(by, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return parts;
-    from = at + by.size();
-  }
-}
+using kor::test::split;
 
 // The text after the first ": ".
 std::string afterColon(const std::string& text) { return text.substr(text.find(": ") + 2); }

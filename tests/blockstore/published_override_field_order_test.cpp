@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "tests/support/published_text.h"
 #include "blockstore/override_field_order.h"
 #include "common/bytes.h"
 #include "context/context.h"
@@ -107,11 +108,7 @@ struct Field {
   int occ;
 };
 
-std::string trim(std::string s) {
-  while (!s.empty() && (s.front() == ' ')) s.erase(s.begin());
-  while (!s.empty() && (s.back() == ' ' || s.back() == '.')) s.pop_back();
-  return s;
-}
+constexpr auto trim = kor::test::trimBlanks;
 
 bool startsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
 

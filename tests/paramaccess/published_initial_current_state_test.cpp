@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "tests/support/published_text.h"
 #include "common/bytes.h"
 #include "paramaccess/paramaccess.h"
 #include "paramaccess/standard_making_current.h"
@@ -38,22 +39,9 @@ constexpr char kInitialRecord[] = R"TXT(| value | U-names (every occurrence) |
 
 using Value = std::variant<double, std::string>;  // a number or a text
 
-std::string trim(std::string s) {
-  while (!s.empty() && (s.front() == ' ')) s.erase(s.begin());
-  while (!s.empty() && (s.back() == ' ' || s.back() == '.')) s.pop_back();
-  return s;
-}
+constexpr auto trim = kor::test::trimBlanks;
 
-std::vector<std::string> split(const std::string& text, const std::string& by) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t at = text.find(by, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return parts;
-    from = at + by.size();
-  }
-}
+using kor::test::split;
 
 // The text without its parenthesised remarks, with the minus sign as '-'.
 std::string plain(const std::string& text) {
