@@ -251,3 +251,32 @@ void tcgera(const std::int32_t* failed, std::int32_t* message, std::int32_t* sev
 
 }  // extern "C"
 
+// ==== Sub-text elements: creation and placement =============================
+//
+// Every new sub-text gets a text-line element: appended, linked into its
+// line, framed and marked as the current set asks, styled and placed against
+// its neighbours. The work record's sub-text, line and group words describe
+// the sub-text and its line (element/create/annotation_work_record.h).
+extern "C" {
+
+// HEIGHT := the program-text character height of the current set in model
+// units: the programmed scale (element/create/programmed_scale.h) times the
+// height of UGRPRG(1)'s graphic description (its second height value in
+// mode 1, else its first) over the model unit. Exits 91, 131 (the current
+// set, the description, a model unit of 0).
+std::int32_t tcgihd(double* height, std::int32_t* status) noexcept;
+
+// One blank measured in the font of the item that text-line element
+// TEXTLINE shows (tcgix6), or of ITEM of CLASS given directly (tcgex6: 0 a
+// symbol sub-text, 1 a sub-text, 2 a value): EXTENT the width and height of
+// the blank, SPACING the character spacing, in model units. The extent is
+// cleared before the measurement, so a font that leaves the width to the
+// caller answers 0. Exits 11 (LNMSTD), 131 (a service), 81 (a field read);
+// a class outside 0..2 fails with error 1.
+std::int32_t tcgix6(const std::int32_t* element, const std::int32_t* textLine, double* extent,
+                    double* spacing, std::int32_t* status) noexcept;
+std::int32_t tcgex6(const std::int32_t* element, const std::int32_t* item,
+                    const std::int32_t* itemClass, double* extent, double* spacing,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
