@@ -114,6 +114,11 @@ TEST_F(ElementDataBlocks, VersionGivesTheHeaderCode) {
     EXPECT_EQ(field(m.element, "LVMECA"), c[1]);
     EXPECT_EQ(field(m.element, "LVERHE"), 12);
   }
+  // The user-programming call of a feature control: secondary type -1,
+  // version -1.
+  const Made m = make(11, 1, 1, -1, -1);
+  ASSERT_EQ(m.result, 0) << kortest::messageText();
+  EXPECT_EQ(field(m.element, "LVMECA"), 27);
 }
 
 TEST_F(ElementDataBlocks, RefusedArgumentsMakeNothing) {
