@@ -8,6 +8,7 @@
 #include "common/bytes.h"
 #include "common/entry.h"
 #include "element/create/annotation_work_record.h"
+#include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "host/modbase.h"
@@ -90,10 +91,7 @@ const Refusal* checkArguments(std::int32_t type, std::int32_t subtype, std::int3
 
 // One current-state integer of the set held in memory.
 std::int32_t readCurrent(const char* name, std::int32_t* value, std::int32_t* status) {
-  AnnotationWorkRecord& record = annotationWorkRecord();
-  const std::int32_t one = 1;
-  return tcbrtu(&record.holderWord, name, &kInteger, &one, value, &record.declaredCount,
-                &record.answerWord, status, kNameLength);
+  return kor::element::readCurrentSet(name, kInteger, 1, value, status);
 }
 
 std::int32_t writeField(std::int32_t element, const char* name, std::int32_t value,
@@ -215,10 +213,8 @@ extern "C" KOR_API std::int32_t tcgccc(const std::int32_t* annotationType,
 
   // The current standard is found before anything is made, so that an
   // unknown one leaves the model untouched.
-  const std::int32_t one = 1;
-  if (calleeFailed(tcbrtu(&record.holderWord, "UNMSTD", &kStandardNameText, &one,
-                          record.standardName, &record.declaredCount, &record.answerWord, status,
-                          kNameLength),
+  if (calleeFailed(kor::element::readCurrentSet("UNMSTD", kStandardNameText, 1, record.standardName,
+                                                status),
                    *status)) {
     *element = -1;
     return failAt(status, kChain, kCurrentRead);

@@ -6,6 +6,7 @@
 #include "common/entry.h"
 #include "context/context.h"
 #include "element/create/annotation_work_record.h"
+#include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "paramaccess/paramaccess.h"
@@ -31,14 +32,6 @@ constexpr std::size_t kNameLength = 6;
 constexpr char kSymbolHeight[] = "HAUTEUR ASSOCIEE AU SYMBOLE";
 constexpr std::int32_t kDatumTargetFrame = 1;
 
-std::int32_t readCurrent(const char* name, std::int32_t type, std::int32_t count, void* values,
-                         std::int32_t* status) {
-  AnnotationWorkRecord& record = annotationWorkRecord();
-  const std::int32_t mode = 2;
-  return tcbrtu(&mode, name, &type, &count, values, &record.declaredCount, &record.answerWord,
-                status, kNameLength);
-}
-
 std::int32_t readStandard(const std::int32_t* element, std::int32_t* standard,
                           std::int32_t* status) {
   const std::int32_t one = 1;
@@ -53,7 +46,7 @@ std::int32_t readStandard(const std::int32_t* element, std::int32_t* standard,
 std::ptrdiff_t scaleSymbol(const std::int32_t* element, const std::int32_t* subText,
                            std::int32_t* status) {
   std::int32_t graphics[3] = {};
-  if (calleeFailed(readCurrent("UGRPRG", kInteger, 3, graphics, status), *status))
+  if (calleeFailed(kor::element::readCurrentSet("UGRPRG", kInteger, 3, graphics, status), *status))
     return kCurrentRead;
   double programHeight = 0, symbolHeight = 0;
   if (calleeFailed(tcbuht(&graphics[0], &programHeight, status), *status)) return kLookup;
@@ -92,9 +85,9 @@ extern "C" KOR_API std::int32_t tcgitr(const std::int32_t* element, const std::i
   double pitch = 0, interline = 0;
   std::int32_t secondary = 0;
   if (*mode == 1 || *mode == 2) {
-    if (calleeFailed(readCurrent("UHAULI", kReal, 1, &pitch, status), *status) ||
-        calleeFailed(readCurrent("UPACLN", kReal, 1, &interline, status), *status) ||
-        (*mode == 1 && calleeFailed(readCurrent("UNBSLN", kInteger, 1, &secondary, status), *status)))
+    if (calleeFailed(kor::element::readCurrentSet("UHAULI", kReal, 1, &pitch, status), *status) ||
+        calleeFailed(kor::element::readCurrentSet("UPACLN", kReal, 1, &interline, status), *status) ||
+        (*mode == 1 && calleeFailed(kor::element::readCurrentSet("UNBSLN", kInteger, 1, &secondary, status), *status)))
       return failAt(status, kChain, kCurrentRead);
   } else if (*mode >= 3) {
     if (*characterKind == 0) {

@@ -9,6 +9,7 @@
 #include "common/entry.h"
 #include "context/context.h"
 #include "element/create/annotation_work_record.h"
+#include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/programmed_scale.h"
@@ -45,14 +46,6 @@ constexpr char kSymbolFont[] = "QXFT    ";
 enum Selector { kApply = 1, kApplyEntry = 2, kAsk = 3 };
 
 constexpr std::int32_t kMaxListCount = 22;
-
-std::int32_t readCurrent(const char* name, std::int32_t type, std::int32_t count, void* values,
-                         std::int32_t* status) {
-  AnnotationWorkRecord& record = annotationWorkRecord();
-  const std::int32_t mode = 2;
-  return tcbrtu(&mode, name, &type, &count, values, &record.declaredCount, &record.answerWord,
-                status, kNameLength);
-}
 
 std::int32_t readHeader(const std::int32_t* element, const char* name, std::int32_t* value,
                         std::int32_t* status) {
@@ -104,7 +97,7 @@ bool takeFromList(const char* name, std::int32_t type, std::int32_t count, std::
                   T* value, std::int32_t* status) {
   T values[kMaxListCount] = {};
   if (count < 1 || count > kMaxListCount) return false;
-  if (calleeFailed(readCurrent(name, type, count, values, status), *status)) return false;
+  if (calleeFailed(kor::element::readCurrentSet(name, type, count, values, status), *status)) return false;
   if (index < 1 || index > count) return false;
   *value = values[index - 1];
   return true;
@@ -124,7 +117,7 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
   // A text or a note spaces its lines by LINSEC (kept for the line steps).
   if (selector == kApply && (record.elementType == 15 || record.elementType == 9)) {
     std::int32_t spacingMode = 0;
-    if (calleeFailed(readCurrent("UVUWTC", kInteger, 1, &spacingMode, status), *status))
+    if (calleeFailed(kor::element::readCurrentSet("UVUWTC", kInteger, 1, &spacingMode, status), *status))
       return kCurrentRead;
     if (spacingMode == 2 &&
         calleeFailed(readHeader(element, "LINSEC", &record.lineCount, status), *status))
@@ -158,12 +151,12 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
   double width = scale;
   if (record.elementType >= 9 ||
       (((code >= 1 && code <= 6) || (code >= 12 && code <= 17)) && record.modeWord == 1)) {
-    if (calleeFailed(readCurrent("UVUWID", kReal, 1, &width, status), *status))
+    if (calleeFailed(kor::element::readCurrentSet("UVUWID", kReal, 1, &width, status), *status))
       return kCurrentRead;
   }
   std::int32_t slopeSymbol = 0;
   if (selector == kApply && (code == 10 || code == 11) && record.elementType == 7 &&
-      calleeFailed(readCurrent("UVUSLO", kInteger, 1, &slopeSymbol, status), *status))
+      calleeFailed(kor::element::readCurrentSet("UVUSLO", kInteger, 1, &slopeSymbol, status), *status))
     return kCurrentRead;
 
   if (calleeFailed(writeAt(element, "LDSCAR", kInteger, n, &description, status), *status))
@@ -189,8 +182,8 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
         calleeFailed(writeAt(element, "LSENEC", kInteger, n, &sense, status), *status))
       return kWrite;
     if (sense > 10) {
-      if (code == 9 && (calleeFailed(readCurrent("UVUWVL", kReal, 1, &layout[0], status), *status) ||
-                        calleeFailed(readCurrent("UVUWVP", kReal, 1, &layout[1], status), *status)))
+      if (code == 9 && (calleeFailed(kor::element::readCurrentSet("UVUWVL", kReal, 1, &layout[0], status), *status) ||
+                        calleeFailed(kor::element::readCurrentSet("UVUWVP", kReal, 1, &layout[1], status), *status)))
         return kCurrentRead;
       if (calleeFailed(writeAt(element, "LZSLAT", kReal, n, &layout[0], status), *status) ||
           calleeFailed(writeAt(element, "LZSPAT", kReal, n, &layout[1], status), *status))

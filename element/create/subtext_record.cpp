@@ -6,6 +6,7 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "element/create/annotation_work_record.h"
+#include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/subtext_codes.h"
@@ -106,11 +107,8 @@ extern "C" KOR_API std::int32_t tcgiyy(const std::int32_t* element, const char* 
     if (calleeFailed(writeAt(element, "LNCTXT", n, count, status), *status))
       return failAt(status, kChain, kWrite);
     if (record.subTextTypeWord == sub::kNumericKeyboardOrigin) {
-      std::int32_t declared = 0, kind = 0, stored = 0;
-      const std::int32_t mode = 2;
-      if (calleeFailed(tcbrtu(&mode, "USENEC", &kInteger, &one, &sense, &declared, &kind, status,
-                              kNameLength),
-                       *status))
+      std::int32_t stored = 0;
+      if (calleeFailed(kor::element::readCurrentSet("USENEC", kInteger, 1, &sense, status), *status))
         return failAt(status, kChain, kCurrentRead);
       if (calleeFailed(tcbrue(element, "LSENEC", &kInteger, &one, &n, &stored, status, kNameLength),
                        *status))

@@ -5,6 +5,7 @@
 
 #include "common/entry.h"
 #include "element/create/annotation_work_record.h"
+#include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/restore_guard.h"
@@ -43,13 +44,6 @@ RangeNames rangeNames(std::int32_t textCode) {
   return {"UFATX1", "UFATX2"};
 }
 
-std::int32_t readRange(const char* name, char* text, std::int32_t* status) {
-  AnnotationWorkRecord& record = annotationWorkRecord();
-  const std::int32_t mode = 2, one = 1;
-  return tcbrtu(&mode, name, &kRangeText, &one, text, &record.declaredCount, &record.answerWord,
-                status, kNameLength);
-}
-
 std::int32_t valueFormat(std::int32_t selector, const std::int32_t* element,
                          std::int32_t* status) {
   *status = 0;
@@ -57,8 +51,8 @@ std::int32_t valueFormat(std::int32_t selector, const std::int32_t* element,
   char start[kRangeLength] = {' ', ' ', ' ', '1'}, end[kRangeLength] = {' ', ' ', ' ', '*'};
   if (record.subTextTypeWord != kor::element::subtext::kFileOrigin || selector != 1) {
     const RangeNames names = rangeNames(record.subTextOrigin);
-    if (calleeFailed(readRange(names.start, start, status), *status) ||
-        calleeFailed(readRange(names.end, end, status), *status))
+    if (calleeFailed(kor::element::readCurrentSet(names.start, kRangeText, 1, start, status), *status) ||
+        calleeFailed(kor::element::readCurrentSet(names.end, kRangeText, 1, end, status), *status))
       return failAt(status, kChain, kCurrentRead);
   }
 
