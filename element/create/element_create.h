@@ -279,4 +279,41 @@ std::int32_t tcgex6(const std::int32_t* element, const std::int32_t* item,
                     const std::int32_t* itemClass, double* extent, double* spacing,
                     std::int32_t* status) noexcept;
 
+// Appends the text-line element of the sub-text that the work record
+// describes (tcgixt), or completes text-line element TEXTLINE that the
+// caller wrote (tcgext): kind, member of its line after or before the
+// neighbour, reference, frame and marks as the current set asks, style
+// words and placement. The underline choice USCSUB must be 1..4 whenever
+// marks are to be set ("LES PANELS ONT FOUTU LA MERDE DANS TCGIXT",
+// I2BID4, error 130), checked before anything is appended. A failure
+// later leaves what was already written.
+std::int32_t tcgixt(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcgext(const std::int32_t* element, const std::int32_t* textLine,
+                    std::int32_t* status) noexcept;
+
+// LVADEY of the new element from the line spacing, the line count and the
+// lines to skip (the program-text height for a note or text of LZITAG 2),
+// less the offsets of the members before it; the successor's LVADEY is
+// lowered by as much, so it stays where it was. A line count of -1 or a
+// UVUWSL of 0 fails instead of dividing by zero.
+std::int32_t tcgix3(const std::int32_t* element, std::int32_t* status) noexcept;
+// LVADEX of TEXTLINE (and of its successor) from the blank widths and
+// spacings of it and its neighbours; FRAMESTATE 1 it is not framed, 2 it is.
+std::int32_t tcgix5(const std::int32_t* element, const std::int32_t* textLine,
+                    const std::int32_t* frameState, std::int32_t* status) noexcept;
+
+// SUM := the LVADEY (tcgidc, tcgedc) or LVADEX (tcgidx, tcgedx) of the
+// members of GROUP before MEMBER (member 0: 0), or of its first COUNT
+// members (at most the group's own count, then a failure when COUNT is
+// higher). A member outside the table or not in the group fails with 130
+// "PROBLEME DANS LA CONSTITUTION DU GROUPE"; a failed read with error 1.
+std::int32_t tcgidc(const std::int32_t* element, const std::int32_t* member,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+std::int32_t tcgedc(const std::int32_t* element, const std::int32_t* count,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+std::int32_t tcgidx(const std::int32_t* element, const std::int32_t* member,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+std::int32_t tcgedx(const std::int32_t* element, const std::int32_t* count,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+
 }  // extern "C"
