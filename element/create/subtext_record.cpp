@@ -9,6 +9,7 @@
 #include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
+#include "element/create/restore_guard.h"
 #include "element/create/subtext_codes.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
@@ -70,13 +71,19 @@ std::int32_t storedCharacters(const char* characters, std::int32_t count, std::i
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcgiyy(const std::int32_t* element, const char* characters,
-                                       std::int32_t* status,
-                                       std::size_t charactersLength) KOR_ENTRY {
+namespace {
+
+std::int32_t writeSubText(const std::int32_t* element, const char* characters,
+                          std::int32_t* status, std::size_t charactersLength) {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   ModeWordKept modeKept(record.modeWord);
   const std::int32_t one = 1;
+  const bool hasCharacters = record.subTextKind != sub::kNoCharactersKind;
+  // The characters must be there: never read past what the caller gave.
+  if (hasCharacters && (record.subTextCharacters < 0 ||
+                        static_cast<std::size_t>(record.subTextCharacters) > charactersLength))
+    return failAt(status, kChain, kWrite);
 
   if (record.modeWord != 1) {
     std::int32_t count = 0, delivered = 0;
@@ -97,13 +104,9 @@ extern "C" KOR_API std::int32_t tcgiyy(const std::int32_t* element, const char* 
       calleeFailed(writeAt(element, "LORTXT", n, record.subTextOrigin, status), *status))
     return failAt(status, kChain, kWrite);
 
-  const bool hasCharacters = record.subTextKind != sub::kNoCharactersKind;
   std::int32_t sense = 1;
   if (hasCharacters) {
     const std::int32_t count = record.subTextCharacters;
-    // The characters must be there: never read past what the caller gave.
-    if (count < 0 || static_cast<std::size_t>(count) > charactersLength)
-      return failAt(status, kChain, kWrite);
     if (calleeFailed(writeAt(element, "LNCTXT", n, count, status), *status))
       return failAt(status, kChain, kWrite);
     if (record.subTextTypeWord == sub::kNumericKeyboardOrigin) {
@@ -139,4 +142,15 @@ extern "C" KOR_API std::int32_t tcgiyy(const std::int32_t* element, const char* 
   if (!hasCharacters) return 0;
   if (calleeFailed(tcgiww(element, status), *status)) return failAt(status, kChain, kStep);
   return 0;
+}
+
+}  // namespace
+
+// A failed sub-text leaves the element's blocks as they were: no count
+// raised for a record half written.
+extern "C" KOR_API std::int32_t tcgiyy(const std::int32_t* element, const char* characters,
+                                       std::int32_t* status,
+                                       std::size_t charactersLength) KOR_ENTRY {
+  kor::element::RestoreGuard guard(*element);
+  return guard.finish(writeSubText(element, characters, status, charactersLength));
 } KOR_ENTRY_END

@@ -140,11 +140,13 @@ TEST_F(SubTextRecord, ReversedTextsOfEveryLength) {
     describe(1, 6, 2, static_cast<std::int32_t>(c.text.size()));
     std::int32_t status = 0;
     ChainRecorder chain;
+    const std::vector<std::byte> textBlock = host::fixture::item(text_, 165);
     const std::int32_t result = create(text_, c.text, &status);
     EXPECT_EQ(annotationWorkRecord().modeWord, 2);
     ASSERT_EQ(result, c.result) << kortest::messageText();
     if (result != 0) {
       EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{72, 71}));
+      EXPECT_EQ(host::fixture::item(text_, 165), textBlock);  // no half-made record
       continue;
     }
     EXPECT_EQ(textAt(text_, annotationWorkRecord().currentSubText), c.stored);
@@ -158,6 +160,7 @@ TEST_F(SubTextRecord, CharactersShorterThanTheCountAreRefused) {
   const std::string shortText = "ABC";
   EXPECT_EQ(create(text_, shortText, &status), 1);
   EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{72, 71}));
+  EXPECT_EQ(readCount(text_, "LNBTXT"), 0);
 }
 
 TEST_F(SubTextRecord, ModeWordIsRestoredOnEveryExit) {
