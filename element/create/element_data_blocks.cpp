@@ -21,6 +21,7 @@ using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
 using kor::element::failAt;
+using kor::element::readCurrentSet;
 namespace hdr = kor::header;
 
 // Exits in chain order: 82 the LZITAG write, 72 a field write, 130 a step of
@@ -72,7 +73,9 @@ constexpr Refusal kBadSecondary = {"LE TYPE SECONDAIRE(CUMULE,DEMI-COTE)NE VAUT 
                                    "MODE DE REPRESATATION DU BLOC DATA :ITYS"};
 constexpr char kUnknownStandard[] = "LE NOM DE STANDARD NON VALIDE";
 
-bool hasRepresentation(std::int32_t type) { return type == 2 || type == 4 || type == 6 || type == 7; }
+bool hasRepresentation(std::int32_t type) {
+  return type == 2 || type == 4 || type == 6 || type == 7;
+}
 
 // The refusal the arguments earn, or null when they are sound.
 const Refusal* checkArguments(std::int32_t type, std::int32_t subtype, std::int32_t mode,
@@ -85,13 +88,14 @@ const Refusal* checkArguments(std::int32_t type, std::int32_t subtype, std::int3
     return *offending = subtypeArg, &kBadSubtype;
   if (hasRepresentation(type) && mode != -1 && mode != 1 && mode != 2 && mode != 3)
     return *offending = modeArg, &kBadMode;
-  if (type <= 7 && (secondary < 1 || secondary > 3)) return *offending = secondaryArg, &kBadSecondary;
+  if (type <= 7 && (secondary < 1 || secondary > 3))
+    return *offending = secondaryArg, &kBadSecondary;
   return nullptr;
 }
 
 // One current-state integer of the set held in memory.
 std::int32_t readCurrent(const char* name, std::int32_t* value, std::int32_t* status) {
-  return kor::element::readCurrentSet(name, kInteger, 1, value, status);
+  return readCurrentSet(name, kInteger, 1, value, status);
 }
 
 std::int32_t writeField(std::int32_t element, const char* name, std::int32_t value,
@@ -213,7 +217,7 @@ extern "C" KOR_API std::int32_t tcgccc(const std::int32_t* annotationType,
 
   // The current standard is found before anything is made, so that an
   // unknown one leaves the model untouched.
-  if (calleeFailed(kor::element::readCurrentSet("UNMSTD", kStandardNameText, 1, record.standardName,
+  if (calleeFailed(readCurrentSet("UNMSTD", kStandardNameText, 1, record.standardName,
                                                 status),
                    *status)) {
     *element = -1;

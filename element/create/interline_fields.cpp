@@ -17,6 +17,7 @@ using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
 using kor::element::failAt;
+using kor::element::readCurrentSet;
 
 // Exits in chain order: 11 the LNMSTD read, 12 the interline write, 130 the
 // cell measurement, 72 the LECCAR write, 71 a sub-text read, 131 a graphic
@@ -46,7 +47,7 @@ std::int32_t readStandard(const std::int32_t* element, std::int32_t* standard,
 std::ptrdiff_t scaleSymbol(const std::int32_t* element, const std::int32_t* subText,
                            std::int32_t* status) {
   std::int32_t graphics[3] = {};
-  if (calleeFailed(kor::element::readCurrentSet("UGRPRG", kInteger, 3, graphics, status), *status))
+  if (calleeFailed(readCurrentSet("UGRPRG", kInteger, 3, graphics, status), *status))
     return kCurrentRead;
   double programHeight = 0, symbolHeight = 0;
   if (calleeFailed(tcbuht(&graphics[0], &programHeight, status), *status)) return kLookup;
@@ -85,9 +86,10 @@ extern "C" KOR_API std::int32_t tcgitr(const std::int32_t* element, const std::i
   double pitch = 0, interline = 0;
   std::int32_t secondary = 0;
   if (*mode == 1 || *mode == 2) {
-    if (calleeFailed(kor::element::readCurrentSet("UHAULI", kReal, 1, &pitch, status), *status) ||
-        calleeFailed(kor::element::readCurrentSet("UPACLN", kReal, 1, &interline, status), *status) ||
-        (*mode == 1 && calleeFailed(kor::element::readCurrentSet("UNBSLN", kInteger, 1, &secondary, status), *status)))
+    if (calleeFailed(readCurrentSet("UHAULI", kReal, 1, &pitch, status), *status) ||
+        calleeFailed(readCurrentSet("UPACLN", kReal, 1, &interline, status), *status) ||
+        (*mode == 1 &&
+         calleeFailed(readCurrentSet("UNBSLN", kInteger, 1, &secondary, status), *status)))
       return failAt(status, kChain, kCurrentRead);
   } else if (*mode >= 3) {
     if (*characterKind == 0) {

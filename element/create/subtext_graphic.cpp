@@ -23,6 +23,7 @@ using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
 using kor::element::failAt;
+using kor::element::readCurrentSet;
 namespace sub = kor::element::subtext;
 
 // Exits in chain order: 81 the LINSEC read, 131 a graphic description
@@ -97,15 +98,14 @@ bool takeFromList(const char* name, std::int32_t type, std::int32_t count, std::
                   T* value, std::int32_t* status) {
   T values[kMaxListCount] = {};
   if (count < 1 || count > kMaxListCount) return false;
-  if (calleeFailed(kor::element::readCurrentSet(name, type, count, values, status), *status)) return false;
+  if (calleeFailed(readCurrentSet(name, type, count, values, status), *status)) return false;
   if (index < 1 || index > count) return false;
   *value = values[index - 1];
   return true;
 }
 
 // The whole graphic setting; selector kAsk answers at GRAPHIC. Answers the
-// exit of a failure, or -1.
-// A failure's message, when it has one, goes to MESSAGE.
+// exit of a failure (its message, when it has one, at MESSAGE), or -1.
 std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
                               std::int32_t entry, std::int32_t* graphic, const char** message,
                               std::int32_t* status) {
@@ -117,7 +117,7 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
   // A text or a note spaces its lines by LINSEC (kept for the line steps).
   if (selector == kApply && (record.elementType == 15 || record.elementType == 9)) {
     std::int32_t spacingMode = 0;
-    if (calleeFailed(kor::element::readCurrentSet("UVUWTC", kInteger, 1, &spacingMode, status), *status))
+    if (calleeFailed(readCurrentSet("UVUWTC", kInteger, 1, &spacingMode, status), *status))
       return kCurrentRead;
     if (spacingMode == 2 &&
         calleeFailed(readHeader(element, "LINSEC", &record.lineCount, status), *status))
@@ -151,12 +151,12 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
   double width = scale;
   if (record.elementType >= 9 ||
       (((code >= 1 && code <= 6) || (code >= 12 && code <= 17)) && record.modeWord == 1)) {
-    if (calleeFailed(kor::element::readCurrentSet("UVUWID", kReal, 1, &width, status), *status))
+    if (calleeFailed(readCurrentSet("UVUWID", kReal, 1, &width, status), *status))
       return kCurrentRead;
   }
   std::int32_t slopeSymbol = 0;
   if (selector == kApply && (code == 10 || code == 11) && record.elementType == 7 &&
-      calleeFailed(kor::element::readCurrentSet("UVUSLO", kInteger, 1, &slopeSymbol, status), *status))
+      calleeFailed(readCurrentSet("UVUSLO", kInteger, 1, &slopeSymbol, status), *status))
     return kCurrentRead;
 
   if (calleeFailed(writeAt(element, "LDSCAR", kInteger, n, &description, status), *status))
@@ -182,8 +182,9 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
         calleeFailed(writeAt(element, "LSENEC", kInteger, n, &sense, status), *status))
       return kWrite;
     if (sense > 10) {
-      if (code == 9 && (calleeFailed(kor::element::readCurrentSet("UVUWVL", kReal, 1, &layout[0], status), *status) ||
-                        calleeFailed(kor::element::readCurrentSet("UVUWVP", kReal, 1, &layout[1], status), *status)))
+      if (code == 9 &&
+          (calleeFailed(readCurrentSet("UVUWVL", kReal, 1, &layout[0], status), *status) ||
+           calleeFailed(readCurrentSet("UVUWVP", kReal, 1, &layout[1], status), *status)))
         return kCurrentRead;
       if (calleeFailed(writeAt(element, "LZSLAT", kReal, n, &layout[0], status), *status) ||
           calleeFailed(writeAt(element, "LZSPAT", kReal, n, &layout[1], status), *status))

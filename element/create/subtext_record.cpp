@@ -20,6 +20,7 @@ using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
 using kor::element::failAt;
+using kor::element::readCurrentSet;
 namespace sub = kor::element::subtext;
 
 // Exits in chain order: 130 the graphic setting or the value format, 91 the
@@ -111,7 +112,7 @@ std::int32_t writeSubText(const std::int32_t* element, const char* characters,
       return failAt(status, kChain, kWrite);
     if (record.subTextTypeWord == sub::kNumericKeyboardOrigin) {
       std::int32_t stored = 0;
-      if (calleeFailed(kor::element::readCurrentSet("USENEC", kInteger, 1, &sense, status), *status))
+      if (calleeFailed(readCurrentSet("USENEC", kInteger, 1, &sense, status), *status))
         return failAt(status, kChain, kCurrentRead);
       if (calleeFailed(tcbrue(element, "LSENEC", &kInteger, &one, &n, &stored, status, kNameLength),
                        *status))

@@ -19,6 +19,7 @@ using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
 using kor::element::failAt;
+using kor::element::readCurrentSet;
 
 // Exits in chain order: 130 a range text that is no number, 72 a write, 91
 // a current-state read.
@@ -51,8 +52,8 @@ std::int32_t valueFormat(std::int32_t selector, const std::int32_t* element,
   char start[kRangeLength] = {' ', ' ', ' ', '1'}, end[kRangeLength] = {' ', ' ', ' ', '*'};
   if (record.subTextTypeWord != kor::element::subtext::kFileOrigin || selector != 1) {
     const RangeNames names = rangeNames(record.subTextOrigin);
-    if (calleeFailed(kor::element::readCurrentSet(names.start, kRangeText, 1, start, status), *status) ||
-        calleeFailed(kor::element::readCurrentSet(names.end, kRangeText, 1, end, status), *status))
+    if (calleeFailed(readCurrentSet(names.start, kRangeText, 1, start, status), *status) ||
+        calleeFailed(readCurrentSet(names.end, kRangeText, 1, end, status), *status))
       return failAt(status, kChain, kCurrentRead);
   }
 

@@ -181,7 +181,13 @@ TEST_F(ElementDataBlocks, CurrentSetSettingsReachTheHeader) {
   ASSERT_EQ(m.result, 0) << kortest::messageText();
   EXPECT_EQ(field(m.element, "LEADER"), 2);
   EXPECT_EQ(field(m.element, "LDEMIC"), 2);
-  EXPECT_EQ(field(m.element, "LMOFUN"), 1);
+  // LMOFUN is a fixed field of two values, delivered together.
+  std::int32_t functions[2] = {0, 0};
+  const std::int32_t integer = 4, one = 1;
+  std::int32_t delivered = 0, status = 0;
+  ASSERT_EQ(tcbrte(&m.element, "LMOFUN", &integer, &one, functions, &delivered, &status, 6), 0);
+  EXPECT_EQ(functions[0], 1);
+  EXPECT_EQ(functions[1], 1);
   m = make(3, 1, 1, 3);
   ASSERT_EQ(m.result, 0) << kortest::messageText();
   EXPECT_EQ(field(m.element, "LMOCUL"), 2);

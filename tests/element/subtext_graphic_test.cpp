@@ -23,7 +23,8 @@ class ValueLists : public kortest::SubTextFixture {
  protected:
   std::string extraStandards() const override {
     std::string extra = SubTextFixture::extraStandards();
-    for (int k = 1; k <= 21; ++k) extra += "SECPRF(" + std::to_string(k) + ") = " + std::to_string(k) + ".5\n";
+    for (int k = 1; k <= 21; ++k)
+      extra += "SECPRF(" + std::to_string(k) + ") = " + std::to_string(k) + ".5\n";
     return extra;
   }
 };
