@@ -56,6 +56,26 @@ class SubTextElement : public kortest::LabelFixture {
     ASSERT_EQ(tcbmtu(&mode, name, &type, &one, &value, &answer, &status, 6), 0)
         << name << ": " << kortest::messageText();
   }
+  // Bytes at OFFSET of the saved current-state record (the current set
+  // held in memory), past the checks that a write makes.
+  static void forceCurrentBytes(std::size_t offset, const void* bytes, std::size_t count) {
+    std::vector<unsigned char> record(2384);
+    const std::int32_t copyOut = 5, save = 1;
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbic2(&copyOut, record.data(), &status), 0);
+    std::memcpy(record.data() + offset, bytes, count);
+    ASSERT_EQ(tcbic2(&save, record.data(), &status), 0);
+  }
+  // USCSUB (one byte at 1705).
+  static void forceUnderlineChoice(std::uint8_t value) {
+    setCurrent("USCSUB", 3);
+    std::vector<unsigned char> record(2384);
+    const std::int32_t copyOut = 5;
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbic2(&copyOut, record.data(), &status), 0);
+    ASSERT_EQ(record[1705], 3);
+    forceCurrentBytes(1705, &value, 1);
+  }
   template <class T>
   void setField(const char* name, std::int32_t type, T value) {
     const std::int32_t e = element(), one = 1;
@@ -169,7 +189,7 @@ TEST_F(SubTextElement, KindAndVariantFollowThePublishedTable) {
 TEST_F(SubTextElement, FirstSubTextOfAnEmptyTableIsFramedAndNotPlaced) {
   writeLabel({}, {0, 0, 1});
   annotationWorkRecord().currentSubText = 1;
-  setCurrent("USCSUB", 5);  // never read: the first element takes no marks
+  forceUnderlineChoice(5);  // never read: the first element takes no marks
   const std::int32_t e = element();
   std::int32_t status = 0;
   ASSERT_EQ(tcgixt(&e, &status), 0) << kortest::messageText();
@@ -309,7 +329,7 @@ TEST_F(SubTextElement, SymbolNeighbourMakesTheGapTheMeanOfTheSpacings) {
 
 TEST_F(SubTextElement, UnderlineChoiceOutsideOneToFourAppendsNothing) {
   writeLabel({{39, {2}}, {18, {}, 1}}, {0, 0, 1});
-  setCurrent("USCSUB", 5);
+  forceUnderlineChoice(5);
   AnnotationWorkRecord& r = annotationWorkRecord();
   r.currentSubText = 1;
   r.locatedGroup = r.locatedLine = 2;
@@ -347,6 +367,75 @@ TEST_F(SubTextElement, CompletesAnElementTheCallerWrote) {
   EXPECT_EQ(l.graphicFlag3, 1);
   EXPECT_EQ(annotationWorkRecord().memberCount, 1);
   EXPECT_TRUE(labelHolds());
+}
+
+TEST_F(SubTextElement, NoteLineHeightTakesTheViewScaleOutAgain) {
+  // A note of LZITAG 2: the pitch is the program-text height over
+  // (LINSEC + 1), over UVUWSL when UVUWTC is 2. The height took UVUWSL in
+  // once, so both switches give 1.5 x 3.5 / 2 per line; two lines 5.25.
+  writeLabel({{18, {2}}, {5, {1}, 1}}, {0, 0, 1});
+  setField("LZITAG", 4, 2);
+  const std::int32_t mode = 2, real = 8, integer = 4, one = 1;
+  std::int32_t answer = 0, status = 0;
+  const double scale = 1.5, view = 4.0;
+  const std::int32_t graphic = graphicNamed("ISO-TEXT-3.5");
+  ASSERT_EQ(tcbmtu(&mode, "UECPRG", &real, &one, &scale, &answer, &status, 6), 0);
+  ASSERT_EQ(tcbmtu(&mode, "UVUWSL", &real, &one, &view, &answer, &status, 6), 0);
+  ASSERT_EQ(tcbmtu(&mode, "UGRPRG", &integer, &one, &graphic, &answer, &status, 6), 0);
+  AnnotationWorkRecord& r = annotationWorkRecord();
+  r.elementType = 15;
+  r.lineSpacing = 100;  // not used for this note
+  r.lineCount = 1;
+  r.linesToSkip = 2;
+  r.memberCount = 1;
+  r.newElementNumber = 2;
+  r.predecessorElement = r.successorElement = -1;
+  const std::int32_t e = element();
+  for (std::int32_t viewSwitch : {1, 2}) {
+    SCOPED_TRACE(viewSwitch);
+    setCurrent("UVUWTC", viewSwitch);
+    ASSERT_EQ(tcgix3(&e, &status), 0) << kortest::messageText();
+    EXPECT_NEAR(readLabel()[1].dy, 5.25, 1e-6);
+  }
+}
+
+TEST_F(SubTextElement, VerticalOffsetRefusesZeroDivisors) {
+  writeLabel({{18, {2}}, {5, {1}, 1, 0, 7.0}}, {0, 0, 1});
+  AnnotationWorkRecord& r = annotationWorkRecord();
+  r.lineSpacing = 6;
+  r.linesToSkip = 1;
+  r.memberCount = 1;
+  r.newElementNumber = 2;
+  r.predecessorElement = r.successorElement = -1;
+  const std::int32_t e = element();
+  std::int32_t status = 0;
+  {
+    r.lineCount = -1;  // LINSEC + 1 = 0
+    ChainRecorder chain;
+    EXPECT_EQ(tcgix3(&e, &status), 1);
+    EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{130}));
+  }
+  {
+    // A note of LZITAG 2 with UVUWTC 2 and UVUWSL 0.
+    r.lineCount = 1;
+    r.elementType = 15;
+    setField("LZITAG", 4, 2);
+    setCurrent("UVUWTC", 2);
+    const std::int32_t mode = 2, real = 8, one = 1;
+    std::int32_t answer = 0;
+    const double scale = 1;
+    ASSERT_EQ(tcbmtu(&mode, "UECPRG", &real, &one, &scale, &answer, &status, 6), 0);
+    // UVUWSL (a 32-bit real at 2352) 0, which a write would refuse.
+    const double view = 2;
+    ASSERT_EQ(tcbmtu(&mode, "UVUWSL", &real, &one, &view, &answer, &status, 6), 0);
+    const float zero = 0;
+    forceCurrentBytes(2352, &zero, sizeof zero);
+    ChainRecorder chain;
+    EXPECT_EQ(tcgix3(&e, &status), 1);
+    EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{91, 81, 82, 130}));
+    EXPECT_EQ(chain.text(" VAL01"), "ECHELLE DE VUE NULLE");
+  }
+  EXPECT_EQ(readLabel()[1].dy, 7.0);
 }
 
 // ---- Offset sums ---------------------------------------------------------
