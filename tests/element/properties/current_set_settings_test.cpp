@@ -178,6 +178,33 @@ TEST_F(CurrentSetSettings, ReferencePointAndAngle) {
   EXPECT_EQ(field<double>("LANREF", 8), 0.75);
 }
 
+// Every item of the element.
+std::vector<std::vector<std::byte>> itemsOf(std::int32_t e) {
+  std::vector<std::vector<std::byte>> items;
+  for (std::int32_t code = 160; code <= 167; ++code) items.push_back(host::fixture::item(e, code));
+  return items;
+}
+
+TEST_F(CurrentSetSettings, ReferenceFailedHalfwayLeavesTheElementAsItWas) {
+  // Each refusal of a model write in turn: a failed call puts back what
+  // it had already written (the point before the angle).
+  const std::int32_t e = element();
+  const double point[2] = {3.5, -1.25}, angle = 0.75;
+  int failures = 0;
+  for (int nth = 1; nth <= 8; ++nth) {
+    SCOPED_TRACE(nth);
+    const auto before = itemsOf(e);
+    host::fixture::refuse("moddes", nth);
+    std::int32_t status = 0;
+    ChainRecorder chain;
+    if (tcgmta(&e, point, &angle, &status) == 0) break;
+    ++failures;
+    EXPECT_EQ(chain.numbers().back(), 32);
+    EXPECT_EQ(itemsOf(e), before);
+  }
+  EXPECT_GE(failures, 2);  // a refusal in each of the two writes
+}
+
 TEST_F(CurrentSetSettings, LineSpacingReadAndWrittenThroughTheElement) {
   twentyFiveLines();
   setField("LININT", 8, 4.0);
@@ -219,6 +246,36 @@ TEST_F(CurrentSetSettings, JustificationBecomesTheFirstAndThirdCodesOfTheLines) 
     }
   }
 }
+
+// Each refusal of a model write in turn for a write of NAME: the parameter
+// and the lines written before the failure are put back, and the work area
+// of the 25 kinds is given back.
+class TextParameterFailure : public CurrentSetSettings,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TextParameterFailure, FailedHalfwayLeavesTheElementAsItWas) {
+  twentyFiveLines();
+  setField("LININT", 8, 4.0);
+  const bool spacingName = std::string(GetParam()) == "UPACLN";
+  int failures = 0;
+  for (int nth = 1; nth <= 40; ++nth) {
+    SCOPED_TRACE(nth);
+    const auto before = itemsOf(element());
+    host::fixture::refuse("moddes", nth);
+    double spacing = 2.5;
+    std::int32_t j = 3;
+    ChainRecorder chain;
+    if (tcgmtyCall(2, GetParam(), spacingName ? 8 : 4, 1,
+                   spacingName ? static_cast<void*>(&spacing) : static_cast<void*>(&j)) == 0)
+      break;  // past the last write
+    ++failures;
+    EXPECT_EQ(chain.numbers().back(), 130);
+    EXPECT_EQ(itemsOf(element()), before);
+  }
+  EXPECT_GE(failures, 4);  // the parameter and each of the three lines
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TextParameterFailure, ::testing::Values("UPACLN", "SJUSTE"));
 
 TEST_F(CurrentSetSettings, RefusedCallsReadAndWriteNothing) {
   twentyFiveLines();
