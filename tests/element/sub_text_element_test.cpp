@@ -302,6 +302,51 @@ INSTANTIATE_TEST_SUITE_P(
         Insertion{"Type19", 10, 1, 0, 19, 2, 1.25, -0.5, 0.35 / 2 + 2.1 / 2}),
     [](const ::testing::TestParamInfo<Insertion>& i) { return std::string(i.param.name); });
 
+TEST_F(SubTextElement, FrameAndMarksAsTheCurrentSetAsks) {
+  // Sub-text 2 goes in front of element 3, so element 3 becomes its
+  // successor and learns through graphic flag 4 whether it is framed. The
+  // frame of kind 3 is the current set's third UNMENC entry, frame 1.
+  struct Case {
+    const char* name;
+    std::int32_t origin, lineTableMode, frameChoice, underline;
+    std::int32_t frame, marks[3];  // underline, strike-through, overline
+  } cases[] = {
+      {"framed and underlined", 9, 1, 2, 2, 1, {2, 1, 1}},
+      {"struck through", 9, 2, 1, 3, 0, {1, 2, 1}},
+      {"overlined, origin 12", 12, 2, 1, 4, 0, {1, 1, 2}},
+      {"origin 1 framed", 1, 2, 2, 1, 1, {1, 1, 1}},
+      // Neither framed nor marked: USCSUB is not even looked at.
+      {"origin 5 in line-table mode 2", 5, 2, 2, 5, 0, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}}, {0, 0, 2});
+    setCurrent("UNBSUB", c.frameChoice);
+    forceUnderlineChoice(static_cast<std::uint8_t>(c.underline));
+    AnnotationWorkRecord& r = annotationWorkRecord();
+    r.subTextOrigin = c.origin;
+    r.lineTableMode = c.lineTableMode;
+    r.currentSubText = 2;
+    r.locatedGroup = r.locatedLine = 2;
+    r.insertionPosition = 1;
+    r.insertionSide = 1;
+    const std::int32_t e = element();
+    std::int32_t status = 0;
+    ASSERT_EQ(tcgixt(&e, &status), 0) << kortest::messageText();
+    const Label rows = readLabel();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].members, (std::vector<std::int32_t>{4, 3}));
+    EXPECT_EQ(rows[3].frame, c.frame);
+    const kor::ElementLink added = link(4);
+    EXPECT_EQ(added.underline, c.marks[0]);
+    EXPECT_EQ(added.strikeThrough, c.marks[1]);
+    EXPECT_EQ(added.overline, c.marks[2]);
+    EXPECT_EQ(added.frameFlag1, c.frame == 0 ? 1 : 2);
+    EXPECT_EQ(link(3).graphicFlag3, c.frame == 0 ? 1 : 2);
+    EXPECT_TRUE(labelHolds());
+  }
+}
+
 TEST_F(SubTextElement, SymbolNeighbourMakesTheGapTheMeanOfTheSpacings) {
   // Element 3 shows symbol sub-text 1 (kind 49): its blank is measured in
   // the standard's symbol graphic, which has no spacing of its own.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "context/descriptions.h"
+#include "context/standards_table.h"
 #include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
 #include "host/syrcom.h"
@@ -130,6 +131,21 @@ TEST_F(SubTextMeasure, BlankOfTheItemByTheElementKind) {
   ChainRecorder chain;
   EXPECT_EQ(tcgex6(&e, &item, &wrong, extent, &spacing, &status), 1);
   EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{1}));
+}
+
+TEST_F(SubTextMeasure, BlankFailsWhenTheMeasurementFails) {
+  // A graphic number beyond the description count: the text-block
+  // measurement fails (its code in the status), and so does the blank.
+  writeLabel({{18, {2}}, {45, {1}, 1}});
+  setItem("LFOGRA", 4, 1, kor::ctx::descriptionTable(3).count + 1);
+  setItem("LECFOR", 8, 1, 2.0);
+  const std::int32_t e = element(), item = 1, value = 2;
+  double extent[2] = {-1, -1}, spacing = -1;
+  std::int32_t status = 0;
+  ChainRecorder chain;
+  EXPECT_EQ(tcgex6(&e, &item, &value, extent, &spacing, &status), 1);
+  EXPECT_EQ(status, 105);
+  EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{131, 81}));
 }
 
 TEST_F(SubTextMeasure, QxftBlankIsZeroWideWhateverTheCallerHeld) {
