@@ -25,27 +25,6 @@ std::int32_t graphicNamed(const char* name) {
 
 class SubTextMeasure : public kortest::LabelFixture {
  protected:
-  template <class T>
-  static void setCurrent(const char* name, std::int32_t type, T value) {
-    const std::int32_t mode = 2, one = 1;
-    std::int32_t answer = 0, status = 0;
-    ASSERT_EQ(tcbmtu(&mode, name, &type, &one, &value, &answer, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
-  static double currentReal(const char* name) {
-    const std::int32_t mode = 2, type = 8, one = 1;
-    double v = 0;
-    std::int32_t declared = 0, kind = 0, status = 0;
-    EXPECT_EQ(tcbrtu(&mode, name, &type, &one, &v, &declared, &kind, &status, 6), 0) << name;
-    return v;
-  }
-  template <class T>
-  void setItem(const char* name, std::int32_t type, std::int32_t item, T value) {
-    const std::int32_t e = element(), one = 1;
-    std::int32_t status = 0;
-    ASSERT_EQ(tcbmue(&e, name, &type, &one, &item, &value, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
   static void setModelUnit(double unit) { syrcom::toler[syrcom::baseT() + 13] = unit; }
 };
 
@@ -78,7 +57,7 @@ TEST_F(SubTextMeasure, ProgramTextHeightTakesTheProgrammedScaleOnce) {
     EXPECT_EQ(status, 0);
     EXPECT_DOUBLE_EQ(height, c.height);
     // Each call takes the same value: nothing is multiplied into the set.
-    EXPECT_EQ(currentReal("UECPRG"), 1.5);
+    EXPECT_EQ(current<double>("UECPRG", 8), 1.5);
     ASSERT_EQ(tcgihd(&height, &status), 0);
     EXPECT_DOUBLE_EQ(height, c.height);
   }

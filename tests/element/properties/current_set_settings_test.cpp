@@ -22,45 +22,12 @@ class CurrentSetSettings : public kortest::LabelFixture {
     return "element SJUSTE\nelement SPOSTE\nelement SASRDI\nelement SORTRF\nelement SASOCI\n";
   }
 
-  static std::int32_t currentInt(const char* name) {
-    const std::int32_t mode = 2, type = 4, one = 1;
-    std::int32_t v = 0, declared = 0, kind = 0, status = 0;
-    EXPECT_EQ(tcbrtu(&mode, name, &type, &one, &v, &declared, &kind, &status, 6), 0) << name;
-    return v;
-  }
-  static void setCurrentInt(const char* name, std::int32_t value) {
-    const std::int32_t mode = 2, type = 4, one = 1;
-    std::int32_t answer = 0, status = 0;
-    ASSERT_EQ(tcbmtu(&mode, name, &type, &one, &value, &answer, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
-  template <class T>
-  T field(const char* name, std::int32_t type) const {
-    const std::int32_t e = element(), one = 1;
-    T v{};
-    std::int32_t delivered = 0, status = 0;
-    EXPECT_EQ(tcbrte(&e, name, &type, &one, &v, &delivered, &status, 6), 0) << name;
-    return v;
-  }
-  template <class T>
-  void setField(const char* name, std::int32_t type, T value) {
-    const std::int32_t e = element(), one = 1;
-    std::int32_t delivered = 0, status = 0;
-    ASSERT_EQ(tcbmte(&e, name, &type, &one, &value, &delivered, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
   std::int32_t ownJustification() const {
     const std::int32_t e = element(), type = 4, one = 1;
     std::int32_t v = 0, count = 0, kind = 0, status = 0;
     EXPECT_EQ(tcbrto(&e, "SJUSTE", &type, &one, &v, &count, &kind, &status, 6), 0)
         << kortest::messageText();
     return v;
-  }
-  kor::ElementLink link(std::int32_t n) const {
-    const std::int32_t e = element();
-    std::int32_t status = 0;
-    EXPECT_EQ(tcbrli(&e, &n, &kor::elementLink(), &status), 0) << kortest::messageText();
-    return kor::elementLink();
   }
   void setLinkCodes(std::int32_t n, std::int16_t code) {
     kor::ElementLink l = link(n);
@@ -135,17 +102,17 @@ TEST_F(CurrentSetSettings, PositioningParameterWrittenUnlessItsGuardIsOne) {
   } cases[] = {{tcgttp, "SPOSTE", "SASRDI", "SASOCI"}, {tcgttd, "SORTRF", "SASOCI", "SASRDI"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.guard);
-    setCurrentInt(c.target, 1);
-    setCurrentInt(c.other, 1);
+    setCurrent(c.target, 4, 1);
+    setCurrent(c.other, 4, 1);
     const std::int32_t value = 2;
     std::int32_t status = 0;
-    setCurrentInt(c.guard, 1);
+    setCurrent(c.guard, 4, 1);
     ASSERT_EQ(c.routine(&value, &status), 0);
-    EXPECT_EQ(currentInt(c.target), 1);
-    setCurrentInt(c.guard, 2);
+    EXPECT_EQ(current<std::int32_t>(c.target, 4), 1);
+    setCurrent(c.guard, 4, 2);
     ASSERT_EQ(c.routine(&value, &status), 0);
-    EXPECT_EQ(currentInt(c.target), 2);
-    EXPECT_EQ(currentInt(c.other), 1);
+    EXPECT_EQ(current<std::int32_t>(c.target, 4), 2);
+    EXPECT_EQ(current<std::int32_t>(c.other, 4), 1);
   }
 }
 
