@@ -320,6 +320,60 @@ TEST_F(SubTextElement, FrameAndMarksAsTheCurrentSetAsks) {
   }
 }
 
+TEST_F(SubTextElement, OriginTenGoesToTheEndOfItsGroupUnplaced) {
+  // Kind 6, variant 2: whatever insertion the work record names, the end
+  // of the list; the value style; no offsets even one line down.
+  writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}}, {0, 0, 2});
+  setField("LINPRP", 8, 6.0);
+  setField("LINSEC", 4, 2);
+  setCurrent("ULINUM", 4, 1);
+  AnnotationWorkRecord& r = annotationWorkRecord();
+  r.subTextOrigin = 10;
+  r.currentSubText = 2;
+  r.locatedGroup = r.locatedLine = 2;
+  r.insertionPosition = 1;
+  r.insertionSide = 1;
+  const std::int32_t e = element();
+  std::int32_t status = 0;
+  ASSERT_EQ(tcgixt(&e, &status), 0) << kortest::messageText();
+  const Label rows = readLabel();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].members, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_EQ(rows[3], (kortest::LabelRow{6, {2}, 3, 0, 0, 0}));
+  EXPECT_TRUE(labelHolds());
+}
+
+TEST_F(SubTextElement, FurtherGdtBoxTakesTheFrameSavedFromTheFirst) {
+  // A symbol sub-text (kind 4) of a GDT element in mode 2 is framed; past
+  // element 3 with the frame words the box creation saved.
+  writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}}, {0, 0, 2});
+  AnnotationWorkRecord& r = annotationWorkRecord();
+  r.elementType = 11;
+  r.subTextKind = 4;
+  r.currentSubText = 2;
+  r.locatedGroup = r.locatedLine = 2;
+  r.insertionPosition = 1;
+  r.insertionSide = 2;
+  r.gdtBoxWords[0] = 5;  // frame number
+  r.gdtBoxWords[1] = 6;  // colour
+  r.gdtBoxWords[2] = 2;  // line texture
+  r.gdtBoxWords[3] = 7;  // inner colour
+  r.gdtBoxThickness = 0.35;
+  const std::int32_t e = element();
+  std::int32_t status = 0;
+  ASSERT_EQ(tcgixt(&e, &status), 0) << kortest::messageText();
+  const Label rows = readLabel();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3].kind, 49);
+  EXPECT_EQ(rows[3].frame, 5);
+  const kor::ElementLink l = link(4);
+  EXPECT_EQ(l.frameColour, 6);
+  EXPECT_EQ(l.frameLineType, 2);
+  EXPECT_EQ(l.frameInnerColour, 7);
+  EXPECT_FLOAT_EQ(l.frameThickness, 0.35f);
+  EXPECT_TRUE(labelHolds());
+}
+
 TEST_F(SubTextElement, SymbolNeighbourMakesTheGapTheMeanOfTheSpacings) {
   // Element 3 shows symbol sub-text 1 (kind 49): its blank is measured in
   // the standard's symbol graphic, which has no spacing of its own.
