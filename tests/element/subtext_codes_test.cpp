@@ -27,6 +27,13 @@ std::map<int, int> pairs(const std::string& text) {
   return out;
 }
 
+// A name as the published table writes it: `NAME`.
+std::string quoted(const char* name) {
+  std::string out(1, '`');
+  out.append(name).push_back('`');
+  return out;
+}
+
 // "2-8, 13-17, 20, 21" as the codes it names.
 std::vector<int> codes(const std::string& text) {
   std::vector<int> out;
@@ -82,8 +89,8 @@ TEST(SubTextCodes, ListsAndEntriesAsPublished) {
     const std::string graphics = row == listed.end() ? "`SPGRAN`" : row->second[1];
     const std::string scales = row == listed.end() ? "`SECPAN`" : row->second[2];
     const int count = row == listed.end() ? 2 : std::stoi(row->second[3]);
-    EXPECT_EQ("`" + std::string(lists.graphics) + "`", graphics);
-    EXPECT_EQ("`" + std::string(lists.scales) + "`", scales);
+    EXPECT_EQ(graphics, quoted(lists.graphics));
+    EXPECT_EQ(scales, quoted(lists.scales));
     EXPECT_EQ(lists.count, count);
     for (int dual : {1, 2}) {
       int index = dual;

@@ -24,7 +24,8 @@ class ValueLists : public kortest::SubTextFixture {
   std::string extraStandards() const override {
     std::string extra = SubTextFixture::extraStandards();
     for (int k = 1; k <= 21; ++k)
-      extra += "SECPRF(" + std::to_string(k) + ") = " + std::to_string(k) + ".5\n";
+      extra.append("SECPRF(").append(std::to_string(k)).append(") = ")
+          .append(std::to_string(k)).append(".5\n");
     return extra;
   }
 };

@@ -14,6 +14,13 @@ namespace {
 using kor::element::annotationWorkRecord;
 using kor::element::ChainRecorder;
 
+// "T1", "T2", ...
+std::string numbered(int k) {
+  std::string out(1, 'T');
+  out.append(std::to_string(k));
+  return out;
+}
+
 class SubTextRecord : public kortest::SubTextFixture {
  protected:
   void SetUp() override {
@@ -53,7 +60,7 @@ TEST_F(SubTextRecord, ModeWordOneRewritesTheRequestedSubText) {
   for (int k = 1; k <= 5; ++k) {
     describe(1, 1, 2, 2);
     std::int32_t status = 0;
-    ASSERT_EQ(create(text_, "T" + std::to_string(k), &status), 0) << kortest::messageText();
+    ASSERT_EQ(create(text_, numbered(k), &status), 0) << kortest::messageText();
   }
   describe(2, 2, 3, 4);  // LORTXT 4, LTPTXT 2
   annotationWorkRecord().modeWord = 1;
@@ -68,7 +75,7 @@ TEST_F(SubTextRecord, ModeWordOneRewritesTheRequestedSubText) {
   EXPECT_EQ(intAt(text_, "LTPTXT", 3), 2);
   for (int k : {1, 2, 4, 5}) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(textAt(text_, k), "T" + std::to_string(k));
+    EXPECT_EQ(textAt(text_, k), numbered(k));
     EXPECT_EQ(intAt(text_, "LORTXT", k), 3);
   }
 }
