@@ -39,8 +39,8 @@ Codes readCodes() {
 }
 
 double standardLength(const char* name, int occurrence, std::int32_t visualisationMode) {
-  const double value = kor::ctx::currentStandardReal(name, occurrence);
-  return visualisationMode == 2 ? value * kor::ctx::parameterSet().inverseScale : value;
+  return visualisationMode == 2 ? kor::ctx::currentStandardLength(name, occurrence)
+                                 : kor::ctx::currentStandardReal(name, occurrence);
 }
 
 std::int32_t standardCode(const char* name, int occurrence) {
