@@ -212,6 +212,12 @@ TEST_F(CurrentSetSettings, JustificationBecomesTheFirstAndThirdCodesOfTheLines) 
       EXPECT_EQ(l.attach[3], 2) << i;
     }
   }
+  // Read back in mode 1: the element's own value, nothing rewritten.
+  const std::vector<std::uint8_t> label = labelBytes(element());
+  std::int32_t j = 0;
+  ASSERT_EQ(tcgmtyCall(1, "SJUSTE", 4, 1, &j), 0) << kortest::messageText();
+  EXPECT_EQ(j, 2);
+  EXPECT_EQ(labelBytes(element()), label);
 }
 
 // Each refusal of a model write in turn for a write of NAME: the parameter
