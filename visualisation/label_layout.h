@@ -103,6 +103,10 @@ bool hasMember(std::int32_t s, std::int32_t g);
 // ---- Character-metric area --------------------------------------------------
 // Units of 48 words of the five per-piece tables for G pieces.
 std::int32_t metricUnits(std::int32_t g);
+// Places the five tables of G pieces: in the static room up to 28 units,
+// else in one zero-filled work area of 48-word units; sets their starts and
+// descriptors. False, with nothing held, when the host refuses the area.
+bool placeMetricArea(std::int32_t g);
 // Word 1 of the area: its static room, or the work area of descriptor 7.
 std::int32_t* metricArea();
 // The eight reals of metric record g and position record g; the four reals

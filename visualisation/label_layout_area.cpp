@@ -2,6 +2,7 @@
 // character-metric area of the work store, in their static rooms or moved
 // whole to one work area each.
 #include <cstdint>
+#include <cstring>
 
 #include "host/syrend.h"
 #include "visualisation/label_layout.h"
@@ -94,6 +95,36 @@ double* pieceLine(std::int32_t g) {
 }
 std::int32_t* pieceFrame(std::int32_t g) {
   return metricArea() + runScalars().pieceFrames + (g - 1) * kPieceFrameWords;
+}
+
+// Places the five per-piece tables of G pieces: in the static room up to 28
+// units, else in one zero-filled work area of 48-word units.
+bool placeMetricArea(std::int32_t g) {
+  giveBackArea(kMetricDescriptor);
+  const std::int32_t frames = g, metrics = (g + 2) / 3, positions = (g + 2) / 3,
+                     bars = (g + 5) / 6, lines = (g + 1) / 2;
+  const std::int32_t units = metricUnits(g);
+  if (units > kMetricStaticUnits) {
+    const std::int32_t kind = -4 * kMetricUnitWords;
+    if (!takeArea(kMetricDescriptor, workStore().at(kMetricAreaWord), kind, units, frames))
+      return false;
+  } else {
+    setDescriptor(kMetricDescriptor, Descriptor{frames, 0, 0});
+  }
+  std::memset(metricArea(), 0, static_cast<std::size_t>(units) * kMetricUnitWords * 4);
+  RunScalars& run = runScalars();
+  run.pieceFrames = 0;
+  run.metricRecords = static_cast<std::int64_t>(frames) * kMetricUnitWords;
+  run.positionRecords = run.metricRecords + static_cast<std::int64_t>(metrics) * kMetricUnitWords;
+  run.fractionBars = run.positionRecords + static_cast<std::int64_t>(positions) * kMetricUnitWords;
+  run.pieceLines = run.fractionBars + static_cast<std::int64_t>(bars) * kMetricUnitWords;
+  const std::int32_t counts[5] = {metrics, positions, bars, lines};
+  for (std::int32_t d = 3; d <= 6; ++d) {
+    Descriptor desc = descriptor(d);
+    desc.count = counts[d - 3];
+    setDescriptor(d, desc);
+  }
+  return true;
 }
 
 double* frameCorner(int k) {

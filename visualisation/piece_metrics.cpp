@@ -24,36 +24,6 @@ constexpr std::int32_t kFontFailed = 202;
 constexpr std::int32_t kMeasureFailed = 203;
 constexpr int kZeroLength = 1;
 
-// Places the five per-piece tables of G pieces: in the static room up to 28
-// units, else in one zero-filled work area of 48-word units.
-bool sizeMetricArea(std::int32_t g) {
-  giveBackArea(kMetricDescriptor);
-  const std::int32_t frames = g, metrics = (g + 2) / 3, positions = (g + 2) / 3,
-                     bars = (g + 5) / 6, lines = (g + 1) / 2;
-  const std::int32_t units = metricUnits(g);
-  if (units > kMetricStaticUnits) {
-    const std::int32_t kind = -4 * kMetricUnitWords;
-    if (!takeArea(kMetricDescriptor, workStore().at(kMetricAreaWord), kind, units, frames))
-      return false;
-  } else {
-    setDescriptor(kMetricDescriptor, Descriptor{frames, 0, 0});
-  }
-  std::memset(metricArea(), 0, static_cast<std::size_t>(units) * kMetricUnitWords * 4);
-  RunScalars& run = runScalars();
-  run.pieceFrames = 0;
-  run.metricRecords = static_cast<std::int64_t>(frames) * kMetricUnitWords;
-  run.positionRecords = run.metricRecords + static_cast<std::int64_t>(metrics) * kMetricUnitWords;
-  run.fractionBars = run.positionRecords + static_cast<std::int64_t>(positions) * kMetricUnitWords;
-  run.pieceLines = run.fractionBars + static_cast<std::int64_t>(bars) * kMetricUnitWords;
-  const std::int32_t counts[5] = {metrics, positions, bars, lines};
-  for (std::int32_t d = 3; d <= 6; ++d) {
-    Descriptor desc = descriptor(d);
-    desc.count = counts[d - 3];
-    setDescriptor(d, desc);
-  }
-  return true;
-}
-
 // Spread along x and along y of a box of four corners.
 double spreadX(const double* box) {
   double lo = box[0], hi = box[0];
@@ -202,7 +172,7 @@ KOR_API void tcvmec(const std::int32_t* group, const double* width, const double
 KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const std::int32_t g = groups();
-  if (!sizeMetricArea(g)) return kor::reportFailure(status, kAreaRefused, "ERREUR ALTES", kor::kFamilyVisualisation, kAreaRefused);
+  if (!placeMetricArea(g)) return kor::reportFailure(status, kAreaRefused, "ERREUR ALTES", kor::kFamilyVisualisation, kAreaRefused);
   // A failed measurement gives the area's work area back.
   auto fail = [status](std::int32_t code, const char* message) {
     giveBackArea(kMetricDescriptor);

@@ -153,6 +153,88 @@ std::int32_t anchorOf(std::int32_t s) {
 
 }  // namespace
 
+namespace kor::vis::layout {
+
+std::int32_t fillPieceTable(const std::int32_t* lines, const std::int32_t* counts,
+                            const std::int32_t* texts, const std::int32_t* lists,
+                            std::int32_t* status) {
+  *status = 0;
+  RunScalars& run = runScalars();
+  Caches& cache = caches();
+  cache = Caches{};
+  run.labelFlags[0] = run.labelFlags[1] = run.labelFlags[2] = 0;
+  const std::int32_t g = groups(), a = textWords(), b = memberWords();
+  std::int32_t step = 0;
+  const std::int32_t copyBytes = kLineWords * 4;
+  for (std::int32_t k = 1; k <= g; ++k) {
+    std::int32_t* p = piece(k);
+    if (crccop(lines + static_cast<std::ptrdiff_t>(kLineWords) * (k - 1), &copyBytes, p) != 0)
+      return kor::reportFailure(status, kCopyFailed, "ERREUR CRCCOP TCVMCH", kor::kFamilyVisualisation, kCopyFailed);
+    setWord(p, 39, counts[2 * (k - 1)]);
+    setWord(p, 40, counts[2 * (k - 1) + 1]);
+    std::memcpy(p + kPieceFixedWords, texts + static_cast<std::ptrdiff_t>(a) * (k - 1),
+                static_cast<std::size_t>(a) * 4);
+    std::memcpy(p + kPieceFixedWords + a, lists + static_cast<std::ptrdiff_t>(b) * (k - 1),
+                static_cast<std::size_t>(b) * 4);
+    if (word(p, 2) == kFractionBar) run.labelFlags[0] = 255;
+    if (word(p, 14) == 2 || word(p, 15) == 2 || word(p, 16) == 2) run.labelFlags[1] = 255;
+
+    const std::int32_t n = word(p, 4);
+    const double h = real4(p, 5), w = real4(p, 6);
+    std::int32_t* f = font(k);
+    double dh = 1.0, dw = 1.0;
+    if (n != 0) {
+      const FontEntry* hit = nullptr;
+      for (std::int32_t c = 0; c < cache.fontCount; ++c)
+        if (cache.fonts[c].number == n) hit = &cache.fonts[c];
+      if (hit != nullptr) {
+        std::memcpy(f, font(hit->group), kFontWords * 4);
+        dh = hit->height;
+        dw = hit->width;
+      } else {
+        step = 0;
+        if (tcbgfd(&n, reinterpret_cast<unsigned char*>(f), &step) != 0 || step != 0)
+          return kor::reportCalleeFailure(status, kFontFailed, "tcbgfd", kor::kFamilyVisualisation, step);
+        // A record loaded with a zero factor cannot be scaled back: it is
+        // not kept.
+        if (cache.fontCount < 5 && h != 0 && w != 0)
+          cache.fonts[cache.fontCount++] = FontEntry{n, k, h, w};
+      }
+    }
+    const std::int32_t fd = word(p, 7);
+    if (fd != 0) {
+      run.labelFlags[2] = 255;
+      std::int32_t* d = frameDescription(k);
+      const FrameEntry* hit = nullptr;
+      for (std::int32_t c = 0; c < cache.frameCount; ++c)
+        if (cache.frames[c].number == fd) hit = &cache.frames[c];
+      if (hit != nullptr) {
+        std::memcpy(d, frameDescription(hit->group), kFrameDescriptionWords * 4);
+      } else {
+        step = 0;
+        if (tcbgpd(&fd, reinterpret_cast<unsigned char*>(d), &step) != 0 || step != 0)
+          return kor::reportCalleeFailure(status, kFrameFailed, "tcbgpd", kor::kFamilyVisualisation, step);
+        if (cache.frameCount < 5) cache.frames[cache.frameCount++] = FrameEntry{fd, k};
+      }
+    }
+    if (n != 0) scaleFont(f, n, h, w, dh, dw);
+  }
+  if (g <= 1) return 0;
+
+  const std::int32_t type = run.typeCode;
+  if (type == 9 || (type >= 15 && type <= 19)) {
+    const std::int32_t first = 1;
+    tcvmc1(&first);
+  } else if (type < 8) {
+    for (std::int32_t k = 1; k <= g; ++k)
+      if (pieceClass(k) == kStackLow && word(piece(k), 3) == 1) tcvmc1(&k);
+  }
+  for (std::int32_t k = 1; k <= g; ++k) checkReferences(k);
+  return 0;
+}
+
+}  // namespace kor::vis::layout
+
 extern "C" {
 
 KOR_API void tcvmc1(const std::int32_t* position) KOR_ENTRY {
@@ -185,8 +267,7 @@ KOR_API std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) K
   *status = 0;
   RunScalars& run = runScalars();
   run.labelFlags[0] = run.labelFlags[1] = run.labelFlags[2] = 0;
-  Caches& cache = caches();
-  cache = Caches{};
+  caches() = Caches{};
   // Every failure after the area is placed gives its work area back.
   auto fail = [status](std::int32_t code, const char* message) {
     giveBackArea(kLayoutDescriptor);
@@ -206,8 +287,8 @@ KOR_API std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) K
 
   // Pass-2 scratch: line records, the two counts, texts and member lists.
   const std::int64_t scratchWords = static_cast<std::int64_t>(kLineWords + 2 + a + b) * g;
-  static std::int32_t fixed[552];
-  kor::WorkArea scratch(fixed, 552, kor::WorkArea::kWords32);
+  static std::int32_t fixed[kScratchStaticWords];
+  kor::WorkArea scratch(fixed, kScratchStaticWords, kor::WorkArea::kWords32);
   if (scratchWords > INT32_MAX || !scratch.reserve(static_cast<std::int32_t>(scratchWords)))
     return fail(kAreaRefused, "ERREUR ALTES");
   std::memset(scratch.data(), 0, static_cast<std::size_t>(scratchWords) * 4);
@@ -222,71 +303,10 @@ KOR_API std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) K
     return calleeFailed(kPass2Failed, "tcbgl2", step);
   wide.store(labelLine());
 
-  const std::int32_t copyBytes = kLineWords * 4;
-  for (std::int32_t k = 1; k <= g; ++k) {
-    std::int32_t* p = piece(k);
-    if (crccop(lines + static_cast<std::ptrdiff_t>(kLineWords) * (k - 1), &copyBytes, p) != 0)
-      return fail(kCopyFailed, "ERREUR CRCCOP TCVMCH");
-    setWord(p, 39, counts[2 * (k - 1)]);
-    setWord(p, 40, counts[2 * (k - 1) + 1]);
-    std::memcpy(p + kPieceFixedWords, texts + static_cast<std::ptrdiff_t>(a) * (k - 1),
-                static_cast<std::size_t>(a) * 4);
-    std::memcpy(p + kPieceFixedWords + a, lists + static_cast<std::ptrdiff_t>(b) * (k - 1),
-                static_cast<std::size_t>(b) * 4);
-    if (word(p, 2) == kFractionBar) run.labelFlags[0] = 255;
-    if (word(p, 14) == 2 || word(p, 15) == 2 || word(p, 16) == 2) run.labelFlags[1] = 255;
-
-    const std::int32_t n = word(p, 4);
-    const double h = real4(p, 5), w = real4(p, 6);
-    std::int32_t* f = font(k);
-    double dh = 1.0, dw = 1.0;
-    if (n != 0) {
-      const FontEntry* hit = nullptr;
-      for (std::int32_t c = 0; c < cache.fontCount; ++c)
-        if (cache.fonts[c].number == n) hit = &cache.fonts[c];
-      if (hit != nullptr) {
-        std::memcpy(f, font(hit->group), kFontWords * 4);
-        dh = hit->height;
-        dw = hit->width;
-      } else {
-        step = 0;
-        if (tcbgfd(&n, reinterpret_cast<unsigned char*>(f), &step) != 0 || step != 0)
-          return calleeFailed(kFontFailed, "tcbgfd", step);
-        // A record loaded with a zero factor cannot be scaled back: it is
-        // not kept.
-        if (cache.fontCount < 5 && h != 0 && w != 0)
-          cache.fonts[cache.fontCount++] = FontEntry{n, k, h, w};
-      }
-    }
-    const std::int32_t fd = word(p, 7);
-    if (fd != 0) {
-      run.labelFlags[2] = 255;
-      std::int32_t* d = frameDescription(k);
-      const FrameEntry* hit = nullptr;
-      for (std::int32_t c = 0; c < cache.frameCount; ++c)
-        if (cache.frames[c].number == fd) hit = &cache.frames[c];
-      if (hit != nullptr) {
-        std::memcpy(d, frameDescription(hit->group), kFrameDescriptionWords * 4);
-      } else {
-        step = 0;
-        if (tcbgpd(&fd, reinterpret_cast<unsigned char*>(d), &step) != 0 || step != 0)
-          return calleeFailed(kFrameFailed, "tcbgpd", step);
-        if (cache.frameCount < 5) cache.frames[cache.frameCount++] = FrameEntry{fd, k};
-      }
-    }
-    if (n != 0) scaleFont(f, n, h, w, dh, dw);
+  if (fillPieceTable(lines, counts, texts, lists, status) != 0) {
+    giveBackArea(kLayoutDescriptor);
+    return 1;
   }
-  if (g <= 1) return 0;
-
-  const std::int32_t type = run.typeCode;
-  if (type == 9 || (type >= 15 && type <= 19)) {
-    const std::int32_t first = 1;
-    tcvmc1(&first);
-  } else if (type < 8) {
-    for (std::int32_t k = 1; k <= g; ++k)
-      if (pieceClass(k) == kStackLow && word(piece(k), 3) == 1) tcvmc1(&k);
-  }
-  for (std::int32_t k = 1; k <= g; ++k) checkReferences(k);
   return 0;
 } KOR_ENTRY_END
 

@@ -51,6 +51,14 @@ namespace kor::vis::layout {
 // the descriptors. False, with nothing held, when the host refuses the area.
 bool placeLayoutArea(std::int32_t g, std::int32_t a, std::int32_t b, std::int32_t e,
                      std::int32_t l);
+// Fills the piece records of the placed area from the pass-2 scratch (line
+// records, counts, texts, member lists): font records through the font
+// cache, frame descriptions through the frame cache, the flags; then, for
+// more than one group, relinks the stacks and checks the references.
+// Failures: 2 "ERREUR CRCCOP TCVMCH", 105 "ERREUR TCBGFD", 108 "ERREUR TCBGPD".
+std::int32_t fillPieceTable(const std::int32_t* lines, const std::int32_t* counts,
+                            const std::int32_t* texts, const std::int32_t* lists,
+                            std::int32_t* status);
 }  // namespace kor::vis::layout
 
 namespace kor::vis::pending {
