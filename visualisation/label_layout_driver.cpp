@@ -9,6 +9,7 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "label/label.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/piece_table.h"
 #include "visualisation/visualisation.h"
@@ -197,17 +198,25 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
 
   double width = 0, height = 0, topLeft[2], bottomRight[2];
   tcvllc(&width, &height, topLeft, bottomRight);
-  pending::LabelAnchor anchor;
+  // The label anchor with lengths in label units (mode 2).
+  const std::int32_t mode = 2;
+  const double extent[2] = {width, height};
+  double point[2] = {0, 0}, centre[2] = {0, 0}, angle = 0, attachment[2] = {0, 0}, gap = 0,
+         distance = 0, directions[6] = {};
+  std::int32_t code = 5, leader = 1, arcSense = 1, angleReference = 3;
+  std::uint8_t vertical = 0;
   step = 0;
-  if (pending::labelAnchor(element, width, height, &anchor, &step) != 0 || step != 0)
+  if (tcbgle(element, &mode, extent, point, &code, centre, &angle, &vertical, attachment, &gap,
+             &distance, directions, &leader, &arcSense, &angleReference, &step) != 0 ||
+      step != 0)
     return failed("tcbgle", step);
   std::int32_t* line = labelLine();
-  setReal(line, 3, anchor.point[0]);
-  setReal(line, 5, anchor.point[1]);
-  setReal(line, 7, anchor.centre[0]);
-  setReal(line, 9, anchor.centre[1]);
-  setWord(line, 11, anchor.code);
-  setReal(line, 19, anchor.angle);
+  setReal(line, 3, point[0]);
+  setReal(line, 5, point[1]);
+  setReal(line, 7, centre[0]);
+  setReal(line, 9, centre[1]);
+  setWord(line, 11, code);
+  setReal(line, 19, angle);
   const double extents[6] = {width, height, topLeft[0], topLeft[1], bottomRight[0], bottomRight[1]};
   std::memcpy(session.labelExtents, extents, sizeof extents);
   return 0;

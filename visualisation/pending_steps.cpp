@@ -1,7 +1,7 @@
 // The steps of a run that later drawing stages supply. Until a stage exists
 // its step draws nothing and answers 0, so that a run still starts, computes
 // and ends; the members of a dimension system cannot be read yet.
-#include "visualisation/piece_table.h"
+#include "visualisation/label_layout.h"
 #include "visualisation/visualisation_run.h"
 
 namespace kor::vis::pending {
@@ -41,17 +41,6 @@ std::int32_t systemMembers(const std::int32_t*, std::int32_t*, std::int32_t* sta
 // ---- Steps of the label layout ---------------------------------------------
 
 namespace kor::vis::pending {
-
-std::int32_t labelPass2(const std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
-                        std::int32_t*, LabelWideValues*, std::int32_t* status) {
-  *status = 0;
-  return 1;
-}
-
-std::int32_t labelAnchor(const std::int32_t*, double, double, LabelAnchor*, std::int32_t* status) {
-  *status = 0;
-  return 1;
-}
 
 void pieceFrames() {}
 void fractionBars() {}

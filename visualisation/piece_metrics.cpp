@@ -72,8 +72,10 @@ bool fontWidthRatio(const char* fontName, double* ratio) {
   return true;
 }
 
-// Measures COUNT characters of TEXT as a label piece: the outer box and the
-// body box of cgqtxv (four corners each). False when the measurement fails.
+// Measures COUNT characters of TEXT as a label piece: the outer box (the
+// text box of cgqtxv, which in box mode 1 holds the font's extra spacing)
+// and the body box (its other box), four corners each. False when the
+// measurement fails.
 bool measureText(std::int32_t count, const char* text, std::size_t textLength, const char* fontName,
                  double height, std::int32_t boxMode, double spacing, double widthFactor,
                  std::int32_t pathCode, double slantSine, double* outer, double* body) {
@@ -81,7 +83,7 @@ bool measureText(std::int32_t count, const char* text, std::size_t textLength, c
   const double origin[2] = {0, 0}, unitScale = 1.0;
   std::int32_t st = 0;
   return cgqtxv(&kind, &count, origin, text, fontName, &height, &boxMode, &spacing, &widthFactor,
-                &horizontal, &vertical, &pathCode, origin, &slantSine, &unitScale, outer, body, &st,
+                &horizontal, &vertical, &pathCode, origin, &slantSine, &unitScale, body, outer, &st,
                 textLength, 8) == 0 &&
          st == 0;
 }

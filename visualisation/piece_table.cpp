@@ -298,8 +298,14 @@ KOR_API std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) K
   std::int32_t* lists = texts + static_cast<std::ptrdiff_t>(a) * g;
 
   LabelWideValues wide;
+  const std::int32_t unused = 1;
   step = 0;
-  if (pending::labelPass2(element, lines, counts, texts, lists, &wide, &step) != 0 || step != 0)
+  if (tcbgl2(element, &unused, lines, counts, reinterpret_cast<unsigned char*>(texts), lists,
+             &wide.pathCode, &wide.secondWord, wide.anchor, wide.centre, &wide.anchorCode,
+             &wide.referenceLine, &wide.distance, &wide.turnLock, &wide.arcSymbol,
+             &wide.verticalMirror, &wide.horizontalMirror, &wide.viewAngle, &wide.angle,
+             &wide.margin, &step) != 0 ||
+      step != 0)
     return calleeFailed(kPass2Failed, "tcbgl2", step);
   wide.store(labelLine());
 

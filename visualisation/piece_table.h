@@ -60,24 +60,3 @@ std::int32_t fillPieceTable(const std::int32_t* lines, const std::int32_t* count
                             const std::int32_t* texts, const std::int32_t* lists,
                             std::int32_t* status);
 }  // namespace kor::vis::layout
-
-namespace kor::vis::pending {
-// Label pass 2 of the open annotation into the pass-2 scratch: 38 words of
-// line record per group, the character and member counts per group, the
-// texts and the member lists; the label-wide values. Not built yet: answers
-// 1, so that the piece table fails with "ERREUR TCBGL2".
-std::int32_t labelPass2(const std::int32_t* element, std::int32_t* lines, std::int32_t* counts,
-                        std::int32_t* texts, std::int32_t* members, LabelWideValues* wide,
-                        std::int32_t* status);
-// The label anchor of a dimension for a label of WIDTH and HEIGHT: anchor
-// point, anchor code, centre and angle. Not built yet: answers 1, so that
-// the dimension path fails with "ERREUR TCVLIB".
-struct LabelAnchor {
-  double point[2] = {0, 0};
-  std::int32_t code = 5;
-  double centre[2] = {0, 0};
-  double angle = 0;
-};
-std::int32_t labelAnchor(const std::int32_t* element, double width, double height,
-                         LabelAnchor* anchor, std::int32_t* status);
-}  // namespace kor::vis::pending
