@@ -102,11 +102,11 @@ constexpr std::int32_t kFrameFailed = 108;
 
 // Scales the font record F of a piece by its factors H and W over the
 // divisors DH and DW of the record it was copied from.
-void scaleFont(std::int32_t* f, std::int32_t n, double h, double w, double dh, double dw) {
+// The width mode is the description's, which the font record carries in
+// its word 21 as the font data copied it.
+void scaleFont(std::int32_t* f, double h, double w, double dh, double dw) {
   for (const std::int32_t k : {3, 7, 13}) setReal(f, k, real(f, k) * h / dh);
-  std::int32_t mode = 1, rule = 0, st = 0;
-  double height = 0, width = 0, ratio = 0;
-  if (tcbulr(&n, &mode, &height, &width, &rule, &ratio, &st) != 0 || st != 0) rule = word(f, 21);
+  const std::int32_t rule = word(f, 21);
   if (rule == 3) setReal(f, 9, real(f, 9) * w / dw);
   if (rule == 1 || rule == 2) setReal(f, 9, real(f, 9) * h / dh);
 }
@@ -217,7 +217,7 @@ std::int32_t fillPieceTable(const std::int32_t* lines, const std::int32_t* count
         if (cache.frameCount < 5) cache.frames[cache.frameCount++] = FrameEntry{fd, k};
       }
     }
-    if (n != 0) scaleFont(f, n, h, w, dh, dw);
+    if (n != 0) scaleFont(f, h, w, dh, dw);
   }
   if (g <= 1) return 0;
 
