@@ -3,7 +3,7 @@
 // relinking) and the label extents and note kind.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,11 +77,8 @@ TEST_F(LabelLayoutDriver, PlainDistanceDimensionIsOnePieceOnItsAnchor) {
   }
 }
 
-TEST_F(LabelLayoutDriver, FailedAnchorFailsTheLayoutWithNothingHeld) {
+TEST_F(LabelLayoutDriver, RefusedLayoutAreaFailsTheLayoutWithNothingHeld) {
   const std::int32_t e = kor::test::openWithGeometry(middleLabel());
-  // The label anchor needs the placement case from the annotation's header:
-  // a closed annotation cannot give one... refuse the layout area instead
-  // when the piece table is built of more than its static room.
   std::int32_t status = 0;
   kor::vis::runScalars().elementCount = 100;  // 2400 words of element table
   fx::refuse("altes");
@@ -89,6 +86,24 @@ TEST_F(LabelLayoutDriver, FailedAnchorFailsTheLayoutWithNothingHeld) {
   EXPECT_EQ(status, 999);
   EXPECT_EQ(message(), "ERREUR TCVMCH");
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+// A label anchor that fails (placement case 9 without its leader) fails
+// the layout itself, so that the dimension path reports it; both layout
+// areas go back.
+TEST_F(LabelLayoutDriver, FailedAnchorFailsTheLayout) {
+  kor::test::DistanceDimension d;
+  d.lmocul = 2;
+  d.standardValues = {{"SRFPOC", 1, 2}, {"SPRLDR", 1, 3}, {"SECHVU", 1, 1}, {"SECHPL", 1, 1},
+                      {"SECHDT", 1, 1}};
+  const std::int32_t e = d.open();
+  kor::vis::runScalars().elementCount = 100;  // the layout area in a work area
+  std::int32_t status = 0;
+  EXPECT_EQ(tcvlib(&e, &status), 1);
+  EXPECT_EQ(status, 999);
+  EXPECT_EQ(message(), "ERREUR TCBGLE");
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+  EXPECT_EQ(kor::vis::descriptor(kLayoutDescriptor).handle, 0);
 }
 
 // ---- Label layout area ---------------------------------------------------------
@@ -281,6 +296,71 @@ TEST_F(LabelLayoutDriver, LabelExtentsAndNoteKind) {
     kor::vis::layout::setWord(frameDescription(3), 1, shape);
     tcvtno(&kind);
     EXPECT_EQ(kind, expected) << shape;
+  }
+}
+
+// Group 1 (line 1) holds group 2, whose second reference is group 3 (line
+// 2) holding 4; 2 holds 5. Relinked: 2 references itself with no offset,
+// 5 references itself and 4, its offset 0.25 + 1.5 - 0.5.
+TEST_F(LabelLayoutDriver, StackRelinkingMovesTheOffsetToTheAnchor) {
+  lay(5);
+  for (std::int32_t g : {1, 2, 3}) piece(g, 2) = 19;
+  piece(1, 3) = 1;
+  piece(3, 3) = 2;
+  setMembers(1, {2});
+  setMembers(2, {5});
+  setMembers(3, {4});
+  piece(2, 38) = 3;
+  setPieceReal(2, 33, 1.5);
+  piece(4, 38) = 3;
+  setPieceReal(4, 33, 0.5);
+  piece(5, 38) = 2;
+  setPieceReal(5, 33, 0.25);
+  piece(5, 31) = 2;
+  const std::int32_t first = 1;
+  tcvmc1(&first);
+  EXPECT_EQ(piece(2, 38), 2);
+  EXPECT_EQ(real(kor::vis::layout::piece(2), 33), 0);
+  EXPECT_EQ(piece(5, 37), 5);
+  EXPECT_EQ(piece(5, 38), 4);
+  EXPECT_EQ(piece(5, 31), 1);
+  EXPECT_DOUBLE_EQ(real(kor::vis::layout::piece(5), 33), 1.25);
+}
+
+TEST_F(LabelLayoutDriver, StackRelinkingFollowsNoGroupOutsideTheLabel) {
+  lay(2);
+  piece(1, 2) = 19;
+  piece(1, 3) = 1;
+  setMembers(1, {2, 40});
+  piece(2, 2) = 19;
+  piece(2, 38) = 77;
+  const std::int32_t first = 1;
+  tcvmc1(&first);
+  EXPECT_EQ(piece(2, 38), 77);
+}
+
+TEST_F(LabelLayoutDriver, PieceDirectionsAndTheVerticalReverse) {
+  struct Case {
+    std::int32_t type, code, lowered;
+    bool reverse;
+  } cases[] = {{1, 4, 2, true}, {1, 3, 3, false}, {7, 3, 1, true}, {7, 4, 2, true}, {7, 2, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.code);
+    kor::vis::runScalars().typeCode = c.type;
+    lay(3);
+    piece(1, 2) = 15;
+    piece(3, 2) = 18;
+    setReal(font(2), 17, 0.25);
+    setWord(labelLine(), 17, c.code);
+    tcvvch();
+    EXPECT_EQ(word(labelLine(), 17), c.lowered);
+    EXPECT_EQ(kor::vis::sessionContext().verticalReverse, c.reverse ? 255 : 0);
+    EXPECT_EQ(at(1)[4], c.reverse ? -1 : 1);
+    EXPECT_EQ(at(2)[4], 1);
+    EXPECT_DOUBLE_EQ(at(2)[2], std::sin(0.25));
+    EXPECT_DOUBLE_EQ(at(2)[3], std::cos(0.25));
+    EXPECT_EQ(at(3)[3], 0);  // a fraction bar has none
+    kor::vis::giveBackEverything();
   }
 }
 
