@@ -12,6 +12,9 @@
 
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "context/descriptions.h"
+#include "geometry/geometry.h"
+#include "tests/paramaccess/current_state_fixture.h"
 #include "host/fixture.h"
 #include "tests/visualisation/label_layout_fixture.h"
 
@@ -290,6 +293,29 @@ TEST_F(PieceMetrics, RefusedAreaFailsWithNothingHeld) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(message(), "ERREUR ALTES");
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+// The editor's extent and the label piece measure one text alike, except
+// that the piece takes a kind-1 font's width factor of mode 1 times the
+// font's natural width ratio (60/44) and the editor takes it as it is.
+TEST_F(PieceMetrics, EditorExtentAgainstThePieceOnTheSameText) {
+  kortest::loadStandards();
+  std::int32_t graphic = kor::ctx::findDescription(3, kor::padded("ISO-TEXT-3.5", 16).c_str());
+  ASSERT_GT(graphic, 0);
+  lay(1);
+  std::int32_t status = 0;
+  ASSERT_EQ(tcbgfd(&graphic, reinterpret_cast<unsigned char*>(font(1)), &status), 0);
+  setReal(font(1), 13, real(font(1), 13) * 2);  // the piece's height factor 2
+  setReal(font(1), 15, 0);
+  setText(1, " ");
+  ASSERT_EQ(measure(), 0);
+  double extent[2] = {-1, -1}, spacing = -1;
+  const std::int32_t count = 1, mode = 2;
+  const double scale = 2, ratio = 0, slant = 0;
+  ASSERT_EQ(tcvblc(&count, " ", &graphic, &scale, &mode, &ratio, &slant, extent, &spacing, &status, 1), 0);
+  EXPECT_NEAR(metricOf(1)[kWidth], extent[0] * 60.0 / 44.0, 1e-12);
+  EXPECT_NEAR(metricOf(1)[kWidth], 7.0 * 0.8, 1e-12);
+  EXPECT_DOUBLE_EQ(metricOf(1)[kBoxHeight], extent[1]);
 }
 
 }  // namespace
