@@ -64,8 +64,6 @@ extern "C" KOR_API std::int32_t tcbppv(const std::int32_t* element, const double
   double parameter = 0, footAt[3] = {}, tangentAt[3] = {};
   if (kuiper(part, &m, at, &found, &segment, &parameter, footAt, tangentAt) != 0 || (found & 1) == 0)
     return noProjection(status);
-  std::memcpy(foot, footAt, sizeof footAt);
-  std::memcpy(tangent, tangentAt, sizeof tangentAt);
 
   // The cumulative lengths of the spanned segments, one word each.
   kor::WorkArea lengthArea(nullptr, 0, kor::WorkArea::kWords64, syrcom::data);
@@ -81,5 +79,7 @@ extern "C" KOR_API std::int32_t tcbppv(const std::int32_t* element, const double
     return noProjection(status);
   const double before = segment > 1 && segment - 2 <= last - first ? lengths[segment - 2] : 0.0;
   *distance = std::clamp(before + within, 0.0, std::max(total, 0.0)) - total / 2;
+  std::memcpy(foot, footAt, sizeof footAt);
+  std::memcpy(tangent, tangentAt, sizeof tangentAt);
   return 0;
 } KOR_ENTRY_END

@@ -32,9 +32,8 @@ extern "C" KOR_API std::int32_t tcbgfu(const std::int32_t*, const double* ax, co
                                       const double* bx, const double* by, const std::int32_t* endNumber,
                                       double* p1x, double* p1y, double* p2x, double* p2y, double* p3x,
                                       double* p3y, std::int32_t* status) KOR_ENTRY {
-  const double inverse = kor::ctx::parameterSet().inverseScale;
-  const double s = kor::ctx::currentStandardReal("SLBRIS", 1) * inverse;
-  const double b = kor::ctx::currentStandardReal("SDECBR", 1) * inverse;
+  const double s = kor::ctx::currentStandardLength("SLBRIS", 1);
+  const double b = kor::ctx::currentStandardLength("SDECBR", 1);
   const double a = kor::ctx::currentStandardReal("SANBRI", 1);
   const double k = rightAngle(a) ? 0.0 : std::fabs(s / std::cos(a));
   double u[2] = {*bx - *ax, *by - *ay};

@@ -26,10 +26,6 @@ namespace rd = kor::geom::open;
 
 constexpr double kPi = 3.141592653589793;
 
-double scaled(const char* name, int occurrence) {
-  return kor::ctx::currentStandardReal(name, occurrence) * kor::ctx::parameterSet().inverseScale;
-}
-
 void rotated(const double v[2], double b, double out[2]) {
   const double c = std::cos(b), s = std::sin(b);
   g::setPoint(out, v[0] * c - v[1] * s, v[0] * s + v[1] * c);
@@ -81,8 +77,8 @@ extern "C" KOR_API std::int32_t tcbiea(const std::int32_t* element, const std::i
   std::int32_t partStatus = 0;
   tcbglo(element, &part3, &a3, &c3, &partStatus);
   tcbglo(element, &part4, &a4, &c4, &partStatus);
-  const double l1 = scaled("SLONLC", 7);
-  const double firstLength = *leaderKind == 2 ? scaled("SLPPLD", 1) : l1;
+  const double l1 = kor::ctx::currentStandardLength("SLONLC", 7);
+  const double firstLength = *leaderKind == 2 ? kor::ctx::currentStandardLength("SLPPLD", 1) : l1;
   g::copyPoint(s.firstLeader[0], s.middle);
   g::copyPoint(s.firstLeader[3], s.referenceDirection);
   if (clockwise()) a3 = -a3;
@@ -120,7 +116,7 @@ extern "C" KOR_API std::int32_t tcbi2p(const std::int32_t* element, const std::i
       case 6: k = 5; break;
       default: break;
     }
-    if (k != 0) shift = scaled("SLDACA", k);
+    if (k != 0) shift = kor::ctx::currentStandardLength("SLDACA", k);
   }
   const std::int16_t part2 = 2;
   double a = 0;
@@ -130,7 +126,7 @@ extern "C" KOR_API std::int32_t tcbi2p(const std::int32_t* element, const std::i
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBGLO SUR PS LDC", kor::kFamilyBlockStore,
                               kor::kCalleeFailed);
   // The length by arrangement word; no length for W = 3 or any other.
-  const double length = w == 0 ? scaled("SLONLC", 5) : w == 1 ? scaled("SLONLC", 4) : w == 2 ? scaled("SLONLC", 2) : 0.0;
+  const double length = w == 0 ? kor::ctx::currentStandardLength("SLONLC", 5) : w == 1 ? kor::ctx::currentStandardLength("SLONLC", 4) : w == 2 ? kor::ctx::currentStandardLength("SLONLC", 2) : 0.0;
   const std::int32_t selector = rd::byteAt(rd::Part::kGraphic, rd::kEndSelector);
   const double* e = w == 2 && selector == 1 ? s.firstEnd : s.secondEnd;
   const double* u = s.referenceDirection;

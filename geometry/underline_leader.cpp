@@ -20,10 +20,6 @@ namespace rd = kor::geom::open;
 
 constexpr double kTwoPi = 6.283185307179586;
 
-double scaled(const char* name, int occurrence) {
-  return kor::ctx::currentStandardReal(name, occurrence) * kor::ctx::parameterSet().inverseScale;
-}
-
 // Unit direction FROM -> TO. For coincident points: the reference point
 // seen from the new first point A, turned by -90 degrees (end 1) or +90
 // degrees (end 2), and (-1, 0) or (1, 0) when that too has no length; the
@@ -65,7 +61,7 @@ extern "C" KOR_API void tcbgul(const std::int32_t*, const std::int32_t* function
   const bool line = *geometryKind == 1;
 
   if (c5 == 3 || c5 == 4) {
-    double length = c6 == 1 ? scaled("SLONLC", 8) : scaled("SLONGU", 1);
+    double length = c6 == 1 ? kor::ctx::currentStandardLength("SLONLC", 8) : kor::ctx::currentStandardLength("SLONGU", 1);
     if (line) {
       double d[2] = {};
       const double limit = directionOf(a, b, a, e, d);
@@ -84,7 +80,7 @@ extern "C" KOR_API void tcbgul(const std::int32_t*, const std::int32_t* function
   if (line && functionModes[e - 1] == 2) {
     double d[2] = {};
     directionOf(b, a, a, e, d);
-    const double out = scaled("SLBRIS", 1);
+    const double out = kor::ctx::currentStandardLength("SLBRIS", 1);
     g::setPoint(a, a[0] + out * d[0], a[1] + out * d[1]);
   }
   g::copyPoint(newFirst, a);

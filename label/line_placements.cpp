@@ -185,9 +185,7 @@ extern "C" KOR_API std::int32_t tcbgo2(const std::int32_t* key, const std::int32
   pl::keepUpright(*angleReference, c.version, v);
   pl::writeDirections(u, v, directions, centre);
   if (*angleReference == 1) {
-    double view = 0;
-    if (pl::viewAngle(&view, status) != 0) return 1;
-    *angle -= view;
+    if (pl::subtractViewAngle(angle, false, status) != 0) return 1;
   } else if (*angleReference == kAlongDimension) {
     double t[2] = {v[1], -v[0]};
     if (!line) clockwiseTangent(labelPoint, t);
@@ -268,9 +266,7 @@ extern "C" KOR_API std::int32_t tcbgo8(const std::int32_t* key, const std::int32
   pl::keepUpright(*angleReference, c.version, v);
   pl::writeDirections(u, v, directions, centre);
   if (*angleReference == 1) {
-    double view = 0;
-    if (pl::viewAngle(&view, status) != 0) return 1;
-    *angle = pl::reduced(*angle - pl::reduced(view) + pl::kTwoPi);
+    if (pl::subtractViewAngle(angle, true, status) != 0) return 1;
   } else if (*angleReference == kAlongDimension) {
     double t[2] = {n[1], -n[0]};
     if (c.kind == 2) clockwiseTangent(labelPoint, t);

@@ -39,8 +39,8 @@ Codes readCodes() {
 }
 
 double standardLength(const char* name, int occurrence, std::int32_t visualisationMode) {
-  const double value = kor::ctx::currentStandardReal(name, occurrence);
-  return visualisationMode == 2 ? value * kor::ctx::parameterSet().inverseScale : value;
+  return visualisationMode == 2 ? kor::ctx::currentStandardLength(name, occurrence)
+                                 : kor::ctx::currentStandardReal(name, occurrence);
 }
 
 std::int32_t standardCode(const char* name, int occurrence) {
@@ -98,12 +98,17 @@ std::int32_t viewAngle(double* out, std::int32_t* status) {
   return 0;
 }
 
+std::int32_t subtractViewAngle(double* angle, bool reduce, std::int32_t* status) {
+  double view = 0;
+  if (viewAngle(&view, status) != 0) return 1;
+  *angle = reduce ? reduced(*angle - reduced(view) + kTwoPi) : *angle - view;
+  return 0;
+}
+
 std::int32_t correctAngle(std::int32_t reference, std::int32_t along, const double v[2], double* angle,
                           std::int32_t* status) {
   if (reference == 1) {
-    double view = 0;
-    if (viewAngle(&view, status) != 0) return 1;
-    *angle -= view;
+    if (subtractViewAngle(angle, false, status) != 0) return 1;
   } else if (reference == along) {
     *angle += reduced(std::atan2(-v[0], v[1]));
   }

@@ -41,6 +41,10 @@ void keepUpright(std::int32_t reference, std::int32_t version, double v[2]);
 // The view angle of the display (0 while a placement matrix is set);
 // "ERREUR TCVWIN", error 115, on failure.
 std::int32_t viewAngle(double* out, std::int32_t* status);
+// Reference 1: the view angle subtracted from the label angle; with
+// `reduce` the view angle is reduced into [0, 2 pi) first and so is the
+// result.
+std::int32_t subtractViewAngle(double* angle, bool reduce, std::int32_t* status);
 // Step 4: reference 1 subtracts the view angle; `along` (3 on the
 // dimension line, 5 on a leader) adds the angle of v turned by -90 degrees.
 std::int32_t correctAngle(std::int32_t reference, std::int32_t along, const double v[2], double* angle,
