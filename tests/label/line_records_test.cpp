@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/bytes.h"
+#include "common/common.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
 #include "context/open_blocks.h"
@@ -74,6 +75,12 @@ class LineRecords : public ::testing::Test {
     layRecords({e1, e2, e3});
     layTexts(1.75f, {{2.5f, 1.5f, 2, "A TEXT"}});
     kl::clearLabelGroupTable();
+    setContextFlag(0);
+  }
+  // The kept visualisation-context flag.
+  static void setContextFlag(std::uint8_t flag) {
+    const std::int32_t set = 2;
+    tcvcor2(&set, &flag);
   }
   static std::int32_t build(std::vector<std::int32_t>& records) {
     records.assign(38 * static_cast<std::size_t>(kl::labelGroupTable().count) + 38, 0x5a5a5a5a);
@@ -130,6 +137,12 @@ TEST_F(LineRecords, GraphicAndScalesByClass) {
     EXPECT_EQ(kor::get<std::uint32_t>(r, lr::kVerticalReference), 0x20202020u);
   }
   EXPECT_EQ(records[38 * cases.size()], 0x5a5a5a5a);
+  // With the context flag odd the lower tolerance part is rescaled too:
+  // 1.4 x H(1) / H(2).
+  setContextFlag(1);
+  kl::labelGroupTable().role[40] = 0;
+  ASSERT_EQ(build(records), 0) << message();
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 6), lr::kHeightScale), 0.7f);
 }
 
 // Frame, decoration and stroke attributes with their defaults.

@@ -14,6 +14,7 @@
 #include "context/open_blocks.h"
 #include "host/fixture.h"
 #include "label/label_group_table.h"
+#include "tests/label/label_fixture.h"
 
 namespace kortest::label {
 
@@ -48,16 +49,13 @@ struct Text {
   std::string chars;
 };
 inline void layTexts(float headerReal, const std::vector<Text>& texts) {
-  namespace fx = host::fixture;
   std::vector<unsigned char> block(16, 0);
   kor::put<std::int16_t>(block.data(), 2, static_cast<std::int16_t>(texts.size()));
   kor::put<float>(block.data(), 8, headerReal);
-  std::vector<std::size_t> at, size;
+  std::vector<std::size_t> at;
   for (const Text& t : texts) {
     at.push_back(block.size());
-    const std::size_t n = (28 + t.chars.size() + 3) / 4 * 4;
-    size.push_back(n);
-    block.resize(block.size() + n, 0);
+    block.resize(block.size() + (28 + t.chars.size() + 3) / 4 * 4, 0);
     unsigned char* r = block.data() + at.back();
     kor::put<float>(r, 0, t.height);
     kor::put<float>(r, 4, t.width);
@@ -66,17 +64,7 @@ inline void layTexts(float headerReal, const std::vector<Text>& texts) {
     kor::put<std::int16_t>(r, 26, static_cast<std::int16_t>(t.chars.size()));
     std::memcpy(r + 28, t.chars.data(), t.chars.size());
   }
-  const std::int32_t e = fx::createElement(98, 1);
-  fx::putItem(e, 165, block.data(), block.size());
-  kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  map.text = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 165));
-  map.textBytes = static_cast<std::int64_t>(block.size());
-  map.textCount = static_cast<std::int32_t>(texts.size());
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    map.textRecord[k] = map.text.byte + static_cast<std::int64_t>(at[k]);
-    map.textRecordBytes[k] = static_cast<std::int64_t>(size[k]);
-  }
-  kor::ctx::openBlocks().text = true;
+  placeTexts(block, at);
 }
 
 inline void group(int kind, int component, int first, int second, const std::string& text = "", int slots = 0,
