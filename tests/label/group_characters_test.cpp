@@ -7,6 +7,7 @@
 
 #include "common/context_store.h"
 #include "common/failure_report.h"
+#include "context/open_annotation.h"
 #include "label/label.h"
 #include "label/label_group_table.h"
 #include "tests/label/label_fixture.h"
@@ -33,7 +34,8 @@ class GroupCharacters : public ::testing::Test {
     ASSERT_EQ(SetCurrentAnndVisuContext(AnnOrvYagVisuContext::Orv), 0);
     kortest::label::layTexts(1.0f, {{1, 1, 1, "0123456789012345678901234XYZ"},
                                     {1, 1, 1, std::string(25, 'a') + std::string(25, 'b') + "cc"},
-                                    {1, 1, 2, std::string(25, 'p') + "QRSTU"}});
+                                    {1, 1, 2, std::string(25, 'p') + "QRSTU"},
+                                    {1, 1, 1, std::string(30, ' ')}});
     kl::clearLabelGroupTable();
   }
   struct Tables {
@@ -81,6 +83,22 @@ TEST_F(GroupCharacters, TextsFromTheGroupOrTheTextRecord) {
   const std::vector<std::int32_t> lengths = {24, 25, 25, 25, 4};
   for (int g = 1; g <= 5; ++g) EXPECT_EQ(tables.positions[2 * (g - 1)], lengths[g - 1]) << g;
   EXPECT_EQ(tables.row(6), std::string(kRow, '#'));
+}
+
+// Visualisation mode 6: a blank window, or a text group whose second
+// reference is -1, shows the blank-text symbol over its text length.
+TEST_F(GroupCharacters, BlankTextSymbolInModeSix) {
+  kor::ctx::headerState().lvisua = 6;
+  kor::ctx::headerState().upouic = 40;
+  const char symbol = static_cast<char>(0xF5);  // symbol 40 of the symbol font
+  group(70, 1, 4, 0, std::string(25, '.'));  // the blank text record 4
+  group(70, 1, 1, -1, std::string(26, '.'));
+  group(70, 1, 1, 0, std::string(25, '.'));  // not blank: kept
+  Tables tables;
+  ASSERT_EQ(fill(tables), 0) << message();
+  EXPECT_EQ(tables.row(1), std::string(25, symbol) + std::string(7, ' '));
+  EXPECT_EQ(tables.row(2), std::string(26, symbol) + std::string(6, ' '));
+  EXPECT_EQ(tables.row(3), "0123456789012345678901234       ");
 }
 
 TEST_F(GroupCharacters, MemberRows) {
