@@ -104,12 +104,12 @@ TEST_F(LineRecords, GraphicAndScalesByClass) {
   const std::vector<Case> cases = {
       {"direct group: graphic 0, scales 1", 193, 1, 1, 19, 19, 0, 0, 1.0f, 1.0f},
       {"integer part: LFOGRA, LECFOR", 12, 10002, 1, 10001, 1, 0, 1, 3.5f, 3.5f},
-      // Part j = 1 - 1 = 0: graphic 2, 3.5 x 0.8, rescaled by H(1) / H(2).
-      {"unit text: part 0, rescaled", 14, 10002, 1, 10001, 1, 0, 2, 1.4f, 1.4f},
+      // j = 1 - 1 = 0: graphic 2, 3.5 x 0.8, rescaled by H(1) / H(2).
+      {"unit text: level 0, rescaled", 14, 10002, 1, 10001, 1, 0, 2, 1.4f, 1.4f},
       {"remainder: LECFOR x the real at 280", 13, 10002, 1, 10001, 1, 0, 1, 2.1f, 2.1f},
       {"upper tolerance integer part: LECFOR x r(t)", 22, 3, 1, 1, 2, 0, 1, 1.75f, 1.75f},
-      // Part 0 of the record's format; no rescaling with the context flag even.
-      {"lower tolerance unit: part 0 of LNMFOR", 34, 10003, 1, 10001, 3, 0, 2, 1.4f, 1.4f},
+      // Level 0 of the record's number format; no rescaling with the context flag even.
+      {"lower tolerance unit: level 0 of LNMFOR", 34, 10003, 1, 10001, 3, 0, 2, 1.4f, 1.4f},
       // Separator code 3 at byte 200: the symbol graphic 2; 0.25 x 3.5 x H(1) / H(2).
       {"stacked separator", 46, 3, 1, 1, 4, 0, 2, 0.4375f, 0.4375f},
       {"text of class 7: the text record, line 0 still", 70, 3, 1001, 0, 7, 0, 2, 2.5f, 1.5f},
