@@ -90,8 +90,6 @@ namespace {
 
 using namespace kor::label;
 
-constexpr std::uint8_t kTrue = 255;
-
 // Runs a step; a failure (result 1 or a status above 0) is reported under
 // the step's message.
 template <typename F>

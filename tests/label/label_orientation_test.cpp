@@ -39,14 +39,16 @@ constexpr const char* kCodeTable = R"(| view | detail | plot | code |
 | 1 | 2 | 1 | 4 |
 | 2 | 2 | 1 or 2 | 5 |)";
 
-// A mirrored view: rows u (1, 0) and v (0, -1); or a plain one.
-void setView(bool mirrored) {
+// A mirrored view: rows u (1, 0) and v (0, -1); or a plain one. The view
+// rows are program-wide: TearDown puts them back to zeros.
+void setView(bool mirrored, bool cleared = false) {
   float scale = 0, factor = 0, placement[15];
   double reference[2];
   std::int32_t lim[6];
   std::uint8_t viewFlag = 0, contextFlag = 0;
   tcvcol(&scale, &factor, placement, reference, lim, &viewFlag, &contextFlag);
-  placement[0] = 1, placement[1] = 0, placement[3] = 0, placement[4] = mirrored ? -1.0f : 1.0f;
+  placement[0] = cleared ? 0.0f : 1.0f, placement[1] = 0, placement[3] = 0;
+  placement[4] = cleared ? 0.0f : mirrored ? -1.0f : 1.0f;
   tcvcor(&scale, &factor, placement, reference, lim, &viewFlag, &contextFlag);
 }
 
@@ -58,6 +60,7 @@ class LabelOrientation : public ::testing::Test {
     setStandardValue("SECHPL", 1, 1);
     setStandardValue("SECHDT", 1, 1);
   }
+  void TearDown() override { setView(false, true); }
   // HEADBLOC of 48 bytes: type, LANREF and LXYREF.
   static void head(int type, double angle, double x = 0, double y = 0) {
     namespace fx = host::fixture;

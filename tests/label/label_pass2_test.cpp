@@ -138,6 +138,22 @@ TEST(LabelPassTwo, ThePlainDistanceDimension) {
   t.expectSpareUntouched();
 }
 
+// A failing step ends the pass under its name; the records are left as
+// they were and the drawing-scale step is not run.
+TEST(LabelPassTwo, AFailingStepEndsThePass) {
+  kor::test::DistanceDimension d;
+  d.standardValues = {{"SECHVU", 1, 0}, {"SECHPL", 1, 1}, {"SECHDT", 1, 1}};
+  d.open();
+  Tables t;
+  ASSERT_EQ(passOne(t), 0) << message();
+  LabelOut o;
+  kor::clearLastErrorNumber();
+  EXPECT_EQ(passTwo(t, o), 1);
+  EXPECT_EQ(message(), "ERREUR TCBGUE");
+  EXPECT_EQ(kor::lastErrorNumber(), 999);
+  for (std::int32_t w : t.records) EXPECT_EQ(w, Tables::kMark);
+}
+
 // Category labels built by hand: the value alone, the value with a text
 // (mode 3) and with one or two tolerances (modes 4 and 5).
 class CategoryRecords : public ::testing::Test {
@@ -288,6 +304,48 @@ TEST_F(CategoryRecords, RowsSizedFromTheTexts) {
       EXPECT_EQ(t.row(2).substr(0, c.second.size()), c.second);
     }
     t.expectSpareUntouched();
+  }
+}
+
+// A text alone (mode 2): class 17, line 0; a text of 25 characters or
+// more shows the window of the first text record.
+TEST_F(CategoryRecords, ATextAlone) {
+  kl::LabelGroupTable& t = kl::labelGroupTable();
+  const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+  {
+    // The first text record with its 30 characters.
+    std::vector<unsigned char> block(8 + 28 + 32, 0);
+    unsigned char* r = block.data() + 8;
+    kor::put<std::int16_t>(r, 8, static_cast<std::int16_t>(text.size()));
+    kor::put<std::int16_t>(r, 10, 1);
+    std::memcpy(r + 28, text.data(), text.size());
+    kortest::label::placeTexts(block, {8});
+  }
+  for (const std::string& stored : {std::string("SHORT TEXT"), std::string(26, '.')}) {
+    SCOPED_TRACE(stored.size());
+    kl::clearLabelGroupTable();
+    group(193, "");
+    group(193, "");
+    group(70, stored);
+    t.firstRef[3] = 1;
+    t.role[35] = 2;
+    t.textWidth = 32, t.memberSlotWidth = 2;
+    Tables tables;
+    tables.count = 1, tables.words = 8, tables.slots = 2;
+    tables.size();
+    std::int32_t status = -1;
+    const std::int32_t one = 1;
+    ASSERT_EQ(tcbgz1(tables.records.data(), tables.positions.data(), tables.characters.data(),
+                     tables.members.data(), &status, &one, &one, &one, &one),
+              0)
+        << message();
+    EXPECT_EQ(tables.word(1, 2), 17);
+    EXPECT_EQ(tables.word(1, 3), 0);
+    EXPECT_EQ(tables.positions[0], static_cast<std::int32_t>(stored.size()));
+    EXPECT_EQ(tables.positions[1], 1);
+    const std::string want = stored.size() < 25 ? stored : text.substr(0, 26);
+    EXPECT_EQ(tables.row(1), want + std::string(32 - want.size(), ' '));
+    tables.expectSpareUntouched();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/bytes.h"
+#include "common/common.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
 #include "context/open_blocks.h"
@@ -14,6 +15,7 @@
 #include "label/label_group_table.h"
 #include "label/label_line_record.h"
 #include "tests/label/label_fixture.h"
+#include "tests/label/pass_two_fixture.h"
 
 namespace {
 
@@ -21,83 +23,11 @@ using kortest::message;
 using kortest::label::setStandardValue;
 namespace kl = kor::label;
 namespace lr = kor::label::line_record;
+using kortest::label::group;
+using kortest::label::layRecords;
+using kortest::label::layTexts;
 
 constexpr std::int32_t kKey = 4321;
-
-// TXCTBLOC with records given byte by byte (each a multiple of 4 long).
-void layRecords(const std::vector<std::vector<unsigned char>>& records) {
-  namespace fx = host::fixture;
-  std::vector<unsigned char> block(8, 0);
-  kor::put<std::int16_t>(block.data(), 2, static_cast<std::int16_t>(records.size()));
-  std::vector<std::size_t> at;
-  for (const auto& r : records) {
-    at.push_back(block.size());
-    block.insert(block.end(), r.begin(), r.end());
-  }
-  const std::int32_t e = fx::createElement(98, 1);
-  fx::putItem(e, 166, block.data(), block.size());
-  kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  map.txct = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 166));
-  map.txctBytes = static_cast<std::int64_t>(block.size());
-  map.textLineCount = static_cast<std::int32_t>(records.size());
-  for (std::size_t k = 0; k < records.size(); ++k) {
-    map.textLineRecord[k] = map.txct.byte + static_cast<std::int64_t>(at[k]);
-    map.textLineRecordBytes[k] = static_cast<std::int64_t>(records[k].size());
-  }
-  kor::ctx::openBlocks().txct = true;
-}
-
-// TEXTBLOC: its header (the real at byte 8) and text records of 28 bytes
-// (LECCAR, LECLAR, LNCTXT, LDSCAR) followed by their characters.
-struct Text {
-  float height = 1, width = 1;
-  int graphic = 1;
-  std::string chars;
-};
-void layTexts(float headerReal, const std::vector<Text>& texts) {
-  namespace fx = host::fixture;
-  std::vector<unsigned char> block(16, 0);
-  kor::put<std::int16_t>(block.data(), 2, static_cast<std::int16_t>(texts.size()));
-  kor::put<float>(block.data(), 8, headerReal);
-  std::vector<std::size_t> at, size;
-  for (const Text& t : texts) {
-    at.push_back(block.size());
-    const std::size_t n = (28 + t.chars.size() + 3) / 4 * 4;
-    size.push_back(n);
-    block.resize(block.size() + n, 0);
-    unsigned char* r = block.data() + at.back();
-    kor::put<float>(r, 0, t.height);
-    kor::put<float>(r, 4, t.width);
-    kor::put<std::int16_t>(r, 8, static_cast<std::int16_t>(t.chars.size()));
-    kor::put<std::int16_t>(r, 10, static_cast<std::int16_t>(t.graphic));
-    kor::put<std::int16_t>(r, 26, static_cast<std::int16_t>(t.chars.size()));
-    std::memcpy(r + 28, t.chars.data(), t.chars.size());
-  }
-  const std::int32_t e = fx::createElement(98, 1);
-  fx::putItem(e, 165, block.data(), block.size());
-  kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  map.text = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 165));
-  map.textBytes = static_cast<std::int64_t>(block.size());
-  map.textCount = static_cast<std::int32_t>(texts.size());
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    map.textRecord[k] = map.text.byte + static_cast<std::int64_t>(at[k]);
-    map.textRecordBytes[k] = static_cast<std::int64_t>(size[k]);
-  }
-  kor::ctx::openBlocks().text = true;
-}
-
-void group(int kind, int component, int first, int second, const std::string& text = "", int slots = 0,
-           bool secondValue = false) {
-  kl::NewGroup g;
-  g.kind = static_cast<std::int16_t>(kind);
-  g.component = static_cast<std::int16_t>(component);
-  g.firstRef = static_cast<std::int16_t>(first);
-  g.secondRef = static_cast<std::int16_t>(second);
-  g.textLength = static_cast<std::int16_t>(text.size());
-  g.memberSlots = static_cast<std::int16_t>(slots);
-  g.secondValue = secondValue ? 255 : 0;
-  ASSERT_NE(kl::createGroup(g, text), 0);
-}
 
 // The fixture's descriptions: graphic 1 of height 2, graphic 2 of height 4;
 // number format 1 of one level (its ratios 0.8 at byte 72 and 0.6 at 280,
@@ -145,6 +75,12 @@ class LineRecords : public ::testing::Test {
     layRecords({e1, e2, e3});
     layTexts(1.75f, {{2.5f, 1.5f, 2, "A TEXT"}});
     kl::clearLabelGroupTable();
+    setContextFlag(0);
+  }
+  // The kept visualisation-context flag.
+  static void setContextFlag(std::uint8_t flag) {
+    const std::int32_t set = 2;
+    tcvcor2(&set, &flag);
   }
   static std::int32_t build(std::vector<std::int32_t>& records) {
     records.assign(38 * static_cast<std::size_t>(kl::labelGroupTable().count) + 38, 0x5a5a5a5a);
@@ -168,12 +104,12 @@ TEST_F(LineRecords, GraphicAndScalesByClass) {
   const std::vector<Case> cases = {
       {"direct group: graphic 0, scales 1", 193, 1, 1, 19, 19, 0, 0, 1.0f, 1.0f},
       {"integer part: LFOGRA, LECFOR", 12, 10002, 1, 10001, 1, 0, 1, 3.5f, 3.5f},
-      // Part j = 1 - 1 = 0: graphic 2, 3.5 x 0.8, rescaled by H(1) / H(2).
-      {"unit text: part 0, rescaled", 14, 10002, 1, 10001, 1, 0, 2, 1.4f, 1.4f},
+      // j = 1 - 1 = 0: graphic 2, 3.5 x 0.8, rescaled by H(1) / H(2).
+      {"unit text: level 0, rescaled", 14, 10002, 1, 10001, 1, 0, 2, 1.4f, 1.4f},
       {"remainder: LECFOR x the real at 280", 13, 10002, 1, 10001, 1, 0, 1, 2.1f, 2.1f},
       {"upper tolerance integer part: LECFOR x r(t)", 22, 3, 1, 1, 2, 0, 1, 1.75f, 1.75f},
-      // Part 0 of the record's format; no rescaling with the context flag even.
-      {"lower tolerance unit: part 0 of LNMFOR", 34, 10003, 1, 10001, 3, 0, 2, 1.4f, 1.4f},
+      // Level 0 of the record's number format; no rescaling with the context flag even.
+      {"lower tolerance unit: level 0 of LNMFOR", 34, 10003, 1, 10001, 3, 0, 2, 1.4f, 1.4f},
       // Separator code 3 at byte 200: the symbol graphic 2; 0.25 x 3.5 x H(1) / H(2).
       {"stacked separator", 46, 3, 1, 1, 4, 0, 2, 0.4375f, 0.4375f},
       {"text of class 7: the text record, line 0 still", 70, 3, 1001, 0, 7, 0, 2, 2.5f, 1.5f},
@@ -201,6 +137,12 @@ TEST_F(LineRecords, GraphicAndScalesByClass) {
     EXPECT_EQ(kor::get<std::uint32_t>(r, lr::kVerticalReference), 0x20202020u);
   }
   EXPECT_EQ(records[38 * cases.size()], 0x5a5a5a5a);
+  // With the context flag odd the lower tolerance part is rescaled too:
+  // 1.4 x H(1) / H(2).
+  setContextFlag(1);
+  kl::labelGroupTable().role[40] = 0;
+  ASSERT_EQ(build(records), 0) << message();
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 6), lr::kHeightScale), 0.7f);
 }
 
 // Frame, decoration and stroke attributes with their defaults.
