@@ -102,11 +102,16 @@ std::int32_t namedParameter(const std::int32_t* element, std::int32_t mode, cons
       return refuse(status, "LE TYPE DE VALEUR NE CONVIENT PAS", kind);
     if (j < 1 || j > 3) return refuse(status, "LA JUSTIFICATION DOIT ETRE 1, 2 OU 3", j);
   }
-  kor::element::RestoreGuard guard(*element);
   std::memcpy(kor::element::annotationWorkRecord().parameterName, name, 6);
+  if (mode == kRead) {
+    if (calleeFailed(tcgiwr(&mode, element, name, &kind, &count, value, status, 6), *status))
+      return calleeFailure(status);
+    return 0;
+  }
+  kor::element::RestoreGuard guard(*element);
   if (calleeFailed(tcgiwr(&mode, element, name, &kind, &count, value, status, 6), *status))
     return calleeFailure(status);
-  if (!justification || mode == kRead) return guard.keep(0);
+  if (!justification) return guard.keep(0);
   const auto code = static_cast<std::int16_t>(j);
   return guard.finish(rewriteLines(element, status, [&](kor::ElementLink& l) {
     l.attach[0] = code;

@@ -36,9 +36,9 @@ class SubTextElement : public kortest::LabelFixture {
  protected:
   void SetUp() override {
     LabelFixture::SetUp();
-    setCurrent("UNBSUB", 1);
-    setCurrent("USCSUB", 1);
-    setCurrent("ULINUM", 0);
+    setCurrent("UNBSUB", 4, 1);
+    setCurrent("USCSUB", 4, 1);
+    setCurrent("ULINUM", 4, 0);
     AnnotationWorkRecord& r = annotationWorkRecord();
     r.elementType = 9;
     r.modeWord = 2;
@@ -49,12 +49,6 @@ class SubTextElement : public kortest::LabelFixture {
     r.lineTableMode = 1;
     r.joiningMode = 1;
     r.positioningMode = 0;
-  }
-  static void setCurrent(const char* name, std::int32_t value) {
-    const std::int32_t mode = 2, type = 4, one = 1;
-    std::int32_t answer = 0, status = 0;
-    ASSERT_EQ(tcbmtu(&mode, name, &type, &one, &value, &answer, &status, 6), 0)
-        << name << ": " << kortest::messageText();
   }
   // Bytes at OFFSET of the saved current-state record (the current set
   // held in memory), past the checks that a write makes.
@@ -68,27 +62,13 @@ class SubTextElement : public kortest::LabelFixture {
   }
   // USCSUB (one byte at 1705).
   static void forceUnderlineChoice(std::uint8_t value) {
-    setCurrent("USCSUB", 3);
+    setCurrent("USCSUB", 4, 3);
     std::vector<unsigned char> record(2384);
     const std::int32_t copyOut = 5;
     std::int32_t status = 0;
     ASSERT_EQ(tcbic2(&copyOut, record.data(), &status), 0);
     ASSERT_EQ(record[1705], 3);
     forceCurrentBytes(1705, &value, 1);
-  }
-  template <class T>
-  void setField(const char* name, std::int32_t type, T value) {
-    const std::int32_t e = element(), one = 1;
-    std::int32_t delivered = 0, status = 0;
-    ASSERT_EQ(tcbmte(&e, name, &type, &one, &value, &delivered, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
-  template <class T>
-  void setItem(const char* name, std::int32_t type, std::int32_t item, T value) {
-    const std::int32_t e = element(), one = 1;
-    std::int32_t status = 0;
-    ASSERT_EQ(tcbmue(&e, name, &type, &one, &item, &value, &status, 6), 0)
-        << name << ": " << kortest::messageText();
   }
   // Sub-text ITEM in "ISO-TEXT-3.5" at character height HEIGHT, spaced by
   // RATIO x H when RATIO is not 0.
@@ -100,13 +80,6 @@ class SubTextElement : public kortest::LabelFixture {
       setItem("LZSPAT", 8, item, ratio);
       setItem("LZSLAT", 8, item, 0.0);
     }
-  }
-  // The element-link record of text-line element N.
-  kor::ElementLink link(std::int32_t n) const {
-    const std::int32_t e = element();
-    std::int32_t status = 0;
-    EXPECT_EQ(tcbrli(&e, &n, &kor::elementLink(), &status), 0) << kortest::messageText();
-    return kor::elementLink();
   }
   void setLinkCodes(std::int32_t n, std::int16_t c1, std::int16_t c2, std::int16_t c3,
                     std::int16_t c4) {
@@ -206,7 +179,7 @@ TEST_F(SubTextElement, OnlyMemberOfANewLineIsOffsetByTheLinesToSkip) {
   writeLabel({{39, {2}}, {18, {}, 1}}, {0, 0, 1});
   setField("LINPRP", 8, 6.0);
   setField("LINSEC", 4, 2);
-  setCurrent("ULINUM", 2);
+  setCurrent("ULINUM", 4, 2);
   AnnotationWorkRecord& r = annotationWorkRecord();
   r.currentSubText = 1;
   r.locatedGroup = r.locatedLine = 2;
@@ -249,7 +222,7 @@ TEST_P(SubTextInsertion, PlacedBetweenItsNeighbours) {
   setField("LVERHE", 4, c.layout);
   setField("LINPRP", 8, 6.0);
   setField("LINSEC", 4, 2);
-  setCurrent("ULINUM", c.linesToSkip);
+  setCurrent("ULINUM", 4, c.linesToSkip);
   AnnotationWorkRecord& r = annotationWorkRecord();
   r.elementType = c.type;
   r.joiningMode = c.joining;
@@ -302,6 +275,105 @@ INSTANTIATE_TEST_SUITE_P(
         Insertion{"Type19", 10, 1, 0, 19, 2, 1.25, -0.5, 0.35 / 2 + 2.1 / 2}),
     [](const ::testing::TestParamInfo<Insertion>& i) { return std::string(i.param.name); });
 
+TEST_F(SubTextElement, FrameAndMarksAsTheCurrentSetAsks) {
+  // Sub-text 2 goes in front of element 3, so element 3 becomes its
+  // successor and learns through graphic flag 4 whether it is framed. The
+  // frame of kind 3 is the current set's third UNMENC entry, frame 1.
+  struct Case {
+    const char* name;
+    std::int32_t origin, lineTableMode, frameChoice, underline;
+    std::int32_t frame, marks[3];  // underline, strike-through, overline
+  } cases[] = {
+      {"framed and underlined", 9, 1, 2, 2, 1, {2, 1, 1}},
+      {"struck through", 9, 2, 1, 3, 0, {1, 2, 1}},
+      {"overlined, origin 12", 12, 2, 1, 4, 0, {1, 1, 2}},
+      {"origin 1 framed", 1, 2, 2, 1, 1, {1, 1, 1}},
+      // Neither framed nor marked: USCSUB is not even looked at.
+      {"origin 5 in line-table mode 2", 5, 2, 2, 5, 0, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}}, {0, 0, 2});
+    setCurrent("UNBSUB", 4, c.frameChoice);
+    forceUnderlineChoice(static_cast<std::uint8_t>(c.underline));
+    AnnotationWorkRecord& r = annotationWorkRecord();
+    r.subTextOrigin = c.origin;
+    r.lineTableMode = c.lineTableMode;
+    r.currentSubText = 2;
+    r.locatedGroup = r.locatedLine = 2;
+    r.insertionPosition = 1;
+    r.insertionSide = 1;
+    const std::int32_t e = element();
+    std::int32_t status = 0;
+    ASSERT_EQ(tcgixt(&e, &status), 0) << kortest::messageText();
+    const Label rows = readLabel();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].members, (std::vector<std::int32_t>{4, 3}));
+    EXPECT_EQ(rows[3].frame, c.frame);
+    const kor::ElementLink added = link(4);
+    EXPECT_EQ(added.underline, c.marks[0]);
+    EXPECT_EQ(added.strikeThrough, c.marks[1]);
+    EXPECT_EQ(added.overline, c.marks[2]);
+    EXPECT_EQ(added.frameFlag1, c.frame == 0 ? 1 : 2);
+    EXPECT_EQ(link(3).graphicFlag3, c.frame == 0 ? 1 : 2);
+    EXPECT_TRUE(labelHolds());
+  }
+}
+
+TEST_F(SubTextElement, OriginTenGoesToTheEndOfItsGroupUnplaced) {
+  // Kind 6, variant 2: whatever insertion the work record names, the end
+  // of the list; the value style; no offsets even one line down.
+  writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}}, {0, 0, 2});
+  setField("LINPRP", 8, 6.0);
+  setField("LINSEC", 4, 2);
+  setCurrent("ULINUM", 4, 1);
+  AnnotationWorkRecord& r = annotationWorkRecord();
+  r.subTextOrigin = 10;
+  r.currentSubText = 2;
+  r.locatedGroup = r.locatedLine = 2;
+  r.insertionPosition = 1;
+  r.insertionSide = 1;
+  const std::int32_t e = element();
+  std::int32_t status = 0;
+  ASSERT_EQ(tcgixt(&e, &status), 0) << kortest::messageText();
+  const Label rows = readLabel();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].members, (std::vector<std::int32_t>{3, 4}));
+  EXPECT_EQ(rows[3], (kortest::LabelRow{6, {2}, 3, 0, 0, 0}));
+  EXPECT_TRUE(labelHolds());
+}
+
+TEST_F(SubTextElement, FurtherGdtBoxTakesTheFrameSavedFromTheFirst) {
+  // A symbol sub-text (kind 4) of a GDT element in mode 2 is framed; past
+  // element 3 with the frame words the box creation saved.
+  writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}}, {0, 0, 2});
+  AnnotationWorkRecord& r = annotationWorkRecord();
+  r.elementType = 11;
+  r.subTextKind = 4;
+  r.currentSubText = 2;
+  r.locatedGroup = r.locatedLine = 2;
+  r.insertionPosition = 1;
+  r.insertionSide = 2;
+  r.gdtBoxWords[0] = 5;  // frame number
+  r.gdtBoxWords[1] = 6;  // colour
+  r.gdtBoxWords[2] = 2;  // line texture
+  r.gdtBoxWords[3] = 7;  // inner colour
+  r.gdtBoxThickness = 0.35;
+  const std::int32_t e = element();
+  std::int32_t status = 0;
+  ASSERT_EQ(tcgixt(&e, &status), 0) << kortest::messageText();
+  const Label rows = readLabel();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3].kind, 49);
+  EXPECT_EQ(rows[3].frame, 5);
+  const kor::ElementLink l = link(4);
+  EXPECT_EQ(l.frameColour, 6);
+  EXPECT_EQ(l.frameLineType, 2);
+  EXPECT_EQ(l.frameInnerColour, 7);
+  EXPECT_FLOAT_EQ(l.frameThickness, 0.35f);
+  EXPECT_TRUE(labelHolds());
+}
+
 TEST_F(SubTextElement, SymbolNeighbourMakesTheGapTheMeanOfTheSpacings) {
   // Element 3 shows symbol sub-text 1 (kind 49): its blank is measured in
   // the standard's symbol graphic, which has no spacing of its own.
@@ -352,7 +424,7 @@ TEST_F(SubTextElement, CompletesAnElementTheCallerWrote) {
   writeLabel({{18, {2}}, {5, {1}, 1}}, {0, 0, 1});
   setField("LINPRP", 8, 6.0);
   setField("LINSEC", 4, 1);
-  setCurrent("ULINUM", 1);
+  setCurrent("ULINUM", 4, 1);
   AnnotationWorkRecord& r = annotationWorkRecord();
   r.tableSize = 2;
   r.locatedLine = 1;
@@ -375,13 +447,10 @@ TEST_F(SubTextElement, NoteLineHeightTakesTheViewScaleOutAgain) {
   // once, so both switches give 1.5 x 3.5 / 2 per line; two lines 5.25.
   writeLabel({{18, {2}}, {5, {1}, 1}}, {0, 0, 1});
   setField("LZITAG", 4, 2);
-  const std::int32_t mode = 2, real = 8, integer = 4, one = 1;
-  std::int32_t answer = 0, status = 0;
-  const double scale = 1.5, view = 4.0;
-  const std::int32_t graphic = graphicNamed("ISO-TEXT-3.5");
-  ASSERT_EQ(tcbmtu(&mode, "UECPRG", &real, &one, &scale, &answer, &status, 6), 0);
-  ASSERT_EQ(tcbmtu(&mode, "UVUWSL", &real, &one, &view, &answer, &status, 6), 0);
-  ASSERT_EQ(tcbmtu(&mode, "UGRPRG", &integer, &one, &graphic, &answer, &status, 6), 0);
+  setCurrent("UECPRG", 8, 1.5);
+  setCurrent("UVUWSL", 8, 4.0);
+  setCurrent("UGRPRG", 4, graphicNamed("ISO-TEXT-3.5"));
+  std::int32_t status = 0;
   AnnotationWorkRecord& r = annotationWorkRecord();
   r.elementType = 15;
   r.lineSpacing = 100;  // not used for this note
@@ -393,7 +462,7 @@ TEST_F(SubTextElement, NoteLineHeightTakesTheViewScaleOutAgain) {
   const std::int32_t e = element();
   for (std::int32_t viewSwitch : {1, 2}) {
     SCOPED_TRACE(viewSwitch);
-    setCurrent("UVUWTC", viewSwitch);
+    setCurrent("UVUWTC", 4, viewSwitch);
     ASSERT_EQ(tcgix3(&e, &status), 0) << kortest::messageText();
     EXPECT_NEAR(readLabel()[1].dy, 5.25, 1e-6);
   }
@@ -420,14 +489,10 @@ TEST_F(SubTextElement, VerticalOffsetRefusesZeroDivisors) {
     r.lineCount = 1;
     r.elementType = 15;
     setField("LZITAG", 4, 2);
-    setCurrent("UVUWTC", 2);
-    const std::int32_t mode = 2, real = 8, one = 1;
-    std::int32_t answer = 0;
-    const double scale = 1;
-    ASSERT_EQ(tcbmtu(&mode, "UECPRG", &real, &one, &scale, &answer, &status, 6), 0);
+    setCurrent("UVUWTC", 4, 2);
+    setCurrent("UECPRG", 8, 1.0);
     // UVUWSL (a 32-bit real at 2352) 0, which a write would refuse.
-    const double view = 2;
-    ASSERT_EQ(tcbmtu(&mode, "UVUWSL", &real, &one, &view, &answer, &status, 6), 0);
+    setCurrent("UVUWSL", 8, 2.0);
     const float zero = 0;
     forceCurrentBytes(2352, &zero, sizeof zero);
     ChainRecorder chain;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "context/descriptions.h"
+#include "context/standards_table.h"
 #include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
 #include "host/syrcom.h"
@@ -24,27 +25,6 @@ std::int32_t graphicNamed(const char* name) {
 
 class SubTextMeasure : public kortest::LabelFixture {
  protected:
-  template <class T>
-  static void setCurrent(const char* name, std::int32_t type, T value) {
-    const std::int32_t mode = 2, one = 1;
-    std::int32_t answer = 0, status = 0;
-    ASSERT_EQ(tcbmtu(&mode, name, &type, &one, &value, &answer, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
-  static double currentReal(const char* name) {
-    const std::int32_t mode = 2, type = 8, one = 1;
-    double v = 0;
-    std::int32_t declared = 0, kind = 0, status = 0;
-    EXPECT_EQ(tcbrtu(&mode, name, &type, &one, &v, &declared, &kind, &status, 6), 0) << name;
-    return v;
-  }
-  template <class T>
-  void setItem(const char* name, std::int32_t type, std::int32_t item, T value) {
-    const std::int32_t e = element(), one = 1;
-    std::int32_t status = 0;
-    ASSERT_EQ(tcbmue(&e, name, &type, &one, &item, &value, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
   static void setModelUnit(double unit) { syrcom::toler[syrcom::baseT() + 13] = unit; }
 };
 
@@ -77,7 +57,7 @@ TEST_F(SubTextMeasure, ProgramTextHeightTakesTheProgrammedScaleOnce) {
     EXPECT_EQ(status, 0);
     EXPECT_DOUBLE_EQ(height, c.height);
     // Each call takes the same value: nothing is multiplied into the set.
-    EXPECT_EQ(currentReal("UECPRG"), 1.5);
+    EXPECT_EQ(current<double>("UECPRG", 8), 1.5);
     ASSERT_EQ(tcgihd(&height, &status), 0);
     EXPECT_DOUBLE_EQ(height, c.height);
   }
@@ -130,6 +110,21 @@ TEST_F(SubTextMeasure, BlankOfTheItemByTheElementKind) {
   ChainRecorder chain;
   EXPECT_EQ(tcgex6(&e, &item, &wrong, extent, &spacing, &status), 1);
   EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{1}));
+}
+
+TEST_F(SubTextMeasure, BlankFailsWhenTheMeasurementFails) {
+  // A graphic number beyond the description count: the text-block
+  // measurement fails (its code in the status), and so does the blank.
+  writeLabel({{18, {2}}, {45, {1}, 1}});
+  setItem("LFOGRA", 4, 1, kor::ctx::descriptionTable(3).count + 1);
+  setItem("LECFOR", 8, 1, 2.0);
+  const std::int32_t e = element(), item = 1, value = 2;
+  double extent[2] = {-1, -1}, spacing = -1;
+  std::int32_t status = 0;
+  ChainRecorder chain;
+  EXPECT_EQ(tcgex6(&e, &item, &value, extent, &spacing, &status), 1);
+  EXPECT_EQ(status, 105);
+  EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{131, 81}));
 }
 
 TEST_F(SubTextMeasure, QxftBlankIsZeroWideWhateverTheCallerHeld) {

@@ -22,45 +22,12 @@ class CurrentSetSettings : public kortest::LabelFixture {
     return "element SJUSTE\nelement SPOSTE\nelement SASRDI\nelement SORTRF\nelement SASOCI\n";
   }
 
-  static std::int32_t currentInt(const char* name) {
-    const std::int32_t mode = 2, type = 4, one = 1;
-    std::int32_t v = 0, declared = 0, kind = 0, status = 0;
-    EXPECT_EQ(tcbrtu(&mode, name, &type, &one, &v, &declared, &kind, &status, 6), 0) << name;
-    return v;
-  }
-  static void setCurrentInt(const char* name, std::int32_t value) {
-    const std::int32_t mode = 2, type = 4, one = 1;
-    std::int32_t answer = 0, status = 0;
-    ASSERT_EQ(tcbmtu(&mode, name, &type, &one, &value, &answer, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
-  template <class T>
-  T field(const char* name, std::int32_t type) const {
-    const std::int32_t e = element(), one = 1;
-    T v{};
-    std::int32_t delivered = 0, status = 0;
-    EXPECT_EQ(tcbrte(&e, name, &type, &one, &v, &delivered, &status, 6), 0) << name;
-    return v;
-  }
-  template <class T>
-  void setField(const char* name, std::int32_t type, T value) {
-    const std::int32_t e = element(), one = 1;
-    std::int32_t delivered = 0, status = 0;
-    ASSERT_EQ(tcbmte(&e, name, &type, &one, &value, &delivered, &status, 6), 0)
-        << name << ": " << kortest::messageText();
-  }
   std::int32_t ownJustification() const {
     const std::int32_t e = element(), type = 4, one = 1;
     std::int32_t v = 0, count = 0, kind = 0, status = 0;
     EXPECT_EQ(tcbrto(&e, "SJUSTE", &type, &one, &v, &count, &kind, &status, 6), 0)
         << kortest::messageText();
     return v;
-  }
-  kor::ElementLink link(std::int32_t n) const {
-    const std::int32_t e = element();
-    std::int32_t status = 0;
-    EXPECT_EQ(tcbrli(&e, &n, &kor::elementLink(), &status), 0) << kortest::messageText();
-    return kor::elementLink();
   }
   void setLinkCodes(std::int32_t n, std::int16_t code) {
     kor::ElementLink l = link(n);
@@ -135,17 +102,17 @@ TEST_F(CurrentSetSettings, PositioningParameterWrittenUnlessItsGuardIsOne) {
   } cases[] = {{tcgttp, "SPOSTE", "SASRDI", "SASOCI"}, {tcgttd, "SORTRF", "SASOCI", "SASRDI"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.guard);
-    setCurrentInt(c.target, 1);
-    setCurrentInt(c.other, 1);
+    setCurrent(c.target, 4, 1);
+    setCurrent(c.other, 4, 1);
     const std::int32_t value = 2;
     std::int32_t status = 0;
-    setCurrentInt(c.guard, 1);
+    setCurrent(c.guard, 4, 1);
     ASSERT_EQ(c.routine(&value, &status), 0);
-    EXPECT_EQ(currentInt(c.target), 1);
-    setCurrentInt(c.guard, 2);
+    EXPECT_EQ(current<std::int32_t>(c.target, 4), 1);
+    setCurrent(c.guard, 4, 2);
     ASSERT_EQ(c.routine(&value, &status), 0);
-    EXPECT_EQ(currentInt(c.target), 2);
-    EXPECT_EQ(currentInt(c.other), 1);
+    EXPECT_EQ(current<std::int32_t>(c.target, 4), 2);
+    EXPECT_EQ(current<std::int32_t>(c.other, 4), 1);
   }
 }
 
@@ -176,6 +143,33 @@ TEST_F(CurrentSetSettings, ReferencePointAndAngle) {
   EXPECT_EQ(got[0], 3.5);
   EXPECT_EQ(got[1], -1.25);
   EXPECT_EQ(field<double>("LANREF", 8), 0.75);
+}
+
+// Every item of the element.
+std::vector<std::vector<std::byte>> itemsOf(std::int32_t e) {
+  std::vector<std::vector<std::byte>> items;
+  for (std::int32_t code = 160; code <= 167; ++code) items.push_back(host::fixture::item(e, code));
+  return items;
+}
+
+TEST_F(CurrentSetSettings, ReferenceFailedHalfwayLeavesTheElementAsItWas) {
+  // Each refusal of a model write in turn: a failed call puts back what
+  // it had already written (the point before the angle).
+  const std::int32_t e = element();
+  const double point[2] = {3.5, -1.25}, angle = 0.75;
+  int failures = 0;
+  for (int nth = 1; nth <= 8; ++nth) {
+    SCOPED_TRACE(nth);
+    const auto before = itemsOf(e);
+    host::fixture::refuse("moddes", nth);
+    std::int32_t status = 0;
+    ChainRecorder chain;
+    if (tcgmta(&e, point, &angle, &status) == 0) break;
+    ++failures;
+    EXPECT_EQ(chain.numbers().back(), 32);
+    EXPECT_EQ(itemsOf(e), before);
+  }
+  EXPECT_GE(failures, 2);  // a refusal in each of the two writes
 }
 
 TEST_F(CurrentSetSettings, LineSpacingReadAndWrittenThroughTheElement) {
@@ -218,7 +212,43 @@ TEST_F(CurrentSetSettings, JustificationBecomesTheFirstAndThirdCodesOfTheLines) 
       EXPECT_EQ(l.attach[3], 2) << i;
     }
   }
+  // Read back in mode 1: the element's own value, nothing rewritten.
+  const std::vector<std::uint8_t> label = labelBytes(element());
+  std::int32_t j = 0;
+  ASSERT_EQ(tcgmtyCall(1, "SJUSTE", 4, 1, &j), 0) << kortest::messageText();
+  EXPECT_EQ(j, 2);
+  EXPECT_EQ(labelBytes(element()), label);
 }
+
+// Each refusal of a model write in turn for a write of NAME: the parameter
+// and the lines written before the failure are put back, and the work area
+// of the 25 kinds is given back.
+class TextParameterFailure : public CurrentSetSettings,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TextParameterFailure, FailedHalfwayLeavesTheElementAsItWas) {
+  twentyFiveLines();
+  setField("LININT", 8, 4.0);
+  const bool spacingName = std::string(GetParam()) == "UPACLN";
+  int failures = 0;
+  for (int nth = 1; nth <= 40; ++nth) {
+    SCOPED_TRACE(nth);
+    const auto before = itemsOf(element());
+    host::fixture::refuse("moddes", nth);
+    double spacing = 2.5;
+    std::int32_t j = 3;
+    ChainRecorder chain;
+    if (tcgmtyCall(2, GetParam(), spacingName ? 8 : 4, 1,
+                   spacingName ? static_cast<void*>(&spacing) : static_cast<void*>(&j)) == 0)
+      break;  // past the last write
+    ++failures;
+    EXPECT_EQ(chain.numbers().back(), 130);
+    EXPECT_EQ(itemsOf(element()), before);
+  }
+  EXPECT_GE(failures, 4);  // the parameter and each of the three lines
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TextParameterFailure, ::testing::Values("UPACLN", "SJUSTE"));
 
 TEST_F(CurrentSetSettings, RefusedCallsReadAndWriteNothing) {
   twentyFiveLines();
