@@ -38,6 +38,7 @@ class LabelLayoutTest : public LeakCheckedTest {
     run.typeCode = 1;
     workStore() = WorkStore{};
     sessionContext() = SessionContext{};
+    placementContext() = PlacementContext{};
   }
   void TearDown() override { kor::vis::giveBackEverything(); }
 
