@@ -1,6 +1,7 @@
 // The steps of a run that later drawing stages supply. Until a stage exists
 // its step draws nothing and answers 0, so that a run still starts, computes
 // and ends; the members of a dimension system cannot be read yet.
+#include "visualisation/label_layout.h"
 #include "visualisation/visualisation_run.h"
 
 namespace kor::vis::pending {
@@ -34,5 +35,17 @@ std::int32_t systemMembers(const std::int32_t*, std::int32_t*, std::int32_t* sta
   *status = 0;
   return 1;
 }
+
+}  // namespace kor::vis::pending
+
+// ---- Steps of the label layout ---------------------------------------------
+
+namespace kor::vis::pending {
+
+void pieceFrames() {}
+void fractionBars() {}
+void pieceLines() {}
+void blanking() {}
+void arcLengthSymbol() {}
 
 }  // namespace kor::vis::pending

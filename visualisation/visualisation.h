@@ -54,6 +54,87 @@ void tcvmtf() noexcept;
 std::int32_t tcvnvs(const std::int32_t* element) noexcept;
 std::int32_t tcvnvs2(const std::int32_t* element) noexcept;
 
+// ---- Label layout --------------------------------------------------------------
+// The label of the open annotation laid out as pieces in the work store:
+// piece table, metrics, alignment, directions, frame corners and, for the
+// dimension types, the anchor. Failures: 999 "ERREUR TCVMCH", "ERREUR
+// TCVMEN", "ERREUR TCVHNM", and "ERREUR TCBGLE" for the anchor.
+std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) noexcept;
+// The piece table: label passes 1 and 2, the label layout area, each
+// piece's record, font record and frame description, the stacks relinked
+// and the references checked. Failures: 106 "ERREUR TCBGL1", 1 "ERREUR
+// ALTES", 107 "ERREUR TCBGL2", 2 "ERREUR CRCCOP TCVMCH", 105 "ERREUR
+// TCBGFD", 108 "ERREUR TCBGPD".
+std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) noexcept;
+// Relinks the stack headed by the piece at POSITION.
+void tcvmc1(const std::int32_t* position) noexcept;
+// Label extents: width, height, top-left and bottom-right corner, of the
+// text pieces that place a dimension's label (tcvllc) and of every piece
+// but fraction bars and stacks (tcvlli).
+void tcvllc(double* width, double* height, double* topLeft, double* bottomRight) noexcept;
+void tcvlli(double* width, double* height, double* topLeft, double* bottomRight) noexcept;
+// Note kind 1..3 from the frame shape of the first framed note piece.
+void tcvtno(std::int32_t* kind) noexcept;
+// Up and baseline directions of the pieces; the vertical-reverse request.
+void tcvvch() noexcept;
+
+// ---- Label piece metrics -----------------------------------------------------
+// Measures every text piece into its metric record; sizes the
+// character-metric area. Failures: 1 "ERREUR ALTES", 202 "ERREUR CGQCFO",
+// 203 "ERREUR CGQTXV".
+std::int32_t tcvmen(const std::int32_t* element, std::int32_t* status) noexcept;
+// Frame width, height and centre offsets of piece GROUP for a text of WIDTH
+// and box HEIGHT; all 0 for a piece without frame. Never fails.
+void tcvmec(const std::int32_t* group, const double* width, const double* height,
+            double* frameWidth, double* frameHeight, double* along, double* across) noexcept;
+
+// ---- Alignment of label pieces ---------------------------------------------
+// Positions of all pieces, then the label box widened by them. Failure:
+// 999 "ERREUR TCVHNG".
+std::int32_t tcvhnm(std::int32_t* status) noexcept;
+// Builds the relation tables from the piece records, solves them and writes
+// the positions. Failures: 1 "ERREUR ALTES", 306 for a member outside the
+// label, 999 "ERREUR TCVHPL".
+std::int32_t tcvhng(const std::int32_t* pieces, const std::int32_t* groupCount,
+                    const std::int32_t* textWidth, const std::int32_t* memberWidth,
+                    double* metrics, double* positions, std::int32_t* status) noexcept;
+// The solver: tables of GROUP_COUNT pairs (axis 1, axis 2). Failures: 306
+// "ERREUR TAB LIBELLE", 307 "REF ABS NON UNIQUE", 308 "REF ABS
+// INEXISTANTE", 305 "ERREUR CPU LOOP".
+std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks,
+                    std::int32_t* references, double* metrics, double* coordinates,
+                    std::int32_t* ownFactors, std::int32_t* referenceFactors,
+                    std::int32_t* frameCodes, std::int32_t* status) noexcept;
+// Re-attaches the members of a sized STACK and its COMMON_REFERENCE to the
+// stack's reference on AXIS; answers the stack's attachment value.
+double tcvhgr(const std::int32_t* axis, const std::int32_t* groupCount, const std::int32_t* stack,
+              const std::int32_t* commonReference, const double* shift, std::int32_t* stacks,
+              std::int32_t* references, double* metrics, double* coordinates,
+              std::int32_t* ownFactors, std::int32_t* referenceFactors,
+              std::int32_t* frameCodes) noexcept;
+// Widens BOX (minimum x, maximum x, minimum y, maximum y) by every piece
+// but the fraction bars.
+void tcvmnx(const std::int32_t* pieces, const std::int32_t* groupCount,
+            const std::int32_t* textWidth, const std::int32_t* memberWidth,
+            const double* metrics, const double* positions, double* box) noexcept;
+
+// ---- Label placement, rotation and mirroring -----------------------------
+// Label frame corners from the label box.
+void tcvmlp() noexcept;
+// Moves the label onto its anchor by its anchor code and turns it by the
+// label angle.
+void tcvmlt() noexcept;
+// Translation by (DX, DY); rotation by ANGLE about CENTRE (tcvlr1: the
+// upside-down turn); mirror across the line through POINT1 and POINT2.
+void tcvltr(const double* dx, const double* dy) noexcept;
+void tcvlro(const double* centre, const double* angle) noexcept;
+void tcvlr1(const double* centre, const double* angle) noexcept;
+void tcvlsy(const double* point1, const double* point2, const std::uint8_t* flag1,
+            const std::uint8_t* flag2) noexcept;
+// Mirrors the label: FLAG1 across its horizontal middle line, FLAG2 across
+// its vertical one, both: turned by pi about its middle.
+void tcvmir(const std::uint8_t* flag1, const std::uint8_t* flag2) noexcept;
+
 // ---- Text-block measurement ---------------------------------------------------
 // Measures the first COUNT characters of TEXT in the font of graphic
 // description GRAPHIC at SCALE (the character height of the description
