@@ -97,6 +97,26 @@ void fillPath(const FieldRow& row) {
   gFieldPath.path[0] = path.levels;
 }
 
+// The whole record as a lookup of a row of path PATH leaves it after a
+// reset: the empty record with the path part filled, made once per path so
+// that a reset and a lookup are one copy.
+const FieldPathRecord& filledRecord(int path) {
+  static const auto table = [] {
+    std::array<FieldPathRecord, kFieldPathCount> t{};
+    for (int p = 0; p < kFieldPathCount; ++p) {
+      t[p] = emptyFieldPath();
+      const PaddedPath& padded = paddedPath(p);
+      for (int j = 0; j < padded.levels; ++j) {
+        std::memcpy(t[p].nodes[j], padded.nodes[j], 8);
+        t[p].path[1 + j] = padded.index[j];
+      }
+      t[p].path[0] = padded.levels;
+    }
+    return t;
+  }();
+  return table[static_cast<std::size_t>(path)];
+}
+
 // Rows by name: the six characters packed into a key, in an open-addressed
 // table built once from the constant dictionary, each name with the row the
 // ordered search answers for it (0: an empty slot).
@@ -141,6 +161,17 @@ const NameIndex& nameIndex() {
 }  // namespace
 
 FieldPathRecord& fieldPathRecord() { return gFieldPath; }
+
+std::int32_t lookupFieldAfresh(const char* name, std::size_t nameLength, int* row, std::int32_t* status) {
+  const int found = findFieldRow(name, nameLength);
+  if (found == 0) {
+    resetFieldPath();
+    return reportFailure(status, kKeepStatus, "PARAMETRE INEXISTANT", kFamilyBlockStore, kUnknownField);
+  }
+  gFieldPath = filledRecord(kFieldRows[found - 1].path);
+  if (row != nullptr) *row = found;
+  return 0;
+}
 
 void resetFieldPath() { gFieldPath = emptyFieldPath(); }
 

@@ -115,6 +115,15 @@ bool convertValue(std::int32_t stored, std::int32_t asked, const unsigned char* 
   return false;
 }
 
+// Direct roads: does a field of this block, type and name take one?
+bool directRoad(const BlockInfo* kw, std::int32_t t, std::string_view name) {
+  if (kw == &kBlocks[kHead] || kw == &kBlocks[kTxct] || kw == &kBlocks[kValu]) return true;
+  if (kw == &kBlocks[kText]) return t >= 1 && t <= 9;
+  if (kw == &kBlocks[kRepr])
+    return t <= 9 && name != "LPTCOO" && name != "LINSPA" && name.compare(0, 5, "LINFO") != 0;
+  return false;
+}
+
 // What a field row's constant tables say of its reads, worked out once for
 // every row: its block and, for a header field that both forms place
 // themselves, its offset.
@@ -126,6 +135,7 @@ struct RowFacts {
   std::int32_t headFixed = -1;
   std::int32_t headCount = 1;
   std::int32_t headStride = 0;
+  bool direct = false;  // read in place at its layout position
 };
 
 const HeaderField* headerFieldOf(const char* keyword, const char* name) {
@@ -141,12 +151,22 @@ const RowFacts& factsOf(int row) {
       const FieldRow& r = *fieldRow(k);
       t[k].block = blockOf(fieldPathOf(r).keyword);
       if (const HeaderField* h = headerFieldOf(fieldPathOf(r).keyword, r.name)) t[k].headerOffset = h->offset;
+      t[k].direct = directRoad(t[k].block, r.type, std::string_view(r.name, 6));
       if (t[k].block != &kBlocks[kHead]) continue;
       t[k].headFixed = layout::headFixedOffset(r.name);
       const std::string_view n(r.name, 6);
-      if (n == "LMOFUN") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 1};
-      if (n == "LXYREF") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 8};
-      if (n == "LAXCOO") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 12, 8};
+      if (n == "LMOFUN") {
+        t[k].headCount = 2;
+        t[k].headStride = 1;
+      }
+      if (n == "LXYREF") {
+        t[k].headCount = 2;
+        t[k].headStride = 8;
+      }
+      if (n == "LAXCOO") {
+        t[k].headCount = 12;
+        t[k].headStride = 8;
+      }
     }
     return t;
   }();
@@ -175,9 +195,11 @@ struct Field {
   }
 };
 
+// The lookup of every read: the field path record reset and filled for the
+// name's row.
 std::int32_t lookup(const char* name, std::size_t nameLength, Field& f, std::int32_t* status) {
   f.setName(name, nameLength);
-  if (lookupField(f.text, 6, &f.row, status) != 0) return 1;
+  if (lookupFieldAfresh(f.text, 6, &f.row, status) != 0) return 1;
   f.r = fieldRow(f.row);
   if (f.r == nullptr) return 1;
   const RowFacts& facts = factsOf(f.row);
@@ -295,17 +317,6 @@ bool txctHolds(const Field& f, const Item& item, const BlockInfo& b, std::int32_
   const std::uint32_t g = head > 0 ? item.u8(head - 1 + 3) : 0;
   if (bit(g, 7) && !layoutPosition(b, item, "LGRCAD", record, frame)) frame = 0;
   return txctHolds(holdRule(f), item, head, frame);
-}
-
-// Direct roads: does this field take one?
-bool directRoad(const Field& f) {
-  const BlockInfo* kw = f.block;
-  const std::int32_t t = f.r->type;
-  if (kw == &kBlocks[kHead] || kw == &kBlocks[kTxct] || kw == &kBlocks[kValu]) return true;
-  if (kw == &kBlocks[kText]) return t >= 1 && t <= 9;
-  if (kw == &kBlocks[kRepr])
-    return t <= 9 && !is(f, "LPTCOO") && !is(f, "LINSPA") && f.name.compare(0, 5, "LINFO") != 0;
-  return false;
 }
 
 std::int32_t typeRefused(const Field& f, std::int32_t type, std::int32_t* status,
@@ -478,11 +489,11 @@ void decodeTexts(unsigned char* area, std::int32_t count, std::int32_t width) {
 std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLength,
                       std::int32_t type, std::int32_t nwant, void* buf, std::int32_t* nout,
                       std::int32_t* status) {
-  resetFieldPath();
   *status = 0;
   Field f;
   f.setName(name, nameLength);
   if (f.name == "LREELM") {
+    resetFieldPath();
     std::int32_t st = 0;
     const std::int32_t result = tcbve1(&element, "LREELM", nout, buf, &st, 6);
     if (result != 0)
@@ -491,7 +502,7 @@ std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLe
   }
   if (lookup(name, nameLength, f, status) != 0) return 1;
   *nout = 0;
-  if (directRoad(f)) return directList(f, element, type, nwant, buf, nout, status);
+  if (f.facts->direct) return directList(f, element, type, nwant, buf, nout, status);
 
   if (f.r->type <= 0)
     return reportFailure(status, kKeepStatus, "TEXTE VARIABLE A LIRE PAR SOUS-TEXTE",
@@ -571,7 +582,6 @@ std::int32_t readOneDirect(const Field& f, std::int32_t element, std::int32_t ty
 std::int32_t readOne(std::int32_t element, const char* name, std::size_t nameLength,
                      std::int32_t type, std::int32_t nbdim, const std::int32_t* idx, void* buf,
                      std::int32_t* status) {
-  resetFieldPath();
   *status = 0;
   Field f;
   if (lookup(name, nameLength, f, status) != 0) return 1;
@@ -580,7 +590,7 @@ std::int32_t readOne(std::int32_t element, const char* name, std::size_t nameLen
                          kFamilyBlockStore, kArgument,
                          {errText("PARAM", f.name), errInt("TYPE", type)});
   if (nbdim < 1 || idx == nullptr) return beyondBlock(f, status, nbdim);
-  const bool direct = directRoad(f) && !(f.block == &kBlocks[kRepr] && f.r->type > 9);
+  const bool direct = f.facts->direct && !(f.block == &kBlocks[kRepr] && f.r->type > 9);
   if (direct) return readOneDirect(f, element, type, nbdim, idx, buf, status);
 
   // The levels whose occurrence the caller supplies take the indices.
@@ -659,7 +669,6 @@ KOR_API std::int32_t tcbruk(const std::int32_t* element, const char* name, const
                     char* buf, std::int32_t* nchar, std::int32_t* status,
                     std::size_t nameLength, std::size_t bufLength) KOR_ENTRY {
   using namespace kor;
-  resetFieldPath();
   *status = 0;
   *nchar = 0;
   Field f;

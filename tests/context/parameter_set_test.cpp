@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "blockstore/blockstore.h"
@@ -222,6 +223,57 @@ TEST_F(StyleLoad, AFailedUnpackLeavesTheParameterSetAsItWas) {
   EXPECT_EQ(kor::ctx::standardNumbers().effective, 1);
   host::fixture::removeItem(e, 161);
   EXPECT_EQ(tcbstl(&e, &status), 1);
+}
+
+// The load checks everything that can refuse it before it changes
+// anything: a refused record copy, an incomplete text context or a refused
+// copy out leave the parameter set, the numbers and the open header as they
+// were.
+TEST_F(StyleLoad, EveryRefusalLeavesTheParameterSetAsItWas) {
+  std::int32_t status = 0;
+  const std::int32_t other = annotation(headBlock(3, 1), textContext(0));
+  host::fixture::putItemWords(other, 161, std::array<std::uint64_t, 3>{0, 0, 0});
+  ASSERT_EQ(tcbstl(&other, &status), 0);
+  static kor::ctx::AnnotationParameterSet before;
+  before = parameterSet();
+  const kor::ctx::DataPosition head = kor::ctx::blockOffsetMap().head;
+  // A text-line record (kind 5, LGRAPH bit 4: 12 bytes) of which the block
+  // holds 8.
+  std::vector<unsigned char> cut(16, 0);
+  kor::put<std::int16_t>(cut.data(), 2, 1);
+  cut[8 + 2] = 5;
+  cut[8 + 3] = 0x10;
+  enum Refusal { kRecordCopy, kCutRecord, kCopyOut };
+  struct Case {
+    const char* what;
+    Refusal refusal;
+    const char* message;
+  };
+  const Case cases[] = {{"record copy refused", kRecordCopy, "ERREUR CRCCOP TCBSTL"},
+                        {"last text-line record cut", kCutRecord, "ERREUR TCBEBO"},
+                        {"copy out refused", kCopyOut, "ERREUR CRCCOP DE L'ENTRY"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::fixture::putItem(e, 166, textContext(0).data(), 8);
+    if (c.refusal == kRecordCopy) host::fixture::refuse("crccop");
+    if (c.refusal == kCutRecord) host::fixture::putItem(e, 166, cut.data(), cut.size());
+    if (c.refusal == kCopyOut) host::fixture::refuse("crccop", 2);
+    static unsigned char out[6264];
+    const std::int64_t key[8] = {};
+    EXPECT_EQ(c.refusal == kCopyOut ? tcbstu(&e, key, out, &status) : tcbstl(&e, &status), 1);
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(std::memcmp(before.body, parameterSet().body, 6256), 0);
+    EXPECT_EQ(parameterSet().typeCode, 3);
+    EXPECT_EQ(std::memcmp(before.switches, parameterSet().switches, sizeof before.switches), 0);
+    EXPECT_EQ(parameterSet().slonlc9, before.slonlc9);
+    EXPECT_EQ(kor::ctx::standardNumbers().effective, 1);
+    EXPECT_EQ(kor::ctx::headerState().headerStandard, 1);
+    EXPECT_EQ(kor::ctx::blockOffsetMap().head.dword, head.dword);
+  }
+  // The same element loads once nothing refuses.
+  host::fixture::putItem(e, 166, textContext(0).data(), 8);
+  EXPECT_EQ(tcbstl(&e, &status), 0) << message();
+  expectStandardTwoWithOwnValues();
 }
 
 TEST_F(StyleLoad, OverrideLoadModeTwoSavesTheResult) {
