@@ -217,6 +217,7 @@ struct KeptWalk {
   std::vector<Step> steps;
   std::int32_t fixedCounts[kSectionCount] = {};  // the fixed steps of each section
   bool anyIndexed = false;
+  std::uint32_t generation = 0;  // counts the walks worked out
 };
 
 KeptWalk& keptWalk() {
@@ -268,6 +269,7 @@ const std::vector<Step>& stepsFor(const WalkInputs& set, const unsigned char* bo
   kept.typeCode = set.typeCode;
   std::memcpy(kept.flags, body + kFlagsBegin, sizeof kept.flags);
   kept.made = true;
+  ++kept.generation;
   return kept.steps;
 }
 
@@ -403,6 +405,7 @@ std::int32_t checkImage(const std::int32_t* key, const WalkInputs& inputs, const
     return kor::reportFailure(status, kStatusBadImage, "BLOC OVERBLOC INCOHERENT AVEC SON STANDARD",
                               kor::kFamilyBlockStore, kStatusBadImage);
   packed.image = image;
+  packed.walk = keptWalk().generation;
   return 0;
 }
 
@@ -416,12 +419,20 @@ void unpackImage(const PackedImage& packed, const WalkInputs& inputs, unsigned c
     at += static_cast<std::size_t>(packed.counts[s]) * kSectionWidth[s];
     stop[s] = at;
   }
-  walk(inputs, body, [&](Section s, int offset) {
-    const std::size_t w = kSectionWidth[s];
-    if (next[s] + w > stop[s]) return;  // never beyond the section the head gives
-    copyValue(body + offset, packed.image + next[s], w);
-    next[s] += w;
-  });
+  // The walk the check was made with, while no other walk has been worked
+  // out since: BODY holds the flags it was made from.
+  const KeptWalk& kept = keptWalk();
+  const bool same = kept.made && kept.generation == packed.walk && kept.typeCode == inputs.typeCode &&
+                    kept.bits == conditionBits(inputs);
+  const std::vector<Step>& steps = same ? kept.steps : stepsFor(inputs, body);
+  for (const Step& step : steps) {
+    const int offset = step.indexed ? indexedValue(step, body) : step.offset;
+    if (offset < 0) continue;
+    const std::size_t w = kSectionWidth[step.section];
+    if (next[step.section] + w > stop[step.section]) continue;  // never beyond the section the head gives
+    copyValue(body + offset, packed.image + next[step.section], w);
+    next[step.section] += w;
+  }
 }
 
 bool fieldOrderResolved() { return program().allValid; }

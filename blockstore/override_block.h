@@ -55,11 +55,14 @@ SectionCounts demandedCounts(const WalkInputs& inputs, const unsigned char* body
 struct PackedImage {
   const unsigned char* image = nullptr;
   std::int32_t counts[7] = {};
+  std::uint32_t walk = 0;  // the kept walk the check was made with
 };
 std::int32_t checkImage(const std::int32_t* key, const WalkInputs& inputs, const unsigned char* body,
                         PackedImage& packed, std::int32_t* status);
 // The checked image's values written into BODY at the places the walk
-// gives. BODY holds the flags CHECKIMAGE was given.
+// gives. BODY holds the flag bytes CHECKIMAGE was given (the same record,
+// or a copy of it): the walk the check kept is used again unless another
+// has been worked out since.
 void unpackImage(const PackedImage& packed, const WalkInputs& inputs, unsigned char* body);
 
 // True when every field of the field order names a known parameter stored

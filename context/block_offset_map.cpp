@@ -203,11 +203,16 @@ std::int32_t mapTexts(const Block& text, std::int32_t key, std::int32_t* status)
   return 0;
 }
 
+// Out of line, so that the library's memset clears the few bytes a table
+// usually holds: inlined, the compiler makes it a string store whose
+// start-up costs more than the stores themselves.
+[[gnu::noinline]] void clearBytes(void* at, std::size_t bytes) { std::memset(at, 0, bytes); }
+
 // The first `used` entries of a table (at least its count), cleared.
 template <class T, std::size_t N>
 void clearUsed(T (&table)[N], std::size_t used, std::int32_t count) {
   const std::size_t n = std::min(N, std::max(used, static_cast<std::size_t>(std::max(count, 0))));
-  std::memset(table, 0, n * sizeof(T));
+  clearBytes(table, n * sizeof(T));
 }
 
 void clearGraphic() {

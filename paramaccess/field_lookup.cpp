@@ -120,10 +120,12 @@ const FieldPathRecord& filledRecord(int path) {
 // Rows by name: the six characters packed into a key, in an open-addressed
 // table built once from the constant dictionary, each name with the row the
 // ordered search answers for it (0: an empty slot).
-std::uint64_t keyOf(const char (&six)[kNameLength]) {
-  std::uint64_t k = 0;
-  std::memcpy(&k, six, kNameLength);
-  return k;
+std::uint64_t keyOf(const char* six) {
+  std::uint32_t low = 0;
+  std::uint16_t high = 0;
+  std::memcpy(&low, six, 4);
+  std::memcpy(&high, six + 4, 2);
+  return low | std::uint64_t{high} << 32;
 }
 
 constexpr std::size_t kIndexBits = 10;
@@ -163,7 +165,25 @@ const NameIndex& nameIndex() {
 FieldPathRecord& fieldPathRecord() { return gFieldPath; }
 
 std::int32_t lookupFieldAfresh(const char* name, std::size_t nameLength, int* row, std::int32_t* status) {
-  const int found = findFieldRow(name, nameLength);
+  // The name found last is kept with its row (the dictionary is constant):
+  // a read that asks for the same name again skips the table's probe.
+  static std::uint64_t lastKey = 0;
+  static int lastRow = 0;
+  int found = 0;
+  if (name != nullptr && nameLength >= kNameLength) {
+    const std::uint64_t k = keyOf(name);
+    if (lastRow != 0 && k == lastKey) {
+      found = lastRow;
+    } else {
+      found = findFieldRow(name, nameLength);
+      if (found != 0) {
+        lastKey = k;
+        lastRow = found;
+      }
+    }
+  } else {
+    found = findFieldRow(name, nameLength);
+  }
   if (found == 0) {
     resetFieldPath();
     return reportFailure(status, kKeepStatus, "PARAMETRE INEXISTANT", kFamilyBlockStore, kUnknownField);
@@ -181,9 +201,14 @@ const FieldRow* fieldRow(int row) {
 }
 
 int findFieldRow(const char* name, std::size_t nameLength) {
-  char six[kNameLength];
-  nameOf(name, nameLength, six);
-  const std::uint64_t k = keyOf(six);
+  std::uint64_t k = 0;
+  if (name != nullptr && nameLength >= kNameLength) {
+    k = keyOf(name);  // the usual case: no copy through a buffer on the stack
+  } else {
+    char six[kNameLength];
+    nameOf(name, nameLength, six);
+    k = keyOf(six);
+  }
   const NameIndex& index = nameIndex();
   constexpr std::size_t mask = (std::size_t{1} << kIndexBits) - 1;
   for (std::size_t slot = slotOf(k);; slot = (slot + 1) & mask) {

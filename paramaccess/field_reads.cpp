@@ -199,7 +199,7 @@ struct Field {
 // name's row.
 std::int32_t lookup(const char* name, std::size_t nameLength, Field& f, std::int32_t* status) {
   f.setName(name, nameLength);
-  if (lookupFieldAfresh(f.text, 6, &f.row, status) != 0) return 1;
+  if (lookupFieldAfresh(name, nameLength, &f.row, status) != 0) return 1;
   f.r = fieldRow(f.row);
   if (f.r == nullptr) return 1;
   const RowFacts& facts = factsOf(f.row);

@@ -8,9 +8,11 @@
 #include "common/common.h"
 #include "context/open_annotation.h"
 #include "host/fixture.h"
+#include "host/syrcom.h"
 #include "tests/context/standards_layout.h"
 #include "blockstore/override_block.h"
 #include "context/parameter_set.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -416,6 +418,23 @@ TEST(DescriptionBases, TablesInDictionaryOrder) {
   EXPECT_EQ(bases[kor::ctx::kFrameDes].word, (d + 6 + 30 + 41) * 2);
   EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 3);
   EXPECT_EQ(bases[kor::ctx::kFrameDes].count, 2);
+
+  // The bases are kept between calls; a changed count or a moved dictionary
+  // is seen by the next call.
+  kor::put<std::int32_t>(syrcom::data, d * 8 + 4, 2);
+  ASSERT_EQ(tcbdes(&status), 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 2);
+  EXPECT_EQ(bases[kor::ctx::kNumberDes].dword, d + 6 + 20);
+  EXPECT_EQ(bases[kor::ctx::kToleranceDes].dword, d + 6 + 20 + 41 + 16);
+  const std::int64_t word = kor::get<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptions);
+  kor::put<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptions, word + 1000);
+  ASSERT_EQ(tcbdes(&status), 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].dword, 0);
+  kor::put<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptions, word);
+  ASSERT_EQ(tcbdes(&status), 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].dword, d + 6);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 2);
 }
 
 }  // namespace
