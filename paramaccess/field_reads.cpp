@@ -373,6 +373,26 @@ std::int32_t deliverPositions(const Field& f, const Item& item, const Positions&
   return 0;
 }
 
+std::int32_t directPositions(const Field& f, const Item& item, std::int32_t type, std::int32_t nwant,
+                             void* buf, std::int32_t* nout, std::int32_t* status);
+
+// One value converted as convertValue does, the same type of the usual
+// widths copied in place.
+inline bool convertOne(std::int32_t stored, std::int32_t asked, const unsigned char* from, unsigned char* to) {
+  if (stored == asked) switch (vtype::width(stored)) {
+      case 1: std::memcpy(to, from, 1); return true;
+      case 2: std::memcpy(to, from, 2); return true;
+      case 4: std::memcpy(to, from, 4); return true;
+      case 8: std::memcpy(to, from, 8); return true;
+      default: break;
+    }
+  if (stored == vtype::kByte && asked == vtype::kInt32) {
+    put<std::uint32_t>(to, 0, from[0]);
+    return true;
+  }
+  return convertValue(stored, asked, from, to);
+}
+
 std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
                         std::int32_t nwant, void* buf, std::int32_t* nout, std::int32_t* status) {
   const BlockInfo& b = *f.block;
@@ -387,11 +407,21 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
     const int stored = vtype::width(f.r->type);
     if (facts.headFixed + stored > item.bytes)
       return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
-    if (!convertValue(f.r->type, type, item.at() + facts.headFixed, static_cast<unsigned char*>(buf)))
+    if (!convertOne(f.r->type, type, item.at() + facts.headFixed, static_cast<unsigned char*>(buf)))
       return typeRefused(f, type, status, "TYPE DU PARAMETRE INCORRECT");
     *nout = 1;
     return 0;
   }
+  return directPositions(f, item, type, nwant, buf, nout, status);
+}
+
+// The other direct reads, by the positions of their values: out of line, so
+// that the frame of the one-value read above stays small.
+[[gnu::noinline]] std::int32_t directPositions(const Field& f, const Item& item, std::int32_t type,
+                                               std::int32_t nwant, void* buf, std::int32_t* nout,
+                                               std::int32_t* status) {
+  const BlockInfo& b = *f.block;
+  const RowFacts& facts = *f.facts;
   Positions& ps = positions();
   ps.clear();
   if (&b == &kBlocks[kHead]) {
@@ -486,24 +516,38 @@ void decodeTexts(unsigned char* area, std::int32_t count, std::int32_t width) {
   }
 }
 
+std::int32_t locatedList(const Field& f, std::int32_t element, std::int32_t type, std::int32_t nwant,
+                         void* buf, std::int32_t* nout, std::int32_t* status);
+
+// The references of the text-line elements, through tcbve1.
+[[gnu::noinline]] std::int32_t readReferences(std::int32_t element, void* buf, std::int32_t* nout,
+                                              std::int32_t* status) {
+  resetFieldPath();
+  std::int32_t st = 0;
+  const std::int32_t result = tcbve1(&element, "LREELM", nout, buf, &st, 6);
+  if (result != 0)
+    return reportFailure(status, kKeepStatus, "ERREUR TCBVE1", kFamilyBlockStore, kRteFailed);
+  return 0;
+}
+
 std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLength,
                       std::int32_t type, std::int32_t nwant, void* buf, std::int32_t* nout,
                       std::int32_t* status) {
   *status = 0;
+  // A shorter name is blank-padded, so only six characters can name LREELM.
+  if (name != nullptr && nameLength >= 6 && std::memcmp(name, "LREELM", 6) == 0)
+    return readReferences(element, buf, nout, status);
   Field f;
-  f.setName(name, nameLength);
-  if (f.name == "LREELM") {
-    resetFieldPath();
-    std::int32_t st = 0;
-    const std::int32_t result = tcbve1(&element, "LREELM", nout, buf, &st, 6);
-    if (result != 0)
-      return reportFailure(status, kKeepStatus, "ERREUR TCBVE1", kFamilyBlockStore, kRteFailed);
-    return 0;
-  }
   if (lookup(name, nameLength, f, status) != 0) return 1;
   *nout = 0;
   if (f.facts->direct) return directList(f, element, type, nwant, buf, nout, status);
+  return locatedList(f, element, type, nwant, buf, nout, status);
+}
 
+// A list read through the located block's cached attributes.
+[[gnu::noinline]] std::int32_t locatedList(const Field& f, std::int32_t element, std::int32_t type,
+                                           std::int32_t nwant, void* buf, std::int32_t* nout,
+                                           std::int32_t* status) {
   if (f.r->type <= 0)
     return reportFailure(status, kKeepStatus, "TEXTE VARIABLE A LIRE PAR SOUS-TEXTE",
                          kFamilyBlockStore, kArgument, {errText("PARAM", f.name)});
