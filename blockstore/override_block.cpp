@@ -128,7 +128,13 @@ int flagOf(const Resolved& r, int k) {
 
 std::uint64_t conditionBits(const WalkInputs& set) {
   std::uint64_t bits = 0;
-  for (int s = 0; s < ctx::kSwitchCount; ++s) bits |= std::uint64_t{set.switches[s] & 1u} << s;
+  // Bit 0 of eight switches at a time gathered into eight bits: byte k's
+  // bit lands in bit 56 + k of the product.
+  static_assert(ctx::kSwitchCount % 8 == 0);
+  for (int s = 0; s < ctx::kSwitchCount; s += 8) {
+    const std::uint64_t eight = get<std::uint64_t>(set.switches, s) & 0x0101010101010101ull;
+    bits |= ((eight * 0x0102040810204080ull) >> 56) << s;
+  }
   static_assert(static_cast<int>(bLextex) == ctx::kLextex && static_cast<int>(bFrame) == ctx::kFrameSwitch &&
                     static_cast<int>(bText1) == ctx::kTextBit1 && static_cast<int>(bLine) == ctx::kLineSwitch,
                 "condition bits follow the switches of the parameter set");
@@ -422,8 +428,7 @@ void unpackImage(const PackedImage& packed, const WalkInputs& inputs, unsigned c
   // The walk the check was made with, while no other walk has been worked
   // out since: BODY holds the flags it was made from.
   const KeptWalk& kept = keptWalk();
-  const bool same = kept.made && kept.generation == packed.walk && kept.typeCode == inputs.typeCode &&
-                    kept.bits == conditionBits(inputs);
+  const bool same = kept.made && kept.generation == packed.walk;
   const std::vector<Step>& steps = same ? kept.steps : stepsFor(inputs, body);
   for (const Step& step : steps) {
     const int offset = step.indexed ? indexedValue(step, body) : step.offset;

@@ -60,9 +60,9 @@ struct PackedImage {
 std::int32_t checkImage(const std::int32_t* key, const WalkInputs& inputs, const unsigned char* body,
                         PackedImage& packed, std::int32_t* status);
 // The checked image's values written into BODY at the places the walk
-// gives. BODY holds the flag bytes CHECKIMAGE was given (the same record,
-// or a copy of it): the walk the check kept is used again unless another
-// has been worked out since.
+// gives. INPUTS are those CHECKIMAGE was given and BODY holds the flag bytes
+// it was given (the same record, or a copy of it): the walk the check kept
+// is used again unless another has been worked out since.
 void unpackImage(const PackedImage& packed, const WalkInputs& inputs, unsigned char* body);
 
 // True when every field of the field order names a known parameter stored
