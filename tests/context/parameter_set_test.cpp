@@ -154,7 +154,17 @@ class StyleLoad : public ::testing::Test {
     kor::put<double>(expected, kor::ovr::valueOffset("SMERGZ", 1), 0.75);
     EXPECT_EQ(std::memcmp(expected, body, 6256), 0);
   }
+  // Loads the style of an annotation of type 3 in standard 1 without own
+  // values and keeps the parameter set as it left it.
+  void loadAnotherStyle() {
+    std::int32_t status = 0;
+    const std::int32_t other = annotation(headBlock(3, 1), textContext(0));
+    host::fixture::putItemWords(other, 161, std::array<std::uint64_t, 3>{0, 0, 0});
+    ASSERT_EQ(tcbstl(&other, &status), 0);
+    loaded = parameterSet();
+  }
   std::int32_t e = 0;
+  static inline kor::ctx::AnnotationParameterSet loaded;
 };
 
 TEST_F(StyleLoad, StandardWithTheElementsOwnValues) {
@@ -209,11 +219,8 @@ TEST_F(StyleLoad, StandardNumberOutOfRangeFailsAndKeepsTheBody) {
 
 TEST_F(StyleLoad, AFailedUnpackLeavesTheParameterSetAsItWas) {
   std::int32_t status = 0;
-  const std::int32_t other = annotation(headBlock(3, 1), textContext(0));
-  host::fixture::putItemWords(other, 161, std::array<std::uint64_t, 3>{0, 0, 0});
-  ASSERT_EQ(tcbstl(&other, &status), 0);
-  static kor::ctx::AnnotationParameterSet before;
-  before = parameterSet();
+  ASSERT_NO_FATAL_FAILURE(loadAnotherStyle());
+  const kor::ctx::AnnotationParameterSet& before = loaded;
   // The image holds one value, the standard's flags ask for two.
   std::vector<unsigned char> image(32, 0);
   kor::put<std::int16_t>(image.data(), 0, 1);
@@ -233,11 +240,8 @@ TEST_F(StyleLoad, AFailedUnpackLeavesTheParameterSetAsItWas) {
 // were.
 TEST_F(StyleLoad, EveryRefusalLeavesTheParameterSetAsItWas) {
   std::int32_t status = 0;
-  const std::int32_t other = annotation(headBlock(3, 1), textContext(0));
-  host::fixture::putItemWords(other, 161, std::array<std::uint64_t, 3>{0, 0, 0});
-  ASSERT_EQ(tcbstl(&other, &status), 0);
-  static kor::ctx::AnnotationParameterSet before;
-  before = parameterSet();
+  ASSERT_NO_FATAL_FAILURE(loadAnotherStyle());
+  const kor::ctx::AnnotationParameterSet& before = loaded;
   const kor::ctx::DataPosition head = kor::ctx::blockOffsetMap().head;
   // A text-line record (kind 5, LGRAPH bit 4: 12 bytes) of which the block
   // holds 8.
