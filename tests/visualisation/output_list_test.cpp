@@ -23,6 +23,7 @@
 namespace {
 
 namespace fx = host::fixture;
+using kor::test::layPlainDimension;
 using kor::test::ListFixture;
 
 std::string message() { return std::string(kor::trimmed(kor::messageArea(), kor::kMessageLength)); }
@@ -111,45 +112,6 @@ TEST(AttributeWord, BuildsAndSplitsTheFourFieldsAndRefusesOutOfRange) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(tcvakg(&split, &bound, &indexTwo, &cls, &low, &index, &code, &status), 1);
   EXPECT_EQ(index, 2);
-}
-
-// ---- A plain distance dimension, laid by hand -----------------------------------------
-// Value "12.5" alone (group 1, class 1, line 1), one dimension-line
-// component of one segment, two extension lines, two closed arrowheads;
-// model unit 2.
-
-void layPlainDimension(ListFixture& f) {
-  f.textPiece(1, 1, 1, "12.5");
-  f.componentCount(1);
-  std::int32_t* c = f.component(1);
-  c[0] = 1;     // component number
-  c[3] = 4;     // colour
-  ListFixture::real(c + 4, 0.35);
-  c[18] = 1;    // style
-  c[19] = 1;    // one segment
-  f.segment(10, 1, {0, -10, 50, -10});
-  for (std::int32_t e = 1; e <= 2; ++e) {
-    std::int32_t* el = f.element(e);
-    el[0] = e;
-    el[1] = 2;   // kind
-    el[3] = 1;   // straight
-    el[16] = 1;  // style
-    el[17] = 5;  // colour
-    ListFixture::real(el + 18, 0.18);
-    el[20] = 1;
-    el[22] = 1;  // one segment
-    f.segment(15, e, {50.0 * (e - 1), 0, 50.0 * (e - 1), -12});
-  }
-  for (std::int32_t l = 1; l <= 2; ++l) {
-    std::int32_t* ld = f.leader(l);
-    ld[0] = l;
-    ld[2] = 2;   // closed arrowhead
-    ld[14] = 1;  // selection word
-    ld[15] = 6;  // fill value
-    ListFixture::real(ld + 16, 0.2);
-    const double x = l == 1 ? 0 : 50, d = l == 1 ? 1 : -1;
-    f.symbol(l, {{x + 3 * d, -9, x, -10, x + 3 * d, -11, x + 3 * d, -9}});
-  }
 }
 
 TEST(OutputList, PlainDimensionWordByWordAndThroughTheAccessors) {
