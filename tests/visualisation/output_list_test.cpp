@@ -13,6 +13,8 @@
 
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "context/open_annotation.h"
+#include "context/open_blocks.h"
 #include "host/fixture.h"
 #include "host/syrend.h"
 #include "tests/visualisation/list_fixture.h"
@@ -683,6 +685,34 @@ TEST(TextReadout, AngleAndSlantWithTheFourBytePiAndTheMirrorRule) {
     tcvcoz(&one, anchor, &height, &w1, &w2, &kind, &w3, &angle, &m1, &m2, &slant);
     EXPECT_NEAR(angle, c.angle, 1e-3);
     EXPECT_NEAR(slant, c.slant, 1e-3);
+  }
+}
+
+TEST(TextReadout, TextBlockBytesTurnTheAngleAndTheSlant) {
+  const double upright = -(std::acos(-1.0) / 2 - 1.5707963705062866) * 180 / 3.1415927410125732;
+  struct Case {
+    std::uint8_t byte1, byte6;
+    double angle, slant;
+  } cases[] = {{0, 0, 0, upright},       {0, 2, 180, upright + 180},
+               {2, 0, 0, upright + 180}, {2, 2, 0, upright}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.byte1 * 10 + c.byte6);
+    ListFixture f;
+    f.textPiece(1, 1, 1, "X");
+    ASSERT_EQ(f.assemble(), 0);
+    const std::int32_t e = fx::createElement(98, 1);
+    const std::uint8_t block[8] = {0, c.byte1, 0, 0, 0, 0, c.byte6, 0};
+    fx::putItem(e, 164, block, sizeof block);
+    kor::ctx::blockOffsetMap().text = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 164));
+    kor::ctx::blockOffsetMap().textBytes = 8;
+    kor::ctx::openBlocks().text = true;
+    const std::int32_t one = 1;
+    float anchor[2], height, angle, m1, m2, slant;
+    std::int32_t w1, w2, kind, w3;
+    tcvcoz(&one, anchor, &height, &w1, &w2, &kind, &w3, &angle, &m1, &m2, &slant);
+    EXPECT_NEAR(angle, c.angle, 1e-3);
+    EXPECT_NEAR(slant, c.slant, 1e-3);
+    kor::ctx::openBlocks().text = false;
   }
 }
 
