@@ -31,8 +31,8 @@ class RunGathering {
 
  private:
   std::string_view copyFailure_;
-  std::int32_t fixedValues_[200];
-  std::int32_t fixedRuns_[128];
+  alignas(8) std::int32_t fixedValues_[200];
+  alignas(8) std::int32_t fixedRuns_[128];
   WorkArea values_;
   WorkArea runs_;
   std::int32_t runCount_ = 0, valueCount_ = 0;

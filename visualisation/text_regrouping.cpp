@@ -29,7 +29,7 @@ std::int32_t regroupTexts(std::int32_t* status) {
   const std::int64_t total = charsFrom + charWords;
   if (keysWords != texts || recordWords != static_cast<std::int64_t>(texts) * kTextRecordWords)
     return 0;
-  static std::int32_t fixed[552];
+  alignas(8) static std::int32_t fixed[552];
   WorkArea aside(fixed, 552, WorkArea::kWords32);
   if (!aside.reserve(static_cast<std::int32_t>(total)))
     return reportFailure(status, kKeepStatus, "ERREUR ALTES", kFamilyVisualisation, 1);
