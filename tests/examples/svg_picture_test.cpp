@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,23 +28,41 @@ struct Element {
   std::map<std::string, std::string> attributes;
 };
 
+// One line of the page's fixed form: "<tag", attributes name="value" apart
+// by one blank, then "/>", or ">" with the content and "</tag>". False when
+// the line does not have that form.
+bool parseLine(const std::string& line, Element& e) {
+  std::size_t at = 0;
+  if (line.empty() || line[0] != '<') return false;
+  at = line.find_first_of(" />", 1);
+  if (at == std::string::npos) return false;
+  e.tag = line.substr(1, at - 1);
+  while (at < line.size() && line[at] == ' ') {
+    const std::size_t eq = line.find("=\"", at + 1);
+    if (eq == std::string::npos) return false;
+    const std::size_t close = line.find('"', eq + 2);
+    if (close == std::string::npos) return false;
+    e.attributes[line.substr(at + 1, eq - at - 1)] = line.substr(eq + 2, close - eq - 2);
+    at = close + 1;
+  }
+  if (line.compare(at, std::string::npos, "/>") == 0) return true;
+  if (at >= line.size() || line[at] != '>') return false;
+  const std::string end = "</" + e.tag + ">";
+  if (line.size() == at + 1) return true;  // the opening <svg ...>
+  if (line.size() < at + 1 + end.size() || line.compare(line.size() - end.size(), end.size(), end) != 0)
+    return false;
+  e.content = line.substr(at + 1, line.size() - end.size() - at - 1);
+  return e.content.find('<') == std::string::npos;
+}
+
 std::vector<Element> parse(const std::string& page) {
   std::vector<Element> out;
   std::istringstream in(page);
   std::string line;
-  const std::regex tag(R"re(^<(\w+)((?: [\w-]+="[^"]*")*)\s*/?>(?:([^<]*)</\w+>)?$)re");
-  const std::regex attribute(R"re(([\w-]+)="([^"]*)")re");
   while (std::getline(in, line)) {
-    std::smatch m;
     if (line == "</svg>") continue;
-    EXPECT_TRUE(std::regex_match(line, m, tag)) << line;
-    if (m.empty()) continue;
     Element e;
-    e.tag = m[1];
-    e.content = m[3];
-    const std::string attrs = m[2];
-    for (std::sregex_iterator it(attrs.begin(), attrs.end(), attribute), end; it != end; ++it)
-      e.attributes[(*it)[1]] = (*it)[2];
+    EXPECT_TRUE(parseLine(line, e)) << line;
     out.push_back(e);
   }
   return out;
