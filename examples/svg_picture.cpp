@@ -197,13 +197,16 @@ std::string listPicture() {
       tcvcog(&kOutlines, &c, &r, &code, &count);
       const std::vector<double> v = valuesOf(kOutlines, c, r, count);
       if (code == 2) {
-        d += (d.empty() ? "" : " ") + arcCommands(v, d.empty() ? "M" : "L", b);
+        const bool first = d.empty();
+        if (!first) d += ' ';
+        d += arcCommands(v, first ? "M" : "L", b);
         continue;
       }
       for (std::size_t k = 0; k + 1 < v.size(); k += 2) {
         std::string p = point(v[k], v[k + 1], b);
         std::replace(p.begin(), p.end(), ',', ' ');
-        d += (d.empty() ? "M " : " L ") + p;
+        d += d.empty() ? "M " : " L ";
+        d += p;
       }
     }
     const std::string fillColour =

@@ -126,8 +126,12 @@ TEST(SvgPicture, PlainDimensionElementByElementAgainstTheAccessors) {
       std::int32_t n = 0;
       tcvcoi(&two, &p, &r, &n, v);
       std::string points;
-      for (std::int32_t k = 0; k + 1 < n; k += 2)
-        points += (points.empty() ? "" : " ") + fixed(v[k]) + "," + fixed(-v[k + 1] + 0.0);
+      for (std::int32_t k = 0; k + 1 < n; k += 2) {
+        if (!points.empty()) points += ' ';
+        points += fixed(v[k]);
+        points += ',';
+        points += fixed(-v[k + 1]);
+      }
       std::string expected = points;
       // -0 is written 0.
       for (std::size_t at; (at = expected.find("-0.000")) != std::string::npos;)
