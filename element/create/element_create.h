@@ -317,3 +317,33 @@ std::int32_t tcgedx(const std::int32_t* element, const std::int32_t* count,
                     const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Lines of a text ======================================================
+//
+// A line is a text-line element of kind 18 (first value or a text; dual
+// mode 1) or 37 (second value) whose members are its sub-texts' elements.
+// The group that receives a new line is the work record's located group;
+// after the call that word holds the line.
+extern "C" {
+
+// Appends a new line to the group: its first member (referring to the
+// group), else inserted at the work record's insertion position and side
+// with its neighbours' references chained (tcgix1, tcgix2); then placed as
+// tcgell places it. Exits 71, 81, 91, 131, 82, 130.
+std::int32_t tcgill(const std::int32_t* element, std::int32_t* status) noexcept;
+// Places LINE again below the element it refers to: no frame link, no
+// horizontal offset, codes j, 3, j, 3 (j 1 for GEOM, 2 for TARG, else the
+// standard's SJUSTE), graphic flag 4 and the positioning flag set when the
+// reference is framed, and LININT plus the line pitch (LINPRP, or the
+// program-text height when LZITAG is 2) below. A failed LNOREX read fails
+// (82, 130) before anything is written.
+std::int32_t tcgell(const std::int32_t* element, const std::int32_t* line,
+                    std::int32_t* status) noexcept;
+// HEIGHT of LINE: the largest LECCAR times character height among the
+// members starting at the top (twice LVADEY below 0.001; a file line of
+// kind 40 is its own member), in model units; LINPRP when no member starts
+// at the top. A zero model unit fails at 131.
+std::int32_t tcgihl(const std::int32_t* element, const std::int32_t* line, double* height,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
