@@ -206,12 +206,11 @@ std::int32_t lineHeight(const std::int32_t* element, std::int32_t line, double* 
       if (!(2 * offset < 0.001)) continue;
     }
     anyAtTop = true;
-    std::int32_t subText = line;
-    if (!fileLine) {
-      const std::int32_t first[2] = {1, member};
-      if (!readTableInteger(element, "LREELM", 2, first, &subText, status))
-        return failAt(status, kHeightChain, kMemberRead);
-    }
+    // The sub-text the member shows; a file line shows its own.
+    std::int32_t subText = 0;
+    const std::int32_t first[2] = {1, member};
+    if (!readTableInteger(element, "LREELM", 2, first, &subText, status))
+      return failAt(status, kHeightChain, kMemberRead);
     double scale = 0;
     std::int32_t description = 0;
     if (!readTableReal(element, "LECCAR", &subText, &scale, status) ||
