@@ -214,4 +214,41 @@ TEST_F(GdtBoxLocation, GdtSubTextsThroughTheLocator) {
   EXPECT_EQ(chain.numbers(), (Numbers{1, 130, 11}));
 }
 
+TEST_F(GdtBoxLocation, Line2WithItsOwnSymbolBox) {
+  // Line 2's group 5: its symbol box 7 (a sub-text leaf), then box 8.
+  use({{39, {2, 5}}, {18, {3, 4}}, {5, {1}, 2, 0, 0, 1}, {42, {6}}, {18, {7, 8}}, {5, {2}},
+       {5, {3}, 5}, {42, {9}}, {5, {4}}});
+  const Found symbol = locate(2, 1);
+  EXPECT_EQ(symbol.result, 0);
+  EXPECT_EQ(symbol.form, 1);
+  EXPECT_EQ(symbol.box, 7);
+  EXPECT_EQ(symbol.subText, 7);
+  const Found tolerance = locate(2, 2);
+  EXPECT_EQ(tolerance.position, 2);
+  EXPECT_EQ(tolerance.index, 1);
+  EXPECT_EQ(tolerance.box, 8);
+  EXPECT_EQ(tolerance.subText, 9);
+
+  std::int32_t el = element(), line = 2, status = 0, group = 0, form = 0, box = 0;
+  ASSERT_EQ(tcgig7(&el, &group, &form, &status), 0);
+  EXPECT_EQ(group, 5);
+  EXPECT_EQ(form, 1);
+  const std::int32_t kind = 2, number = 1;
+  ASSERT_EQ(tcgig6(&el, &line, &kind, &number, &box, &status), 0);
+  EXPECT_EQ(box, 8);
+
+  const std::int32_t type = 0, unused = 0;
+  std::int32_t sub = 0;
+  struct Case {
+    std::int32_t s, group, lineElement, subText;
+  };
+  for (const Case& c : {Case{1, 1, 5, 7}, Case{2, 5, 8, 9}}) {
+    SCOPED_TRACE(c.s);
+    ASSERT_EQ(tcgetx(&el, &unused, &type, &line, &c.s, &sub, &status), 0) << kortest::messageText();
+    EXPECT_EQ(sub, c.subText);
+    EXPECT_EQ(annotationWorkRecord().locatedGroup, c.group);
+    EXPECT_EQ(annotationWorkRecord().locatedLine, c.lineElement);
+  }
+}
+
 }  // namespace

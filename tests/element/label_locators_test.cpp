@@ -498,4 +498,18 @@ TEST_F(LabelLocators, TextTypesPresentInEachLine) {
   }
 }
 
+TEST_F(LabelLocators, TheSubTextOfAText) {
+  // Whole-label group 1, its line 2, the line's sub-text 3.
+  use(9, {{39, {2}}, {18, {3}, 1}, {5, {1}, 2}});
+  setIndexed("LTPTXT", 1, 5);
+  std::int32_t el = e(), type = 0, unused = 0, line = 1, s = 1, item = 0, holder = 0, status = 0;
+  ASSERT_EQ(tcgitx(&el, &unused, &type, &line, &s, &item, &holder, &status), 0) << kortest::messageText();
+  EXPECT_EQ(annotationWorkRecord().locatedGroup, 1);
+  EXPECT_EQ(annotationWorkRecord().locatedLine, 2);
+  EXPECT_EQ(annotationWorkRecord().locatedSubText, 3);
+  EXPECT_EQ(item, 1);
+  EXPECT_EQ(holder, 1);
+  EXPECT_EQ(annotationWorkRecord().requestedNumber, 1);
+}
+
 }  // namespace
