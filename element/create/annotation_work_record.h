@@ -113,6 +113,7 @@ struct AnnotationWorkRecord {
   std::int32_t kindSearchRows = 0;
   std::int32_t kindSearchMembers = 0;
   std::int32_t kindSearchLoaded = 0;
+  std::int32_t lineTableMode = 0;      // 1 or 2; also the insertion mode
 };
 
 AnnotationWorkRecord& annotationWorkRecord();
