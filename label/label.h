@@ -217,3 +217,56 @@ std::int32_t tcbgnd(const std::int32_t* numerator, const std::int32_t* denominat
                     std::int32_t* reducedNumerator, std::int32_t* reducedDenominator,
                     std::int32_t* status) noexcept;
 }
+
+// ==== Label pass 2 ==========================================================
+//
+// The stored groups of pass 1 become the label line records (38 words per
+// group, `label/label_line_record.h`), the per-group text positions (two
+// words: character count, member count), characters (TEXT_WORDS x 4 bytes
+// per group) and member rows (MEMBER_SLOTS words per group), with the sizes
+// pass 1 returned, and the label-level values of the label layout. KEY is
+// the open annotation's entity key; nothing is written to the model.
+
+extern "C" {
+// The whole pass. UNUSED is not read; ONE1 and ONE2 are set to 1. POINT is
+// set to (0, 0). Result 0, or 1 with the failing step's message.
+std::int32_t tcbgl2(const std::int32_t* key, const std::int32_t* unused, std::int32_t* records,
+                    std::int32_t* textPositions, unsigned char* characters, std::int32_t* members,
+                    std::int32_t* one1, std::int32_t* one2, double* anchor, double* point,
+                    std::int32_t* anchorCode, std::int32_t* referenceLineCode, double* distance,
+                    std::int32_t* turnLock, std::int32_t* arcSymbol, std::int32_t* verticalMirror,
+                    std::int32_t* horizontalMirror, std::uint8_t* viewAngle, double* angle, double* margin,
+                    std::int32_t* status) noexcept;
+// Orientation of the label of annotation types 7 to 19. HORIZONTAL_MIRROR
+// is not read; VERTICAL_MIRROR is in and out.
+std::int32_t tcbglg(const std::int32_t* key, const std::int32_t* horizontalMirror, std::int32_t* verticalMirror,
+                    double* anchor, std::int32_t* anchorCode, std::int32_t* referenceLineCode,
+                    double* distance, std::uint8_t* viewAngle, double* angle, std::int32_t* status) noexcept;
+// Scale-application code 0..5 from the view, detail and plot values (kept
+// in role slot 49 of the label group table).
+std::int32_t tcbgue(const std::int32_t* key, std::int16_t* code, std::int32_t* status) noexcept;
+// One line record per group; ONE is a constant 1.
+std::int32_t tcbglh(const std::int32_t* key, std::int32_t* records, std::int32_t* status,
+                    const std::int32_t* one) noexcept;
+// Graphic and scales of a text or special group, and attributes, on the
+// record being built.
+std::int32_t tcbggt(const std::int32_t* key, std::int32_t* status) noexcept;
+std::int32_t tcbgli(const std::int32_t* key, std::int32_t* status) noexcept;
+// Rescales the heights, widths and offsets of the records by the inverse
+// drawing scale. Never fails.
+void tcbgec(std::int32_t* records, const std::int32_t* one) noexcept;
+// Characters, text positions and member rows of an ordinary label.
+std::int32_t tcbglp(const std::int32_t* key, std::int32_t* textPositions, unsigned char* characters,
+                    std::int32_t* members, std::int32_t* status) noexcept;
+// The member row of group GROUP and its COUNT.
+std::int32_t tcbggp(const std::int32_t* key, const std::int32_t* group, std::int32_t* members,
+                    std::int32_t* count, std::int32_t* status, const std::int32_t* one) noexcept;
+// The records and tables of category modes 1 and 2 (tcbgz1) and 3 to 5
+// (tcbgz3); the four last arguments are constants 1.
+std::int32_t tcbgz1(std::int32_t* records, std::int32_t* textPositions, unsigned char* characters,
+                    std::int32_t* members, std::int32_t* status, const std::int32_t* one1,
+                    const std::int32_t* one2, const std::int32_t* one3, const std::int32_t* one4) noexcept;
+std::int32_t tcbgz3(std::int32_t* records, std::int32_t* textPositions, unsigned char* characters,
+                    std::int32_t* members, std::int32_t* status, const std::int32_t* one1,
+                    const std::int32_t* one2, const std::int32_t* one3, const std::int32_t* one4) noexcept;
+}

@@ -258,18 +258,25 @@ extern "C" KOR_API std::int32_t tcbgl1(const std::int32_t* element, std::int32_t
                                 {kor::errInt("IGRA", *element)});
   }
 
+  // The category modes: one or two records, their rows sized from the
+  // texts of the category groups (4 words while they fit in 16 characters).
+  const auto categoryRows = [&](std::int32_t records, std::int32_t width) {
+    t.textWidth = width;
+    t.memberSlotWidth = 2;
+    t.memberSlotWidth4 = 8;
+    *groupCount = records, *textWords = width / 4, *memberSlots = 2;
+    return 0;
+  };
+  const auto fitted = [](std::int32_t longest) { return longest <= 16 ? 16 : roundUp(longest, 8); };
   switch (t.role[35]) {
     case 1:
-      *groupCount = 1, *textWords = 4, *memberSlots = 2;
-      return 0;
+      return categoryRows(1, fitted(t.textLength[2]));
     case 2:
-      *groupCount = 1, *textWords = roundUp(t.textLength[3], 8) / 4, *memberSlots = 2;
-      return 0;
+      return categoryRows(1, roundUp(t.textLength[3], 8));
     case 3:
     case 4:
     case 5:
-      *groupCount = 2, *textWords = 4, *memberSlots = 2;
-      return 0;
+      return categoryRows(2, fitted(std::max(t.textLength[2], t.textLength[5])));
     default:
       break;
   }

@@ -193,6 +193,24 @@ inline void layElements(const std::vector<Element>& elements, const std::vector<
   }
 }
 
+// TEXTBLOC as laid out in BLOCK, its text records starting at the offsets
+// AT (each running to the next, the last to the block's end), put into an
+// item and opened.
+inline void placeTexts(const std::vector<unsigned char>& block, const std::vector<std::size_t>& at) {
+  namespace fx = host::fixture;
+  const std::int32_t e = fx::createElement(37, 1);
+  fx::putItem(e, 165, block.data(), block.size());
+  kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  map.text = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 165));
+  map.textBytes = static_cast<std::int64_t>(block.size());
+  map.textCount = static_cast<std::int32_t>(at.size());
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    map.textRecord[k] = map.text.byte + static_cast<std::int64_t>(at[k]);
+    map.textRecordBytes[k] = static_cast<std::int64_t>((k + 1 < at.size() ? at[k + 1] : block.size()) - at[k]);
+  }
+  kor::ctx::openBlocks().text = true;
+}
+
 // A group as the tests compare it.
 struct Group {
   int kind, component, firstRef, secondRef;

@@ -36,7 +36,6 @@ struct Text {
 };
 
 void layTexts(const std::vector<Text>& texts) {
-  namespace fx = host::fixture;
   std::vector<std::size_t> at;
   std::size_t size = 8;
   for (const Text& t : texts) {
@@ -59,17 +58,7 @@ void layTexts(const std::vector<Text>& texts) {
     kor::put<std::int16_t>(r, 26, static_cast<std::int16_t>(t.characters.size()));
     std::memcpy(r + 28, t.characters.data(), t.characters.size());
   }
-  const std::int32_t e = fx::createElement(37, 1);
-  fx::putItem(e, 165, block.data(), block.size());
-  kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  map.text = kor::ctx::DataPosition::ofBase(fx::itemBase(e, 165));
-  map.textBytes = static_cast<std::int64_t>(block.size());
-  map.textCount = static_cast<std::int32_t>(texts.size());
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    map.textRecord[k] = map.text.byte + static_cast<std::int64_t>(at[k]);
-    map.textRecordBytes[k] = static_cast<std::int64_t>((k + 1 < at.size() ? at[k + 1] : block.size()) - at[k]);
-  }
-  kor::ctx::openBlocks().text = true;
+  kortest::label::placeTexts(block, at);
 }
 
 struct Outputs {
