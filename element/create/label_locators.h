@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "element/create/subtext_codes.h"
+
 namespace kor::element::locate {
 
 // ---- Text types and the groups that hold them --------------------------
@@ -14,13 +16,9 @@ namespace kor::element::locate {
 inline constexpr std::int32_t kFirstTextType = 0;
 inline constexpr std::int32_t kLastTextType = 19;
 
-// Row t: the LORTXT code of text type t.
-inline constexpr std::int32_t kTextTypeCodes[kLastTextType + 1] = {
-    /*  0 */ 9,  /*  1 */ 3,  /*  2 */ 4,  /*  3 */ 6,  /*  4 */ 2,
-    /*  5 */ 5,  /*  6 */ 14, /*  7 */ 15, /*  8 */ 17, /*  9 */ 13,
-    /* 10 */ 16, /* 11 */ 1,  /* 12 */ 12, /* 13 */ 20, /* 14 */ 21,
-    /* 15 */ 10, /* 16 */ 11, /* 17 */ 18, /* 18 */ 19, /* 19 */ 7,
-};
+// Row t: the LORTXT code of text type t (the creating routines' table).
+inline constexpr const auto& kTextTypeCodes = subtext::kTextCodeOfType;
+static_assert(sizeof(kTextTypeCodes) / sizeof(kTextTypeCodes[0]) == kLastTextType + 1);
 
 // The kind of the element that holds the texts of one LORTXT code, and the
 // value (1 first, 2 second; 0 none) they belong to. Kind -1: no element
