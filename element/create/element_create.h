@@ -477,5 +477,15 @@ std::int32_t tcgell(const std::int32_t* element, const std::int32_t* line,
 // at the top. A zero model unit fails at 131.
 std::int32_t tcgihl(const std::int32_t* element, const std::int32_t* line, double* height,
                     std::int32_t* status) noexcept;
+// A new line (tcgill) holding one blank sub-text of origin ORIGIN: text
+// type 7, one character converted into the font of its graphic description
+// (UNMGEC(1) below element type 9, else UGRPRG(1) unless double-byte), the
+// writing sense of that description, LECCAR making the blank one LINPRP
+// high (below type 9; a blank of height 0 fails at 130) or the programmed
+// scale and UVUWID, the whole-text format (the sub-text type word
+// restored), and an element of kind 5 (ORIGIN below 12) or 24 showing it,
+// codes 1, 3, 3, 3. Exits 71, 72, 91, 130, 11, 131.
+std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
+                    std::int32_t* status) noexcept;
 
 }  // extern "C"
