@@ -200,3 +200,77 @@ TEST_F(TextLineSteps, HeightRefusesAModelUnitOfZero) {
 }
 
 }  // namespace
+
+namespace {
+
+class BlankLine : public TextLineSteps {
+ protected:
+  template <class T>
+  T item(const char* name, std::int32_t type, std::int32_t n) const {
+    const std::int32_t e = element(), one = 1;
+    T v{};
+    std::int32_t status = 0;
+    EXPECT_EQ(tcbrue(&e, name, &type, &one, &n, &v, &status, 6), 0) << name;
+    return v;
+  }
+  std::int32_t blankLine(std::int32_t origin) {
+    annotationWorkRecord().locatedGroup = 1;
+    std::int32_t e = element(), status = -1;
+    const std::int32_t result = tcgils(&e, &origin, &status);
+    EXPECT_EQ(status, 0);
+    return result;
+  }
+};
+
+TEST_F(BlankLine, SecondValueTextGetsABlankOneLinePitchHigh) {
+  // A dimension (type 1) on its second value: a line of kind 37, the blank
+  // in UNMGEC(1) "ISO-TEXT-3.5" (3.5 high at scale 1) scaled to LINPRP 7,
+  // shown by a leaf of kind 24.
+  writeLabel({{39, {}}});
+  setField("LINPRP", 8, 7.0);
+  annotationWorkRecord().elementType = 1;
+  annotationWorkRecord().dualMode = 2;
+  annotationWorkRecord().subTextTypeWord = 3;
+  const std::int32_t iso = graphicNamed("ISO-TEXT-3.5");
+  const std::int32_t pair[2] = {iso, iso};
+  {
+    const std::int32_t mode = 2, two = 2, type = 4;
+    std::int32_t answer = 0, status = 0;
+    ASSERT_EQ(tcbmtu(&mode, "UNMGEC", &type, &two, pair, &answer, &status, 6), 0);
+  }
+  ASSERT_EQ(blankLine(12), 0) << kortest::messageText();
+  EXPECT_EQ(readLabel(), (Label{{39, {2}}, {37, {3}, 1, 0, -(1.5 + 7.0)}, {24, {1}, 2}}));
+  EXPECT_TRUE(labelHolds());
+  EXPECT_EQ(field<std::int32_t>("LNBTXT", 4), 1);
+  EXPECT_EQ(item<std::int32_t>("LTPTXT", 4, 1), 7);
+  EXPECT_EQ(item<std::int32_t>("LORTXT", 4, 1), 12);
+  EXPECT_EQ(item<std::int32_t>("LNCTXT", 4, 1), 1);
+  EXPECT_EQ(item<std::int32_t>("LDSCAR", 4, 1), iso);
+  EXPECT_EQ(item<std::int32_t>("LTPFMT", 4, 1), 5);
+  EXPECT_DOUBLE_EQ(item<double>("LECCAR", 8, 1), 2.0);
+  EXPECT_EQ(annotationWorkRecord().subTextTypeWord, 3);
+  EXPECT_EQ(annotationWorkRecord().currentSubText, 1);
+  EXPECT_EQ(annotationWorkRecord().locatedGroup, 2);
+  EXPECT_EQ(annotationWorkRecord().tableSize, 3);
+  EXPECT_EQ(codes(3), (std::vector<int>{1, 3, 3, 3}));
+}
+
+TEST_F(BlankLine, NoteBlankTakesTheScaleOfItsSubTexts) {
+  // A note with UVUWTC 2: LECCAR is UECPRG(1) x UVUWSL = 1.5 x 4, as its
+  // sub-texts get it, and LECLAR UVUWID.
+  writeLabel({{39, {}}});
+  annotationWorkRecord().elementType = 15;
+  setCurrent("UVUWTC", 4, 2);
+  setCurrent("UECPRG", 8, 1.5);
+  setCurrent("UVUWSL", 8, 4.0);
+  setCurrent("UVUWID", 8, 0.75);
+  const std::int32_t iso = graphicNamed("ISO-TEXT-3.5");
+  setCurrent("UGRPRG", 4, iso);
+  ASSERT_EQ(blankLine(1), 0) << kortest::messageText();
+  EXPECT_EQ(readLabel(), (Label{{39, {2}}, {18, {3}, 1, 0, -5.0}, {5, {1}, 2}}));
+  EXPECT_DOUBLE_EQ(item<double>("LECCAR", 8, 1), 6.0);
+  EXPECT_DOUBLE_EQ(item<double>("LECLAR", 8, 1), 0.75);
+  EXPECT_EQ(item<std::int32_t>("LDSCAR", 4, 1), iso);
+}
+
+}  // namespace
