@@ -6,6 +6,7 @@
 #include "context/standards_table.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
+#include "element/create/graphic_height.h"
 #include "element/create/programmed_scale.h"
 #include "paramaccess/paramaccess.h"
 
@@ -31,17 +32,9 @@ extern "C" KOR_API std::int32_t tcgihd(double* height, std::int32_t* status) KOR
                    *status))
     return failAt(status, kChain, kCurrentSet);
 
-  const std::int32_t graphicFamily = 3;
-  char name[16], font[8];
-  if (calleeFailed(tcbunn(&graphicFamily, &graphics[0], name, status, sizeof name), *status))
+  double characterHeight = 0;
+  if (kor::element::graphicCharacterHeight(graphics[0], &characterHeight, status) != 0)
     return failAt(status, kChain, kDescription);
-  double b = 0, a = 0, m2a = 0, m2b = 0, modeOneHeight = 0, factor = 0, width = 0, m2c = 0;
-  std::int32_t mode = 0, rule = 0;
-  if (calleeFailed(tcbrgp(name, font, &b, &a, &mode, &m2a, &m2b, &modeOneHeight, &rule, &factor,
-                          &width, &m2c, status, sizeof name, sizeof font),
-                   *status))
-    return failAt(status, kChain, kDescription);
-  const double characterHeight = mode == 1 ? modeOneHeight : m2a;
 
   const double unit = kor::ctx::modelUnit();
   if (unit == 0) return failAt(status, kChain, kDescription, "UNITE DU MODELE NULLE");

@@ -13,6 +13,7 @@
 #include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
+#include "element/create/graphic_height.h"
 #include "element/create/label_kinds.h"
 #include "paramaccess/paramaccess.h"
 #include "paramaccess/text_line_record.h"
@@ -166,22 +167,6 @@ std::int32_t newLine(const std::int32_t* element, std::int32_t* status) {
   return placeLine(element, line, status);
 }
 
-// The height of a graphic description's characters.
-bool descriptionHeight(std::int32_t description, double* height, std::int32_t* status) {
-  const std::int32_t graphicFamily = 3;
-  char name[16], font[8];
-  if (calleeFailed(tcbunn(&graphicFamily, &description, name, status, sizeof name), *status))
-    return false;
-  double b = 0, a = 0, m2a = 0, m2b = 0, modeOneHeight = 0, factor = 0, width = 0, m2c = 0;
-  std::int32_t mode = 0, rule = 0;
-  if (calleeFailed(tcbrgp(name, font, &b, &a, &mode, &m2a, &m2b, &modeOneHeight, &rule, &factor,
-                          &width, &m2c, status, sizeof name, sizeof font),
-                   *status))
-    return false;
-  *height = mode == 1 ? modeOneHeight : m2a;
-  return true;
-}
-
 std::int32_t lineHeight(const std::int32_t* element, std::int32_t line, double* height,
                         std::int32_t* status) {
   *height = 0;
@@ -217,7 +202,7 @@ std::int32_t lineHeight(const std::int32_t* element, std::int32_t line, double* 
         !readTableInteger(element, "LDSCAR", 1, &subText, &description, status))
       return failAt(status, kHeightChain, kSubTextRead);
     double characterHeight = 0;
-    if (!descriptionHeight(description, &characterHeight, status))
+    if (kor::element::graphicCharacterHeight(description, &characterHeight, status) != 0)
       return failAt(status, kHeightChain, kDescription);
     const double h = scale * characterHeight;
     if (h > *height) *height = h;
