@@ -123,17 +123,6 @@ struct Ends {
   }
 };
 
-double arcLength(const double e1[2], const double e2[2]) {
-  const double* m = g::dimensionScratch().centre;
-  double a1 = 0, a2 = 0;
-  tcvoag(m, e1, &a1);
-  tcvoag(m, e2, &a2);
-  a1 = std::fmod(a1 + g::kTwoPi, g::kTwoPi);
-  a2 = std::fmod(a2 + g::kTwoPi, g::kTwoPi);
-  const double r = std::sqrt(g::squaredDistance(e1, m));
-  return a1 <= a2 ? r * (a2 - a1) : r * (g::kTwoPi - a1 + a2);
-}
-
 }  // namespace
 
 extern "C" KOR_API std::int32_t tcbgi3(const std::int32_t* element, const std::int32_t* side,
@@ -152,7 +141,7 @@ extern "C" KOR_API std::int32_t tcbgi3(const std::int32_t* element, const std::i
       return stepFailed(status, "ERREUR TCBGR4 POUR LES PROLONGATIONS");
     d = std::sqrt(g::squaredDistance(e1, e2));
   } else {
-    d = arcLength(e1, e2);
+    d = g::arcLengthAround(g::dimensionScratch().centre, e1, e2);
   }
   const std::int32_t x = *side;
   double p = 0;
