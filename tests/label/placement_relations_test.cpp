@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/bytes.h"
+#include "common/failure_report.h"
+#include "label/label.h"
+#include "label/label_group_table.h"
+#include "label/label_line_record.h"
+#include "label/line_record_build.h"
+#include "tests/label/label_fixture.h"
+#include "tests/label/pass_two_fixture.h"
+
+namespace {
+
+namespace kl = kor::label;
+namespace lr = kor::label::line_record;
+using kortest::message;
+using kortest::label::entry;
+using kortest::label::group;
+using kortest::label::layRecords;
+using kortest::label::setStandardValue;
+
+constexpr std::int32_t kKey = 4321;
+const std::int32_t kOne = 1;
+
+// A text-line element record (not a group record): type, LNOREX, LGRAPH,
+// LACELX, LREELM, with LVADEX and LVADEY when LNOREX is set and a 4-byte
+// frame (its LCAELX) when LGRAPH has bit 128.
+std::vector<unsigned char> element(int type, int attachedTo = 0, int code = 27, int graphic = 0, int member = 1,
+                                   float dx = 0, float dy = 0, int frameCode = 0) {
+  std::vector<unsigned char> r(8, 0);
+  kor::put<std::int16_t>(r.data(), 0, static_cast<std::int16_t>(attachedTo));
+  r[2] = static_cast<unsigned char>(type);
+  r[3] = static_cast<unsigned char>(graphic);
+  r[4] = static_cast<unsigned char>(code);
+  kor::put<std::int16_t>(r.data(), 6, static_cast<std::int16_t>(member));
+  if (attachedTo != 0) {
+    r.resize(16, 0);
+    kor::put<float>(r.data(), 8, dx);
+    kor::put<float>(r.data(), 12, dy);
+  }
+  if ((graphic & 0x80) != 0) {
+    r.resize(r.size() + 4, 0);
+    r[r.size() - 1] = static_cast<unsigned char>(frameCode);
+  }
+  return r;
+}
+
+// The placement relation, fields 21 to 32.
+struct Relation {
+  int f1, ownH;
+  double dx;
+  int refH, f2, f3, ownV;
+  double dy;
+  int refV, f4, h, v;
+  bool operator==(const Relation&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Relation& r) {
+  return os << "flags " << r.f1 << r.f2 << r.f3 << r.f4 << " h (" << r.ownH << "," << r.refH << ") " << r.dx
+            << " v (" << r.ownV << "," << r.refV << ") " << r.dy << " refs " << r.h << "," << r.v;
+}
+Relation relation() {
+  const kl::LineRecord& r = kl::recordInBuild();
+  return {r.i32(lr::kPlacementFlag1), r.i32(lr::kOwnHorizontalPoint), r.r64(lr::kHorizontalOffset),
+          r.i32(lr::kReferenceHorizontalPoint), r.i32(lr::kPlacementFlag2), r.i32(lr::kPlacementFlag3),
+          r.i32(lr::kOwnVerticalPoint), r.r64(lr::kVerticalOffset), r.i32(lr::kReferenceVerticalPoint),
+          r.i32(lr::kPlacementFlag4), r.i32(lr::kHorizontalReference), r.i32(lr::kVerticalReference)};
+}
+
+// Graphic 1 of height 2, graphic 2 of height 4; number format 1 of two
+// levels; tolerance description 1; value record 1 with LECFOR 2, LFOGRA 1
+// and LNMFOR 1, value record 2 with LNMFOR 2.
+class Placement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kortest::label::Format f;
+    f.levels = 2;
+    kortest::label::layAnnotation({f, f}, {kortest::label::Tolerance{}});
+    kor::put<double>(entry(3, 1), 48, 2.0);
+    kor::put<double>(entry(3, 2), 48, 4.0);
+    kortest::label::layValues({{10, 0.1, 2.0f, 1, 1}, {10, 0.1, 2.0f, 2, 1}});
+    kl::clearLabelGroupTable();
+    records.assign(38 * 40, 0);
+  }
+  // The record of group g being built, of class cls.
+  static void start(int g, int cls) {
+    kl::LineRecord& r = kl::recordInBuild();
+    r.reset();
+    r.setI32(lr::kGroup, g);
+    r.setI32(lr::kClass, cls);
+    r.setI32(lr::kFrameDescription, 0);
+  }
+  std::int32_t place(int g, int cls) {
+    start(g, cls);
+    std::int32_t status = 0;
+    return tcbglj(&kKey, records.data(), &status, &kOne);
+  }
+  void frame(int g, int description) {
+    kor::put<std::int32_t>(reinterpret_cast<unsigned char*>(records.data()),
+                           static_cast<std::ptrdiff_t>(lr::recordOffset(static_cast<std::size_t>(g)) +
+                                                       lr::kFrameDescription),
+                           description);
+  }
+  static void role(int slot, int g) { kl::labelGroupTable().role[slot] = static_cast<std::int16_t>(g); }
+  std::vector<std::int32_t> records;
+};
+
+// The attachment code k + 1 read as four base-3 digits: own horizontal,
+// own vertical, reference horizontal, reference vertical; bit 128 only
+// sets flag 4; the offsets are LVADEX and LVADEY.
+TEST_F(Placement, AttachmentCodeTable) {
+  struct Case {
+    int code;
+    int ownH, ownV, refH, refV, f4;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, 1, 1, 1, 1},          // left-top on left-top
+      {81, 3, 3, 3, 3, 1},         // right-bottom on right-bottom
+      {1 | 128, 1, 1, 1, 1, 2},    // bit 128: flag 4 alone
+      {27, 3, 3, 3, 1, 1},         // k = 26: 2, 2, 2, 0
+      {14, 2, 2, 2, 1, 1},         // k = 13: 1, 1, 1, 0
+      {2 + 9 + 54, 2, 1, 2, 3, 1}, // k = 64: 1, 0, 1, 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    layRecords({element(5), element(5, 1, c.code, 0, 1, 1.5f, -2.5f)});
+    kl::clearLabelGroupTable();
+    group(70, 1, 0, 0);
+    group(70, 2, 0, 0);
+    start(2, 7);
+    std::int32_t status = 0, component = 2;
+    ASSERT_EQ(tcbglk(&kKey, &component, records.data(), &status, &kOne), 0);
+    EXPECT_EQ(relation(), (Relation{1, c.ownH, 1.5, c.refH, 1, 1, c.ownV, -2.5, c.refV, c.f4, 1, 1}));
+  }
+}
+
+// Framed: LCAELX bits 1 and 2 of the frame set flags 1 and 3; LGRAPH bit 8
+// sets flag 2. Without LNOREX there are no offsets and no reference.
+TEST_F(Placement, FrameAndGraphicFlags) {
+  layRecords({element(5, 0, 1, 0x80 | 0x08, 1, 0, 0, 3)});
+  group(70, 1, 0, 0);
+  start(1, 7);
+  std::int32_t status = 0, component = 1;
+  ASSERT_EQ(tcbglk(&kKey, &component, records.data(), &status, &kOne), 0);
+  EXPECT_EQ(relation(), (Relation{2, 1, 0, 1, 2, 2, 1, 0, 1, 1, 0, 0}));
+}
+
+// The reference: the last group of the element, at once the first of kind
+// 190 to 199; through components of types 9 and 28 that made no group; a
+// loop of them ends; LNOREX outside the element count is no reference.
+TEST_F(Placement, AttachedReferences) {
+  layRecords({
+      element(5),        // 1: groups 1 and 2
+      element(9, 1),     // 2: no group, attached to 1
+      element(28, 4),    // 3: a loop with 4
+      element(9, 3),     // 4
+      element(5, 1),     // 5
+      element(5, 2),     // 6
+      element(5, 3),     // 7
+      element(5, 40),    // 8: outside
+      element(5, 10),    // 9
+      element(5),        // 10: groups 3, 4 (kind 195) and 5
+  });
+  group(70, 1, 0, 0);
+  group(70, 1, 0, 0);
+  group(70, 10, 0, 0);
+  group(195, 10, 0, 0);
+  group(70, 10, 0, 0);
+  group(70, 5, 0, 0);
+  const std::vector<std::pair<int, int>> cases = {{5, 2}, {6, 2}, {7, 0}, {8, 0}, {9, 4}};
+  for (auto [component, expected] : cases) {
+    SCOPED_TRACE(component);
+    start(6, 7);
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbglk(&kKey, &component, records.data(), &status, &kOne), 0);
+    EXPECT_EQ(relation().h, expected);
+    EXPECT_EQ(relation().v, expected);
+  }
+}
+
+// Fraction bar: no point codes, its numerator and denominator; references
+// outside the table are stored as 0. Dual separators: SESPL2 and SESPL3,
+// flags 2 and 4 by the framed reference. The chamfer separator:
+// SPLTIN x SECHTI x H(second reference).
+TEST_F(Placement, SpecialKinds) {
+  layRecords({element(5)});
+  setStandardValue("SESPL2", 1, 1.5);
+  setStandardValue("SESPL3", 1, 2.5);
+  setStandardValue("SECHTI", 1, 0.5);
+  setStandardValue("SPLTIN", 1, 0.25);
+  group(195, 1, 0, 0);   // 1, framed
+  group(195, 1, 0, 0);   // 2
+  group(180, 1, 1, 2);   // 3
+  group(180, 1, 600, -3);  // 4
+  group(184, 1, 0, 0);   // 5
+  group(185, 1, 0, 0);   // 6
+  group(186, 1, 0, 2);   // 7: graphic 2, height 4
+  frame(1, 4);
+  role(3, 1);
+  role(9, 2);
+  role(42, 1);
+  role(17, 2);
+  role(50, 2);
+  ASSERT_EQ(place(3, 18), 0);
+  EXPECT_EQ(relation(), (Relation{1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 2}));
+  ASSERT_EQ(place(4, 18), 0);
+  EXPECT_EQ(relation().h, 0);
+  EXPECT_EQ(relation().v, 0);
+  ASSERT_EQ(place(5, 18), 0);
+  EXPECT_EQ(relation(), (Relation{1, 1, 1.5, 3, 2, 1, 2, 0, 2, 2, 1, 1}));
+  EXPECT_EQ(kl::recordInBuild().i32(lr::kClass), 17);
+  ASSERT_EQ(place(6, 18), 0);
+  EXPECT_EQ(relation(), (Relation{1, 1, 2.5, 3, 1, 1, 2, 0, 2, 1, 2, 2}));
+  ASSERT_EQ(place(7, 18), 0);
+  EXPECT_EQ(relation(), (Relation{1, 1, 0.5, 3, 2, 1, 2, 0, 2, 1, 1, 2}));
+  EXPECT_EQ(kl::recordInBuild().i32(lr::kClass), 17);
+}
+
+// Value parts on number format 1 of two levels: the unit text under the
+// integer part (LECFOR 2 x H(1) 2 x the real at 56 + 80 j, j = 2 - 1); a
+// part of the second factor level stacking under the value text before it
+// (the real at 48 + 80 j); a level outside the format refused.
+TEST_F(Placement, ValueParts) {
+  kor::put<double>(entry(2, 1), 56 + 80, 0.25);
+  kor::put<double>(entry(2, 1), 48 + 80, 0.5);
+  layRecords({element(1)});
+  group(70, 1, 0, 0);      // 1 a text
+  group(11, 1, 1, 10001);  // 2 value text
+  group(12, 20001, 1, 10001);  // 3 integer part of level 2
+  group(14, 1, 1, 10001);  // 4 unit text
+  group(14, 1, 1, 30001);  // 5 level 3 of a two-level format
+  group(14, 1, 1, 10009);  // 6 no value record 9
+  ASSERT_EQ(place(4, 1), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 3, 1, 1, 3, 1.0, 3, 1, 3, 3}));
+  ASSERT_EQ(place(3, 1), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 3, 1, 1, 3, 2.0, 3, 1, 2, 1}));
+  for (int g : {5, 6}) {
+    SCOPED_TRACE(g);
+    EXPECT_EQ(place(g, 1), 1);
+    EXPECT_EQ(message(), "ERREUR TCBGLJ");
+    kor::clearLastErrorNumber();
+  }
+}
+
+// A slope of annotation type 7 with SREPPE 3: a whole-number part below
+// component 20000 advances the running line and stands on itself.
+TEST_F(Placement, SlopeAdvancesTheLine) {
+  kortest::label::setHead(40, 7);
+  setStandardValue("SREPPE", 1, 3);
+  layRecords({element(1)});
+  group(12, 2, 1, 10001);
+  role(kl::kRunningLineSlot, 4);
+  ASSERT_EQ(place(1, 1), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 1, 1}));
+  EXPECT_EQ(kl::recordInBuild().i32(lr::kLine), 5);
+  EXPECT_EQ(kl::labelGroupTable().role[kl::kRunningLineSlot], 5);
+}
+
+}  // namespace
