@@ -54,4 +54,8 @@ double currentStandardReal(std::string_view name, int occurrence) {
   return valueAt(parameterSet().body, offset, type);
 }
 
+double currentStandardLength(std::string_view name, int occurrence) {
+  return currentStandardReal(name, occurrence) * parameterSet().inverseScale;
+}
+
 }  // namespace kor::ctx

@@ -12,5 +12,7 @@ namespace kor::ctx {
 // occurrence the dictionary does not have.
 std::int32_t currentStandardInteger(std::string_view name, int occurrence);
 double currentStandardReal(std::string_view name, int occurrence);
+// A length of the standard: the real times the inverse drawing scale.
+double currentStandardLength(std::string_view name, int occurrence);
 
 }  // namespace kor::ctx

@@ -21,6 +21,63 @@ std::int32_t tcblc1(const std::int32_t* element, std::int32_t* length, std::int3
 // words (nothing is copied then). The status is not changed.
 std::int32_t tcblcu(const std::int32_t* element, std::uint64_t* description,
                     std::uint64_t* limits, std::int32_t* status) noexcept;
+// Tangent angles, in [0, 2 pi), at the start and the end of the spanned part
+// of the curve, read into DESCRIPTION (tcblc1 words) and LIMITS (3 words).
+// Result 1 with "ERREUR TCBLCU DANS TCBGRV" (status 1 unless the read set
+// one) when the curve cannot be read.
+std::int32_t tcbgrv(const std::int32_t* element, std::uint64_t* description, std::uint64_t* limits,
+                    double* startAngle, double* endAngle, std::int32_t* status) noexcept;
+// Projection of POINT (x, y) on the spanned part of the element's curve:
+// the signed arc length from the middle of the part (clamped to its ends),
+// the foot and the tangent there (x, y, z each). Outputs start at 0; a
+// curve without description words gives nothing more and answers 0. Result
+// 1 with status 1 when there is no projection, when the curve or a work
+// area cannot be had, or when the limitation's last segment lies before its
+// first; every work area is given back.
+std::int32_t tcbppv(const std::int32_t* element, const double* point, double* distance, double* foot,
+                    double* tangent, std::int32_t* status) noexcept;
+}
+
+// ==== Side test, extension-line jog and angular label layout ===============
+
+extern "C" {
+// Whether Q lies to the left of A->B (SENSE 1: cross product at least 0) or
+// to the right (SENSE 2: at most 0): FLAG 255 or 0; 0 when B or Q lies on A
+// within the zero-length tolerance, and for any other sense.
+void tcbugc(const double* a, const double* b, const double* q, const std::int32_t* sense,
+            std::uint8_t* flag) noexcept;
+// The jog of an extension line from (AX, AY) to (BX, BY) drawn in function
+// mode 2: the points P1, P2 and P3 of its three pieces A-P1, P1-P2, P2-P3.
+// END_NUMBER 1 puts the jog on one side of the dimension line, any other on
+// the other. Result 1 with "NORME DU VECTEUR NULLE: DIVISION PAR 0" (error
+// number 115, status unchanged) for an element of zero length.
+std::int32_t tcbgfu(const std::int32_t* element, const double* ax, const double* ay, const double* bx,
+                    const double* by, const std::int32_t* endNumber, double* p1x, double* p1y,
+                    double* p2x, double* p2y, double* p3x, double* p3y, std::int32_t* status) noexcept;
+// Angular layout of a label of EXTENT (width, height) in a crowded
+// dimension line: CODE (5), POINT (the placed label point), ANGLE and SIDE
+// (the end selector). Result 1 when the placement computation fails.
+std::int32_t tcbgsl(const std::int32_t* element, const double* extent, std::int32_t* code, double* point,
+                    double* angle, std::int32_t* side, std::int32_t* status) noexcept;
+}
+
+// ==== Leader pieces ========================================================
+
+extern "C" {
+// The middle leader: one segment from the middle point, or two for leader
+// kind 2, into the scratch's first leader piece. Status 0; answers 0.
+std::int32_t tcbiea(const std::int32_t* element, const std::int32_t* leaderKind,
+                    const std::int32_t* geometryKind, std::int32_t* status) noexcept;
+// The second leader piece at one end, into the scratch. Result 1 with
+// "ERREUR TCBGLO SUR PS LDC" when the orientation of label part 2 fails.
+std::int32_t tcbi2p(const std::int32_t* element, const std::int32_t* geometryKind,
+                    const std::int32_t* turnSense, std::int32_t* status) noexcept;
+// The underline leader: the end that carries the underline becomes the new
+// first point, the underline is shortened or prolonged to its length and a
+// jogged end moved outwards. Writes TURN_SENSE and both new points.
+void tcbgul(const std::int32_t* element, const std::int32_t* functionModes, const double* x1,
+            const double* y1, const double* x2, const double* y2, const std::int32_t* geometryKind,
+            const double* centre, std::int32_t* turnSense, double* newFirst, double* newSecond) noexcept;
 }
 
 // ==== Font data of graphic descriptions ====================================

@@ -9,12 +9,12 @@
 #include "common/bytes.h"
 #include "common/common.h"
 #include "common/failure_report.h"
+#include "common/work_area.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
-#include "geometry/pending_step.h"
 #include "geometry/plane_vectors.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
@@ -41,19 +41,6 @@ double lengthTolerance() { return syrcom::tolerance(3); }
 std::int32_t stop(std::int32_t* status, const char* step) {
   return kor::reportCalleeFailure(status, kor::kKeepStatus, step, kFamily, *status);
 }
-
-// A work area of the host given back on every exit.
-struct HeldWorkArea {
-  std::int32_t handle = 0;
-  HeldWorkArea() = default;
-  HeldWorkArea(const HeldWorkArea&) = delete;
-  HeldWorkArea& operator=(const HeldWorkArea&) = delete;
-  ~HeldWorkArea() { release(); }
-  void release() {
-    if (handle != 0) detes(&handle);
-    handle = 0;
-  }
-};
 
 // Fields of the open annotation that the arrangement steps use.
 struct Arrangement {
@@ -89,7 +76,15 @@ std::int32_t endPointsByArrangement(const std::int32_t* element, const Arrangeme
       return stop(status, "tcbgfo");
     return 0;
   }
-  if (a.lmocul == 2) return g::stepNotAvailable("tcbgul", status);
+  if (a.lmocul == 2) {
+    double first[2] = {}, second[2] = {};
+    const double centre[2] = {s.centre[0], s.centre[1]};
+    tcbgul(element, a.functionModes, &s.firstEnd[0], &s.firstEnd[1], &s.secondEnd[0], &s.secondEnd[1], &a.kind,
+           centre, &g::initialGeometryState().turnSense, first, second);
+    g::copyPoint(s.firstEnd, first);
+    g::copyPoint(s.secondEnd, second);
+    return 0;
+  }
   if (a.ldemic == 2 || a.type == 4 || ((a.type == 5 || a.type == 6) && a.word == 1)) {
     double first[2] = {}, second[2] = {};
     const double centre[2] = {s.centre[0], s.centre[1]};
@@ -126,8 +121,9 @@ std::int32_t systemAdjustment(const Arrangement& a, std::int32_t* status) {
         state.nearerPreviousPoint = d < std::sqrt(g::squaredDistance(s.firstEnd, s.secondEnd)) ? 255 : 0;
         if (state.nearerPreviousPoint != 0 && set.coincidentPreviousPoint == 0) g::copyPoint(s.secondEnd, q);
       } else {
-        // The side test of the end against the previous point.
-        return g::stepNotAvailable("tcbugc", status);
+        // The side test of the previous point against the arc's ends.
+        tcbugc(s.firstEnd, s.secondEnd, q, &state.turnSense, &state.nearerPreviousPoint);
+        if (state.nearerPreviousPoint == 0 && set.coincidentPreviousPoint == 0) g::copyPoint(s.secondEnd, q);
       }
     }
     g::copyPoint(q, s.firstEnd);
@@ -215,16 +211,14 @@ std::int32_t curveDirections(const std::int32_t* element, std::int32_t* status) 
   std::int32_t size = 0, curveStatus = 0;
   // A curve whose mathematical block cannot be read has no size to take.
   if (tcblc1(element, &size, &curveStatus) != 0) return stop(status, "tcblc1");
-  HeldWorkArea area;
-  const std::int32_t reals = 3;
-  std::int64_t index = 0;
-  if (altes(syrcom::data, &reals, &size, &index, &area.handle) != 0) {
-    area.handle = 0;
+  kor::WorkArea area(nullptr, 0, kor::WorkArea::kWords64, syrcom::data);
+  if (!area.reserve(size))
     return kor::reportFailure(status, kAllocationFailed, "ERREUR D ALLOCATION", kFamily, kAllocationFailed);
-  }
-  // The start and end angles of the curve in the work area.
+  // The start and end angles of the curve, read through the work area.
   double startAngle = 0, endAngle = 0;
-  if (g::stepNotAvailable("tcbgrv", status) != 0) return 1;
+  std::uint64_t limits[3] = {};
+  if (tcbgrv(element, area.as<std::uint64_t>(), limits, &startAngle, &endAngle, status) != 0 || *status != 0)
+    return stop(status, "tcbgrv");
   g::setPoint(s.firstDirection, std::cos(startAngle), std::sin(startAngle));
   g::setPoint(s.secondDirection, std::cos(endAngle), std::sin(endAngle));
   area.release();
@@ -306,7 +300,11 @@ extern "C" KOR_API std::int32_t tcbig1(const std::int32_t* element, std::int32_t
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR SUR INITIALISATION DE TCCINI", kFamily,
                               kor::kCalleeFailed);
   // The leader pieces.
-  if (a.leader == 2) return g::stepNotAvailable("tcbiea", status);
-  if (a.secondLeader == 2) return g::stepNotAvailable("tcbi2p", status);
+  if (a.leader == 2) {
+    const std::int32_t leaderKind = kor::ctx::headerState().leaderKind;
+    if (tcbiea(element, &leaderKind, &a.kind, status) != 0 || *status != 0) return stop(status, "tcbiea");
+  } else if (a.secondLeader == 2) {
+    if (tcbi2p(element, &a.kind, &state.turnSense, status) != 0 || *status != 0) return stop(status, "tcbi2p");
+  }
   return 0;
 } KOR_ENTRY_END

@@ -144,6 +144,126 @@ extern "C" std::int32_t eoptet(const void* description, const std::int32_t* segm
   return 0;
 }
 
+namespace {
+
+void putSegment(unsigned char* out, std::int32_t i, const Segment& s) {
+  unsigned char* words = out + (1 + (i - 1) * kSegmentWords) * 8;
+  std::memset(words, 0, kSegmentWords * 8);
+  std::memcpy(words, &s.kind, sizeof s.kind);
+  std::memcpy(words + 16, s.v, sizeof s.v);
+}
+
+// The part of segment s between parameters a and b, again run from 0 to 1.
+Segment trimmed(const Segment& s, double a, double b) {
+  Segment t = s;
+  if (s.kind == kLine) {
+    const double dx = s.v[2] - s.v[0], dy = s.v[3] - s.v[1];
+    t.v[0] = s.v[0] + a * dx;
+    t.v[1] = s.v[1] + a * dy;
+    t.v[2] = s.v[0] + b * dx;
+    t.v[3] = s.v[1] + b * dy;
+  } else {
+    const double sweep = s.v[4] - s.v[3];
+    t.v[3] = s.v[3] + a * sweep;
+    t.v[4] = s.v[3] + b * sweep;
+  }
+  return t;
+}
+
+// Nearest point of segment s to (x, y): its parameter in 0 .. 1.
+double nearestParameter(const Segment& s, double x, double y) {
+  if (s.kind == kLine) {
+    const double dx = s.v[2] - s.v[0], dy = s.v[3] - s.v[1];
+    const double square = dx * dx + dy * dy;
+    if (square <= 0) return 0;
+    return std::clamp(((x - s.v[0]) * dx + (y - s.v[1]) * dy) / square, 0.0, 1.0);
+  }
+  const double sweep = s.v[4] - s.v[3];
+  if (sweep == 0) return 0;
+  // The angle of the point, brought to the side of the start angle that the
+  // sweep runs to; beyond either end the nearer end is taken.
+  const double pi2 = 6.283185307179586;
+  double a = std::atan2(y - s.v[1], x - s.v[0]);
+  double t = (a - s.v[3]) / sweep;
+  const double turn = pi2 / std::fabs(sweep);
+  t -= std::floor(t / turn) * turn;  // into [0, turn)
+  if (t <= 1) return t;
+  // Outside the arc: the nearer end in angle.
+  return (t - 1) < (turn - t) ? 1.0 : 0.0;
+}
+
+}  // namespace
+
+extern "C" std::int32_t resmat(const void* description, const void* limits, void* restricted) {
+  Span span;
+  if (!spanOf(description, limits, span)) return 1;
+  unsigned char* out = static_cast<unsigned char*>(restricted);
+  const std::int16_t m = static_cast<std::int16_t>(span.last - span.first + 1);
+  std::uint64_t head = 0;
+  std::memcpy(&head, description, sizeof head);
+  std::memcpy(&head, &m, sizeof m);
+  for (std::int32_t k = span.first; k <= span.last; ++k) {
+    Segment s;
+    if (!segmentAt(description, k, s)) return 1;
+  }
+  for (std::int32_t k = span.first; k <= span.last; ++k) {
+    Segment s;
+    segmentAt(description, k, s);
+    double a, b;
+    bounds(span, k, a, b);
+    putSegment(out, k - span.first + 1, trimmed(s, a, b));
+  }
+  std::memcpy(out, &head, sizeof head);
+  return 0;
+}
+
+extern "C" std::int32_t kuiper(const void* description, const std::int32_t* count, const double* point,
+                               std::int32_t* found, std::int32_t* segment, double* parameter, double* foot,
+                               double* tangent) {
+  *found = 0;
+  if (*count < 1 || *count > segmentCount(description)) return 1;
+  double best = -1;
+  for (std::int32_t k = 1; k <= *count; ++k) {
+    Segment s;
+    if (!segmentAt(description, k, s)) {
+      *found = 0;
+      return 1;
+    }
+    const double u = nearestParameter(s, point[0], point[1]);
+    double p[3], d[3];
+    const std::int32_t mode = 1;
+    eoptet(description, &k, &u, &mode, p, d);
+    const double distance = std::hypot(p[0] - point[0], p[1] - point[1]);
+    if (best < 0 || distance < best) {
+      best = distance;
+      *found = -1;
+      *segment = k;
+      *parameter = u;
+      std::memcpy(foot, p, sizeof p);
+      const double length = std::hypot(d[0], d[1]);
+      const double t[3] = {length > 0 ? d[0] / length : 0, length > 0 ? d[1] / length : 0, 0};
+      std::memcpy(tangent, t, sizeof t);
+    }
+  }
+  return 0;
+}
+
+extern "C" std::int32_t adrarc(const void* description, const std::int32_t* segment, std::int32_t* address) {
+  if (*segment < 1 || *segment > segmentCount(description)) return 1;
+  *address = 2 + kSegmentWords * (*segment - 1);
+  return 0;
+}
+
+extern "C" std::int32_t puces(const void* description, const std::int32_t* address, const double* parameter,
+                              const std::int32_t* kind, double* length) {
+  if (*kind != 2 && *kind != 3) return 1;
+  if (*address < 2 || (*address - 2) % kSegmentWords != 0) return 1;
+  Segment s;
+  if (!segmentAt(description, (*address - 2) / kSegmentWords + 1, s)) return 1;
+  *length = *parameter * s.length();
+  return 0;
+}
+
 extern "C" double devor(double* vector, const std::int32_t* dimension) {
   const int n = *dimension == 3 ? 3 : 2;
   double square = 0;

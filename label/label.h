@@ -14,6 +14,92 @@ extern "C" {
 // header state and the current standard record of its parameter set. The
 // key is not used; the status is set to 0. Never fails.
 void tcbglf(const std::int32_t* key, std::int32_t* placementCase, std::int32_t* status) noexcept;
+// Orientation of label part K (1..6; any other K counts as 6): its angle
+// (0 for orientation modes 1 and 3, pi/2 for 2 and 4, else the stored angle;
+// part 5 takes the first real of the graphic block's dimension-line part
+// after its head) and its angle reference (SRFDI of the part; 5 for part 6
+// when SRFDI6 is 3 and the label sits on a leader). Status 0; answers 0.
+std::int32_t tcbglo(const std::int32_t* key, const std::int16_t* part, double* angle,
+                    std::int16_t* reference, std::int32_t* status) noexcept;
+// Label anchor: the placement case and its placement computation give the
+// attachment point, the directions and the angle; the label point is then
+// moved by half the label's EXTENT (width, height) and the label distance
+// and kept readable. Outputs in order: label point, anchor code (5), centre,
+// label angle, vertical flag (255 when the label runs at right angles to
+// its direction), attachment point, gap, label distance, direction record
+// (u, v and the screen vertical: six reals), leader flag (2 on a leader),
+// arc sense and angle reference. VISUALISATION_MODE 2 scales the lengths
+// by the inverse drawing scale. Answers 1 when the placement case or the
+// placement computation fails (the outputs set before stay).
+std::int32_t tcbgle(const std::int32_t* key, const std::int32_t* visualisationMode,
+                    const double* extent, double* labelPoint, std::int32_t* anchorCode,
+                    double* centre, double* angle, std::uint8_t* verticalFlag,
+                    double* attachment, double* gap, double* distance, double* directions,
+                    std::int32_t* leaderFlag, std::int32_t* arcSense, std::int32_t* angleReference,
+                    std::int32_t* status) noexcept;
+}
+
+// ==== Placement computations ===============================================
+//
+// One computation per group of placement cases. Each reads the dimension
+// geometry scratch and writes the attachment point, the angle reference,
+// the direction record (u then v: four reals), the label point (the
+// attachment point moved by GAP, already scaled), the centre (the
+// scratch's) and the label angle; tcbgo2, tcbgo5 and tcbgo8 also the arc
+// sense (1 or 2). tcbgo2 and tcbgo8 take a DIRECTION_SWITCH after the
+// visualisation mode: 2 reverses the start direction (callers pass 1).
+// tcbgo5 and tcbgo6 leave the angle reference as it is. Answers 1 with the
+// failing step's message ("ERREUR TCBGLO", "ERREUR TCVWIN", "ERREUR TCBGAC",
+// "ERREUR TCBCUR"); the outputs written before stay.
+
+extern "C" {
+// Cases 2 and 15: at the start of the second leader piece.
+std::int32_t tcbgo1(const std::int32_t* key, const std::int32_t* visualisationMode, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* status) noexcept;
+// Cases 3 and 13: on the dimension line or the arc.
+std::int32_t tcbgo2(const std::int32_t* key, const std::int32_t* visualisationMode,
+                    const std::int32_t* directionSwitch, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* arcSense, std::int32_t* status) noexcept;
+// Cases 4 and 14: along the second leader piece.
+std::int32_t tcbgo3(const std::int32_t* key, const std::int32_t* visualisationMode, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* status) noexcept;
+// Cases 5 and 6: along the first segment of the middle leader.
+std::int32_t tcbgo4(const std::int32_t* key, const std::int32_t* visualisationMode, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* status) noexcept;
+// Cases 7 and 8: along the dimension line as a value.
+std::int32_t tcbgo5(const std::int32_t* key, const std::int32_t* visualisationMode, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* arcSense, std::int32_t* status) noexcept;
+// Cases 9 and 10: on the leader of a note or coordinate.
+std::int32_t tcbgo6(const std::int32_t* key, const std::int32_t* visualisationMode, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* status) noexcept;
+// Cases 16 and 17: along the second segment of the middle leader.
+std::int32_t tcbgo7(const std::int32_t* key, const std::int32_t* visualisationMode, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* status) noexcept;
+// Cases 1, 11 and 12: at an end or the middle of the dimension line.
+std::int32_t tcbgo8(const std::int32_t* key, const std::int32_t* visualisationMode,
+                    const std::int32_t* directionSwitch, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* arcSense, std::int32_t* status) noexcept;
+// Cases 3 and 13 on a fictive centre: on a straight piece of the jog.
+std::int32_t tcbgo9(const std::int32_t* key, const std::int32_t* visualisationMode, const double* gap,
+                    const std::int32_t* placementCase, double* attachment, std::int16_t* angleReference,
+                    double* directions, double* labelPoint, double* centre, double* angle,
+                    std::int32_t* status) noexcept;
 }
 
 // ==== Label pass 1 ==========================================================

@@ -7,6 +7,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
+#include "context/standard_values.h"
 #include "label/builder_support.h"
 #include "label/label.h"
 #include "label/line_record_build.h"
@@ -68,7 +69,7 @@ extern "C" KOR_API std::int32_t tcbglg(const std::int32_t* key, const std::int32
   } else {
     *anchorCode = standardInteger("SPTACT", 1);
     if (type == 15 || type == 17 || type == 19) {
-      *distance = standardReal("SPLCLI", 1) * inverseDrawingScale();
+      *distance = kor::ctx::currentStandardLength("SPLCLI", 1);
       *referenceLineCode = standardInteger("SRFLIN", 1);
     }
     angleMode = representationMode() == 2 ? 2 : standardInteger("SORTRF", 1);

@@ -7,6 +7,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "context/standard_values.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
 #include "label/builder_support.h"
@@ -128,14 +129,13 @@ extern "C" KOR_API std::int32_t tcbgl2(const std::int32_t* key, const std::int32
   const std::int32_t type = annotationType();
   const std::int32_t subtype = headByte(5);
   *turnLock = headByte(17);
-  const double inverse = inverseDrawingScale();
   if (type == 2 && (subtype == 2 || subtype == 3)) *arcSymbol = standardInteger("SVIARC", 1);
   if (type > 7) {
     *horizontalMirror = textBlockByte(1);
     *verticalMirror = textBlockByte(6);
-    if (type == 15 || type == 17 || type == 19) *margin = standardReal("SINLCN", 1) * inverse;
+    if (type == 15 || type == 17 || type == 19) *margin = kor::ctx::currentStandardLength("SINLCN", 1);
   } else {
-    *margin = standardReal("SINNEN", marginOccurrence()) * inverse;
+    *margin = kor::ctx::currentStandardLength("SINNEN", marginOccurrence());
   }
   LabelGroupTable& t = labelGroupTable();
   std::int16_t code = 0;

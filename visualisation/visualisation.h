@@ -54,4 +54,20 @@ void tcvmtf() noexcept;
 std::int32_t tcvnvs(const std::int32_t* element) noexcept;
 std::int32_t tcvnvs2(const std::int32_t* element) noexcept;
 
+// ---- Text-block measurement ---------------------------------------------------
+// Measures the first COUNT characters of TEXT in the font of graphic
+// description GRAPHIC at SCALE (the character height of the description
+// times SCALE): EXTENT receives the width and the height of the text,
+// SPACING the character spacing (width ratio times height), in model units.
+// MODE 2 takes WIDTH_RATIO and SLANT from the caller, any other mode the
+// description's own. A "QXFT" font of kind 1 leaves EXTENT's width as the
+// caller had it. Failures set STATUS to the code: 602 "ERREUR TCTINI", 603
+// "ERREUR TCTREA", 125 "ERREUR TCBDES", 1 "ERREUR ALTES", 105 "ERREUR
+// TCBGFD" (also a font record of a kind other than 1 or 2), 202 "ERREUR
+// CGQCFO", 203 "ERREUR CGQTXV"; the work area is given back on every exit.
+std::int32_t tcvblc(const std::int32_t* count, const char* text, const std::int32_t* graphic,
+                    const double* scale, const std::int32_t* mode, const double* widthRatio,
+                    const double* slant, double* extent, double* spacing, std::int32_t* status,
+                    std::size_t textLength) noexcept;
+
 }  // extern "C"

@@ -103,6 +103,7 @@ struct AnnotationWorkRecord {
   std::int32_t lineCount = 0;
   std::int32_t linePosition = 0;
   std::int32_t subTextPosition = 0;
+  std::int32_t lineTableMode = 0;      // 1 or 2; also the insertion mode
 };
 
 AnnotationWorkRecord& annotationWorkRecord();

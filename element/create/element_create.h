@@ -185,3 +185,70 @@ void tcgera(const std::int32_t* failed, std::int32_t* message, std::int32_t* sev
                     char* lines, std::size_t lineLength) noexcept;
 
 }  // extern "C"
+
+// ==== Sub-text elements: creation and placement =============================
+//
+// Every new sub-text gets a text-line element: appended, linked into its
+// line, framed and marked as the current set asks, styled and placed against
+// its neighbours. The work record's sub-text, line and group words describe
+// the sub-text and its line (element/create/annotation_work_record.h).
+extern "C" {
+
+// HEIGHT := the program-text character height of the current set in model
+// units: the programmed scale (element/create/programmed_scale.h) times the
+// height of UGRPRG(1)'s graphic description (its second height value in
+// mode 1, else its first) over the model unit. Exits 91, 131 (the current
+// set, the description, a model unit of 0).
+std::int32_t tcgihd(double* height, std::int32_t* status) noexcept;
+
+// One blank measured in the font of the item that text-line element
+// TEXTLINE shows (tcgix6), or of ITEM of CLASS given directly (tcgex6: 0 a
+// symbol sub-text, 1 a sub-text, 2 a value): EXTENT the width and height of
+// the blank, SPACING the character spacing, in model units. The extent is
+// cleared before the measurement, so a font that leaves the width to the
+// caller answers 0. Exits 11 (LNMSTD), 131 (a service), 81 (a field read);
+// a class outside 0..2 fails with error 1.
+std::int32_t tcgix6(const std::int32_t* element, const std::int32_t* textLine, double* extent,
+                    double* spacing, std::int32_t* status) noexcept;
+std::int32_t tcgex6(const std::int32_t* element, const std::int32_t* item,
+                    const std::int32_t* itemClass, double* extent, double* spacing,
+                    std::int32_t* status) noexcept;
+
+// Appends the text-line element of the sub-text that the work record
+// describes (tcgixt), or completes text-line element TEXTLINE that the
+// caller wrote (tcgext): kind, member of its line after or before the
+// neighbour, reference, frame and marks as the current set asks, style
+// words and placement. The underline choice USCSUB must be 1..4 whenever
+// marks are to be set ("LES PANELS ONT FOUTU LA MERDE DANS TCGIXT",
+// I2BID4, error 130), checked before anything is appended. A failure
+// later leaves what was already written.
+std::int32_t tcgixt(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcgext(const std::int32_t* element, const std::int32_t* textLine,
+                    std::int32_t* status) noexcept;
+
+// LVADEY of the new element from the line spacing, the line count and the
+// lines to skip (the program-text height for a note or text of LZITAG 2),
+// less the offsets of the members before it; the successor's LVADEY is
+// lowered by as much, so it stays where it was. A line count of -1 or a
+// UVUWSL of 0 fails instead of dividing by zero.
+std::int32_t tcgix3(const std::int32_t* element, std::int32_t* status) noexcept;
+// LVADEX of TEXTLINE (and of its successor) from the blank widths and
+// spacings of it and its neighbours; FRAMESTATE 1 it is not framed, 2 it is.
+std::int32_t tcgix5(const std::int32_t* element, const std::int32_t* textLine,
+                    const std::int32_t* frameState, std::int32_t* status) noexcept;
+
+// SUM := the LVADEY (tcgidc, tcgedc) or LVADEX (tcgidx, tcgedx) of the
+// members of GROUP before MEMBER (member 0: 0), or of its first COUNT
+// members (at most the group's own count, then a failure when COUNT is
+// higher). A member outside the table or not in the group fails with 130
+// "PROBLEME DANS LA CONSTITUTION DU GROUPE"; a failed read with error 1.
+std::int32_t tcgidc(const std::int32_t* element, const std::int32_t* member,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+std::int32_t tcgedc(const std::int32_t* element, const std::int32_t* count,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+std::int32_t tcgidx(const std::int32_t* element, const std::int32_t* member,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+std::int32_t tcgedx(const std::int32_t* element, const std::int32_t* count,
+                    const std::int32_t* group, double* sum, std::int32_t* status) noexcept;
+
+}  // extern "C"

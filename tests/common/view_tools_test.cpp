@@ -7,25 +7,14 @@
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/placement_matrix.h"
+#include "tests/support/view_rows.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
 // Sets the view placement's rows u and v (first two components each).
-void setRows(float ux, float uy, float vx, float vy) {
-  float scale = 0, factor = 0, placement[15], limits[6];
-  double reference[2];
-  std::int32_t lim[6];
-  std::uint8_t viewFlag = 0, contextFlag = 0;
-  (void)limits;
-  tcvcol(&scale, &factor, placement, reference, lim, &viewFlag, &contextFlag);
-  placement[0] = ux;
-  placement[1] = uy;
-  placement[3] = vx;
-  placement[4] = vy;
-  tcvcor(&scale, &factor, placement, reference, lim, &viewFlag, &contextFlag);
-}
+void setRows(float ux, float uy, float vx, float vy) { kor::test::setViewRows(ux, uy, vx, vy); }
 
 void setMatrix(std::int32_t flag) {
   const std::int32_t store = 2;

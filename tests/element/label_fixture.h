@@ -35,6 +35,7 @@
 #include "host/fixture_project.h"
 #include "paramaccess/header_record_layout.h"
 #include "paramaccess/paramaccess.h"
+#include "paramaccess/text_line_record.h"
 #include "tests/current_set.h"
 #include "tests/leak_checked_test.h"
 #include "tests/paramaccess/current_state_fixture.h"
@@ -198,6 +199,53 @@ class LabelFixture : public kor::test::LeakCheckedTest {
     std::int32_t delivered = 0, status = 0;
     EXPECT_EQ(tcbmte(&e, name, &type, &one, &value, &delivered, &status, 6), 0)
         << name << ": " << messageText();
+  }
+
+  // One value of a current-set parameter (held in memory), of an element
+  // field, of field NAME of item ITEM, each of value type TYPE.
+  template <class T>
+  static void setCurrent(const char* name, std::int32_t type, T value) {
+    const std::int32_t mode = 2, one = 1;
+    std::int32_t answer = 0, status = 0;
+    ASSERT_EQ(tcbmtu(&mode, name, &type, &one, &value, &answer, &status, 6), 0)
+        << name << ": " << messageText();
+  }
+  template <class T>
+  static T current(const char* name, std::int32_t type) {
+    const std::int32_t mode = 2, one = 1;
+    T v{};
+    std::int32_t declared = 0, kind = 0, status = 0;
+    EXPECT_EQ(tcbrtu(&mode, name, &type, &one, &v, &declared, &kind, &status, 6), 0) << name;
+    return v;
+  }
+  template <class T>
+  void setField(const char* name, std::int32_t type, T value) {
+    const std::int32_t e = element_, one = 1;
+    std::int32_t delivered = 0, status = 0;
+    ASSERT_EQ(tcbmte(&e, name, &type, &one, &value, &delivered, &status, 6), 0)
+        << name << ": " << messageText();
+  }
+  template <class T>
+  T field(const char* name, std::int32_t type) const {
+    const std::int32_t e = element_, one = 1;
+    T v{};
+    std::int32_t delivered = 0, status = 0;
+    EXPECT_EQ(tcbrte(&e, name, &type, &one, &v, &delivered, &status, 6), 0) << name;
+    return v;
+  }
+  template <class T>
+  void setItem(const char* name, std::int32_t type, std::int32_t item, T value) {
+    const std::int32_t e = element_, one = 1;
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbmue(&e, name, &type, &one, &item, &value, &status, 6), 0)
+        << name << ": " << messageText();
+  }
+  // The element-link record of text-line element N, as tcbrli reads it.
+  kor::ElementLink link(std::int32_t n) const {
+    const std::int32_t e = element_;
+    std::int32_t status = 0;
+    EXPECT_EQ(tcbrli(&e, &n, &kor::elementLink(), &status), 0) << messageText();
+    return kor::elementLink();
   }
 
   // The invariants every label keeps: LNLTAB equals the rows; kinds in

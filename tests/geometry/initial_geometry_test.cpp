@@ -284,14 +284,7 @@ TEST_F(InitialGeometry, FailuresReportedWithStatusZeroStillFail) {
   halfLength.typeCode = 2;
   halfLength.ldemic = 2;
   halfLength.lineParts = 2;
-  DistanceDimension underline;  // the underline leader is not available
-  underline.lmocul = 2;
-  DistanceDimension middleLeader;
-  middleLeader.leader = 2;
-  middleLeader.leaderPart = 2;
-  middleLeader.leaderKind = 1;
-  for (const Case& c : {Case{"half dimension", halfLength}, Case{"underline", underline},
-                        Case{"middle leader", middleLeader}}) {
+  for (const Case& c : {Case{"half dimension", halfLength}}) {
     SCOPED_TRACE(c.what);
     fx::reset();
     const std::int32_t e = c.d.open();

@@ -115,9 +115,7 @@ TEST_F(LabelDirections, ByArrangement) {
     fx::reset();
     const std::int32_t e = c.d.open();
     std::int32_t status = 0;
-    // A middle leader stops after the label directions (its pieces come
-    // from a step of their own).
-    EXPECT_EQ(tcbigc(&e, &status), c.d.leader == 2 ? 1 : 0);
+    EXPECT_EQ(tcbigc(&e, &status), 0);
     const kor::geom::DimensionScratch& s = dimensionScratch();
     EXPECT_NEAR(s.referenceDirection[0], c.u[0], 1e-9);
     EXPECT_NEAR(s.referenceDirection[1], c.u[1], 1e-9);

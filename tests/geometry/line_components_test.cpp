@@ -209,16 +209,21 @@ TEST_F(LineComponents, MiddleLeaderOfKindTwo) {
   EXPECT_EQ(c.lineTypes[2], 3);
 }
 
-// The underline leader draws its line from the underlined end.
+// The underline leader makes the underlined end (the second, for V 1 and
+// Z 2) the first end of the scratch; the line runs reversed, from the
+// other end to it.
 TEST_F(LineComponents, UnderlineLeaderReversesTheLine) {
   DistanceDimension d;
   d.lmocul = 2;
   d.endRecords = {{1, 2}, {1, 1}};  // V 1, Z 2
   const std::int32_t e = d.open();
   std::int32_t status = 0;
-  EXPECT_EQ(tcbigc(&e, &status), 1);  // the underline leader step is not there
+  // The label directions of an underline leader need the leader
+  // orientation, which is not there; the end points are set before it.
+  EXPECT_EQ(tcbigc(&e, &status), 1);
+  EXPECT_DOUBLE_EQ(dimensionScratch().firstEnd[0], 110);
   const Components c = components(e);
-  expectRun(c, 0, {110, 20}, {10, 20});
+  expectRun(c, 0, {10, 20}, {110, 20});
 }
 
 }  // namespace

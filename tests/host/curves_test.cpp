@@ -114,4 +114,95 @@ TEST(HostCurves, NormalisingGivesTheFormerSquare) {
   EXPECT_EQ(zero[0], 0.0);
 }
 
+// Restricted to the span from the line's middle to half-way round the arc:
+// two segments again, run from 0 to 1 between the span's points, the
+// segment code kept.
+TEST(HostCurves, RestrictionRenumbersTheSpannedSegments) {
+  fx::CurveBuilder c = lineThenArc();
+  c.code(111).limits(1, 0.5, 2, 0.5);
+  const std::vector<std::uint64_t> d = c.descriptionWords(), l = c.limitationWords();
+  std::vector<std::uint64_t> r(d.size(), 0xEEEEu);
+  ASSERT_EQ(resmat(d.data(), l.data(), r.data()), 0);
+  std::int16_t count = 0, code = 0;
+  std::memcpy(&count, r.data(), 2);
+  std::memcpy(&code, reinterpret_cast<const unsigned char*>(r.data()) + 2, 2);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(code, 111);
+  struct Case {
+    std::int32_t segment;
+    double u, x, y;
+  };
+  const double h = std::sqrt(2.0);
+  const Case cases[] = {{1, 0, 2, 0}, {1, 1, 4, 0}, {2, 0, 4, 0}, {2, 1, 4 + h, 2 - h}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.segment << " " << k.u);
+    const std::int32_t mode = 0;
+    double p[3], dp[3];
+    ASSERT_EQ(eoptet(r.data(), &k.segment, &k.u, &mode, p, dp), 0);
+    EXPECT_NEAR(p[0], k.x, 1e-12);
+    EXPECT_NEAR(p[1], k.y, 1e-12);
+  }
+  fx::CurveBuilder backwards = lineThenArc();
+  backwards.limits(2, 0, 1, 1);
+  EXPECT_EQ(resmat(d.data(), backwards.limitationWords().data(), r.data()), 1);
+}
+
+// The nearest orthogonal projection on segments 1..m, parameters clamped:
+// on the line, on the arc, before the start; no segments answers 1.
+TEST(HostCurves, ProjectionOnTheNearestSegment) {
+  const std::vector<std::uint64_t> d = lineThenArc().descriptionWords();
+  // (7, 1) seen from the arc's centre (4, 2): direction (3, -1).
+  const double r10 = std::sqrt(10.0);
+  struct Case {
+    double x, y;
+    std::int32_t segment;
+    double fx, fy, tx, ty;
+  };
+  const Case cases[] = {{3, 1, 1, 3, 0, 1, 0},
+                        {7, 1, 2, 4 + 2 * 3 / r10, 2 - 2 / r10, 1 / r10, 3 / r10},
+                        {-1, 1, 1, 0, 0, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    const std::int32_t m = 2;
+    const double point[3] = {c.x, c.y, 0};
+    std::int32_t found = 0, segment = 0;
+    double u = -1, foot[3], tangent[3];
+    ASSERT_EQ(kuiper(d.data(), &m, point, &found, &segment, &u, foot, tangent), 0);
+    EXPECT_EQ(found, -1);
+    EXPECT_EQ(segment, c.segment);
+    EXPECT_NEAR(foot[0], c.fx, 1e-12);
+    EXPECT_NEAR(foot[1], c.fy, 1e-12);
+    EXPECT_NEAR(tangent[0], c.tx, 1e-12);
+    EXPECT_NEAR(tangent[1], c.ty, 1e-12);
+  }
+  const std::int32_t none = 0;
+  const double point[3] = {0, 0, 0};
+  std::int32_t found = 5, segment = 0;
+  double u, foot[3], tangent[3];
+  EXPECT_EQ(kuiper(d.data(), &none, point, &found, &segment, &u, foot, tangent), 1);
+  EXPECT_EQ(found, 0);
+}
+
+// Segment addresses and the length within a segment from parameter 0.
+TEST(HostCurves, SegmentAddressAndLengthWithin) {
+  const std::vector<std::uint64_t> d = lineThenArc().descriptionWords();
+  std::int32_t address = 0;
+  const std::int32_t one = 1, two = 2, three = 3;
+  ASSERT_EQ(adrarc(d.data(), &one, &address), 0);
+  EXPECT_EQ(address, 2);
+  ASSERT_EQ(adrarc(d.data(), &two, &address), 0);
+  EXPECT_EQ(address, 10);
+  EXPECT_EQ(adrarc(d.data(), &three, &address), 1);
+  const double half = 0.5;
+  double length = 0;
+  const std::int32_t kind2 = 2, kind3 = 3, kind4 = 4;
+  ASSERT_EQ(puces(d.data(), &address, &half, &kind2, &length), 0);  // address 10: the arc
+  EXPECT_NEAR(length, kPi / 2, 1e-12);
+  ASSERT_EQ(puces(d.data(), &address, &half, &kind3, &length), 0);
+  EXPECT_NEAR(length, kPi / 2, 1e-12);
+  EXPECT_EQ(puces(d.data(), &address, &half, &kind4, &length), 1);
+  const std::int32_t between = 5;
+  EXPECT_EQ(puces(d.data(), &between, &half, &kind2, &length), 1);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "label/label_group_table.h"
 #include "tests/label/label_fixture.h"
 #include "tests/support/published_text.h"
+#include "tests/support/view_rows.h"
 
 namespace {
 
@@ -39,18 +40,9 @@ constexpr const char* kCodeTable = R"(| view | detail | plot | code |
 | 1 | 2 | 1 | 4 |
 | 2 | 2 | 1 or 2 | 5 |)";
 
-// A mirrored view: rows u (1, 0) and v (0, -1); or a plain one. The view
-// rows are program-wide: TearDown puts them back to zeros.
-void setView(bool mirrored, bool cleared = false) {
-  float scale = 0, factor = 0, placement[15];
-  double reference[2];
-  std::int32_t lim[6];
-  std::uint8_t viewFlag = 0, contextFlag = 0;
-  tcvcol(&scale, &factor, placement, reference, lim, &viewFlag, &contextFlag);
-  placement[0] = cleared ? 0.0f : 1.0f, placement[1] = 0, placement[3] = 0;
-  placement[4] = cleared ? 0.0f : mirrored ? -1.0f : 1.0f;
-  tcvcor(&scale, &factor, placement, reference, lim, &viewFlag, &contextFlag);
-}
+// A mirrored view: rows u (1, 0) and v (0, -1). The view rows are
+// program-wide: TearDown puts them back to zeros.
+void setMirroredView() { kor::test::setViewRows(1, 0, 0, -1); }
 
 class LabelOrientation : public ::testing::Test {
  protected:
@@ -60,7 +52,7 @@ class LabelOrientation : public ::testing::Test {
     setStandardValue("SECHPL", 1, 1);
     setStandardValue("SECHDT", 1, 1);
   }
-  void TearDown() override { setView(false, true); }
+  void TearDown() override { kor::test::setViewRows(0, 0, 0, 0); }
   // HEADBLOC of 48 bytes: type, LANREF and LXYREF.
   static void head(int type, double angle, double x = 0, double y = 0) {
     namespace fx = host::fixture;
@@ -197,7 +189,7 @@ TEST_F(LabelOrientation, AngleOfTheOtherTypes) {
 // and bottom rows swapped; otherwise only the mirror code, unless the
 // writing mode is 3.
 TEST_F(LabelOrientation, MirroredView) {
-  setView(true);
+  setMirroredView();
   head(8, 0);
   const int mirroredAnchor[10] = {0, 7, 8, 9, 4, 5, 6, 1, 2, 3};
   for (int k = 1; k <= 9; ++k) {
@@ -241,7 +233,7 @@ TEST_F(LabelOrientation, MirroredView) {
 // Pass 2 of a dimension (types outside 7..19) in a mirrored view: the
 // vertical mirror code becomes 2, except with SECRIC 3.
 TEST_F(LabelOrientation, DimensionInAMirroredView) {
-  setView(true);
+  setMirroredView();
   kortest::label::layElements({});
   std::int32_t count = 0, words = 0, slots = 0, status = 0;
   ASSERT_EQ(tcbgl1(&kKey, &count, &words, &slots, &status), 0) << message();

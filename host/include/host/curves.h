@@ -30,6 +30,34 @@ std::int32_t eoptet(const void* description, const std::int32_t* segment,
                     const double* parameter, const std::int32_t* mode, double* point,
                     double* derivative);
 
+// The description restricted to its limitation block: segments first to
+// last, the first starting and the last ending at the limitation's
+// parameters, renumbered 1 .. m (m = last - first + 1), each again run by a
+// parameter from 0 to 1; the first word keeps the segment code. `restricted`
+// receives 1 + 8 m words.
+std::int32_t resmat(const void* description, const void* limits, void* restricted);
+
+// Nearest orthogonal projection of `point` (x, y, z; z is not looked at) on
+// segments 1 .. `count` of the description, the parameter of each segment
+// clamped to 0 .. 1: found (-1 when a projection was found, 0 otherwise),
+// the segment and its parameter, the foot (x, y, 0) and the unit tangent
+// there (3 reals). Result 1, found 0, when a segment cannot be read or
+// `count` is below 1.
+std::int32_t kuiper(const void* description, const std::int32_t* count, const double* point,
+                    std::int32_t* found, std::int32_t* segment, double* parameter, double* foot,
+                    double* tangent);
+
+// Word index (from 1) of the first word of segment `segment` in the
+// description: 2 + 8 (segment - 1). Result 1 for a segment outside the
+// description.
+std::int32_t adrarc(const void* description, const std::int32_t* segment, std::int32_t* address);
+
+// Length along the segment that starts at word `address` (from adrarc) from
+// parameter 0 to `parameter`; kind 2 or 3 (the stand-in measures both
+// alike). Result 1 for another kind or an address that names no segment.
+std::int32_t puces(const void* description, const std::int32_t* address, const double* parameter,
+                   const std::int32_t* kind, double* length);
+
 // Normalises the vector of `dimension` (2 or 3) components in place and
 // answers the square of its former length; a vector of length 0 is left as
 // it is.
