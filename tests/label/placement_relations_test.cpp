@@ -12,6 +12,7 @@
 #include "label/line_record_build.h"
 #include "tests/label/label_fixture.h"
 #include "tests/label/pass_two_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -257,6 +258,124 @@ TEST_F(Placement, SlopeAdvancesTheLine) {
   EXPECT_EQ(relation(), (Relation{1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 1, 1}));
   EXPECT_EQ(kl::recordInBuild().i32(lr::kLine), 5);
   EXPECT_EQ(kl::labelGroupTable().role[kl::kRunningLineSlot], 5);
+}
+
+// Tolerance description 1: packed code 6 at byte 69, graphic 2 at 172, the
+// reals 0.5 at 48, 0.25 at 40, 3 at 24; number format 1: the 4-byte reals
+// 0.5 at 292 and 0.25 at 288.
+TEST_F(Placement, TolerancesAndFractionEnds) {
+  unsigned char* t = entry(4, 1);
+  t[69] = 6;
+  kor::put<std::int32_t>(t, 172, 2);
+  kor::put<double>(t, 48, 0.5);
+  kor::put<double>(t, 40, 0.25);
+  kor::put<double>(t, 24, 3.0);
+  kor::put<float>(entry(2, 1), 292, 0.5f);
+  kor::put<float>(entry(2, 1), 288, 0.25f);
+  layRecords({element(1)});
+  group(70, 1, 0, 0);        // 1
+  group(11, 1, 1, 10001);    // 2 value text
+  group(12, 1, 1, 10001);    // 3 integer part
+  group(13, 1, 1, 10001);    // 4
+  group(180, 1, 3, 4);       // 5
+  group(192, 1, 0, 0);       // 6 fraction end, value record 1
+  group(41, 1, 1, 1);        // 7 stacked tolerance
+  group(194, 1, 1, 1);       // 8 tolerance layout, record 1
+  group(190, 1, 2000, 1);    // 9 value line of a stacked tolerance
+  role(1, 2);
+  role(17, 9);
+  // No fraction end laid yet: offsets 0 (F = 0), points (1, 1), (3, 1).
+  ASSERT_EQ(place(9, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 1, 1, 1, 3, 0, 1, 1, 9, 9}));
+  // The fraction end five groups after the value text: F = H(1) 2 x 2.
+  ASSERT_EQ(place(6, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 2.0, 3, 1, 1, 2, 1.0, 2, 1, 1, 1}));
+  // Now the record of that fraction end: 3 x 4.
+  ASSERT_EQ(place(9, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 1, 1, 1, 3, 12.0, 1, 1, 9, 9}));
+  // Packed code 6: reference points 2 and 3; F = H(2) 4 x 2.
+  ASSERT_EQ(place(7, 4), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 4.0, 2, 1, 1, 3, 2.0, 3, 1, 7, 7}));
+  // Side by side (byte 23 = 1): the vertical reference on itself.
+  t[23] = 1;
+  ASSERT_EQ(place(8, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 2.0, 3, 1, 1, 3, 0, 3, 1, 2, 8}));
+}
+
+// Relative references that leave the table: stored as 0 or passed over.
+TEST_F(Placement, RelativeReferencesStayInTheTable) {
+  kor::put<double>(entry(4, 1), 32, 0.5);
+  kor::put<std::int32_t>(entry(4, 1), 172, 2);  // F = H(2) 4 x LECFOR 2
+  layRecords({element(1)});
+  group(45, 1, 1, 1);   // 1: g - 1 = 0
+  group(44, 1, 1, 5);   // 2: g - 5
+  group(53, 1, 1, 1);   // 3: no g + 1 nor g + 2: g - 1
+  ASSERT_EQ(place(1, 4), 0);
+  EXPECT_EQ(relation().h, 0);
+  ASSERT_EQ(place(2, 4), 0);
+  EXPECT_EQ(relation().h, 0);
+  EXPECT_EQ(relation().v, 0);
+  ASSERT_EQ(place(3, 5), 0);
+  EXPECT_EQ(relation(), (Relation{1, 1, 4.0, 3, 1, 1, 2, 0, 2, 1, 2, 2}));
+}
+
+// A group before a direct group of element type 1 takes the class of the
+// newest symbol around the value before it (type 14: class 8, kind 80);
+// a value group in between ends the search.
+TEST_F(Placement, LateReclassification) {
+  layRecords({element(5), element(14), element(1)});
+  group(193, 2, 0, 14);  // 1 symbol of type 14
+  group(70, 1, 0, 0);    // 2
+  group(193, 3, 0, 1);   // 3 direct group of element type 1
+  group(70, 1, 0, 0);    // 4
+  group(195, 1, 0, 0);   // 5
+  group(193, 3, 0, 1);   // 6
+  ASSERT_EQ(place(2, 7), 0) << message();
+  EXPECT_EQ(kl::recordInBuild().i32(lr::kClass), 8);
+  EXPECT_EQ(kl::labelGroupTable().kind[2], 80);
+  ASSERT_EQ(place(4, 7), 0) << message();
+  EXPECT_EQ(kl::recordInBuild().i32(lr::kClass), 7);
+  EXPECT_EQ(kl::labelGroupTable().kind[4], 70);
+}
+
+// The lower tolerance of an older drawing (level below 24) is measured with
+// the graphic numbered by the record's number format (2, height 4) unless
+// the switch was defined at load; from level 24 on with LFOGRA (1, height
+// 2). Offset = the real at 32 (1) x H x LECFOR 2.
+void lowerToleranceOffsets(bool switchDefined) {
+  kor::put<double>(entry(4, 1), 32, 1.0);
+  layRecords({element(1)});
+  group(70, 1, 0, 0);
+  group(198, 1, 2, 1);  // record 2: LNMFOR 2, LFOGRA 1
+  group(47, 1, 1, 1);
+  for (auto [version, expected] : std::vector<std::pair<int, double>>{{23, switchDefined ? 4.0 : 8.0}, {24, 4.0}}) {
+    SCOPED_TRACE(version);
+    kortest::label::setVersion(version);
+    kl::LineRecord& r = kl::recordInBuild();
+    r.reset();
+    r.setI32(lr::kGroup, 2);
+    r.setI32(lr::kClass, 19);
+    std::vector<std::int32_t> records(38 * 4, 0);
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbglj(&kKey, records.data(), &status, &kOne), 0) << message();
+    EXPECT_EQ(relation(), (Relation{1, 1, expected, 3, 1, 1, 2, 0, 2, 1, 3, 3}));
+  }
+}
+
+TEST_F(Placement, LowerToleranceWithoutTheSwitch) {
+  if (std::getenv(kortest::kSwitchName) != nullptr) GTEST_SKIP() << "the switch is defined here";
+  lowerToleranceOffsets(false);
+}
+
+TEST_F(Placement, LowerToleranceInFreshProcesses) {
+  EXPECT_EQ(kortest::runChild("1", 1, "Placement.SwitchChild"), 0);
+  EXPECT_EQ(kortest::runChild(nullptr, 0, "Placement.SwitchChild"), 0);
+}
+
+TEST_F(Placement, SwitchChild) {
+  const char* expected = std::getenv("KOR_SWITCH_EXPECTED");
+  if (expected == nullptr) GTEST_SKIP() << "run by Placement.LowerToleranceInFreshProcesses";
+  lowerToleranceOffsets(std::string(expected) == "1");
 }
 
 }  // namespace
