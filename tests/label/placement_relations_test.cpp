@@ -260,6 +260,44 @@ TEST_F(Placement, SlopeAdvancesTheLine) {
   EXPECT_EQ(kl::labelGroupTable().role[kl::kRunningLineSlot], 5);
 }
 
+// Texts and symbols around the value. A class-15 text before a false
+// dimension: points (3, 1), offsets minus SPOPRX and SPOPRY of the
+// annotation type, on role slot 32 with vertical points (3, 3). A class-16
+// text after it: on role slot 2 and, below the value start, role slot 50
+// less its first reference. A symbol of type 13: vertical points SRDCAS 1
+// less 6, offsets minus SDECRX 1 and SDECRY 1, SPACAS 1 framing both
+// horizontal points, references by its element type (the type-8 group).
+TEST_F(Placement, TextsAndSymbolsAroundTheValue) {
+  setStandardValue("SPOPRX", 1, 0.75);
+  setStandardValue("SPOPRY", 1, 0.25);
+  setStandardValue("SRDCAS", 1, 8);
+  setStandardValue("SDECRX", 1, 1.5);
+  setStandardValue("SDECRY", 1, 0.5);
+  setStandardValue("SPACAS", 1, 1);
+  layRecords({element(5), element(13)});
+  group(195, 1, 0, 0);  // 1
+  group(193, 1, 0, 8);  // 2
+  group(195, 1, 2, 0);  // 3: value start, first reference 2
+  group(150, 1, 0, 0);  // 4 text before
+  group(160, 1, 0, 0);  // 5 text after
+  group(193, 2, 0, 13); // 6 symbol of type 13
+  role(32, 1);
+  role(2, 2);
+  role(50, 3);
+  role(26, 2);
+  ASSERT_EQ(place(4, 15), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 3, -0.75, 1, 1, 1, 3, 0.25, 3, 1, 1, 1}));
+  ASSERT_EQ(place(5, 16), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0.75, 3, 1, 1, 3, 0.25, 3, 1, 2, 1}));
+  role(50, 0);
+  role(26, 0);
+  role(4, 0);
+  // Without value start, type-10 or type-8 group: the false dimension.
+  ASSERT_EQ(place(6, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{2, 3, -1.5, 1, 2, 2, 2, 0.5, 2, 2, 1, 1}));
+  EXPECT_EQ(kl::recordInBuild().i32(lr::kLine), 1);
+}
+
 // Tolerance description 1: packed code 6 at byte 69, graphic 2 at 172, the
 // reals 0.5 at 48, 0.25 at 40, 3 at 24; number format 1: the 4-byte reals
 // 0.5 at 292 and 0.25 at 288.
@@ -300,6 +338,33 @@ TEST_F(Placement, TolerancesAndFractionEnds) {
   t[23] = 1;
   ASSERT_EQ(place(8, 19), 0) << message();
   EXPECT_EQ(relation(), (Relation{1, 1, 2.0, 3, 1, 1, 3, 0, 3, 1, 2, 8}));
+}
+
+// Parts of tolerance values, F = H(1) 2 x LECFOR 2: kind 21 after g - 1
+// (the real at 56 + 80 j, j = 2 - 1); kind 22 of level 2 on g - 1 and
+// g - 2 x 2 + 2 (the real at 48 + 80 j); kind 183 with the packed bytes 241
+// and 242 on role slot 6, half the reals at 216 and 224.
+TEST_F(Placement, ToleranceValueParts) {
+  kor::put<double>(entry(2, 1), 56 + 80, 0.25);
+  kor::put<double>(entry(2, 1), 48 + 80, 0.5);
+  unsigned char* t = entry(4, 1);
+  t[241] = 5;
+  t[242] = 9;
+  kor::put<double>(t, 216, 1.0);
+  kor::put<double>(t, 224, 0.5);
+  layRecords({element(5)});
+  group(70, 1, 0, 0);            // 1
+  group(21, 1, 1, 10001);        // 2
+  group(70, 1, 0, 0);            // 3
+  group(22, 20002, 1, 10001);    // 4
+  group(183, 1, 1, 1);           // 5
+  role(6, 1);
+  ASSERT_EQ(place(2, 2), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 3, 1, 1, 3, 1.0, 3, 1, 1, 1}));
+  ASSERT_EQ(place(4, 2), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 2.0, 3, 1, 1, 3, 0, 3, 1, 3, 2}));
+  ASSERT_EQ(place(5, 3), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 2, 2.0, 3, 1, 1, 2, 1.0, 3, 1, 1, 1}));
 }
 
 // Relative references that leave the table: stored as 0 or passed over.
