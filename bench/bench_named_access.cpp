@@ -83,6 +83,34 @@ void BM_NamedHeaderRead(benchmark::State& state) {
 }
 BENCHMARK(BM_NamedHeaderRead);
 
+// LTYPLM and LVISUA read in turn, so that no read asks for the name the
+// read before it found: against the same two typed reads with their host
+// calls.
+void BM_NamedHeaderReadTwoNames(benchmark::State& state) {
+  kb::freshDrawingWithIso();
+  const std::int32_t e = kb::distanceDimension(1);
+  const std::int64_t block = blockOf(e, 160);
+  const std::int64_t type = layoutPosition(tctdth, block, 1, "LTYPLM") - 8 * (block - 1);
+  const std::int64_t visua = layoutPosition(tctdth, block, 1, "LVISUA") - 8 * (block - 1);
+  const std::int32_t asked = 4, nwant = 1;
+  std::int32_t value = 0, nout = 0, status = 0;
+  kb::runAgainst(
+      state,
+      [&] {
+        tcbrte(&e, "LTYPLM", &asked, &nwant, &value, &nout, &status, 6);
+        benchmark::DoNotOptimize(value);
+        tcbrte(&e, "LVISUA", &asked, &nwant, &value, &nout, &status, 6);
+        benchmark::DoNotOptimize(value);
+      },
+      [&] {
+        benchmark::DoNotOptimize(typedReadWithHostCall(e, 160, type));
+        benchmark::DoNotOptimize(typedReadWithHostCall(e, 160, visua));
+      });
+  tcbrte(&e, "LVISUA", &asked, &nwant, &value, &nout, &status, 6);
+  if (status != 0 || value != typedReadWithHostCall(e, 160, visua)) state.SkipWithError("LVISUA read back wrong");
+}
+BENCHMARK(BM_NamedHeaderReadTwoNames);
+
 // ---- Reading a field of the N-th text record -------------------------------
 
 // One value of the last of N text records (tcbrue), against the 32-bit real

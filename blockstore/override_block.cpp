@@ -126,10 +126,15 @@ int flagOf(const Resolved& r, int k) {
   return off >= kFlagsBegin && off < kFlagsEnd ? off : -1;
 }
 
-std::uint64_t conditionBits(const AnnotationParameterSet& set) {
+std::uint64_t conditionBits(const WalkInputs& set) {
   std::uint64_t bits = 0;
-  for (int s = 0; s < ctx::kSwitchCount; ++s)
-    if (set.on(static_cast<ctx::Switch>(s))) bits |= std::uint64_t{1} << s;
+  // Bit 0 of eight switches at a time gathered into eight bits: byte k's
+  // bit lands in bit 56 + k of the product.
+  static_assert(ctx::kSwitchCount % 8 == 0);
+  for (int s = 0; s < ctx::kSwitchCount; s += 8) {
+    const std::uint64_t eight = get<std::uint64_t>(set.switches, s) & 0x0101010101010101ull;
+    bits |= ((eight * 0x0102040810204080ull) >> 56) << s;
+  }
   static_assert(static_cast<int>(bLextex) == ctx::kLextex && static_cast<int>(bFrame) == ctx::kFrameSwitch &&
                     static_cast<int>(bText1) == ctx::kTextBit1 && static_cast<int>(bLine) == ctx::kLineSwitch,
                 "condition bits follow the switches of the parameter set");
@@ -161,7 +166,7 @@ bool holds(const Cond& c, TypeMask t, std::uint64_t bits) {
 
 // The value offset of a field op when the field is present in `body`, -1
 // when it is not. An index parameter is read from `body` as it is now.
-int presentField(const Resolved& r, const AnnotationParameterSet& set, const unsigned char* body) {
+int presentField(const Resolved& r, const WalkInputs& set, const unsigned char* body) {
   int k = r.occ;
   if (r.occ == kOccT) {
     k = set.typeCode;
@@ -218,6 +223,7 @@ struct KeptWalk {
   std::vector<Step> steps;
   std::int32_t fixedCounts[kSectionCount] = {};  // the fixed steps of each section
   bool anyIndexed = false;
+  std::uint32_t generation = 0;  // counts the walks worked out
 };
 
 KeptWalk& keptWalk() {
@@ -225,7 +231,7 @@ KeptWalk& keptWalk() {
   return k;
 }
 
-const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsigned char* body) {
+const std::vector<Step>& stepsFor(const WalkInputs& set, const unsigned char* body) {
   KeptWalk& kept = keptWalk();
   const std::uint64_t bits = conditionBits(set);
   if (kept.made && kept.bits == bits && kept.typeCode == set.typeCode &&
@@ -269,6 +275,7 @@ const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsig
   kept.typeCode = set.typeCode;
   std::memcpy(kept.flags, body + kFlagsBegin, sizeof kept.flags);
   kept.made = true;
+  ++kept.generation;
   return kept.steps;
 }
 
@@ -277,7 +284,7 @@ const std::vector<Step>& stepsFor(const AnnotationParameterSet& set, const unsig
 // and index parameters are read from `body` at the moment they are needed,
 // so a visitor that writes into `body` is seen by the fields after it.
 template <class Visit>
-void walk(const AnnotationParameterSet& set, const unsigned char* body, Visit&& visit) {
+void walk(const WalkInputs& set, const unsigned char* body, Visit&& visit) {
   for (const Step& step : stepsFor(set, body)) {
     if (!step.indexed) {
       visit(step.section, step.offset);
@@ -337,18 +344,100 @@ int valueOffset(const char* name, int occ) {
   return static_cast<int>(sDictionaryPosition[rows.first + occ - 2]) - kStandardPositionBias;
 }
 
-SectionCounts demandedCounts() {
+SectionCounts demandedCounts(const WalkInputs& inputs, const unsigned char* body) {
   SectionCounts c;
-  const AnnotationParameterSet& set = ctx::parameterSet();
   // The fixed steps are counted once per kept walk; only the indexed ones
   // are worked out again.
-  const std::vector<Step>& steps = stepsFor(set, set.body);
+  const std::vector<Step>& steps = stepsFor(inputs, body);
   const KeptWalk& kept = keptWalk();
   for (int s = 0; s < kSectionCount; ++s) c.n[s] = kept.fixedCounts[s];
   if (!kept.anyIndexed) return c;
   for (const Step& step : steps)
-    if (step.indexed && indexedValue(step, set.body) >= 0) ++c.n[step.section];
+    if (step.indexed && indexedValue(step, body) >= 0) ++c.n[step.section];
   return c;
+}
+
+SectionCounts demandedCounts() {
+  const AnnotationParameterSet& set = ctx::parameterSet();
+  return demandedCounts(walkInputsOf(set), set.body);
+}
+
+WalkInputs walkInputsOf(const AnnotationParameterSet& set) {
+  return {set.typeCode, set.ltyslm, set.lmorlm, set.lmofun, set.lmofun2, set.switches};
+}
+
+std::int32_t checkImage(const std::int32_t* key, const WalkInputs& inputs, const unsigned char* body,
+                        PackedImage& packed, std::int32_t* status) {
+  const AnnotationParameterSet& set = ctx::parameterSet();
+  constexpr std::int64_t kWords = static_cast<std::int64_t>(syrcom::kDataWords);
+  packed = PackedImage{};
+  std::int64_t base = 0;
+  std::int64_t length = 0;  // words the image may occupy
+  if (*key != kSystemBlock) {
+    const std::int32_t code = kOverblocCode;
+    std::int32_t address = 0, len = 0;
+    if (adres1(key, &code, &address, &len) == 1 || address <= 0) {
+      *status = kStatusNoOverbloc;
+      return 1;
+    }
+    base = syrcom::baseW() + address - 1;
+    length = len;
+    if (base < 0 || length < 0 || base + length > kWords) {
+      *status = kStatusNoOverbloc;
+      return 1;
+    }
+  } else {
+    base = set.entityKey[1] - 1;
+    if (base < 0 || base >= kWords)
+      return kor::reportFailure(status, kStatusBadImage, "ADRESSE DU BLOC OVERBLOC SYSTEME INCORRECTE",
+                                kor::kFamilyBlockStore, kStatusBadImage);
+    length = kWords - base;
+  }
+  *status = 0;
+  // An item shorter than three words holds no image yet: no own values.
+  if (length < 3) return 0;
+  const unsigned char* image = syrcom::dataBytes() + base * 8;
+  std::int64_t end = 16;
+  bool sound = true;
+  for (int s = 0; s < kSectionCount; ++s) {
+    packed.counts[s] = kor::get<std::int16_t>(image, 2 * s);
+    if (packed.counts[s] < 0) sound = false;
+    end += static_cast<std::int64_t>(packed.counts[s]) * static_cast<std::int64_t>(kSectionWidth[s]);
+  }
+  const SectionCounts demanded = demandedCounts(inputs, body);
+  for (int s = 0; s < kSectionCount; ++s)
+    if (demanded.n[s] != packed.counts[s]) sound = false;
+  if (!sound || end > length * 8)
+    return kor::reportFailure(status, kStatusBadImage, "BLOC OVERBLOC INCOHERENT AVEC SON STANDARD",
+                              kor::kFamilyBlockStore, kStatusBadImage);
+  packed.image = image;
+  packed.walk = keptWalk().generation;
+  return 0;
+}
+
+void unpackImage(const PackedImage& packed, const WalkInputs& inputs, unsigned char* body) {
+  if (packed.image == nullptr) return;
+  std::size_t next[kSectionCount];
+  std::size_t stop[kSectionCount];
+  std::size_t at = 16;
+  for (int s = 0; s < kSectionCount; ++s) {
+    next[s] = at;
+    at += static_cast<std::size_t>(packed.counts[s]) * kSectionWidth[s];
+    stop[s] = at;
+  }
+  // The walk the check was made with, while no other walk has been worked
+  // out since: BODY holds the flags it was made from.
+  const KeptWalk& kept = keptWalk();
+  const bool same = kept.made && kept.generation == packed.walk;
+  const std::vector<Step>& steps = same ? kept.steps : stepsFor(inputs, body);
+  for (const Step& step : steps) {
+    const int offset = step.indexed ? indexedValue(step, body) : step.offset;
+    if (offset < 0) continue;
+    const std::size_t w = kSectionWidth[step.section];
+    if (next[step.section] + w > stop[step.section]) continue;  // never beyond the section the head gives
+    copyValue(body + offset, packed.image + next[step.section], w);
+    next[step.section] += w;
+  }
 }
 
 bool fieldOrderResolved() { return program().allValid; }
@@ -360,7 +449,7 @@ bool storesValue(const unsigned char* body, const char* name, int occ) {
   if (!rows || occ < 1 || occ > rows.count) return false;
   const int target = static_cast<int>(sDictionaryPosition[rows.first + occ - 2]) - kStandardPositionBias;
   bool stored = false;
-  walk(ctx::parameterSet(), body, [&](Section, int offset) { stored = stored || offset == target; });
+  walk(walkInputsOf(ctx::parameterSet()), body, [&](Section, int offset) { stored = stored || offset == target; });
   return stored;
 }
 
@@ -376,7 +465,7 @@ KOR_API std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) KOR_E
   static Gather gather;
   static unsigned char image[kImageBytes];
   for (std::size_t& u : gather.used) u = 0;
-  walk(set, set.body, [&](Section s, int offset) {
+  walk(walkInputsOf(set), set.body, [&](Section s, int offset) {
     const std::size_t w = kSectionWidth[s];
     copyValue(gather.bytes[s] + gather.used[s], set.body + offset, w);
     gather.used[s] += w;
@@ -410,61 +499,10 @@ KOR_API std::int32_t tctcom(const std::int32_t* key, std::int32_t* status) KOR_E
 
 KOR_API std::int32_t tctdcp(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
   kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
-  constexpr std::int64_t kWords = static_cast<std::int64_t>(syrcom::kDataWords);
-  std::int64_t base = 0;
-  std::int64_t length = 0;  // words the image may occupy
-  if (*key != kSystemBlock) {
-    const std::int32_t code = kOverblocCode;
-    std::int32_t address = 0, len = 0;
-    if (adres1(key, &code, &address, &len) == 1 || address <= 0) {
-      *status = kStatusNoOverbloc;
-      return 1;
-    }
-    base = syrcom::baseW() + address - 1;
-    length = len;
-    if (base < 0 || length < 0 || base + length > kWords) {
-      *status = kStatusNoOverbloc;
-      return 1;
-    }
-  } else {
-    base = set.entityKey[1] - 1;
-    if (base < 0 || base >= kWords)
-      return kor::reportFailure(status, kStatusBadImage, "ADRESSE DU BLOC OVERBLOC SYSTEME INCORRECTE",
-                                kor::kFamilyBlockStore, kStatusBadImage);
-    length = kWords - base;
-  }
-  *status = 0;
-  // An item shorter than three words holds no image yet: no own values.
-  if (length < 3) return 0;
-  const unsigned char* image = syrcom::dataBytes() + base * 8;
-  std::int32_t counts[kSectionCount];
-  std::int64_t end = 16;
-  bool sound = true;
-  for (int s = 0; s < kSectionCount; ++s) {
-    counts[s] = kor::get<std::int16_t>(image, 2 * s);
-    if (counts[s] < 0) sound = false;
-    end += static_cast<std::int64_t>(counts[s]) * static_cast<std::int64_t>(kSectionWidth[s]);
-  }
-  const SectionCounts demanded = demandedCounts();
-  for (int s = 0; s < kSectionCount; ++s)
-    if (demanded.n[s] != counts[s]) sound = false;
-  if (!sound || end > length * 8)
-    return kor::reportFailure(status, kStatusBadImage, "BLOC OVERBLOC INCOHERENT AVEC SON STANDARD",
-                              kor::kFamilyBlockStore, kStatusBadImage);
-  std::size_t next[kSectionCount];
-  std::size_t stop[kSectionCount];
-  std::size_t at = 16;
-  for (int s = 0; s < kSectionCount; ++s) {
-    next[s] = at;
-    at += static_cast<std::size_t>(counts[s]) * kSectionWidth[s];
-    stop[s] = at;
-  }
-  walk(set, set.body, [&](Section s, int offset) {
-    const std::size_t w = kSectionWidth[s];
-    if (next[s] + w > stop[s]) return;  // never beyond the section the head gives
-    copyValue(set.body + offset, image + next[s], w);
-    next[s] += w;
-  });
+  const WalkInputs inputs = walkInputsOf(set);
+  PackedImage packed;
+  if (checkImage(key, inputs, set.body, packed, status) != 0) return 1;
+  unpackImage(packed, inputs, set.body);
   return 0;
 } KOR_ENTRY_END
 

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#include "common/bit_count.h"
 
 namespace kor::txct {
 
@@ -24,10 +23,24 @@ inline constexpr std::int64_t kShiftLength = 8;        // DECALA
 inline constexpr std::int64_t kFrameFlagOffset = 2;    // LGRCAD in the frame
 
 // The text-line element kind set: the kinds whose records have a group part.
-constexpr bool isGroupKind(std::uint32_t kind) {
+constexpr bool isGroupKindByRule(std::uint32_t kind) {
   return kind == 3 || (kind >= 8 && kind <= 19) || kind == 22 || (kind >= 27 && kind <= 39) ||
          kind == 41 || kind == 42;
 }
+// The same set as one bit per kind below 64, tested with a shift.
+inline constexpr std::uint64_t kGroupKinds = [] {
+  std::uint64_t m = 0;
+  for (std::uint32_t k = 0; k < 64; ++k)
+    if (isGroupKindByRule(k)) m |= std::uint64_t{1} << k;
+  return m;
+}();
+constexpr bool isGroupKind(std::uint32_t kind) { return kind < 64 && ((kGroupKinds >> kind) & 1u) != 0; }
+static_assert(isGroupKind(3) && isGroupKind(42) && !isGroupKind(43) && !isGroupKind(64) && !isGroupKind(255));
+
+// The number of bits set in a 3-bit field, from a table of one nibble per
+// value (0, 1, 1, 2, 1, 2, 2, 3).
+constexpr std::int64_t bitsOf3(std::uint32_t v) { return (0x32212110u >> (4 * (v & 7u))) & 0xFu; }
+static_assert(bitsOf3(0) == 0 && bitsOf3(5) == 2 && bitsOf3(7) == 3 && bitsOf3(6) == 2);
 
 // The places of one record, relative to its first byte.
 struct Record {
@@ -60,14 +73,14 @@ bool readRecord(const Reader& block, std::int64_t r, Record& out) {
   block.u8(r + kPartFlagOffset, out.partFlags);
   out.group = isGroupKind(out.kind);
   out.p = out.group ? (6 + 2 * std::int64_t{out.partFlags} + 3) / 4 * 4
-                    : kElementValues + 4 * kor::bitCount(out.partFlags & 0x07u);
+                    : kElementValues + 4 * bitsOf3(out.partFlags);
   out.f = out.p + (out.reference != 0 ? kShiftLength : 0);
   out.e = out.f;
   if (out.graphic & 0x80u) {
     if (!block.u8(r + out.f + kFrameFlagOffset, out.frame)) return false;
-    out.e += 4 + 4 * (out.frame & 1u) + (2 * kor::bitCount(out.frame & 0x0Eu) + 3) / 4 * 4;
+    out.e += 4 + 4 * (out.frame & 1u) + (2 * bitsOf3(out.frame >> 1) + 3) / 4 * 4;
   }
-  out.length = out.e + 4 * kor::bitCount(out.graphic & 0x70u);
+  out.length = out.e + 4 * bitsOf3(out.graphic >> 4);
   return true;
 }
 

@@ -81,7 +81,12 @@ KOR_API std::int32_t tcbini(const std::int32_t* key, const std::uint8_t* switchB
     if (tcbste(key, standardMap, status) != 0 || *status != 0)
       return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbste", kFamily, *status);
   } else {
-    if (tcbstl(key, status) != 0 || *status != 0)
+    // The style load takes the map's walk of the text-line records just
+    // made instead of walking them again; the walk is not kept beyond it.
+    kor::ctx::TextLineWalk& walked = kor::ctx::textLineWalk();
+    const std::int32_t loaded = kor::ctx::loadStyle(*key, &walked, status);
+    walked.made = false;
+    if (loaded != 0 || *status != 0)
       return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbstl", kFamily, *status);
     if (tcbdes(status) != 0 || *status != 0)
       return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbdes", kFamily, *status);

@@ -27,6 +27,11 @@ OpenBlocks& openBlocks() {
   return blocks;
 }
 
+TextLineWalk& textLineWalk() {
+  static TextLineWalk walk;
+  return walk;
+}
+
 }  // namespace kor::ctx
 
 namespace {
@@ -99,7 +104,7 @@ std::int64_t roundUp4(std::int64_t n) { return (n + 3) / 4 * 4; }
 // were last cleared, so that a clear touches only those (the text-line and
 // text tables follow their counts, which grow with every entry written).
 struct Written {
-  std::size_t textLines = 0, values = 0, tolerances = 0, texts = 0;
+  std::size_t textLines = 0, values = 0, tolerances = 0, texts = 0, attachments = 0;
 };
 Written& written() {
   static Written w;
@@ -107,35 +112,41 @@ Written& written() {
 }
 void wrote(std::size_t& mark, std::int32_t k) { mark = std::max(mark, static_cast<std::size_t>(k)); }
 
-// Length of the text-line element record at offset r of the block by the
-// record rule; 0 when the record does not fit the block.
-std::int64_t textLineLength(const Block& txct, std::int64_t r) {
-  kor::txct::Record rec;
-  if (!kor::txct::readRecord(txct, r, rec)) return 0;
-  return txct.inside(r, rec.length) ? rec.length : 0;
-}
-
 std::int32_t mapTextLines(const Block& txct, std::int32_t key, std::int32_t* status) {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   std::int32_t n = 0;
   if (!txct.i16(2, n) || n < 0) return refuse(status, kMalformed, key);
   if (n > static_cast<std::int32_t>(kor::ctx::kMapTextLineRecords)) return refuse(status, kTooMany, key);
+  // The walk's findings for the style load: its frame and line switches,
+  // and whether every record lies whole inside the block.
+  kor::ctx::TextLineWalk walk;
+  walk.base = txct.byte(0);
+  walk.bytes = txct.length;
+  walk.whole = true;
   std::int64_t r = 8;
   for (std::int32_t k = 1; k <= n; ++k) {
-    std::uint32_t kind = 0;
-    if (!txct.u8(r + 2, kind) || !txct.inside(r, 8)) return refuse(status, kMalformed, key);
+    if (!txct.inside(r, 8)) return refuse(status, kMalformed, key);
     map.textLineRecord[k - 1] = txct.byte(r);
-    map.textLineSelected[k - 1] = kor::txct::isGroupKind(kind) ? 1 : 0;
     map.textLineCount = k;
-    const std::int64_t length = textLineLength(txct, r);
+    kor::txct::Record rec;
+    const bool read = kor::txct::readRecord(txct, r, rec);
+    map.textLineSelected[k - 1] = rec.group ? 1 : 0;
+    const std::int64_t length = read && txct.inside(r, rec.length) ? rec.length : 0;
+    if (read) {
+      if (rec.graphic & 0x80u) walk.frame = true;
+      if (rec.graphic & 0x07u) walk.line = true;
+    }
     // The last record is not walked past: one that does not fit keeps what
     // the block leaves of it.
     map.textLineRecordBytes[k - 1] = length != 0 ? length : txct.length - r;
+    if (length == 0) walk.whole = false;
     if (k < n) {
       if (length == 0) return refuse(status, kMalformed, key);
       r += length;
     }
   }
+  walk.made = true;
+  kor::ctx::textLineWalk() = walk;
   return 0;
 }
 
@@ -192,13 +203,26 @@ std::int32_t mapTexts(const Block& text, std::int32_t key, std::int32_t* status)
   return 0;
 }
 
+// Out of line, so that the library's memset clears the few bytes a table
+// usually holds: inlined, the compiler makes it a string store whose
+// start-up costs more than the stores themselves.
+[[gnu::noinline]] void clearBytes(void* at, std::size_t bytes) { std::memset(at, 0, bytes); }
+
+// The first `used` entries of a table (at least its count), cleared.
+template <class T, std::size_t N>
+void clearUsed(T (&table)[N], std::size_t used, std::int32_t count) {
+  const std::size_t n = std::min(N, std::max(used, static_cast<std::size_t>(std::max(count, 0))));
+  clearBytes(table, n * sizeof(T));
+}
+
 void clearGraphic() {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   map.grph = map.grphLine = map.grphProjection = map.grphIntersections = map.grphSymbols = DataPosition{};
+  clearUsed(map.attachmentRecord, written().attachments, map.attachmentCount);
+  clearUsed(map.attachmentRecordBytes, written().attachments, map.attachmentCount);
+  written().attachments = 0;
   map.attachmentCount = 0;
   map.grphBytes = 0;
-  std::memset(map.attachmentRecord, 0, sizeof map.attachmentRecord);
-  std::memset(map.attachmentRecordBytes, 0, sizeof map.attachmentRecordBytes);
   kor::ctx::openBlocks().grph = false;
   kor::ctx::openBlocks().leaderPart = 0;
 }
@@ -224,28 +248,31 @@ std::int32_t mapGraphic(const Block& grph, std::int32_t key, std::int32_t* statu
   if (!grph.i16(p + 8, lines) || !grph.i16(p + 10, intersections) || lines < 0 || intersections < 0)
     return refuse(status, kMalformed, key);
   if (lines > static_cast<std::int32_t>(kor::ctx::kMapAttachmentRecords)) return refuse(status, kTooMany, key);
+  // The records go straight into the map's tables (cleared before the
+  // walk); a refusal clears what the walk wrote of them.
   std::int64_t r = p + 16;
-  std::int64_t records[kor::ctx::kMapAttachmentRecords] = {};
-  std::int64_t recordBytes[kor::ctx::kMapAttachmentRecords] = {};
+  written().attachments = static_cast<std::size_t>(lines);
+  const auto malformed = [&] {
+    clearGraphic();
+    return refuse(status, kMalformed, key);
+  };
   for (std::int32_t k = 1; k <= lines; ++k) {
     std::uint32_t segments = 0, marks = 0;
-    if (!grph.u8(r + 8, segments) || !grph.u8(r + 11, marks)) return refuse(status, kMalformed, key);
-    records[k - 1] = grph.byte(r);
+    if (!grph.u8(r + 8, segments) || !grph.u8(r + 11, marks)) return malformed();
+    map.attachmentRecord[k - 1] = grph.byte(r);
     std::int64_t q = r + (marks != 0 && marks != 8 ? 24 : 16);
     for (std::uint32_t s = 0; s < segments; ++s) {
       std::uint32_t type = 0;
-      if (!grph.u8(q, type)) return refuse(status, kMalformed, key);
+      if (!grph.u8(q, type)) return malformed();
       q += 8 + 16 * static_cast<std::int64_t>(type);
     }
-    recordBytes[k - 1] = q - r;
+    map.attachmentRecordBytes[k - 1] = q - r;
     r = q;
   }
   const std::int64_t symbols = r + 20 * static_cast<std::int64_t>(intersections);
-  if (!grph.inside(r, symbols - r) || !grph.inside(symbols, 3)) return refuse(status, kMalformed, key);
+  if (!grph.inside(r, symbols - r) || !grph.inside(symbols, 3)) return malformed();
   map.grph = map.grphLine = DataPosition::ofBase(grph.base);
   map.grphProjection = DataPosition::ofByte(grph.byte(p));
-  std::memcpy(map.attachmentRecord, records, sizeof records);
-  std::memcpy(map.attachmentRecordBytes, recordBytes, sizeof recordBytes);
   map.grphBytes = grph.length;
   map.attachmentCount = lines;
   const DataPosition list = DataPosition::ofByte(grph.byte(r));
@@ -270,18 +297,12 @@ bool loadDescriptions(std::int32_t* status) {
   return true;
 }
 
-// The first `used` entries of a table (at least its count), cleared.
-template <class T, std::size_t N>
-void clearUsed(T (&table)[N], std::size_t used, std::int32_t count) {
-  const std::size_t n = std::min(N, std::max(used, static_cast<std::size_t>(std::max(count, 0))));
-  std::memset(table, 0, n * sizeof(T));
-}
-
 // The entries of every block but MODLBLOC, cleared before a new map is made
 // so that nothing of an earlier annotation stays: the records tables as far
 // as the earlier walks wrote them.
 void clearAllButSystem() {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  kor::ctx::textLineWalk().made = false;
   Written& w = written();
   clearUsed(map.textLineRecord, w.textLines, map.textLineCount);
   clearUsed(map.textLineSelected, w.textLines, map.textLineCount);

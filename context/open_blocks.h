@@ -19,4 +19,21 @@ struct OpenBlocks {
   std::int64_t leaderPart = 0;
 };
 OpenBlocks& openBlocks();
+
+// What the block-offset map's walk of the text-line element records found:
+// whether an LGRAPH has bit 7 (a frame) or one of bits 0 to 2 (a line), and
+// whether every record lies whole inside its block; `base` and `bytes` are
+// the byte position in `data` and the length of the TXCTBLOC walked. `made`
+// is set by the map and cleared by the opening once its style load has
+// taken it, so it never outlives the opening that made it.
+struct TextLineWalk {
+  bool made = false;
+  std::int64_t base = 0, bytes = 0;
+  bool frame = false, line = false, whole = false;
+};
+TextLineWalk& textLineWalk();
+
+// The style load of tcbstl; `walked`, when not null and made for the
+// TXCTBLOC the load finds, stands for the load's own walk of its records.
+std::int32_t loadStyle(std::int32_t key, const TextLineWalk* walked, std::int32_t* status);
 }  // namespace kor::ctx

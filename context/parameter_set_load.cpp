@@ -10,6 +10,7 @@
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "context/open_blocks.h"
 #include "host/modbase.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
@@ -98,44 +99,104 @@ std::int32_t workingType(std::uint8_t code) {
   return code;
 }
 
-std::int32_t headerCopy(std::int32_t key, std::int32_t* status) {
-  AnnotationParameterSet& set = parameterSet();
+// The header copy of an element, read before anything is changed.
+struct HeaderCopy {
+  std::int32_t typeCode = 0, ltyslm = 0, lmorlm = 0, lmofun = 0, lmofun2 = 0;
+  std::uint8_t switches[kor::ctx::kSwitchCount] = {};
+
+  kor::ovr::WalkInputs walkInputs() const { return {typeCode, ltyslm, lmorlm, lmofun, lmofun2, switches}; }
+};
+
+// Reads the header copy of `key` from its HEADBLOC (`head`, or located
+// here when null) and TXCTBLOC; reports and answers 1 when a block is
+// missing or incomplete. `walked`, when not null, is the block-offset map's
+// walk of the text-line records, taken for the same TXCTBLOC instead of
+// walking its records again.
+std::int32_t readHeaderCopy(std::int32_t key, const Block* head, const kor::ctx::TextLineWalk* walked,
+                            HeaderCopy& copy, std::int32_t* status) {
+  const AnnotationParameterSet& set = parameterSet();
   *status = 0;
-  Block head, txct;
-  if (!locate(key, kHeadBlock, set.entityKey[0], &head))
-    return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION 160 INEXISTANTE", kFamily, 40,
-                              {kor::errInt("IGRA", key)});
+  Block located, txct;
+  if (head == nullptr) {
+    if (!locate(key, kHeadBlock, set.entityKey[0], &located))
+      return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION 160 INEXISTANTE", kFamily, 40,
+                                {kor::errInt("IGRA", key)});
+    head = &located;
+  }
   if (!locate(key, kTextContextBlock, set.entityKey[6], &txct))
     return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION 166 INEXISTANTE", kFamily, 40,
                               {kor::errInt("IGRA", key)});
-  bool frame = false, line = false;
-  if (head.length < kHeadBytes || txct.length < 8 || !walkTextLines(txct, &frame, &line))
+  bool frame = false, line = false, whole = false;
+  if (walked != nullptr && walked->made && walked->base == txct.bytes - syrcom::dataBytes() &&
+      walked->bytes == txct.length) {
+    frame = walked->frame;
+    line = walked->line;
+    whole = walked->whole;
+  } else if (txct.length >= 8) {
+    whole = walkTextLines(txct, &frame, &line);
+  }
+  if (head->length < kHeadBytes || txct.length < 8 || !whole)
     return kor::reportFailure(status, kor::kKeepStatus, "BLOCS ENTETE OU CONTEXTE TEXTE INCOMPLETS", kFamily, 40,
                               {kor::errInt("IGRA", key)});
-  const unsigned char* h = head.bytes;
-  set.typeCode = workingType(h[4]);
-  set.ltyslm = h[5];
-  set.lmorlm = h[6];
-  set.lmofun = h[22];
-  set.lmofun2 = h[23];
+  const unsigned char* h = head->bytes;
+  copy.typeCode = workingType(h[4]);
+  copy.ltyslm = h[5];
+  copy.lmorlm = h[6];
+  copy.lmofun = h[22];
+  copy.lmofun2 = h[23];
   using namespace kor::ctx;
   static constexpr std::pair<Switch, int> kHeaderSwitches[] = {
       {kLextex, 10}, {kLexsys, 11}, {kLexgra, 21}, {kLdemic, 12}, {kLeader, 13},
       {kLmosph, 14}, {kLmodua, 15}, {kLfalco, 16}, {kLmocul, 19}, {kLvmeca, 8}};
-  for (const auto& [sw, byte] : kHeaderSwitches) set.switches[sw] = h[byte] == 2 ? 255 : 0;
+  for (const auto& [sw, byte] : kHeaderSwitches) copy.switches[sw] = h[byte] == 2 ? 255 : 0;
   static constexpr int kTextBits[11] = {0, 1, 3, 4, 2, 10, 5, 6, 8, 9, 7};
   const std::uint16_t ltexas = kor::get<std::uint16_t>(txct.bytes, 6);
-  for (int i = 0; i < 11; ++i) set.switches[kTextBit1 + i] = (ltexas >> kTextBits[i]) & 1 ? 255 : 0;
-  set.switches[kTextBit1 + 11] = 0;
-  set.switches[kFrameSwitch] = frame ? 255 : 0;
-  set.switches[kLineSwitch] = line ? 255 : 0;
+  for (int i = 0; i < 11; ++i) copy.switches[kTextBit1 + i] = (ltexas >> kTextBits[i]) & 1 ? 255 : 0;
+  copy.switches[kTextBit1 + 11] = 0;
+  copy.switches[kFrameSwitch] = frame ? 255 : 0;
+  copy.switches[kLineSwitch] = line ? 255 : 0;
   return 0;
 }
 
+void applyHeaderCopy(const HeaderCopy& copy) {
+  AnnotationParameterSet& set = parameterSet();
+  set.typeCode = copy.typeCode;
+  set.ltyslm = copy.ltyslm;
+  set.lmorlm = copy.lmorlm;
+  set.lmofun = copy.lmofun;
+  set.lmofun2 = copy.lmofun2;
+  std::memcpy(set.switches, copy.switches, sizeof set.switches);
+}
+
+std::int32_t headerCopy(std::int32_t key, std::int32_t* status) {
+  HeaderCopy copy;
+  if (readHeaderCopy(key, nullptr, nullptr, copy, status) != 0) return 1;
+  applyHeaderCopy(copy);
+  return 0;
+}
+
+// The refusal of tcbebo (mode 1) after its header copy or its unpack
+// refused with status S: the same two reports.
+std::int32_t elementValuesRefused(std::int32_t key, bool header, const std::int32_t& s, std::int32_t* status) {
+  if (header)
+    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBFIL", kFamily, 152, {kor::errInt("IGRA", key)});
+  return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCTDCP", kFamily, 152, {kor::errInt("IER", s)});
+}
+
 // Shared body of tcbstl, tcbste and tcbstu. `map` maps the header standard
-// number (tcbste); `out` receives the loaded record (tcbstu).
+// number (tcbste); `out` receives the loaded record (tcbstu); `walked` as
+// for readHeaderCopy.
+//
+// Everything that can refuse the load (the standard number, the header
+// copy, the element's packed image against the standard's flags) is
+// checked before anything changes, so that a refusal leaves the parameter
+// set as it was without a copy of it: the image is checked against the
+// standard record in the table, which is what the body holds once it is
+// copied. After the checks only the record's copy can fail, and a refused
+// copy copies nothing. With `out` its second copy can fail after the body
+// is written: that form keeps the whole set to give it back.
 std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int64_t* entityKey,
-                       unsigned char* out, std::int32_t* status) {
+                       unsigned char* out, const kor::ctx::TextLineWalk* walked, std::int32_t* status) {
   AnnotationParameterSet& set = parameterSet();
   kor::ctx::StandardNumbers& numbers = kor::ctx::standardNumbers();
   *status = 0;
@@ -153,18 +214,32 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   if (n < 1 || n >= kStandardLimit || n > kor::ctx::standardCount())
     return kor::reportFailure(status, kor::kKeepStatus, "STANDARD INEXISTANT", kFamily, 2,
                               {kor::errInt("NO.STD", n)});
+  const unsigned char* standard = kor::ctx::standardRecord(n);
 
-  // A later failure gives the parameter set, the numbers and the header
-  // fields of the open annotation back as they were.
+  // The checks of tcbebo, with its reports, then the load's own.
+  HeaderCopy copy;
+  if (readHeaderCopy(key, &head, walked, copy, status) != 0) {
+    elementValuesRefused(key, true, 0, status);
+    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBEBO", kFamily, 152);
+  }
+  kor::ovr::PackedImage packed;
+  std::int32_t s = 0;
+  if (kor::ovr::checkImage(&key, copy.walkInputs(), standard, packed, &s) != 0 || s != 0) {
+    elementValuesRefused(key, false, s, status);
+    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBEBO", kFamily, 152);
+  }
+
+  // A later failure gives the numbers and the header fields of the open
+  // annotation back as they were (and, with `out`, the parameter set).
   static AnnotationParameterSet saved;
-  saved = set;
+  if (out != nullptr) saved = set;
   const kor::ctx::StandardNumbers savedNumbers = numbers;
   kor::ctx::BlockOffsetMap& offsets = kor::ctx::blockOffsetMap();
   kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   const kor::ctx::DataPosition savedHead = offsets.head;
   const kor::ctx::AnnotationHeaderState savedState = state;
   auto fail = [&](std::int32_t result) {
-    set = saved;
+    if (out != nullptr) set = saved;
     numbers = savedNumbers;
     offsets.head = savedHead;
     state = savedState;
@@ -182,7 +257,7 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   numbers.header = header;
   numbers.effective = n;
   const std::int32_t bytes = static_cast<std::int32_t>(kor::ctx::kStandardRecordBytes);
-  if (crccop(kor::ctx::standardRecord(n), &bytes, set.body) != 0)
+  if (crccop(standard, &bytes, set.body) != 0)
     return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP TCBSTL", kFamily, 110));
   // The places of these four values follow from the constant dictionary.
   static const int kSlonlc9 = kor::ovr::valueOffset("SLONLC", 9);
@@ -193,9 +268,8 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   set.sdilri = kor::get<float>(set.body, kSdilri);
   set.sreflc8 = set.body[kSreflc8];
   set.srflri = set.body[kSrflri];
-  const std::int32_t one = 1;
-  if (tcbebo(&key, &one, status) != 0 || *status > 0)
-    return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBEBO", kFamily, 152));
+  applyHeaderCopy(copy);
+  kor::ovr::unpackImage(packed, copy.walkInputs(), set.body);
   if (out != nullptr) {
     const std::int16_t head4[4] = {1, 1, 0, 0};
     const std::int32_t eight = 8;
@@ -206,6 +280,14 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
 }
 
 }  // namespace
+
+namespace kor::ctx {
+
+std::int32_t loadStyle(std::int32_t key, const TextLineWalk* walked, std::int32_t* status) {
+  return styleLoad(key, nullptr, nullptr, nullptr, walked, status);
+}
+
+}  // namespace kor::ctx
 
 extern "C" {
 
@@ -219,12 +301,9 @@ KOR_API std::int32_t tcbfil2(const std::int32_t* key, const std::int64_t* entity
 
 KOR_API std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  if (tcbfil(key, status) != 0 || *status >= 1)
-    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBFIL", kFamily, 152,
-                              {kor::errInt("IGRA", *key)});
+  if (tcbfil(key, status) != 0 || *status >= 1) return elementValuesRefused(*key, true, 0, status);
   std::int32_t s = 0;
-  if (tctdcp(key, &s) != 0 || s != 0)
-    return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCTDCP", kFamily, 152, {kor::errInt("IER", s)});
+  if (tctdcp(key, &s) != 0 || s != 0) return elementValuesRefused(*key, false, s, status);
   if (*mode != 2) return 0;
   s = 0;
   if (tcbmac(parameterSet().body, &s) != 0 || s != 0)
@@ -233,16 +312,16 @@ KOR_API std::int32_t tcbebo(const std::int32_t* key, const std::int32_t* mode, s
 } KOR_ENTRY_END
 
 KOR_API std::int32_t tcbstl(const std::int32_t* key, std::int32_t* status) KOR_ENTRY {
-  return styleLoad(*key, nullptr, nullptr, nullptr, status);
+  return styleLoad(*key, nullptr, nullptr, nullptr, nullptr, status);
 } KOR_ENTRY_END
 
 KOR_API std::int32_t tcbste(const std::int32_t* key, const std::int32_t* map, std::int32_t* status) KOR_ENTRY {
-  return styleLoad(*key, map, nullptr, nullptr, status);
+  return styleLoad(*key, map, nullptr, nullptr, nullptr, status);
 } KOR_ENTRY_END
 
 KOR_API std::int32_t tcbstu(const std::int32_t* key, const std::int64_t* entityKey, unsigned char* out,
                     std::int32_t* status) KOR_ENTRY {
-  return styleLoad(*key, nullptr, entityKey, out, status);
+  return styleLoad(*key, nullptr, entityKey, out, nullptr, status);
 } KOR_ENTRY_END
 
 }  // extern "C"

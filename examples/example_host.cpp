@@ -34,6 +34,8 @@
 #include "paramaccess/paramaccess.h"
 #include "context/standards_table.h"
 #include "blockstore/dictionaries.h"
+#include "bridge/bridge.h"
+#include "examples/svg_picture.h"
 
 #ifndef KOR_EXAMPLE_DATA_FROM_BIN
 #define KOR_EXAMPLE_DATA_FROM_BIN "../share/KorNotaria"
@@ -45,7 +47,8 @@ namespace hdr = kor::header;
 
 constexpr const char* kUsage =
     "usage: kornotaria_example [--project DIR] [--standard NAME] [--compare NAME]\n"
-    "                          [--unit mm|in] [--dump] [--error-demo] [--data-statements]\n";
+    "                          [--unit mm|in] [--dump] [--error-demo] [--data-statements]\n"
+    "                          [--svg [DIR]]\n";
 
 constexpr const char* kHelp =
     "Builds a distance dimension and a text annotation on an empty drawing under\n"
@@ -66,6 +69,9 @@ constexpr const char* kHelp =
     "                    host's message record\n"
     "  --data-statements also lists the project's standards table and description\n"
     "                    dictionary as data statements\n"
+    "  --svg [DIR]       draws every annotation made and writes one SVG page each\n"
+    "                    (annotation-N.svg) into DIR, by default the folder\n"
+    "                    pictures of the current directory\n"
     "  --help            this text\n"
     "\n"
     "Exit codes: 0 done, 1 the project could not be loaded or a routine failed,\n"
@@ -80,6 +86,7 @@ struct Options {
   bool errorDemo = false;
   bool dataStatements = false;
   bool help = false;
+  std::string pictures;  // empty: no pictures
 };
 
 // A usage error: the message, then the usage lines, exit code 2.
@@ -118,6 +125,9 @@ Options parse(int argc, char** argv) {
       options.errorDemo = true;
     } else if (arg == "--data-statements") {
       options.dataStatements = true;
+    } else if (arg == "--svg") {
+      const bool named = i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--";
+      options.pictures = named ? argv[++i] : "pictures";
     } else {
       throw UsageError{"unknown option " + std::string(arg)};
     }
@@ -319,6 +329,23 @@ std::int32_t textAnnotation(std::int32_t standard, const std::string& text) {
   check(tcbmuk(&e, "LIBTXT", &type, &nbdim, &record, text.data(), &graphic, &status, 6), "LIBTXT");
   writeInt(e, "LNLTAB", 1);
   return e;
+}
+
+// ---- Drawing an annotation ---------------------------------------------------
+
+// Draws annotation E as the host's display does (prepare, run, read the
+// list, end) and writes its picture into FOLDER; false when the element
+// could not be prepared or the page not written.
+bool drawAnnotation(std::int32_t e, const std::string& folder) {
+  std::int32_t subtype = 0, word = 0, ready = 0;
+  v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
+  if (ready == 0) return false;
+  const std::int32_t index = 1, bound = 1, noteFrames = 0;
+  v2sco3(&e, &index, &bound, &noteFrames, &e);
+  const std::string path = folder + "/annotation-" + std::to_string(e) + ".svg";
+  const bool written = kor::example::writeListPicture(path);
+  v2sco4();
+  return written;
 }
 
 // ---- Showing an open annotation ------------------------------------------
@@ -668,6 +695,13 @@ int main(int argc, char** argv) {
     if (compared != 0 && compared != index) showDifferences(index, compared);
     if (options.errorDemo) showTranslatedFailure(dim);
     if (options.dataStatements) showDataStatements(set);
+    if (!options.pictures.empty()) {
+      std::error_code error;
+      std::filesystem::create_directories(options.pictures, error);
+      for (std::int32_t e : {dim, text})
+        if (!drawAnnotation(e, options.pictures))
+          throw Failed{"cannot draw annotation " + std::to_string(e) + " into " + options.pictures};
+    }
   } catch (const Failed& failure) {
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", failure.what.c_str());

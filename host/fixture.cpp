@@ -147,6 +147,10 @@ std::vector<ParameterEntry> parameterList(std::int32_t holder) { return element(
 
 void setSpaceWord(std::int32_t id, std::int32_t value) { element(id).spaceWord = value; }
 
+void setHostColour(std::int32_t id, std::int32_t colour) { element(id).hostColour = colour; }
+
+void setOpacity(std::int32_t id, std::int32_t opaque) { element(id).opaque = opaque; }
+
 void linkChain(std::int32_t head, const std::vector<std::int32_t>& members, std::int32_t link) {
   element(head).chains[link] = members;
   for (std::int32_t m : members) {

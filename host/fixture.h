@@ -74,6 +74,10 @@ using ParameterEntry = std::pair<std::int32_t, std::int32_t>;  // (kind, element
 void setParameterList(std::int32_t holder, std::vector<ParameterEntry> entries);
 std::vector<ParameterEntry> parameterList(std::int32_t holder);
 void setSpaceWord(std::int32_t element, std::int32_t value);  // recwsp
+// The host colour (velcol, default 1) and the opacity switch (velopq,
+// default 0) of an element as a display item.
+void setHostColour(std::int32_t element, std::int32_t colour);
+void setOpacity(std::int32_t element, std::int32_t opaque);
 // Links a chain of link LINK: the head's list holds the members in order;
 // each member's list holds the head, then the other members in order.
 void linkChain(std::int32_t head, const std::vector<std::int32_t>& members,
@@ -99,7 +103,7 @@ void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 // defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
 // giuchg, gmuppl, lecila, inipil, empile, crcsup, crksup, crktst, crcent,
 // bcnv, sori4, lectp0, lectp1, lecpar, lecpsu, suppar, recwsp, lecchn,
-// mbueff, sorr8.
+// mbueff, sorr8, girtps.
 void refuse(std::string_view operation, int nth = 1);
 // The n-th adres1 (or adress) from now on that finds its item answers
 // result 0 with address 0 and the item's length: the way a host may report

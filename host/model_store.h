@@ -36,6 +36,8 @@ struct Element {
   // Parameter list: (kind, element) in order (lectp0, lecpar, suppar, ...).
   std::vector<std::pair<std::int32_t, std::int32_t>> parameters;
   std::int32_t spaceWord = 0;  // recwsp
+  std::int32_t hostColour = 1;  // velcol
+  std::int32_t opaque = 0;      // velopq
   // Chain lists by link number (lecchn): the elements linked, in order.
   std::map<std::int32_t, std::vector<std::int32_t>> chains;
   VelmoraPlug_var plug;

@@ -76,6 +76,19 @@ std::int32_t ynjool(const double* p, const double* a, const double* b, double* t
   return 0;
 }
 
+std::int32_t ynvrvv(const double* first, const double* second, const std::int32_t* mode,
+                    double* angle) {
+  if (*mode != 2) return 1;
+  if ((first[0] == 0 && first[1] == 0) || (second[0] == 0 && second[1] == 0)) return 1;
+  const double turn = std::atan2(first[0] * second[1] - first[1] * second[0],
+                                 first[0] * second[0] + first[1] * second[1]);
+  const double twoPi = 2 * std::acos(-1.0);
+  double a = std::fmod(turn + twoPi, twoPi);
+  if (a >= twoPi) a -= twoPi;
+  *angle = a;
+  return 0;
+}
+
 std::int32_t ynraoo(const double* origin, const double* axisX, const double* axisY,
                     const double* x, const double* y, double* point) {
   for (int i = 0; i < 3; ++i) point[i] = origin[i] + *x * axisX[i] + *y * axisY[i];

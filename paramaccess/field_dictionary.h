@@ -70,6 +70,8 @@ void resetFieldPath();
 // STATUS as it was.
 std::int32_t lookupField(const char* name, std::size_t nameLength, int* row,
                          std::int32_t* status);
+// resetFieldPath() followed by lookupField(), in one copy of the record.
+std::int32_t lookupFieldAfresh(const char* name, std::size_t nameLength, int* row, std::int32_t* status);
 
 // ---- Located-block cache -----------------------------------------------
 enum LocatedBlock : int {

@@ -97,13 +97,35 @@ void fillPath(const FieldRow& row) {
   gFieldPath.path[0] = path.levels;
 }
 
+// The whole record as a lookup of a row of path PATH leaves it after a
+// reset: the empty record with the path part filled, made once per path so
+// that a reset and a lookup are one copy.
+const FieldPathRecord& filledRecord(int path) {
+  static const auto table = [] {
+    std::array<FieldPathRecord, kFieldPathCount> t{};
+    for (int p = 0; p < kFieldPathCount; ++p) {
+      t[p] = emptyFieldPath();
+      const PaddedPath& padded = paddedPath(p);
+      for (int j = 0; j < padded.levels; ++j) {
+        std::memcpy(t[p].nodes[j], padded.nodes[j], 8);
+        t[p].path[1 + j] = padded.index[j];
+      }
+      t[p].path[0] = padded.levels;
+    }
+    return t;
+  }();
+  return table[static_cast<std::size_t>(path)];
+}
+
 // Rows by name: the six characters packed into a key, in an open-addressed
 // table built once from the constant dictionary, each name with the row the
 // ordered search answers for it (0: an empty slot).
-std::uint64_t keyOf(const char (&six)[kNameLength]) {
-  std::uint64_t k = 0;
-  std::memcpy(&k, six, kNameLength);
-  return k;
+std::uint64_t keyOf(const char* six) {
+  std::uint32_t low = 0;
+  std::uint16_t high = 0;
+  std::memcpy(&low, six, 4);
+  std::memcpy(&high, six + 4, 2);
+  return low | std::uint64_t{high} << 32;
 }
 
 constexpr std::size_t kIndexBits = 10;
@@ -142,6 +164,35 @@ const NameIndex& nameIndex() {
 
 FieldPathRecord& fieldPathRecord() { return gFieldPath; }
 
+std::int32_t lookupFieldAfresh(const char* name, std::size_t nameLength, int* row, std::int32_t* status) {
+  // The name found last is kept with its row (the dictionary is constant):
+  // a read that asks for the same name again skips the table's probe.
+  static std::uint64_t lastKey = 0;
+  static int lastRow = 0;
+  int found = 0;
+  if (name != nullptr && nameLength >= kNameLength) {
+    const std::uint64_t k = keyOf(name);
+    if (lastRow != 0 && k == lastKey) {
+      found = lastRow;
+    } else {
+      found = findFieldRow(name, nameLength);
+      if (found != 0) {
+        lastKey = k;
+        lastRow = found;
+      }
+    }
+  } else {
+    found = findFieldRow(name, nameLength);
+  }
+  if (found == 0) {
+    resetFieldPath();
+    return reportFailure(status, kKeepStatus, "PARAMETRE INEXISTANT", kFamilyBlockStore, kUnknownField);
+  }
+  gFieldPath = filledRecord(kFieldRows[found - 1].path);
+  if (row != nullptr) *row = found;
+  return 0;
+}
+
 void resetFieldPath() { gFieldPath = emptyFieldPath(); }
 
 const FieldRow* fieldRow(int row) {
@@ -150,9 +201,14 @@ const FieldRow* fieldRow(int row) {
 }
 
 int findFieldRow(const char* name, std::size_t nameLength) {
-  char six[kNameLength];
-  nameOf(name, nameLength, six);
-  const std::uint64_t k = keyOf(six);
+  std::uint64_t k = 0;
+  if (name != nullptr && nameLength >= kNameLength) {
+    k = keyOf(name);  // the usual case: no copy through a buffer on the stack
+  } else {
+    char six[kNameLength];
+    nameOf(name, nameLength, six);
+    k = keyOf(six);
+  }
   const NameIndex& index = nameIndex();
   constexpr std::size_t mask = (std::size_t{1} << kIndexBits) - 1;
   for (std::size_t slot = slotOf(k);; slot = (slot + 1) & mask) {

@@ -115,6 +115,15 @@ bool convertValue(std::int32_t stored, std::int32_t asked, const unsigned char* 
   return false;
 }
 
+// Direct roads: does a field of this block, type and name take one?
+bool directRoad(const BlockInfo* kw, std::int32_t t, std::string_view name) {
+  if (kw == &kBlocks[kHead] || kw == &kBlocks[kTxct] || kw == &kBlocks[kValu]) return true;
+  if (kw == &kBlocks[kText]) return t >= 1 && t <= 9;
+  if (kw == &kBlocks[kRepr])
+    return t <= 9 && name != "LPTCOO" && name != "LINSPA" && name.compare(0, 5, "LINFO") != 0;
+  return false;
+}
+
 // What a field row's constant tables say of its reads, worked out once for
 // every row: its block and, for a header field that both forms place
 // themselves, its offset.
@@ -126,6 +135,7 @@ struct RowFacts {
   std::int32_t headFixed = -1;
   std::int32_t headCount = 1;
   std::int32_t headStride = 0;
+  bool direct = false;  // read in place at its layout position
 };
 
 const HeaderField* headerFieldOf(const char* keyword, const char* name) {
@@ -141,12 +151,22 @@ const RowFacts& factsOf(int row) {
       const FieldRow& r = *fieldRow(k);
       t[k].block = blockOf(fieldPathOf(r).keyword);
       if (const HeaderField* h = headerFieldOf(fieldPathOf(r).keyword, r.name)) t[k].headerOffset = h->offset;
+      t[k].direct = directRoad(t[k].block, r.type, std::string_view(r.name, 6));
       if (t[k].block != &kBlocks[kHead]) continue;
       t[k].headFixed = layout::headFixedOffset(r.name);
       const std::string_view n(r.name, 6);
-      if (n == "LMOFUN") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 1};
-      if (n == "LXYREF") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 2, 8};
-      if (n == "LAXCOO") t[k] = {t[k].block, t[k].headerOffset, t[k].headFixed, 12, 8};
+      if (n == "LMOFUN") {
+        t[k].headCount = 2;
+        t[k].headStride = 1;
+      }
+      if (n == "LXYREF") {
+        t[k].headCount = 2;
+        t[k].headStride = 8;
+      }
+      if (n == "LAXCOO") {
+        t[k].headCount = 12;
+        t[k].headStride = 8;
+      }
     }
     return t;
   }();
@@ -175,9 +195,11 @@ struct Field {
   }
 };
 
+// The lookup of every read: the field path record reset and filled for the
+// name's row.
 std::int32_t lookup(const char* name, std::size_t nameLength, Field& f, std::int32_t* status) {
   f.setName(name, nameLength);
-  if (lookupField(f.text, 6, &f.row, status) != 0) return 1;
+  if (lookupFieldAfresh(name, nameLength, &f.row, status) != 0) return 1;
   f.r = fieldRow(f.row);
   if (f.r == nullptr) return 1;
   const RowFacts& facts = factsOf(f.row);
@@ -297,17 +319,6 @@ bool txctHolds(const Field& f, const Item& item, const BlockInfo& b, std::int32_
   return txctHolds(holdRule(f), item, head, frame);
 }
 
-// Direct roads: does this field take one?
-bool directRoad(const Field& f) {
-  const BlockInfo* kw = f.block;
-  const std::int32_t t = f.r->type;
-  if (kw == &kBlocks[kHead] || kw == &kBlocks[kTxct] || kw == &kBlocks[kValu]) return true;
-  if (kw == &kBlocks[kText]) return t >= 1 && t <= 9;
-  if (kw == &kBlocks[kRepr])
-    return t <= 9 && !is(f, "LPTCOO") && !is(f, "LINSPA") && f.name.compare(0, 5, "LINFO") != 0;
-  return false;
-}
-
 std::int32_t typeRefused(const Field& f, std::int32_t type, std::int32_t* status,
                          const char* message) {
   return reportFailure(status, kKeepStatus, message, kFamilyBlockStore, kArgument,
@@ -362,6 +373,26 @@ std::int32_t deliverPositions(const Field& f, const Item& item, const Positions&
   return 0;
 }
 
+std::int32_t directPositions(const Field& f, const Item& item, std::int32_t type, std::int32_t nwant,
+                             void* buf, std::int32_t* nout, std::int32_t* status);
+
+// One value converted as convertValue does, the same type of the usual
+// widths copied in place.
+inline bool convertOne(std::int32_t stored, std::int32_t asked, const unsigned char* from, unsigned char* to) {
+  if (stored == asked) switch (vtype::width(stored)) {
+      case 1: std::memcpy(to, from, 1); return true;
+      case 2: std::memcpy(to, from, 2); return true;
+      case 4: std::memcpy(to, from, 4); return true;
+      case 8: std::memcpy(to, from, 8); return true;
+      default: break;
+    }
+  if (stored == vtype::kByte && asked == vtype::kInt32) {
+    put<std::uint32_t>(to, 0, from[0]);
+    return true;
+  }
+  return convertValue(stored, asked, from, to);
+}
+
 std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
                         std::int32_t nwant, void* buf, std::int32_t* nout, std::int32_t* status) {
   const BlockInfo& b = *f.block;
@@ -376,11 +407,21 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
     const int stored = vtype::width(f.r->type);
     if (facts.headFixed + stored > item.bytes)
       return reportFailure(status, kKeepStatus, "ERREUR TCTDTX", kFamilyBlockStore, kRteFailed);
-    if (!convertValue(f.r->type, type, item.at() + facts.headFixed, static_cast<unsigned char*>(buf)))
+    if (!convertOne(f.r->type, type, item.at() + facts.headFixed, static_cast<unsigned char*>(buf)))
       return typeRefused(f, type, status, "TYPE DU PARAMETRE INCORRECT");
     *nout = 1;
     return 0;
   }
+  return directPositions(f, item, type, nwant, buf, nout, status);
+}
+
+// The other direct reads, by the positions of their values: out of line, so
+// that the frame of the one-value read above stays small.
+[[gnu::noinline]] std::int32_t directPositions(const Field& f, const Item& item, std::int32_t type,
+                                               std::int32_t nwant, void* buf, std::int32_t* nout,
+                                               std::int32_t* status) {
+  const BlockInfo& b = *f.block;
+  const RowFacts& facts = *f.facts;
   Positions& ps = positions();
   ps.clear();
   if (&b == &kBlocks[kHead]) {
@@ -475,24 +516,38 @@ void decodeTexts(unsigned char* area, std::int32_t count, std::int32_t width) {
   }
 }
 
+std::int32_t locatedList(const Field& f, std::int32_t element, std::int32_t type, std::int32_t nwant,
+                         void* buf, std::int32_t* nout, std::int32_t* status);
+
+// The references of the text-line elements, through tcbve1.
+[[gnu::noinline]] std::int32_t readReferences(std::int32_t element, void* buf, std::int32_t* nout,
+                                              std::int32_t* status) {
+  resetFieldPath();
+  std::int32_t st = 0;
+  const std::int32_t result = tcbve1(&element, "LREELM", nout, buf, &st, 6);
+  if (result != 0)
+    return reportFailure(status, kKeepStatus, "ERREUR TCBVE1", kFamilyBlockStore, kRteFailed);
+  return 0;
+}
+
 std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLength,
                       std::int32_t type, std::int32_t nwant, void* buf, std::int32_t* nout,
                       std::int32_t* status) {
-  resetFieldPath();
   *status = 0;
+  // A shorter name is blank-padded, so only six characters can name LREELM.
+  if (name != nullptr && nameLength >= 6 && std::memcmp(name, "LREELM", 6) == 0)
+    return readReferences(element, buf, nout, status);
   Field f;
-  f.setName(name, nameLength);
-  if (f.name == "LREELM") {
-    std::int32_t st = 0;
-    const std::int32_t result = tcbve1(&element, "LREELM", nout, buf, &st, 6);
-    if (result != 0)
-      return reportFailure(status, kKeepStatus, "ERREUR TCBVE1", kFamilyBlockStore, kRteFailed);
-    return 0;
-  }
   if (lookup(name, nameLength, f, status) != 0) return 1;
   *nout = 0;
-  if (directRoad(f)) return directList(f, element, type, nwant, buf, nout, status);
+  if (f.facts->direct) return directList(f, element, type, nwant, buf, nout, status);
+  return locatedList(f, element, type, nwant, buf, nout, status);
+}
 
+// A list read through the located block's cached attributes.
+[[gnu::noinline]] std::int32_t locatedList(const Field& f, std::int32_t element, std::int32_t type,
+                                           std::int32_t nwant, void* buf, std::int32_t* nout,
+                                           std::int32_t* status) {
   if (f.r->type <= 0)
     return reportFailure(status, kKeepStatus, "TEXTE VARIABLE A LIRE PAR SOUS-TEXTE",
                          kFamilyBlockStore, kArgument, {errText("PARAM", f.name)});
@@ -571,7 +626,6 @@ std::int32_t readOneDirect(const Field& f, std::int32_t element, std::int32_t ty
 std::int32_t readOne(std::int32_t element, const char* name, std::size_t nameLength,
                      std::int32_t type, std::int32_t nbdim, const std::int32_t* idx, void* buf,
                      std::int32_t* status) {
-  resetFieldPath();
   *status = 0;
   Field f;
   if (lookup(name, nameLength, f, status) != 0) return 1;
@@ -580,7 +634,7 @@ std::int32_t readOne(std::int32_t element, const char* name, std::size_t nameLen
                          kFamilyBlockStore, kArgument,
                          {errText("PARAM", f.name), errInt("TYPE", type)});
   if (nbdim < 1 || idx == nullptr) return beyondBlock(f, status, nbdim);
-  const bool direct = directRoad(f) && !(f.block == &kBlocks[kRepr] && f.r->type > 9);
+  const bool direct = f.facts->direct && !(f.block == &kBlocks[kRepr] && f.r->type > 9);
   if (direct) return readOneDirect(f, element, type, nbdim, idx, buf, status);
 
   // The levels whose occurrence the caller supplies take the indices.
@@ -659,7 +713,6 @@ KOR_API std::int32_t tcbruk(const std::int32_t* element, const char* name, const
                     char* buf, std::int32_t* nchar, std::int32_t* status,
                     std::size_t nameLength, std::size_t bufLength) KOR_ENTRY {
   using namespace kor;
-  resetFieldPath();
   *status = 0;
   *nchar = 0;
   Field f;

@@ -1,6 +1,9 @@
 // The steps of a run that later drawing stages supply. Until a stage exists
 // its step draws nothing and answers 0, so that a run still starts, computes
-// and ends; the members of a dimension system cannot be read yet.
+// and ends; the members of a dimension system cannot be read yet. The
+// assembly is the list's own.
+#include "visualisation/label_layout.h"
+#include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
 
 namespace kor::vis::pending {
@@ -20,10 +23,20 @@ std::int32_t notePath(const std::int32_t*, std::int32_t* status) {
   return 0;
 }
 
-std::int32_t assemble(const std::int32_t*, const std::int32_t*, std::int32_t* status) {
+std::int32_t assemble(const std::int32_t* element, const std::int32_t* colourSource,
+                      std::int32_t* status) {
+  return tcvamn(element, colourSource, nullptr, nullptr, status);
+}
+
+namespace {
+std::int32_t noValueZone(const std::int32_t*, ValueZone* zone, std::int32_t* status) {
+  *zone = ValueZone{};
   *status = 0;
   return 0;
 }
+}  // namespace
+
+ValueZoneGeometry valueZone = noValueZone;
 
 std::int32_t readLink(std::int32_t, std::int32_t, LinkRead* link) {
   *link = LinkRead{};
@@ -34,5 +47,17 @@ std::int32_t systemMembers(const std::int32_t*, std::int32_t*, std::int32_t* sta
   *status = 0;
   return 1;
 }
+
+}  // namespace kor::vis::pending
+
+// ---- Steps of the label layout ---------------------------------------------
+
+namespace kor::vis::pending {
+
+void pieceFrames() {}
+void fractionBars() {}
+void pieceLines() {}
+void blanking() {}
+void arcLengthSymbol() {}
 
 }  // namespace kor::vis::pending

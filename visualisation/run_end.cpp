@@ -24,7 +24,7 @@ void endOutputList() {
 void giveBackEverything() {
   const std::int32_t all = 0;
   tcvnet(&all);
-  endOutputList();
+  tcvcoa();
 }
 
 }  // namespace kor::vis

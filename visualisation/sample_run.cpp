@@ -49,6 +49,8 @@ std::int32_t drawSample(const std::int32_t* element, const std::int64_t* key,
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvini", kFamilyVisualisation,
                                     step);
   session.noteFrameSwitch = kor::kLogicalTrue;
+  // The sample is the host's only item of the drawing.
+  kor::vis::runScalars().itemIndex = kor::vis::runScalars().itemIndexBound = 1;
   bool notAlone = false;
   if (failed(kor::vis::computeRun(&sample, &step, &notAlone), step) && !notAlone)
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvmdl", kFamilyVisualisation,

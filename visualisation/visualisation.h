@@ -54,6 +54,87 @@ void tcvmtf() noexcept;
 std::int32_t tcvnvs(const std::int32_t* element) noexcept;
 std::int32_t tcvnvs2(const std::int32_t* element) noexcept;
 
+// ---- Label layout --------------------------------------------------------------
+// The label of the open annotation laid out as pieces in the work store:
+// piece table, metrics, alignment, directions, frame corners and, for the
+// dimension types, the anchor. Failures: 999 "ERREUR TCVMCH", "ERREUR
+// TCVMEN", "ERREUR TCVHNM", and "ERREUR TCBGLE" for the anchor.
+std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) noexcept;
+// The piece table: label passes 1 and 2, the label layout area, each
+// piece's record, font record and frame description, the stacks relinked
+// and the references checked. Failures: 106 "ERREUR TCBGL1", 1 "ERREUR
+// ALTES", 107 "ERREUR TCBGL2", 2 "ERREUR CRCCOP TCVMCH", 105 "ERREUR
+// TCBGFD", 108 "ERREUR TCBGPD".
+std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) noexcept;
+// Relinks the stack headed by the piece at POSITION.
+void tcvmc1(const std::int32_t* position) noexcept;
+// Label extents: width, height, top-left and bottom-right corner, of the
+// text pieces that place a dimension's label (tcvllc) and of every piece
+// but fraction bars and stacks (tcvlli).
+void tcvllc(double* width, double* height, double* topLeft, double* bottomRight) noexcept;
+void tcvlli(double* width, double* height, double* topLeft, double* bottomRight) noexcept;
+// Note kind 1..3 from the frame shape of the first framed note piece.
+void tcvtno(std::int32_t* kind) noexcept;
+// Up and baseline directions of the pieces; the vertical-reverse request.
+void tcvvch() noexcept;
+
+// ---- Label piece metrics -----------------------------------------------------
+// Measures every text piece into its metric record; sizes the
+// character-metric area. Failures: 1 "ERREUR ALTES", 202 "ERREUR CGQCFO",
+// 203 "ERREUR CGQTXV".
+std::int32_t tcvmen(const std::int32_t* element, std::int32_t* status) noexcept;
+// Frame width, height and centre offsets of piece GROUP for a text of WIDTH
+// and box HEIGHT; all 0 for a piece without frame. Never fails.
+void tcvmec(const std::int32_t* group, const double* width, const double* height,
+            double* frameWidth, double* frameHeight, double* along, double* across) noexcept;
+
+// ---- Alignment of label pieces ---------------------------------------------
+// Positions of all pieces, then the label box widened by them. Failure:
+// 999 "ERREUR TCVHNG".
+std::int32_t tcvhnm(std::int32_t* status) noexcept;
+// Builds the relation tables from the piece records, solves them and writes
+// the positions. Failures: 1 "ERREUR ALTES", 306 for a member outside the
+// label, 999 "ERREUR TCVHPL".
+std::int32_t tcvhng(const std::int32_t* pieces, const std::int32_t* groupCount,
+                    const std::int32_t* textWidth, const std::int32_t* memberWidth,
+                    double* metrics, double* positions, std::int32_t* status) noexcept;
+// The solver: tables of GROUP_COUNT pairs (axis 1, axis 2). Failures: 306
+// "ERREUR TAB LIBELLE", 307 "REF ABS NON UNIQUE", 308 "REF ABS
+// INEXISTANTE", 305 "ERREUR CPU LOOP".
+std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks,
+                    std::int32_t* references, double* metrics, double* coordinates,
+                    std::int32_t* ownFactors, std::int32_t* referenceFactors,
+                    std::int32_t* frameCodes, std::int32_t* status) noexcept;
+// Re-attaches the members of a sized STACK and its COMMON_REFERENCE to the
+// stack's reference on AXIS; answers the stack's attachment value.
+double tcvhgr(const std::int32_t* axis, const std::int32_t* groupCount, const std::int32_t* stack,
+              const std::int32_t* commonReference, const double* shift, std::int32_t* stacks,
+              std::int32_t* references, double* metrics, double* coordinates,
+              std::int32_t* ownFactors, std::int32_t* referenceFactors,
+              std::int32_t* frameCodes) noexcept;
+// Widens BOX (minimum x, maximum x, minimum y, maximum y) by every piece
+// but the fraction bars.
+void tcvmnx(const std::int32_t* pieces, const std::int32_t* groupCount,
+            const std::int32_t* textWidth, const std::int32_t* memberWidth,
+            const double* metrics, const double* positions, double* box) noexcept;
+
+// ---- Label placement, rotation and mirroring -----------------------------
+// Label frame corners from the label box.
+void tcvmlp() noexcept;
+// Moves the label onto its anchor by its anchor code and turns it by the
+// label angle.
+void tcvmlt() noexcept;
+// Translation by (DX, DY); rotation by ANGLE about CENTRE (tcvlr1: the
+// upside-down turn); mirror across the line through POINT1 and POINT2.
+void tcvltr(const double* dx, const double* dy) noexcept;
+void tcvlro(const double* centre, const double* angle) noexcept;
+void tcvlr1(const double* centre, const double* angle) noexcept;
+void tcvlsy(const double* point1, const double* point2, const std::uint8_t* flag1,
+            const std::uint8_t* flag2) noexcept;
+// Mirrors the label: FLAG1 across its horizontal middle line, FLAG2 across
+// its vertical one, both: turned by pi about its middle.
+void tcvmir(const std::uint8_t* flag1, const std::uint8_t* flag2) noexcept;
+
 // ---- Text-block measurement ---------------------------------------------------
 // Measures the first COUNT characters of TEXT in the font of graphic
 // description GRAPHIC at SCALE (the character height of the description
@@ -69,5 +150,114 @@ std::int32_t tcvblc(const std::int32_t* count, const char* text, const std::int3
                     const double* scale, const std::int32_t* mode, const double* widthRatio,
                     const double* slant, double* extent, double* spacing, std::int32_t* status,
                     std::size_t textLength) noexcept;
+
+// ---- Output primitive list ------------------------------------------------------
+// Assembles the list of the run: texts, polylines and contours in eleven
+// sub-tables, counted in a first pass and written in a second. The third
+// and fourth arguments are not used. A failure (code 999 with the failed
+// writer's name, or 1 "ERREUR ALTES") leaves an empty list and no work
+// table held.
+std::int32_t tcvamn(const std::int32_t* element, const std::int32_t* colourSource, const void* unused1,
+                    const void* unused2, std::int32_t* status) noexcept;
+// The content writers: COMMAND 1 counts, 2 writes; another command is code
+// 309 "ERREUR CODE DE COMMANDE" (result 1, status 0). A record that would
+// pass the words counted is code 310 "ERREUR DEBORDEMENT LISTE" (result 1,
+// status 0) and is not written.
+std::int32_t tcvali(const std::int32_t* command, std::int32_t* status) noexcept;
+std::int32_t tcvaco(const std::int32_t* command, std::int32_t* status) noexcept;
+std::int32_t tcvaat(const std::int32_t* command, std::int32_t* status) noexcept;
+std::int32_t tcvasy(const std::int32_t* command, std::int32_t* status) noexcept;
+std::int32_t tcvago(const std::int32_t* command, std::int32_t* status) noexcept;
+// Regroups the texts by key ("ERREUR ALTES" code 1, "ERREUR CRCCOP TCVAL2"
+// code 2).
+std::int32_t tcval2(std::int32_t* status) noexcept;
+// The value zone element ("ERREUR TCBZOC" code 134).
+std::int32_t tcvzoc(const std::int32_t* element, std::int32_t* status) noexcept;
+// Attribute word: mode 1 takes WORD apart, mode 2 builds it; status 1
+// (result 1) for an index outside 1..BOUND, a class outside 1..5, and in
+// mode 2 a 12-bit code above 4095 or a low code above 255.
+std::int32_t tcvakg(const std::int32_t* mode, const std::int32_t* bound, std::int32_t* word,
+                    std::int32_t* cls, std::int32_t* low, std::int32_t* index, std::int32_t* code,
+                    std::int32_t* status) noexcept;
+// Record writers: one text, one polyline, one contour, each into the given
+// outputs with the number of words written into each.
+std::int32_t tcvaet(const std::int32_t* key, const std::int32_t* piece, const std::int32_t* font,
+                    const std::int32_t* labelWide, const std::int32_t* position,
+                    std::int32_t* keyOut, std::int32_t* keyWords, std::int32_t* recordOut,
+                    std::int32_t* recordWords, std::int32_t* charactersOut,
+                    std::int32_t* characterWords) noexcept;
+std::int32_t tcvael(const std::int32_t* key, const std::int32_t* w1, const std::int32_t* w2,
+                    const std::int32_t* w4, const std::int32_t* w3, const std::int32_t* ownColour,
+                    const std::int32_t* style, const double* width, const std::int32_t* selection,
+                    const std::int32_t* runCount, const std::int32_t* runs, const double* values,
+                    std::int32_t* keyOut, std::int32_t* keyWords, std::int32_t* headerOut,
+                    std::int32_t* headerWords, std::int32_t* runsOut, std::int32_t* runWords,
+                    std::int32_t* valuesOut, std::int32_t* valueWords) noexcept;
+std::int32_t tcvaeg(const std::int32_t* key, const std::int32_t* w1, const std::int32_t* w2,
+                    const std::int32_t* w4, const std::int32_t* w3, const std::int32_t* ownOutline,
+                    const std::int32_t* kind, const std::int32_t* fill,
+                    const std::int32_t* selection, const double* width,
+                    const std::int32_t* runCount, const std::int32_t* runs, const double* values,
+                    std::int32_t* keyOut, std::int32_t* keyWords, std::int32_t* headerOut,
+                    std::int32_t* headerWords, std::int32_t* runsOut, std::int32_t* runWords,
+                    std::int32_t* valuesOut, std::int32_t* valueWords) noexcept;
+// Reads a figure of (code, n, n reals) groups, at most 48 words, into runs
+// and values; result 1 when a group does not fit in them.
+std::int32_t tcvafm(const std::int32_t* figure, std::int32_t* runCount, std::int32_t* runs,
+                    std::int32_t* valueBytes, double* values) noexcept;
+
+// ---- Read-out accessors ---------------------------------------------------------
+// KIND: 1 texts, 2 polylines, 3 and 4 contour outlines, 5 contour fills.
+// An unknown kind, or an item or run outside the list, leaves the outputs
+// as they were (tcvcob then turns its flags into the tests of their own
+// values).
+void tcvcod(const std::int32_t* kind, std::int32_t* count) noexcept;
+void tcvcob(const std::int32_t* kind, const std::int32_t* item, float* width, std::int32_t* word,
+            std::int32_t* flag1, std::int32_t* flag2, std::int32_t* flag3,
+            std::int32_t* colour) noexcept;
+void tcvcoe(const std::int32_t* kind, const std::int32_t* item, std::int32_t* selected) noexcept;
+void tcvcov(const std::int32_t* kind, const std::int32_t* item, std::int32_t* flagA,
+            std::int32_t* flagB) noexcept;
+void tcvcoj(const std::int32_t* kind, const std::int32_t* item, std::int32_t* key) noexcept;
+// Font name (8 characters), character count and characters of a text: at
+// most four characters per word of the label's text width, and no more
+// than the buffer's length.
+void tcvcof(const std::int32_t* text, char* font, std::int32_t* count, char* characters,
+            std::size_t fontLength, std::size_t charactersLength) noexcept;
+void tcvcoz(const std::int32_t* text, float* anchor, float* height, std::int32_t* word1,
+            std::int32_t* word2, std::int32_t* fontKind, std::int32_t* word3, float* angle,
+            float* measure1, float* measure2, float* slant) noexcept;
+void tcvcoh(const std::int32_t* kind, const std::int32_t* item, std::int32_t* runs) noexcept;
+void tcvcog(const std::int32_t* kind, const std::int32_t* item, const std::int32_t* run,
+            std::int32_t* code, std::int32_t* count) noexcept;
+void tcvcoi(const std::int32_t* kind, const std::int32_t* item, const std::int32_t* run,
+            std::int32_t* count, double* values) noexcept;
+// The placed label frame corners 2, 1, 3, 4 (x and y each).
+void tcvcop(float* corners) noexcept;
+// Samples a curve run: CURVE its description, SPAN the packed first and
+// last segment numbers and the start and end parameters. Mode 2 also gives
+// the points (two 4-byte reals each) and the box (minimum x, maximum x,
+// minimum y, maximum y).
+void tcvcos(const std::int32_t* mode, const double* curve, const double* span,
+            const std::int32_t* samples, std::int32_t* pointCount, float* points,
+            float* box) noexcept;
+// Walks a figure of (code, n) groups: mode 1 the piece count; another mode
+// the code and the piece (two end points and a centre, six reals) of piece
+// PIECE.
+void tcvcom(const std::int32_t* mode, const std::int32_t* piece, std::int32_t* pieceCount,
+            const double* figure, std::int32_t* code, double* out) noexcept;
+// Ends the list: its work table goes back, both handle copies are cleared
+// and the counts go to 0.
+void tcvcoa() noexcept;
+// The axis element's model type, subtype and plane (AXIS 0 clears them);
+// result 1 when a read fails or no plane is found.
+std::int32_t tcvco4(const std::int32_t* model, const std::int32_t* axis,
+                    std::int32_t* status) noexcept;
+// Mode not 0: the two mirror flags as 1 or 0; mode 0 clears them first.
+void tcvco5(std::int32_t* mirror1, std::int32_t* mirror2, const std::int32_t* mode,
+            std::int32_t* status) noexcept;
+// Stores the axis system's kind, subtype, origin and two vectors.
+void tcvco6(const std::int32_t* kind, const std::int32_t* subtype, const double* origin,
+            const double* first, const double* second) noexcept;
 
 }  // extern "C"

@@ -127,6 +127,19 @@ struct LinkRead {
   bool query = false;
 };
 std::int32_t readLink(std::int32_t element, std::int32_t number, LinkRead* link);
+// The value zone of a dimension with an underline leader: whether there is
+// one, its point, angle and zone kind. Not built yet: reports no zone. A
+// pointer, so that the value zone element can be tried on a given zone
+// before the zone geometry exists.
+struct ValueZone {
+  bool found = false;
+  Point2 point;
+  double angle = 0;
+  std::int32_t kind = 0;
+};
+using ValueZoneGeometry = std::int32_t (*)(const std::int32_t* element, ValueZone* zone,
+                                           std::int32_t* status);
+extern ValueZoneGeometry valueZone;
 // The members of a dimension system. Not built yet: answers 1.
 std::int32_t systemMembers(const std::int32_t* element, std::int32_t* members,
                            std::int32_t* status);

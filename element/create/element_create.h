@@ -170,6 +170,71 @@ std::int32_t tcgesu(const std::int32_t* element, const std::int32_t* mode,
 
 }  // extern "C"
 
+// ==== Element data blocks ================================================
+extern "C" {
+
+// A new annotation element of ANNOTATIONTYPE (ITYPLM 1..15) in the current
+// set: its blocks, its header from the arguments and the current set (held
+// in memory), its override block from the current standard and its first
+// text-layout fields. SUBTYPE (ITYSLM) is checked for types 1..8 (6 takes
+// any) and kept for 1..8 and 11; REPRESENTATION (IMORLM -1, 1, 2 or 3) for
+// types 2, 4, 6 and 7; SECONDARYTYPE (1 plain, 2 half, 3 cumulative) for
+// types up to 7. The fifth argument is not used; VERSION gives the header
+// code. Refused arguments and a current standard that is not loaded fail
+// with error 1 before anything is made; on every failure ELEMENT is -1 and
+// nothing is left in the model.
+std::int32_t tcgccc(const std::int32_t* annotationType, const std::int32_t* subtype,
+                    const std::int32_t* representation, const std::int32_t* secondaryType,
+                    const std::int32_t* unused, const std::int32_t* version,
+                    std::int32_t* element, std::int32_t* status) noexcept;
+// The interline fields LINPRP, LININT and LINSEC of ELEMENT. MODE 1 or 2:
+// UHAULI, UPACLN and (mode 1) UNBSLN of the current set, LINSEC 0 in mode 2.
+// MODE 3 or more: from the character cell of sub-text SUBTEXT measured for
+// CHARACTERKIND (0 a symbol sub-text, whose character scale is first taken
+// to the programmed-text height); mode 3 spaces the lines by the cell times
+// twice the datum-target frame factor of the element's standard.
+std::int32_t tcgitr(const std::int32_t* element, const std::int32_t* mode,
+                    const std::int32_t* subText, const std::int32_t* characterKind,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Sub-text records =====================================================
+//
+// The sub-text words of the annotation work record (current and requested
+// sub-text number, origin and text codes, kind, character count, related
+// value, mode word) describe the sub-text; element/create/subtext_codes.h
+// gives the codes.
+extern "C" {
+
+// Appends the sub-text (mode word 1: rewrites the requested one) with its
+// codes, its CHARACTERS (at least the character count long) in the writing
+// sense of its origin, then its graphic setting (tcgivv) and, unless it has
+// no characters, its value format (tcgiww). The mode word is as it was on
+// every exit; the current sub-text number names the sub-text written.
+std::int32_t tcgiyy(const std::int32_t* element, const char* characters, std::int32_t* status,
+                    std::size_t charactersLength) noexcept;
+// The current sub-text's graphic description, writing sense, special
+// layout and character and width scales from the current set's lists.
+std::int32_t tcgivv(const std::int32_t* element, std::int32_t* status) noexcept;
+// The same for sub-text SUBTEXT from SPGPRF/SECPRF entry INDEX (1..22); the
+// status word is left as the caller gave it unless a callee writes it. A
+// failed call leaves the element as it found it.
+std::int32_t tcgevv(const std::int32_t* element, const std::int32_t* subText,
+                    const std::int32_t* index, std::int32_t* status) noexcept;
+// The graphic description that the current sub-text would get; nothing is
+// written.
+std::int32_t tcgkvv(const std::int32_t* element, std::int32_t* graphic,
+                    std::int32_t* status) noexcept;
+// The current sub-text's value format (LTPFMT, LNUMC1, LNUMC2) from the
+// range texts of its text code; a file sub-text takes "   1" to "   *".
+std::int32_t tcgiww(const std::int32_t* element, std::int32_t* status) noexcept;
+// As tcgiww, a file sub-text reading its range texts too. A failed call
+// leaves the element as it found it.
+std::int32_t tcgeww(const std::int32_t* element, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Error-code translation ===============================================
 extern "C" {
 

@@ -278,6 +278,57 @@ TEST(AnnotationOpening, RecordTablesHoldNothingBeyondTheirCounts) {
   expectClearBeyondCounts();
 }
 
+// The opening's style load takes the frame and line switches from the map's
+// walk of the text-line records; a load of its own walks them itself. Both
+// give the same switches and refuse the same blocks, and a later load sees
+// records changed since the opening.
+TEST(AnnotationOpening, StyleSwitchesAreThoseOfTheRecordsAsTheyAre) {
+  using kor::ctx::parameterSet;
+  // One element record of kind 5 with LGRAPH `graphic`, and the bytes of the
+  // block: 8 for a record that lacks the 4 bytes of bit 4.
+  auto oneRecord = [](std::uint8_t graphic, std::size_t bytes) {
+    Bytes t(bytes, 0);
+    kor::put<std::int16_t>(t.data(), 2, 1);
+    t[8 + 2] = 5;
+    t[8 + 3] = graphic;
+    return t;
+  };
+  struct Case {
+    const char* what;
+    Bytes txct;
+    bool opens, frame, line;
+  };
+  const Case cases[] = {
+      {"bit 4, a frame, no line", textContext(), true, true, false},
+      {"line bit 0", oneRecord(0x01, 16), true, false, true},
+      {"line bit 2", oneRecord(0x04, 16), true, false, true},
+      {"no records", Bytes(8, 0), true, false, false},
+      {"last record cut", oneRecord(0x10, 16), false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::int32_t e = annotation(head(1), c.txct, nullptr, nullptr, nullptr);
+    const std::int64_t none[8] = {};
+    const std::int32_t member = 2, scale = 1;
+    std::int32_t status = 0;
+    EXPECT_EQ(tcbgtr(&e, &member, none, &scale, &status), c.opens ? 0 : 1) << message();
+    if (c.opens) {
+      EXPECT_EQ(parameterSet().switches[kor::ctx::kFrameSwitch], c.frame ? 255 : 0);
+      EXPECT_EQ(parameterSet().switches[kor::ctx::kLineSwitch], c.line ? 255 : 0);
+    }
+    EXPECT_EQ(tcbstl(&e, &status), c.opens ? 0 : 1) << message();
+    if (!c.opens) continue;
+    EXPECT_EQ(parameterSet().switches[kor::ctx::kFrameSwitch], c.frame ? 255 : 0);
+    EXPECT_EQ(parameterSet().switches[kor::ctx::kLineSwitch], c.line ? 255 : 0);
+    // LGRAPH of the first record given a line bit in place, with the same
+    // record length: the next load sees it.
+    if (c.txct.size() < 16) continue;
+    syrcom::dataBytes()[byteOf(e, 166) + 8 + 3] |= 0x02;
+    EXPECT_EQ(tcbstl(&e, &status), 0) << message();
+    EXPECT_EQ(parameterSet().switches[kor::ctx::kLineSwitch], 255);
+  }
+}
+
 TEST(AnnotationOpening, GdtBoxRepairsItsTextsOnce) {
   const std::int32_t one = 1, zero = 0;
   std::int32_t status = 0;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "blockstore/blockstore.h"
 #include "common/common.h"
 #include "context/open_annotation.h"
 #include "host/fixture.h"
+#include "host/syrcom.h"
 #include "tests/context/standards_layout.h"
 #include "blockstore/override_block.h"
 #include "context/parameter_set.h"
+#include "context/standards_table.h"
 
 namespace {
 
@@ -151,7 +154,17 @@ class StyleLoad : public ::testing::Test {
     kor::put<double>(expected, kor::ovr::valueOffset("SMERGZ", 1), 0.75);
     EXPECT_EQ(std::memcmp(expected, body, 6256), 0);
   }
+  // Loads the style of an annotation of type 3 in standard 1 without own
+  // values and keeps the parameter set as it left it.
+  void loadAnotherStyle() {
+    std::int32_t status = 0;
+    const std::int32_t other = annotation(headBlock(3, 1), textContext(0));
+    host::fixture::putItemWords(other, 161, std::array<std::uint64_t, 3>{0, 0, 0});
+    ASSERT_EQ(tcbstl(&other, &status), 0);
+    loaded = parameterSet();
+  }
   std::int32_t e = 0;
+  static inline kor::ctx::AnnotationParameterSet loaded;
 };
 
 TEST_F(StyleLoad, StandardWithTheElementsOwnValues) {
@@ -206,11 +219,8 @@ TEST_F(StyleLoad, StandardNumberOutOfRangeFailsAndKeepsTheBody) {
 
 TEST_F(StyleLoad, AFailedUnpackLeavesTheParameterSetAsItWas) {
   std::int32_t status = 0;
-  const std::int32_t other = annotation(headBlock(3, 1), textContext(0));
-  host::fixture::putItemWords(other, 161, std::array<std::uint64_t, 3>{0, 0, 0});
-  ASSERT_EQ(tcbstl(&other, &status), 0);
-  static kor::ctx::AnnotationParameterSet before;
-  before = parameterSet();
+  ASSERT_NO_FATAL_FAILURE(loadAnotherStyle());
+  const kor::ctx::AnnotationParameterSet& before = loaded;
   // The image holds one value, the standard's flags ask for two.
   std::vector<unsigned char> image(32, 0);
   kor::put<std::int16_t>(image.data(), 0, 1);
@@ -222,6 +232,54 @@ TEST_F(StyleLoad, AFailedUnpackLeavesTheParameterSetAsItWas) {
   EXPECT_EQ(kor::ctx::standardNumbers().effective, 1);
   host::fixture::removeItem(e, 161);
   EXPECT_EQ(tcbstl(&e, &status), 1);
+}
+
+// The load checks everything that can refuse it before it changes
+// anything: a refused record copy, an incomplete text context or a refused
+// copy out leave the parameter set, the numbers and the open header as they
+// were.
+TEST_F(StyleLoad, EveryRefusalLeavesTheParameterSetAsItWas) {
+  std::int32_t status = 0;
+  ASSERT_NO_FATAL_FAILURE(loadAnotherStyle());
+  const kor::ctx::AnnotationParameterSet& before = loaded;
+  const kor::ctx::DataPosition head = kor::ctx::blockOffsetMap().head;
+  // A text-line record (kind 5, LGRAPH bit 4: 12 bytes) of which the block
+  // holds 8.
+  std::vector<unsigned char> cut(16, 0);
+  kor::put<std::int16_t>(cut.data(), 2, 1);
+  cut[8 + 2] = 5;
+  cut[8 + 3] = 0x10;
+  enum Refusal { kRecordCopy, kCutRecord, kCopyOut };
+  struct Case {
+    const char* what;
+    Refusal refusal;
+    const char* message;
+  };
+  const Case cases[] = {{"record copy refused", kRecordCopy, "ERREUR CRCCOP TCBSTL"},
+                        {"last text-line record cut", kCutRecord, "ERREUR TCBEBO"},
+                        {"copy out refused", kCopyOut, "ERREUR CRCCOP DE L'ENTRY"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::fixture::putItem(e, 166, textContext(0).data(), 8);
+    if (c.refusal == kRecordCopy) host::fixture::refuse("crccop");
+    if (c.refusal == kCutRecord) host::fixture::putItem(e, 166, cut.data(), cut.size());
+    if (c.refusal == kCopyOut) host::fixture::refuse("crccop", 2);
+    static unsigned char out[6264];
+    const std::int64_t key[8] = {};
+    EXPECT_EQ(c.refusal == kCopyOut ? tcbstu(&e, key, out, &status) : tcbstl(&e, &status), 1);
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(std::memcmp(before.body, parameterSet().body, 6256), 0);
+    EXPECT_EQ(parameterSet().typeCode, 3);
+    EXPECT_EQ(std::memcmp(before.switches, parameterSet().switches, sizeof before.switches), 0);
+    EXPECT_EQ(parameterSet().slonlc9, before.slonlc9);
+    EXPECT_EQ(kor::ctx::standardNumbers().effective, 1);
+    EXPECT_EQ(kor::ctx::headerState().headerStandard, 1);
+    EXPECT_EQ(kor::ctx::blockOffsetMap().head.dword, head.dword);
+  }
+  // The same element loads once nothing refuses.
+  host::fixture::putItem(e, 166, textContext(0).data(), 8);
+  EXPECT_EQ(tcbstl(&e, &status), 0) << message();
+  expectStandardTwoWithOwnValues();
 }
 
 TEST_F(StyleLoad, OverrideLoadModeTwoSavesTheResult) {
@@ -364,6 +422,23 @@ TEST(DescriptionBases, TablesInDictionaryOrder) {
   EXPECT_EQ(bases[kor::ctx::kFrameDes].word, (d + 6 + 30 + 41) * 2);
   EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 3);
   EXPECT_EQ(bases[kor::ctx::kFrameDes].count, 2);
+
+  // The bases are kept between calls; a changed count or a moved dictionary
+  // is seen by the next call.
+  kor::put<std::int32_t>(syrcom::data, d * 8 + 4, 2);
+  ASSERT_EQ(tcbdes(&status), 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 2);
+  EXPECT_EQ(bases[kor::ctx::kNumberDes].dword, d + 6 + 20);
+  EXPECT_EQ(bases[kor::ctx::kToleranceDes].dword, d + 6 + 20 + 41 + 16);
+  const std::int64_t word = kor::get<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptions);
+  kor::put<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptions, word + 1000);
+  ASSERT_EQ(tcbdes(&status), 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].dword, 0);
+  kor::put<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirDescriptions, word);
+  ASSERT_EQ(tcbdes(&status), 0);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].dword, d + 6);
+  EXPECT_EQ(bases[kor::ctx::kGraphicDes].count, 2);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST(ExampleHost, UsageErrorsNameWhatIsWrong) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     const std::vector<std::string> err = lines(run.err);
-    ASSERT_EQ(err.size(), 3u) << run.err;
+    ASSERT_EQ(err.size(), 4u) << run.err;
     EXPECT_EQ(err[0], c.message);
     EXPECT_EQ(err[1].rfind("usage: kornotaria_example", 0), 0u);
   }

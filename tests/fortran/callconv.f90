@@ -36,6 +36,14 @@ program callconv
   integer(1) :: bytes(32)
   logical(1) :: flag
   real :: matrix(12), transform(6)
+  ! The output primitive list read out.
+  external :: kortestlist, tcvcod, tcvcob, tcvcof, tcvcoz, tcvcoh, tcvcog, tcvcoi, tcvcoj
+  integer :: lkind, litem, lrun, lcount, lword, lf1, lf2, lf3, lcolour, lcode, lkey
+  integer :: lw1, lw2, lfont, lw3
+  real :: lwidth, lanchor(2), lheight, langle, lm1, lm2, lslant
+  real(8) :: lvalues(16)
+  character*8 lfontname
+  character*16 lchars
 
   failures = 0
   ctx = 0
@@ -224,6 +232,47 @@ program callconv
   if (r /= 1 .or. status /= 5792) call fail('gyblpu code 383', failures)
   if (ptext /= 'KEEPTHIS' .or. pstate /= -1) call fail('gyblpu wrote on failure', failures)
   if (glcount /= 5) call fail('gyblpu record', failures)
+
+  ! A plain distance dimension's list, read as a Fortran host reads it.
+  call kortestlist()
+  lkind = 1
+  lcount = -1
+  call tcvcod(lkind, lcount)
+  if (lcount /= 1) call fail('tcvcod texts', failures)
+  lkind = 2
+  call tcvcod(lkind, lcount)
+  if (lcount /= 3) call fail('tcvcod polylines', failures)
+  lkind = 3
+  call tcvcod(lkind, lcount)
+  if (lcount /= 2) call fail('tcvcod contours', failures)
+  litem = 1
+  lfontname = '????????'
+  lchars = repeat('?', 16)
+  call tcvcof(litem, lfontname, lcount, lchars)
+  if (lfontname /= 'ISO     ' .or. lcount /= 4) call fail('tcvcof font', failures)
+  if (lchars(1:4) /= '12.5' .or. lchars(5:5) /= '?') call fail('tcvcof characters', failures)
+  call tcvcoz(litem, lanchor, lheight, lw1, lw2, lfont, lw3, langle, lm1, lm2, lslant)
+  if (abs(lanchor(1) - 10.0) > 1e-6 .or. abs(lanchor(2) - 5.0) > 1e-6 .or. abs(lheight - 3.5) > 1e-6) &
+      call fail('tcvcoz', failures)
+  if (lw1 /= 1 .or. lw2 /= 3 .or. lfont /= 0 .or. lw3 /= 0) call fail('tcvcoz words', failures)
+  lkind = 1
+  call tcvcob(lkind, litem, lwidth, lword, lf1, lf2, lf3, lcolour)
+  if (abs(lwidth - 0.5) > 1e-6 .or. lcolour /= 3 .or. lf1 /= 0) call fail('tcvcob text', failures)
+  lkind = 2
+  call tcvcoj(lkind, litem, lkey)
+  if (lkey /= 16781824) call fail('tcvcoj line', failures)
+  call tcvcoh(lkind, litem, lcount)
+  if (lcount /= 1) call fail('tcvcoh', failures)
+  lrun = 1
+  call tcvcog(lkind, litem, lrun, lcode, lcount)
+  if (lcode /= 1 .or. lcount /= 4) call fail('tcvcog', failures)
+  lvalues = -1
+  call tcvcoi(lkind, litem, lrun, lcount, lvalues)
+  if (abs(lvalues(3) - 50) > 1d-12 .or. abs(lvalues(4) + 10) > 1d-12 .or. abs(lvalues(5) + 1) > 1d-12) &
+      call fail('tcvcoi', failures)
+  lkind = 5
+  call tcvcob(lkind, litem, lwidth, lword, lf1, lf2, lf3, lcolour)
+  if (lcolour /= 6) call fail('tcvcob fill', failures)
 
   if (failures > 0) then
     print '(a)', 'FAIL'

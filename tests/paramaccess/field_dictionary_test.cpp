@@ -339,4 +339,31 @@ TEST(FieldDictionary, LookupFillsThePathWithoutReset) {
   EXPECT_EQ(rec.occurrenceCount, 0);
 }
 
+// The reads' lookup resets the record and fills it in one copy, and keeps
+// the name it found last: in any order of names, known or not, it leaves
+// the record and answers the row that a reset and a lookup give. The
+// record is dirtied between lookups, as a read's caller may do.
+TEST(FieldDictionary, AFreshLookupIsAResetAndALookup) {
+  const char* names[] = {"LXYLAT", "LXYLAT", "LVERGR", "LXYLAT", "LZZZZZ", "LXYLAT",
+                         "LEC",    "LECLAR", "LREELM", "LREELM", "LZSPAV"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const std::size_t length = std::strlen(name);
+    std::int32_t status = 0;
+    kor::resetFieldPath();
+    int expectedRow = -1;
+    const std::int32_t expected = kor::lookupField(name, length, &expectedRow, &status);
+    const kor::FieldPathRecord want = kor::fieldPathRecord();
+    kor::fieldPathRecord().occurrenceCount = 9;
+    std::memcpy(kor::fieldPathRecord().nodes[4], "DIRTY   ", 8);
+    kor::fieldPathRecord().path[0] = 7;
+    int row = -1;
+    EXPECT_EQ(kor::lookupFieldAfresh(name, length, &row, &status), expected);
+    if (expected == 0) {
+      EXPECT_EQ(row, expectedRow);
+    }
+    EXPECT_EQ(std::memcmp(&want, &kor::fieldPathRecord(), sizeof want), 0);
+  }
+}
+
 }  // namespace

@@ -96,6 +96,19 @@ std::int32_t d2fel1(const std::int32_t* set, const std::int32_t* type,
                     const std::int32_t* code, const std::int32_t* length, const void* data,
                     std::int32_t* element, std::int32_t* status, std::size_t textLength);
 
+// ==== Display attributes ====
+// The host colour of a display item (1 unless a test sets it) and its
+// opacity switch, set (1) when the host colour is to be used for every
+// record of the item (0 unless a test sets it). An unknown item gives the
+// defaults and answers 1.
+std::int32_t velcol(const std::int32_t* item, std::int32_t* colour);
+std::int32_t velopq(const std::int32_t* item, std::int32_t* opaque);
+// Model type and subtype of an element of the model, as lectyp: an unknown
+// element (or a refused call) gives 0, 0, status 1 and result 1. The model
+// number is not looked at: identifiers are unique over every model.
+std::int32_t girtps(const std::int32_t* model, const std::int32_t* element, std::int32_t* type,
+                    std::int32_t* subtype, std::int32_t* status);
+
 // ==== Parameter lists, chains and erasure ====
 // An element's parameter list is an ordered list of (kind, element)
 // entries; positions count from 1. Each operation answers 1 (changing

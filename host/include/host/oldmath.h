@@ -33,6 +33,12 @@ std::int32_t ynraoo(const double* origin, const double* axisX, const double* axi
 // w = u x v (3D).
 std::int32_t ynvvvv(const double* u, const double* v, double* w);
 
+// Mode 2: the oriented angle in [0, 2 pi) from the first 2D vector to the
+// second, counter-clockwise (the stand-in's choice of the mode-2 angle).
+// Other modes, and a zero vector, answer 1 with the angle left as it was.
+std::int32_t ynvrvv(const double* first, const double* second, const std::int32_t* mode,
+                    double* angle);
+
 // The 3x4 matrix of an axis system from its stored data (twelve reals).
 std::int32_t fmat3(const double* item, double* matrix);
 // out = M p (a point: with the translation).

@@ -1,0 +1,203 @@
+// The host-side picture of a list: its SVG page parsed line by line and
+// checked element by element against the accessor walk; and the example
+// host's pages, one per annotation it makes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "examples/svg_picture.h"
+#include "tests/visualisation/list_fixture.h"
+#include "visualisation/visualisation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One element of the page: its tag and attributes, and a text's content.
+struct Element {
+  std::string tag, content;
+  std::map<std::string, std::string> attributes;
+};
+
+// One line of the page's fixed form: "<tag", attributes name="value" apart
+// by one blank, then "/>", or ">" with the content and "</tag>". False when
+// the line does not have that form.
+bool parseLine(const std::string& line, Element& e) {
+  std::size_t at = 0;
+  if (line.empty() || line[0] != '<') return false;
+  at = line.find_first_of(" />", 1);
+  if (at == std::string::npos) return false;
+  e.tag = line.substr(1, at - 1);
+  while (at < line.size() && line[at] == ' ') {
+    const std::size_t eq = line.find("=\"", at + 1);
+    if (eq == std::string::npos) return false;
+    const std::size_t close = line.find('"', eq + 2);
+    if (close == std::string::npos) return false;
+    e.attributes[line.substr(at + 1, eq - at - 1)] = line.substr(eq + 2, close - eq - 2);
+    at = close + 1;
+  }
+  if (line.compare(at, std::string::npos, "/>") == 0) return true;
+  if (at >= line.size() || line[at] != '>') return false;
+  const std::string end = "</" + e.tag + ">";
+  if (line.size() == at + 1) return true;  // the opening <svg ...>
+  if (line.size() < at + 1 + end.size() || line.compare(line.size() - end.size(), end.size(), end) != 0)
+    return false;
+  e.content = line.substr(at + 1, line.size() - end.size() - at - 1);
+  return e.content.find('<') == std::string::npos;
+}
+
+std::vector<Element> parse(const std::string& page) {
+  std::vector<Element> out;
+  std::istringstream in(page);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == "</svg>") continue;
+    Element e;
+    EXPECT_TRUE(parseLine(line, e)) << line;
+    out.push_back(e);
+  }
+  return out;
+}
+
+std::vector<Element> ofTag(const std::vector<Element>& all, const std::string& tag,
+                           const std::string& kind = "") {
+  std::vector<Element> out;
+  for (const Element& e : all)
+    if (e.tag == tag && (kind.empty() || (e.attributes.count("kind") != 0 && e.attributes.at("kind") == kind)))
+      out.push_back(e);
+  return out;
+}
+
+std::string fixed(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  return buf;
+}
+
+TEST(SvgPicture, PaletteOfTheColourNumbers) {
+  const std::pair<int, const char*> palette[] = {
+      {0, "#000000"}, {1, "#000000"}, {2, "#d62728"}, {3, "#2ca02c"}, {4, "#1f77b4"},
+      {5, "#ff7f0e"}, {6, "#9467bd"}, {7, "#8c564b"}, {8, "#e377c2"}, {9, "#7f7f7f"},
+      {10, "#17becf"}, {-1, "#ffffff"}};
+  for (const auto& [colour, hex] : palette) EXPECT_EQ(kor::example::paletteColour(colour), hex);
+}
+
+TEST(SvgPicture, PlainDimensionElementByElementAgainstTheAccessors) {
+  kor::test::ListFixture f;
+  kor::test::layPlainDimension(f);
+  ASSERT_EQ(f.assemble(), 0);
+  const std::vector<Element> page = parse(kor::example::listPicture());
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(page[0].tag, "svg");
+
+  const std::vector<Element> texts = ofTag(page, "text");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].content, "12.5");
+  EXPECT_EQ(texts[0].attributes.at("font"), "ISO");
+  EXPECT_EQ(texts[0].attributes.at("height"), "3.500");
+  EXPECT_EQ(texts[0].attributes.at("x"), "10.000");
+  EXPECT_EQ(texts[0].attributes.at("y"), "-5.000");  // y up
+  EXPECT_EQ(texts[0].attributes.at("baseline"), "1.000 0.000");
+  EXPECT_EQ(texts[0].attributes.at("up"), "0.000 1.000");
+  EXPECT_EQ(texts[0].attributes.at("fill"), "#2ca02c");  // colour 3
+
+  // One polyline per run of code 1, its points as the accessors give them.
+  const std::vector<Element> lines = ofTag(page, "polyline");
+  std::int32_t polylines = 0;
+  const std::int32_t two = 2;
+  tcvcod(&two, &polylines);
+  std::size_t next = 0;
+  for (std::int32_t p = 1; p <= polylines; ++p) {
+    std::int32_t runs = 0;
+    tcvcoh(&two, &p, &runs);
+    for (std::int32_t r = 1; r <= runs; ++r, ++next) {
+      SCOPED_TRACE(p * 10 + r);
+      ASSERT_LT(next, lines.size());
+      double v[16];
+      std::int32_t n = 0;
+      tcvcoi(&two, &p, &r, &n, v);
+      std::string points;
+      for (std::int32_t k = 0; k + 1 < n; k += 2) {
+        if (!points.empty()) points += ' ';
+        points += fixed(v[k]);
+        points += ',';
+        points += fixed(-v[k + 1]);
+      }
+      std::string expected = points;
+      // -0 is written 0.
+      for (std::size_t at; (at = expected.find("-0.000")) != std::string::npos;)
+        expected.replace(at, 6, "0.000");
+      EXPECT_EQ(lines[next].attributes.at("points"), expected);
+      EXPECT_EQ(lines[next].attributes.at("item"), std::to_string(p));
+    }
+  }
+  EXPECT_EQ(next, lines.size());
+  EXPECT_EQ(lines[0].attributes.at("stroke"), "#1f77b4");  // colour 4
+  EXPECT_EQ(lines[0].attributes.at("stroke-width"), "0.700");
+  EXPECT_EQ(lines[1].attributes.at("stroke"), "#ff7f0e");  // colour 5
+  EXPECT_EQ(lines[0].attributes.at("points"), "0.000,10.000 50.000,10.000");
+
+  // One path per contour: outline colour 0, outlined only (kind word 5).
+  const std::vector<Element> contours = ofTag(page, "path", "contour");
+  ASSERT_EQ(contours.size(), 2u);
+  EXPECT_EQ(contours[1].attributes.at("d"),
+            "M 47.000 9.000 L 50.000 10.000 L 47.000 11.000 L 47.000 9.000 Z");
+  EXPECT_EQ(contours[0].attributes.at("stroke"), "#000000");
+  EXPECT_EQ(contours[0].attributes.at("fill"), "none");
+  EXPECT_EQ(contours[0].attributes.at("stroke-width"), "0.400");
+  EXPECT_TRUE(ofTag(page, "path", "arc").empty());
+}
+
+TEST(SvgPicture, ArcsAndFilledOrBlankedContours) {
+  kor::test::ListFixture f;
+  kor::vis::runScalars().displayMode = 4;
+  f.componentCount(1);
+  std::int32_t* c = f.component(1);
+  c[0] = 1;
+  c[20] = 1;
+  f.arc(11, 1, {0, 0, 2, 0, 3.14159265358979323846});
+  std::int32_t* ld = f.leader(1);
+  ld[0] = 1;
+  ld[2] = 3;   // kind word 2: filled
+  ld[15] = 2;  // fill value
+  f.symbol(1, {{0, 0, 1, 0, 1, 1, 0, 0}});
+  f.blanking({0, 0, 9, 0, 9, 4, 0, 4, 0, 0});
+  ASSERT_EQ(f.assemble(), 0);
+  const std::vector<Element> page = parse(kor::example::listPicture());
+  const std::vector<Element> arcs = ofTag(page, "path", "arc");
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0].attributes.at("d"), "M 2.000 0.000 A 2.000 2.000 0 0 0 -2.000 0.000");
+  const std::vector<Element> contours = ofTag(page, "path", "contour");
+  ASSERT_EQ(contours.size(), 2u);
+  EXPECT_EQ(contours[0].attributes.at("fill"), "#d62728");
+  EXPECT_EQ(contours[1].attributes.at("fill"), "#ffffff");
+}
+
+TEST(SvgPicture, ExampleWritesOnePagePerAnnotation) {
+  const fs::path folder = fs::temp_directory_path() / ("kor-pictures-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  const std::string command =
+      std::string(KOR_EXAMPLE_BINARY) + " --svg " + folder.string() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const char* name : {"annotation-1003.svg", "annotation-1004.svg"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(folder / name);
+    ASSERT_TRUE(in.good());
+    const std::string page((std::istreambuf_iterator<char>(in)), {});
+    const std::vector<Element> elements = parse(page);
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements[0].tag, "svg");
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace

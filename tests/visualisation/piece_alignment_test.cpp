@@ -1,0 +1,204 @@
+// Alignment of the label pieces: positions solved from the relations of the
+// piece records, the solver's refusals, stacks sized from their members and
+// carried by their reference, empty texts placed as pieces, and the label
+// box widened by the pieces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/failure_report.h"
+#include "common/fixed_text.h"
+#include "tests/visualisation/label_layout_fixture.h"
+
+namespace {
+
+using namespace kor::vis::layout;
+
+std::string message() { return std::string(kor::trimmed(kor::messageArea(), kor::kMessageLength)); }
+
+class PieceAlignment : public kor::test::LabelLayoutTest {
+ protected:
+  std::int32_t align() {
+    std::int32_t status = 0;
+    const std::int32_t result = tcvhnm(&status);
+    last = status;
+    return result;
+  }
+  std::int32_t last = 0;
+};
+
+TEST_F(PieceAlignment, OnePieceAtTheOriginAndTheBoxAroundIt) {
+  lay(1);
+  setMetric(1, 8, 4);
+  setPosition(1, 7, 7);
+  ASSERT_EQ(align(), 0);
+  EXPECT_EQ(at(1)[0], 0);
+  EXPECT_EQ(at(1)[1], 0);
+  const kor::vis::RunScalars& run = kor::vis::runScalars();
+  EXPECT_EQ(run.boxMinX, -4);
+  EXPECT_EQ(run.boxMaxX, 4);
+  EXPECT_EQ(run.boxMinY, -2);
+  EXPECT_EQ(run.boxMaxY, 2);
+}
+
+TEST_F(PieceAlignment, RelationsBetweenTwoPieces) {
+  struct Case {
+    const char* name;
+    std::int32_t own1, at1, own2, at2;
+    double offset1, offset2;
+    double x, y;
+  } cases[] = {
+      // Piece 1: width 10, height 4, absolute; piece 2: width 6, height 2.
+      {"centre on centre", 2, 2, 2, 2, 0, 0, 0, 0},
+      {"left edge 0.5 right of the right edge, top on bottom", 1, 3, 1, 3, 0.5, 0, 5 + 0.5 + 3, -2 - 1},
+      {"right edge on left edge, bottom on top lifted 1", 3, 1, 3, 1, 0, 1, -5 - 3, 2 + 1 + 1},
+      {"centre on right edge", 2, 3, 2, 2, -1, 0, 5 - 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lay(2);
+    setMetric(1, 10, 4);
+    setMetric(2, 6, 2);
+    relate(2, 1, 1, c.own1, c.at1, c.offset1);
+    relate(2, 2, 1, c.own2, c.at2, c.offset2);
+    ASSERT_EQ(align(), 0);
+    EXPECT_DOUBLE_EQ(at(1)[0], 0);
+    EXPECT_DOUBLE_EQ(at(1)[1], 0);
+    EXPECT_DOUBLE_EQ(at(2)[0], c.x);
+    EXPECT_DOUBLE_EQ(at(2)[1], c.y);
+    kor::vis::giveBackEverything();
+  }
+}
+
+TEST_F(PieceAlignment, ChainOfReferencesFollowsEveryLink) {
+  lay(4);
+  for (std::int32_t g = 1; g <= 4; ++g) setMetric(g, 2, 1);
+  // Each piece's left edge on the right edge of the one before.
+  for (std::int32_t g = 2; g <= 4; ++g) {
+    relate(g, 1, g - 1, 1, 3, 0);
+    relate(g, 2, g - 1, 2, 2, 0);
+  }
+  ASSERT_EQ(align(), 0);
+  for (std::int32_t g = 1; g <= 4; ++g) EXPECT_DOUBLE_EQ(at(g)[0], 2.0 * (g - 1));
+}
+
+// The solver's refusals, each on tables of two or three pieces.
+TEST_F(PieceAlignment, SolverRefusals) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> refs;  // axis 1, axis 2 per piece
+    std::int32_t code;
+    const char* text;
+  } cases[] = {
+      {"two absolute pieces on axis 1", {0, 0, 0, 1}, 307, "REF ABS NON UNIQUE"},
+      {"no absolute piece on axis 2", {0, 2, 1, 1}, 308, "REF ABS INEXISTANTE"},
+      {"a reference outside the label", {0, 0, 3, 1}, 306, "ERREUR TAB LIBELLE"},
+      {"a cycle of two pieces", {0, 0, 3, 1, 2, 1}, 305, "ERREUR CPU LOOP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t g = static_cast<std::int32_t>(c.refs.size() / 2);
+    lay(g);
+    std::vector<double> metrics(8 * g, 0), coords(2 * g, 0);
+    for (std::int32_t k = 0; k < g; ++k) metrics[8 * k] = metrics[8 * k + 6] = 1;
+    std::vector<std::int32_t> stacks(g, 0), refs = c.refs, own(2 * g, 0), ref(2 * g, 0), frames(2 * g, 0);
+    std::int32_t status = 0;
+    EXPECT_EQ(tcvhpl(&g, stacks.data(), refs.data(), metrics.data(), coords.data(), own.data(),
+                     ref.data(), frames.data(), &status),
+              1);
+    EXPECT_EQ(status, c.code);
+    EXPECT_EQ(message(), c.text);
+    kor::vis::giveBackEverything();
+  }
+}
+
+TEST_F(PieceAlignment, FailedAlignmentIsTheLayoutsFailure) {
+  lay(2);
+  setMetric(1, 1, 1);
+  setMetric(2, 1, 1);
+  // Two pieces on each other: no absolute piece on axis 1.
+  relate(1, 1, 2, 2, 2, 0);
+  relate(2, 1, 1, 2, 2, 0);
+  EXPECT_EQ(align(), 1);
+  EXPECT_EQ(last, 999);
+  EXPECT_EQ(message(), "ERREUR TCVHNG");
+}
+
+// Piece 1 (width 10, height 4) is absolute. Stack 2 (class 19) holds 3 and
+// 4: its left edge lies 0.5 right of the right edge of 1, its middle on the
+// middle of 1. Piece 3 (4 x 2) anchors the stack; piece 4 (6 x 2) has its
+// left edge on the left edge of 3 and its top 0.5 below the bottom of 3.
+// The stack spans x -2..4 and y -3.5..1 around the centre of 3: 6 x 4.5,
+// so its left edge 5.5 puts 3 at x 7.5 and 4 at x 8.5; its middle at 0
+// puts 3 at y 1.25 and 4 at y -1.25.
+TEST_F(PieceAlignment, StackSizedFromItsMembersAndCarriedByItsReference) {
+  lay(4);
+  setMetric(1, 10, 4);
+  setMetric(3, 4, 2);
+  setMetric(4, 6, 2);
+  piece(2, 2) = 19;
+  setMembers(2, {3, 4});
+  relate(2, 1, 1, 1, 3, 0.5);
+  relate(2, 2, 1, 2, 2, 0);
+  relate(3, 1, 3, 0, 0, 0);
+  relate(3, 2, 3, 0, 0, 0);
+  relate(4, 1, 3, 1, 1, 0);
+  relate(4, 2, 3, 1, 3, -0.5);
+  ASSERT_EQ(align(), 0) << message();
+  EXPECT_DOUBLE_EQ(metricOf(2)[kWidth], 6);
+  EXPECT_DOUBLE_EQ(metricOf(2)[kBoxHeight], 4.5);
+  const double expected[4][2] = {{0, 0}, {8.5, 0}, {7.5, 1.25}, {8.5, -1.25}};
+  for (std::int32_t g = 1; g <= 4; ++g) {
+    SCOPED_TRACE(g);
+    EXPECT_DOUBLE_EQ(at(g)[0], expected[g - 1][0]);
+    EXPECT_DOUBLE_EQ(at(g)[1], expected[g - 1][1]);
+  }
+  const kor::vis::RunScalars& run = kor::vis::runScalars();
+  EXPECT_DOUBLE_EQ(run.boxMaxX, 11.5);
+  EXPECT_DOUBLE_EQ(run.boxMinY, -2.25);
+}
+
+TEST_F(PieceAlignment, MemberOutsideTheLabelIsRefused) {
+  for (std::int32_t member : {0, 3}) {
+    SCOPED_TRACE(member);
+    lay(2);
+    piece(2, 2) = 20;
+    setMembers(2, {1, member});
+    const std::int32_t g = 2, a = 4, b = 4;
+    std::int32_t status = 0;
+    EXPECT_EQ(tcvhng(&piece(1, 1), &g, &a, &b, metric(1), position(1), &status), 1);
+    EXPECT_EQ(status, 306);
+    EXPECT_EQ(message(), "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE");
+    kor::vis::giveBackEverything();
+  }
+}
+
+// An empty text is a piece of size 0 placed by its relation, and a piece
+// aligned to it is placed from its centre.
+TEST_F(PieceAlignment, EmptyTextIsPlacedNotTakenForAStack) {
+  lay(3);
+  setMetric(1, 10, 4);
+  setMetric(2, 0, 0);
+  setMetric(3, 2, 2);
+  relate(2, 1, 1, 2, 3, 3);
+  relate(2, 2, 1, 2, 2, 0);
+  relate(3, 1, 2, 1, 3, 0);
+  relate(3, 2, 2, 2, 2, 0);
+  ASSERT_EQ(align(), 0) << message();
+  EXPECT_DOUBLE_EQ(at(2)[0], 8);
+  EXPECT_DOUBLE_EQ(at(3)[0], 9);
+  EXPECT_DOUBLE_EQ(at(3)[1], 0);
+}
+
+TEST_F(PieceAlignment, FractionBarsAreLeftOutOfTheSolverAndTheBox) {
+  lay(2);
+  setMetric(1, 4, 2);
+  piece(2, 2) = 18;
+  setMetric(2, 100, 100);
+  relate(2, 1, 9, 2, 2, 0);  // never looked at
+  ASSERT_EQ(align(), 0) << message();
+  EXPECT_EQ(kor::vis::runScalars().boxMaxX, 2);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The label layout's records in the visualisation work store: the label
+// layout area (piece records, piece font records, the label-wide line record,
+// piece frame-description records and the sub-areas after them) and the
+// character-metric area (piece frame, metric, position, fraction bar and
+// piece line records), with the sizing of both. Every accessor takes a
+// piece number 1..G that its caller has checked; words are numbered from 1
+// inside a record, as the layout steps address them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "common/bytes.h"
+#include "visualisation/visualisation_run.h"
+
+namespace kor::vis::layout {
+
+// ---- Work store positions ---------------------------------------------------
+inline constexpr std::int32_t kMetricAreaWord = 1;          // 28 units of 48 words
+inline constexpr std::int32_t kMetricUnitWords = 48;
+inline constexpr std::int32_t kMetricStaticUnits = 28;
+inline constexpr std::int32_t kBlankingWord = 1345;         // 26 words
+inline constexpr std::int32_t kBlankingWords = 26;
+inline constexpr std::int32_t kArcSymbolWord = 1371;        // five reals
+inline constexpr std::int32_t kFrameCornersWord = 1381;     // four corners
+inline constexpr std::int32_t kLabelCountsWord = 1708;      // G, A, B
+inline constexpr std::int32_t kLayoutAreaWord = 1711;       // 1532 words
+inline constexpr std::int32_t kLayoutStaticWords = 1532;
+
+// Record sizes in words.
+inline constexpr std::int32_t kPieceFixedWords = 40;
+inline constexpr std::int32_t kFontWords = 22;
+inline constexpr std::int32_t kLabelLineWords = 22;
+inline constexpr std::int32_t kFrameDescriptionWords = 34;
+inline constexpr std::int32_t kPieceFrameWords = 48;
+inline constexpr std::int32_t kMetricWords = 16;
+inline constexpr std::int32_t kPositionWords = 16;
+inline constexpr std::int32_t kFractionBarWords = 8;
+inline constexpr std::int32_t kPieceLineWords = 24;
+
+// Descriptors of the two areas.
+inline constexpr std::int32_t kLayoutDescriptor = 2;
+inline constexpr std::int32_t kMetricDescriptor = 7;
+
+// Piece classes the layout tells apart.
+inline constexpr std::int32_t kFractionBar = 18;
+inline constexpr std::int32_t kStackLow = 19;
+inline constexpr std::int32_t kStackHigh = 20;
+inline constexpr std::int32_t kReversible = 15;
+inline bool isStackClass(std::int32_t c) { return c == kStackLow || c == kStackHigh; }
+
+// ---- Label counts (work store words 1708-1710) -----------------------------
+std::int32_t groups();
+std::int32_t textWords();
+std::int32_t memberWords();
+void setCounts(std::int32_t g, std::int32_t a, std::int32_t b);
+
+// ---- Label layout area ------------------------------------------------------
+// Words of the area for G groups, text width A, member width B, E elements
+// and L leaders; the first four tables alone.
+std::int64_t layoutWords(std::int64_t g, std::int64_t a, std::int64_t b, std::int64_t e,
+                         std::int64_t l);
+std::int64_t pieceTableWords(std::int64_t g, std::int64_t a, std::int64_t b);
+// Word 1 of the area: its static room, or the work area of descriptor 2.
+std::int32_t* layoutArea();
+
+// Word 1 of piece record g, font record g, the label-wide line record and
+// frame-description record g, from the positions in the run scalars.
+std::int32_t* piece(std::int32_t g);
+std::int32_t* font(std::int32_t g);
+std::int32_t* labelLine();
+std::int32_t* frameDescription(std::int32_t g);
+
+// Word w (from 1) of a record as a 32-bit integer, and the real that starts
+// at word w.
+inline std::int32_t word(const std::int32_t* record, std::int32_t w) { return record[w - 1]; }
+inline void setWord(std::int32_t* record, std::int32_t w, std::int32_t v) { record[w - 1] = v; }
+inline double real(const std::int32_t* record, std::int32_t w) {
+  return kor::get<double>(record, (w - 1) * 4);
+}
+inline void setReal(std::int32_t* record, std::int32_t w, double v) {
+  kor::put<double>(record, (w - 1) * 4, v);
+}
+// The 4-byte reals of a piece record (height and width factors).
+inline float real4(const std::int32_t* record, std::int32_t w) {
+  return kor::get<float>(record, (w - 1) * 4);
+}
+
+// Piece fields read by the layout.
+inline std::int32_t pieceClass(std::int32_t g) { return word(piece(g), 2); }
+inline bool framed(std::int32_t g) { return word(piece(g), 7) != 0; }
+// The text (4 A bytes) and the member list (B words) of piece g.
+inline const char* pieceText(std::int32_t g) {
+  return reinterpret_cast<const char*>(piece(g) + kPieceFixedWords);
+}
+inline std::int32_t* members(std::int32_t g) { return piece(g) + kPieceFixedWords + textWords(); }
+// Member count of piece g bounded by the member width (0 for a negative
+// count).
+std::int32_t memberCount(std::int32_t g);
+// Whether the member list of piece s holds group g.
+bool hasMember(std::int32_t s, std::int32_t g);
+
+// ---- Character-metric area --------------------------------------------------
+// Units of 48 words of the five per-piece tables for G pieces.
+std::int32_t metricUnits(std::int32_t g);
+// Places the five tables of G pieces: in the static room up to 28 units,
+// else in one zero-filled work area of 48-word units; sets their starts and
+// descriptors. False, with nothing held, when the host refuses the area.
+bool placeMetricArea(std::int32_t g);
+// Word 1 of the area: its static room, or the work area of descriptor 7.
+std::int32_t* metricArea();
+// The eight reals of metric record g and position record g; the four reals
+// of fraction bar record g; the twelve of piece line record g; the 48 words
+// of piece frame record g.
+double* metric(std::int32_t g);
+double* position(std::int32_t g);
+double* fractionBar(std::int32_t g);
+double* pieceLine(std::int32_t g);
+std::int32_t* pieceFrame(std::int32_t g);
+
+// Metric record reals (from 0).
+enum MetricReal : int {
+  kWidth = 0, kBoxHeight, kFrameWidth, kFrameHeight, kFrameAlong, kFrameAcross, kBodyHeight,
+  kHalfDifference
+};
+
+// ---- Label frame corners (work store words 1381-1396) ----------------------
+// Corner k (1..4) as two reals.
+double* frameCorner(int k);
+
+// ---- Work area of a layout table --------------------------------------------
+// Takes a work area of COUNT units of KIND for descriptor D, relative to the
+// static room at BASE: stores the returned index less one as its start and
+// the handle. False, with nothing held, when the host refuses.
+bool takeArea(std::int32_t d, void* base, std::int32_t kind, std::int32_t count,
+              std::int32_t descriptorCount);
+// Gives back the work area of descriptor D when one is held.
+void giveBackArea(std::int32_t d);
+
+}  // namespace kor::vis::layout
+
+// ---- Steps of the label layout that later stages supply ----------------------
+// Until they are built, each does nothing; the variant flags count as 1.
+namespace kor::vis::pending {
+// Frames, fraction bars and piece lines of the pieces.
+void pieceFrames();
+void fractionBars();
+void pieceLines();
+// Blanking rectangle and arc-length symbol.
+void blanking();
+void arcLengthSymbol();
+}  // namespace kor::vis::pending

@@ -1,0 +1,261 @@
+// The label's part of the output primitive list: its texts (or their boxes,
+// or the label frame alone, as the display mode says), the arc-length
+// symbol, fraction bars, piece frames and piece lines.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "common/common.h"
+#include "common/failure_report.h"
+#include "host/syrcom.h"
+#include "visualisation/output_list.h"
+
+namespace kor::vis {
+
+namespace {
+
+constexpr std::int32_t kLabelFrameWord = 1381;
+constexpr std::int32_t kArcSymbolWord = 1371;
+constexpr std::int32_t kMaxLines = 64;
+
+double modelUnit() { return syrcom::tolerance(13); }
+
+// The records of piece G (from 1) of the label layout.
+struct Piece {
+  const std::int32_t* record;
+  const std::int32_t* font;
+  const std::int32_t* frameDescription;
+  const std::int32_t* metric;
+  const std::int32_t* position;
+  const std::int32_t* fractionBar;
+  const std::int32_t* lines;
+  const std::int32_t* frame;
+  std::int32_t word(std::int32_t w) const { return record[w - 1]; }
+  double real(std::int32_t w) const { return realAt(record + w - 1); }
+};
+
+Piece pieceAt(std::int32_t g) {
+  const RunScalars& run = runScalars();
+  const std::int32_t* label = labelArea();
+  const std::int32_t* metric = metricArea();
+  const std::int64_t i = g - 1;
+  return Piece{label + run.pieceRecords + i * pieceRecordWords(),
+               label + run.pieceFonts + i * kPieceFontWords,
+               label + run.pieceFrameDescriptions + i * kFrameDescriptionWords,
+               metric + run.metricRecords + i * 16,
+               metric + run.positionRecords + i * 16,
+               metric + run.fractionBars + i * 8,
+               metric + run.pieceLines + i * 24,
+               metric + run.pieceFrames + i * 48};
+}
+
+void readReals(const std::int32_t* w, double* out, int n) {
+  for (int i = 0; i < n; ++i) out[i] = realAt(w + 2 * i);
+}
+
+// The label frame as one closed outline: corners 1, 2, 4, 3, 1.
+std::int32_t labelFrameOnly(std::int32_t command, std::int32_t* status) {
+  const std::int32_t corners[5] = {1, 2, 4, 3, 1};
+  double values[10];
+  for (int i = 0; i < 5; ++i) {
+    const std::int32_t* c = workStore().at(kLabelFrameWord + 4 * (corners[i] - 1));
+    values[2 * i] = realAt(c);
+    values[2 * i + 1] = realAt(c + 2);
+  }
+  const Run run{kRunPolyline, 10};
+  ContourSpec frame;
+  frame.key = runScalars().itemIndex + 1000;
+  frame.ownOutline = 0;
+  frame.fill = 1;
+  frame.selection = 1;
+  frame.width = 0.1 / modelUnit();
+  frame.kind = 5;
+  frame.runs = {&run, 1};
+  frame.values = values;
+  return emitContour(command, frame, status);
+}
+
+class LabelWriter {
+ public:
+  LabelWriter(std::int32_t command, std::int32_t* status) : command_(command), status_(status) {}
+
+  std::int32_t run() {
+    const std::int32_t groups = labelGroups();
+    const std::int32_t* labelWide = labelArea() + runScalars().labelLine;
+    for (std::int32_t g = 1; g <= groups; ++g) {
+      const Piece p = pieceAt(g);
+      const std::int32_t cls = p.word(2);
+      if ((cls == 19 || cls == 20) && p.word(7) == 0 && p.word(14) == 1 && p.word(15) == 1 &&
+          p.word(16) == 1)
+        continue;
+      std::int32_t key = 0;
+      if (!keyOf(p, groups, key)) return 1;
+      if (!arcDone_ && (cls == 1 || cls == 6) && labelWide[15] == 2) {
+        arcDone_ = true;
+        double arc[5];
+        readReals(workStore().at(kArcSymbolWord), arc, 5);
+        if (segmentOrArc(p, key + 60, kRunArc, arc, 5) != 0) return 1;
+      }
+      if (cls == 18) {
+        double bar[4];
+        readReals(p.fractionBar, bar, 4);
+        if (segmentOrArc(p, key, kRunPolyline, bar, 4) != 0) return 1;
+        continue;
+      }
+      if (cls != 19 && cls != 20 && text(p, key, labelWide) != 0) return 1;
+      if (p.word(7) != 0 && frame(p, key) != 0) return 1;
+      if (pieceLines(p, key) != 0) return 1;
+    }
+    return 0;
+  }
+
+ private:
+  // The key of the piece by its class's sharing; false (reported) when the
+  // attribute word cannot be built.
+  bool keyOf(const Piece& p, std::int32_t groups, std::int32_t& key) {
+    const std::int32_t cls = p.word(2), line = p.word(3);
+    const KeySharing sharing = keySharing(cls);
+    const bool byLine = sharing == KeySharing::PerLine && line >= 1 && line <= kMaxLines;
+    if (byLine && lineKeys_[line - 1] != 0) return key = lineKeys_[line - 1], true;
+    if (sharing == KeySharing::PerLabel && labelKey_ != 0) return key = labelKey_, true;
+    const RunScalars& run = runScalars();
+    Attribute a;
+    a.index = run.itemIndex;
+    a.code = p.word(1) + (groups == 1 && run.typeCode != 13 ? 2 : 0);
+    a.cls = 1;
+    a.low = cls;
+    if (!buildAttribute(a, run.itemIndexBound, key)) {
+      const std::int32_t one = 1;
+      reportCalleeFailure(status_, kCalleeFailed, "tcvakg", kFamilyVisualisation, one);
+      return false;
+    }
+    if (byLine) lineKeys_[line - 1] = key;
+    if (sharing == KeySharing::PerLabel) labelKey_ = key;
+    return true;
+  }
+
+  std::int32_t segmentOrArc(const Piece& p, std::int32_t key, std::int32_t code,
+                            const double* values, std::int32_t n) {
+    const Run run{code, n};
+    PolylineSpec line;
+    line.key = key;
+    line.ownColour = p.word(23);
+    line.style = p.word(24);
+    line.width = p.real(21);
+    line.selection = 1;
+    line.runs = {&run, 1};
+    line.values = {values, static_cast<std::size_t>(n)};
+    return emitPolyline(command_, line, status_);
+  }
+
+  std::int32_t text(const Piece& p, std::int32_t key, const std::int32_t* labelWide) {
+    if (runScalars().displayMode == 2) {
+      double centre[2], direction[2], size[2], box[8];
+      readReals(p.position, centre, 2);
+      readReals(p.position + 8, direction, 2);
+      readReals(p.metric, size, 2);
+      tcvobx(centre, direction, &size[0], &size[1], box);
+      const double values[10] = {box[0], box[1], box[2], box[3], box[4],
+                                 box[5], box[6], box[7], box[0], box[1]};
+      const Run run{kRunPolyline, 10};
+      ContourSpec c;
+      c.key = key;
+      c.ownOutline = 0;
+      c.fill = p.word(23);
+      c.selection = p.word(24);
+      c.width = p.real(21);
+      c.kind = 5;
+      c.runs = {&run, 1};
+      c.values = values;
+      return emitContour(command_, c, status_);
+    }
+    std::int32_t record[kTextRecordWords];
+    fillTextRecord(p.record, p.font, labelWide, p.position, record);
+    TextSpec t;
+    t.key = key;
+    t.record = record;
+    t.count = std::clamp(p.word(39), 0, 4 * std::max(labelTextWidth(), 0));
+    t.characters = reinterpret_cast<const char*>(p.record + 40);
+    return emitText(command_, t, status_);
+  }
+
+  std::int32_t frame(const Piece& p, std::int32_t key) {
+    Figure f;
+    readFigure(p.frame, 48, f);
+    if (f.runCount == 0) return 0;
+    const std::span<const Run> runs(f.runs, static_cast<std::size_t>(f.runCount));
+    const std::span<const double> values(f.values, static_cast<std::size_t>(f.valueCount));
+    ContourSpec c;
+    c.key = key + 20;
+    c.ownOutline = p.word(12);
+    c.fill = p.word(11);
+    c.selection = p.word(13);
+    c.width = p.real(9);
+    c.kind = 5;
+    c.runs = runs;
+    c.values = values;
+    const std::int32_t shape = p.frameDescription[0];
+    if (shape == 8 || (shape == 1 && runScalars().typeCode == 13)) {
+      PolylineSpec line;
+      line.key = key + 20;
+      line.ownColour = p.word(12);
+      line.style = p.word(13);
+      line.width = p.real(9);
+      line.selection = 1;
+      line.runs = runs;
+      line.values = values;
+      if (emitPolyline(command_, line, status_) != 0) return 1;
+      c.fill = -1;
+      c.ownOutline = 0;
+      c.selection = 1;
+      c.width = 0.1 / modelUnit();
+      c.thirdFlag = 2;
+    }
+    return emitContour(command_, c, status_);
+  }
+
+  std::int32_t pieceLines(const Piece& p, std::int32_t key) {
+    for (std::int32_t k = 0; k < 3; ++k) {
+      if (p.word(14 + k) != 2) continue;
+      double segment[4];
+      readReals(p.lines + 8 * k, segment, 4);
+      const Run run{kRunPolyline, 4};
+      PolylineSpec line;
+      line.key = key + 40;
+      line.ownColour = p.word(19);
+      line.style = p.word(20);
+      line.width = p.real(17);
+      line.selection = 1;
+      line.runs = {&run, 1};
+      line.values = segment;
+      if (emitPolyline(command_, line, status_) != 0) return 1;
+    }
+    return 0;
+  }
+
+  std::int32_t command_;
+  std::int32_t* status_;
+  std::int32_t lineKeys_[kMaxLines] = {};
+  std::int32_t labelKey_ = 0;
+  bool arcDone_ = false;
+};
+
+}  // namespace
+
+std::int32_t labelTexts(std::int32_t command, std::int32_t* status) {
+  *status = 0;
+  if (!commandValid(command, status)) return 1;
+  const std::int32_t mode = runScalars().displayMode;
+  if (mode == 4) return 0;
+  if (mode == 3) return labelFrameOnly(command, status);
+  LabelWriter writer(command, status);
+  if (writer.run() != 0) return 1;
+  if (command == 2 && labelGroups() >= 2) {
+    std::int32_t step = 0;
+    if (regroupTexts(&step) != 0 || step != 0)
+      return reportCalleeFailure(status, kCalleeFailed, "tcval2", kFamilyVisualisation, step);
+  }
+  return 0;
+}
+
+}  // namespace kor::vis

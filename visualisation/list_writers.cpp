@@ -1,0 +1,397 @@
+// The writers of the output primitive list: the attribute word, the colour
+// rule, and the records of one text, one polyline and one contour, counted
+// in pass 1 and written in pass 2 inside the words that pass 1 counted.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "common/entry.h"
+#include "common/failure_report.h"
+#include "host/syrcom.h"
+#include "visualisation/output_list.h"
+#include "visualisation/visualisation.h"
+
+namespace kor::vis {
+
+namespace {
+
+constexpr std::int32_t kBadCommand = 309;
+constexpr std::int32_t kListOverflow = 310;
+constexpr int kModelUnit = 13;
+
+double modelUnit() { return syrcom::tolerance(kModelUnit); }
+
+// Room in sub-table T for WORDS more words in pass 2.
+bool hasRoom(SubTable t, std::int64_t words) {
+  const OutputArea& area = outputArea();
+  return runScalars().writePositions[t] + words <= area.positions[t] + area.counts[t];
+}
+
+std::int32_t* take(SubTable t, std::int64_t words) {
+  std::int32_t* at = listWord(runScalars().writePositions[t]);
+  runScalars().writePositions[t] += words;
+  return at;
+}
+
+std::int32_t overflow(std::int32_t* status) {
+  return reportFailure(status, kKeepStatus, "ERREUR DEBORDEMENT LISTE", kFamilyVisualisation,
+                       kListOverflow);
+}
+
+std::int64_t valueCount(std::span<const Run> runs) {
+  std::int64_t n = 0;
+  for (const Run& r : runs) n += std::max(r.count, 0);
+  return n;
+}
+
+// Run block and values of a polyline or contour at RUNS and VALUES.
+void layRuns(std::span<const Run> runs, std::span<const double> values, std::int32_t* block,
+             std::int32_t* out) {
+  block[0] = static_cast<std::int32_t>(runs.size());
+  block[1] = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    block[2 + 2 * i] = runs[i].code;
+    block[3 + 2 * i] = runs[i].count;
+  }
+  const std::int64_t n = std::min<std::int64_t>(valueCount(runs), values.size());
+  std::memcpy(out, values.data(), static_cast<std::size_t>(n) * sizeof(double));
+}
+
+void layPolylineHeader(const PolylineSpec& p, std::int32_t* h) {
+  h[0] = 2;
+  h[1] = 2;
+  h[2] = -1;
+  h[3] = p.thirdFlag;
+  h[4] = lineColour(p.ownColour);
+  h[5] = p.style;
+  putReal(h + 6, p.width * modelUnit());
+  h[8] = p.selection;
+  h[9] = 0;
+}
+
+void layContourHeader(const ContourSpec& c, std::int32_t* h) {
+  h[0] = 2;
+  h[1] = 2;
+  h[2] = -1;
+  h[3] = c.thirdFlag;
+  h[4] = c.kind;
+  h[5] = outlineColour(c.ownOutline, c.fill);
+  h[6] = c.fill < 0 ? 1 : 2;
+  h[7] = fillColour(c.fill);
+  h[8] = c.selection;
+  h[9] = 0;
+  putReal(h + 10, c.width * modelUnit());
+}
+
+// Counts (command 1) or writes (command 2) one keyed record of the three
+// or four sub-tables from FIRST on.
+template <class Lay>
+std::int32_t emit(std::int32_t command, SubTable first, const std::int64_t (&words)[4],
+                  std::size_t tables, std::int32_t* status, Lay lay) {
+  OutputArea& area = outputArea();
+  if (command == 1) {
+    for (std::size_t k = 0; k < tables; ++k)
+      area.counts[first + k] += static_cast<std::int32_t>(words[k]);
+    return 0;
+  }
+  for (std::size_t k = 0; k < tables; ++k)
+    if (!hasRoom(static_cast<SubTable>(first + k), words[k])) return overflow(status);
+  std::int32_t* at[4] = {};
+  for (std::size_t k = 0; k < tables; ++k) at[k] = take(static_cast<SubTable>(first + k), words[k]);
+  lay(at);
+  return 0;
+}
+
+}  // namespace
+
+bool buildAttribute(const Attribute& a, std::int32_t bound, std::int32_t& word) {
+  if (a.index < 1 || a.index > bound || a.index > 255) return false;
+  if (a.code < 0 || a.code > 4095 || a.cls < 1 || a.cls > 5 || a.low < 0 || a.low > 255)
+    return false;
+  const std::uint32_t w = (static_cast<std::uint32_t>(a.index) << 24) |
+                          (static_cast<std::uint32_t>(a.code) << 12) |
+                          (static_cast<std::uint32_t>(a.cls) << 8) | static_cast<std::uint32_t>(a.low);
+  word = static_cast<std::int32_t>(w);
+  return true;
+}
+
+bool splitAttribute(std::int32_t word, std::int32_t bound, Attribute& a) {
+  const std::uint32_t w = static_cast<std::uint32_t>(word);
+  a.index = static_cast<std::int32_t>(w >> 24);
+  a.code = static_cast<std::int32_t>((w >> 12) & 0xFFF);
+  a.cls = static_cast<std::int32_t>((w >> 8) & 0xF);
+  a.low = static_cast<std::int32_t>(w & 0xFF);
+  return a.index >= 1 && a.index <= bound && a.cls >= 1 && a.cls <= 5;
+}
+
+std::int32_t lineColour(std::int32_t own) {
+  const SessionContext& s = sessionContext();
+  return s.hostOpacity == 0 && own != 0 ? own : s.hostColour;
+}
+
+std::int32_t outlineColour(std::int32_t own, std::int32_t fill) {
+  const SessionContext& s = sessionContext();
+  if (s.hostOpacity != 0) return s.hostColour;
+  return fill == 0 && own == 1 ? s.hostColour : own;
+}
+
+std::int32_t fillColour(std::int32_t fill) {
+  const SessionContext& s = sessionContext();
+  return s.hostOpacity == 0 && fill != 0 ? fill : s.hostColour;
+}
+
+ContourSpec blankingForm(std::int32_t key, std::span<const Run> runs,
+                         std::span<const double> values) {
+  ContourSpec c;
+  c.key = key;
+  c.thirdFlag = 2;
+  c.ownOutline = 0;
+  c.kind = 5;
+  c.fill = -1;
+  c.selection = 1;
+  c.width = 0.1;
+  c.runs = runs;
+  c.values = values;
+  return c;
+}
+
+bool commandValid(std::int32_t command, std::int32_t* status) {
+  if (command == 1 || command == 2) return true;
+  reportFailure(status, kKeepStatus, "ERREUR CODE DE COMMANDE", kFamilyVisualisation, kBadCommand);
+  return false;
+}
+
+void fillTextRecord(const std::int32_t* piece, const std::int32_t* font,
+                    const std::int32_t* labelWide, const std::int32_t* position,
+                    std::int32_t* r) {
+  std::fill(r, r + kTextRecordWords, 0);
+  r[0] = 2;
+  r[1] = 2;
+  r[2] = -1;
+  r[3] = 1;
+  r[4] = 1;
+  r[5] = labelWide[14];
+  r[6] = lineColour(piece[22]);
+  r[7] = font[21];
+  r[8] = 5;
+  r[9] = 0;
+  r[10] = 2;
+  r[11] = 10;
+  r[12] = r[5] == 2 ? labelWide[1] : labelWide[0];
+  r[13] = 1;
+  r[14] = labelWide[16] == 1 && labelWide[17] == 2 ? 2 : labelWide[16] == 2 && labelWide[17] == 1 ? 3 : 1;
+  r[15] = 0;
+  r[16] = font[18];
+  r[17] = font[19];
+  putReal(r + 18, realAt(piece + 20) * modelUnit());
+  const bool kindOne = font[21] == 1;
+  std::memcpy(r + 20, font + (kindOne ? 12 : 6), 8);
+  std::memcpy(r + 22, font + 14, 8);
+  std::memcpy(r + 24, font + (kindOne ? 10 : 4), 8);
+  std::memcpy(r + 26, position, 16 * sizeof(std::int32_t));
+}
+
+std::int32_t emitText(std::int32_t command, const TextSpec& text, std::int32_t* status) {
+  const std::int32_t n = std::max(text.count, 0);
+  const std::int64_t words[4] = {1, kTextRecordWords, characterBlockWords(n), 0};
+  const std::int32_t r = emit(command, kTextKeys, words, 3, status, [&](std::int32_t* const* at) {
+    at[0][0] = text.key;
+    std::memcpy(at[1], text.record, kTextRecordWords * sizeof(std::int32_t));
+    std::fill(at[2], at[2] + words[2], 0);
+    at[2][0] = n;
+    std::memcpy(at[2] + 1, text.characters, static_cast<std::size_t>(n));
+  });
+  if (r == 0 && command == 2) ++runScalars().textCount;
+  return r;
+}
+
+std::int32_t emitPolyline(std::int32_t command, const PolylineSpec& line, std::int32_t* status) {
+  const std::int64_t words[4] = {1, kPolylineHeaderWords,
+                                 runBlockWords(static_cast<std::int64_t>(line.runs.size())),
+                                 2 * valueCount(line.runs)};
+  const std::int32_t r = emit(command, kPolylineKeys, words, 4, status, [&](std::int32_t* const* at) {
+    at[0][0] = line.key;
+    layPolylineHeader(line, at[1]);
+    layRuns(line.runs, line.values, at[2], at[3]);
+  });
+  if (r == 0 && command == 2) ++runScalars().polylineCount;
+  return r;
+}
+
+std::int32_t emitContour(std::int32_t command, const ContourSpec& contour, std::int32_t* status) {
+  const std::int64_t words[4] = {1, kContourHeaderWords,
+                                 runBlockWords(static_cast<std::int64_t>(contour.runs.size())),
+                                 2 * valueCount(contour.runs)};
+  const std::int32_t r = emit(command, kContourKeys, words, 4, status, [&](std::int32_t* const* at) {
+    at[0][0] = contour.key;
+    layContourHeader(contour, at[1]);
+    layRuns(contour.runs, contour.values, at[2], at[3]);
+  });
+  if (r == 0 && command == 2) ++runScalars().contourCount;
+  return r;
+}
+
+bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out) {
+  out.runCount = 0;
+  out.valueCount = 0;
+  std::int64_t at = 0;
+  while (at + 2 <= words) {
+    const std::int32_t code = figure[at], n = figure[at + 1];
+    if (code < 1 || n < 1) return true;
+    if (at + 2 + 2 * static_cast<std::int64_t>(n) > words || out.runCount == Figure::kMaxRuns ||
+        out.valueCount + n > Figure::kMaxValues)
+      return false;
+    out.runs[out.runCount++] = Run{code, n};
+    for (std::int32_t i = 0; i < n; ++i)
+      out.values[out.valueCount++] = realAt(figure + at + 2 + 2 * i);
+    at += 2 + 2 * static_cast<std::int64_t>(n);
+  }
+  return true;
+}
+
+}  // namespace kor::vis
+
+namespace {
+
+using kor::vis::Run;
+
+// The runs of the C interface: pairs of 32-bit (code, value count).
+std::span<const Run> runsOf(const std::int32_t* count, const std::int32_t* runs) {
+  static_assert(sizeof(Run) == 2 * sizeof(std::int32_t));
+  return {reinterpret_cast<const Run*>(runs), static_cast<std::size_t>(std::max(*count, 0))};
+}
+
+std::span<const double> valuesOf(std::span<const Run> runs, const double* values) {
+  std::size_t n = 0;
+  for (const Run& r : runs) n += static_cast<std::size_t>(std::max(r.count, 0));
+  return {values, n};
+}
+
+// The largest figure that the work store holds in one record: a piece
+// frame record of 48 words.
+constexpr std::int64_t kLongestFigureWords = 48;
+
+}  // namespace
+
+extern "C" {
+
+KOR_API std::int32_t tcvakg(const std::int32_t* mode, const std::int32_t* bound, std::int32_t* word,
+                            std::int32_t* cls, std::int32_t* low, std::int32_t* index,
+                            std::int32_t* code, std::int32_t* status) KOR_ENTRY {
+  using namespace kor::vis;
+  *status = 0;
+  Attribute a;
+  bool done = false;
+  if (*mode == 1) {
+    done = splitAttribute(*word, *bound, a);
+    *index = a.index;
+    *code = a.code;
+    *cls = a.cls;
+    *low = a.low;
+  } else if (*mode == 2) {
+    a = Attribute{*index, *code, *cls, *low};
+    done = buildAttribute(a, *bound, *word);
+  }
+  if (done) return 0;
+  *status = 1;
+  return 1;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvaet(const std::int32_t* key, const std::int32_t* piece,
+                            const std::int32_t* font, const std::int32_t* labelWide,
+                            const std::int32_t* position, std::int32_t* keyOut,
+                            std::int32_t* keyWords, std::int32_t* recordOut,
+                            std::int32_t* recordWords, std::int32_t* charactersOut,
+                            std::int32_t* characterWords) KOR_ENTRY {
+  using namespace kor::vis;
+  *keyOut = *key;
+  *keyWords = 1;
+  fillTextRecord(piece, font, labelWide, position, recordOut);
+  *recordWords = kTextRecordWords;
+  const std::int32_t n = std::clamp(piece[38], 0, 4 * std::max(labelTextWidth(), 0));
+  const std::int64_t words = characterBlockWords(n);
+  std::fill(charactersOut, charactersOut + words, 0);
+  charactersOut[0] = n;
+  std::memcpy(charactersOut + 1, piece + 40, static_cast<std::size_t>(n));
+  *characterWords = static_cast<std::int32_t>(words);
+  return 0;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvael(const std::int32_t* key, const std::int32_t* w1, const std::int32_t* w2,
+                            const std::int32_t* w4, const std::int32_t* w3,
+                            const std::int32_t* ownColour, const std::int32_t* style,
+                            const double* width, const std::int32_t* selection,
+                            const std::int32_t* runCount, const std::int32_t* runs,
+                            const double* values, std::int32_t* keyOut, std::int32_t* keyWords,
+                            std::int32_t* headerOut, std::int32_t* headerWords,
+                            std::int32_t* runsOut, std::int32_t* runWords, std::int32_t* valuesOut,
+                            std::int32_t* valueWords) KOR_ENTRY {
+  using namespace kor::vis;
+  PolylineSpec p;
+  p.thirdFlag = *w4;
+  p.ownColour = *ownColour;
+  p.style = *style;
+  p.width = *width;
+  p.selection = *selection;
+  p.runs = runsOf(runCount, runs);
+  p.values = valuesOf(p.runs, values);
+  *keyOut = *key;
+  *keyWords = 1;
+  layPolylineHeader(p, headerOut);
+  headerOut[0] = *w1;
+  headerOut[1] = *w2;
+  headerOut[2] = *w3;
+  *headerWords = kPolylineHeaderWords;
+  layRuns(p.runs, p.values, runsOut, valuesOut);
+  *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(p.runs.size())));
+  *valueWords = static_cast<std::int32_t>(2 * p.values.size());
+  return 0;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvaeg(const std::int32_t* key, const std::int32_t* w1, const std::int32_t* w2,
+                            const std::int32_t* w4, const std::int32_t* w3,
+                            const std::int32_t* ownOutline, const std::int32_t* kind,
+                            const std::int32_t* fill, const std::int32_t* selection,
+                            const double* width, const std::int32_t* runCount,
+                            const std::int32_t* runs, const double* values, std::int32_t* keyOut,
+                            std::int32_t* keyWords, std::int32_t* headerOut,
+                            std::int32_t* headerWords, std::int32_t* runsOut,
+                            std::int32_t* runWords, std::int32_t* valuesOut,
+                            std::int32_t* valueWords) KOR_ENTRY {
+  using namespace kor::vis;
+  ContourSpec c;
+  c.thirdFlag = *w4;
+  c.ownOutline = *ownOutline;
+  c.kind = *kind;
+  c.fill = *fill;
+  c.selection = *selection;
+  c.width = *width;
+  c.runs = runsOf(runCount, runs);
+  c.values = valuesOf(c.runs, values);
+  *keyOut = *key;
+  *keyWords = 1;
+  layContourHeader(c, headerOut);
+  headerOut[0] = *w1;
+  headerOut[1] = *w2;
+  headerOut[2] = *w3;
+  *headerWords = kContourHeaderWords;
+  layRuns(c.runs, c.values, runsOut, valuesOut);
+  *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(c.runs.size())));
+  *valueWords = static_cast<std::int32_t>(2 * c.values.size());
+  return 0;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvafm(const std::int32_t* figure, std::int32_t* runCount,
+                            std::int32_t* runsOut, std::int32_t* valueBytes,
+                            double* valuesOut) KOR_ENTRY {
+  using namespace kor::vis;
+  Figure f;
+  const bool whole = readFigure(figure, kLongestFigureWords, f);
+  *runCount = f.runCount;
+  std::memcpy(runsOut, f.runs, static_cast<std::size_t>(f.runCount) * sizeof(Run));
+  *valueBytes = 8 * f.valueCount;
+  std::memcpy(valuesOut, f.values, static_cast<std::size_t>(f.valueCount) * sizeof(double));
+  return whole ? 0 : 1;
+} KOR_ENTRY_END
+
+}  // extern "C"

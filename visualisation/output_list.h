@@ -1,0 +1,185 @@
+// The output primitive list as the assembly builds it and the accessors
+// read it: its eleven sub-tables in the output area, the attribute word, the
+// colour rule, the sharing of keys by piece class, and the list's writers.
+// The C interface is in visualisation/visualisation.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "visualisation/visualisation_run.h"
+
+namespace kor::vis {
+
+// ---- Sub-tables (0-based here, in storage order) -----------------------------
+enum SubTable : std::size_t {
+  kTextKeys = 0,
+  kTextRecords = 1,
+  kCharacterBlocks = 2,
+  kPolylineKeys = 3,
+  kPolylineHeaders = 4,
+  kPolylineRuns = 5,
+  kPolylineValues = 6,
+  kContourKeys = 7,
+  kContourHeaders = 8,
+  kContourRuns = 9,
+  kContourValues = 10,
+};
+inline constexpr std::int32_t kTextRecordWords = 42;
+inline constexpr std::int32_t kPolylineHeaderWords = 10;
+inline constexpr std::int32_t kContourHeaderWords = 12;
+
+// Run codes of the run blocks.
+inline constexpr std::int32_t kRunPolyline = 1;
+inline constexpr std::int32_t kRunArc = 2;
+inline constexpr std::int32_t kRunCurve = 4;
+
+// Word POSITION of the list storage (counted from the first static word; a
+// work table lies a whole number of words away from it).
+std::int32_t* listWord(std::int64_t position);
+// The first word of sub-table T.
+inline std::int32_t* subTable(SubTable t) { return listWord(outputArea().positions[t]); }
+
+// Words of a character block of N characters: the count and the characters
+// four to a word, one word at least.
+inline std::int64_t characterBlockWords(std::int64_t n) {
+  return 1 + (n <= 0 ? 1 : (n + 3) / 4);
+}
+// Words of a run block of N runs.
+inline std::int64_t runBlockWords(std::int64_t n) { return 2 * n + 2; }
+
+// ---- Attribute word ------------------------------------------------------------
+struct Attribute {
+  std::int32_t index = 0;  // host item index, bits 24-31
+  std::int32_t code = 0;   // 12-bit code, bits 12-23
+  std::int32_t cls = 0;    // class 1..5, bits 8-11
+  std::int32_t low = 0;    // low code, bits 0-7
+};
+// The word of the attribute; false (nothing built) when a field lies
+// outside its range: index 1..bound (bound at most 255), code 0..4095,
+// class 1..5, low code 0..255.
+bool buildAttribute(const Attribute& a, std::int32_t bound, std::int32_t& word);
+// The fields of a word; false when the index lies outside 1..bound or the
+// class outside 1..5 (the fields are given all the same).
+bool splitAttribute(std::int32_t word, std::int32_t bound, Attribute& a);
+
+// ---- Colour rule -----------------------------------------------------------------
+// Host colour and opacity switch of the colour source, read at the start of
+// the assembly (session context).
+std::int32_t lineColour(std::int32_t own);
+std::int32_t outlineColour(std::int32_t own, std::int32_t fill);
+std::int32_t fillColour(std::int32_t fill);
+
+// ---- Key sharing by piece class ---------------------------------------------------
+enum class KeySharing : std::uint8_t { PerLine, PerLabel, Own };
+// The sharing of piece class 1..20 (Own outside the table).
+KeySharing keySharing(std::int32_t pieceClass);
+
+// ---- Writers ------------------------------------------------------------------------
+// One pass of the assembly: command 1 counts the words of each sub-table,
+// command 2 writes them. A record that would pass its sub-table's counted
+// words is refused (code 310, "ERREUR DEBORDEMENT LISTE") and not written.
+struct Run {
+  std::int32_t code;
+  std::int32_t count;
+};
+
+struct PolylineSpec {
+  std::int32_t key = 0;
+  std::int32_t thirdFlag = 1;  // header word 4
+  std::int32_t ownColour = 0;
+  std::int32_t style = 0;
+  double width = 0;  // times the model unit in the header
+  std::int32_t selection = 1;
+  std::span<const Run> runs;
+  std::span<const double> values;
+};
+struct ContourSpec {
+  std::int32_t key = 0;
+  std::int32_t thirdFlag = 1;  // header word 4
+  std::int32_t ownOutline = 0;
+  std::int32_t kind = 5;
+  std::int32_t fill = 0;
+  std::int32_t selection = 1;
+  double width = 0;  // times the model unit in the header
+  std::span<const Run> runs;
+  std::span<const double> values;
+};
+// The blanking form of a contour: own outline colour 0, fill value -1,
+// selection 1, width 0.1 (as given: it is multiplied by the model unit),
+// kind word 5, third flag word 2.
+ContourSpec blankingForm(std::int32_t key, std::span<const Run> runs,
+                         std::span<const double> values);
+
+// The 42-word text record and the characters of one text, as tcvaet lays
+// them out.
+struct TextSpec {
+  std::int32_t key = 0;
+  const std::int32_t* record = nullptr;  // 42 words
+  const char* characters = nullptr;
+  std::int32_t count = 0;
+};
+
+// Each answers 0, or 1 (reported, status kept) when pass 2 finds no room.
+std::int32_t emitText(std::int32_t command, const TextSpec& text, std::int32_t* status);
+std::int32_t emitPolyline(std::int32_t command, const PolylineSpec& line, std::int32_t* status);
+std::int32_t emitContour(std::int32_t command, const ContourSpec& contour, std::int32_t* status);
+
+// The text record of a label piece (piece, font, label-wide and position
+// records as laid out by the label layout), into RECORD.
+void fillTextRecord(const std::int32_t* piece, const std::int32_t* font,
+                    const std::int32_t* labelWide, const std::int32_t* position,
+                    std::int32_t* record);
+
+// A figure of consecutive (code, n, n 8-byte values) groups in at most
+// WORDS 32-bit words, read until the first code or n below 1 or the end of
+// the words: at most MAXRUNS runs, their values at most MAXVALUES reals.
+// Answers false when a group does not fit (what was read before stays).
+struct Figure {
+  static constexpr std::int32_t kMaxRuns = 16;
+  static constexpr std::int32_t kMaxValues = 64;
+  Run runs[kMaxRuns];
+  double values[kMaxValues];
+  std::int32_t runCount = 0;
+  std::int32_t valueCount = 0;
+};
+bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out);
+
+// The command check of every content writer: code 309 "ERREUR CODE DE
+// COMMANDE" for a command other than 1 and 2.
+bool commandValid(std::int32_t command, std::int32_t* status);
+
+// ---- Records of the work store ----------------------------------------------------
+// The label layout area (descriptor 2), the character-metric area
+// (descriptor 7), and the record tables of the dimension line, extension
+// lines and terminator symbols, wherever they lie. The label-area positions
+// of the run scalars are word offsets from the first word of their area.
+std::int32_t* labelArea();
+std::int32_t* metricArea();
+// First word of the record table of descriptor D (10, 11, 15, 16, 19: in
+// the static room or the work area the descriptor holds; 9, 13, 17: in the
+// label layout area; 18: the curve point table).
+std::int32_t* recordTable(std::int32_t d);
+// The label counts: groups G and text width A.
+std::int32_t labelGroups();
+std::int32_t labelTextWidth();
+std::int32_t labelMemberWidth();
+inline constexpr std::int32_t kPieceFontWords = 22;
+inline constexpr std::int32_t kFrameDescriptionWords = 34;
+inline std::int32_t pieceRecordWords() { return 40 + labelTextWidth() + labelMemberWidth(); }
+
+// An 8-byte real at a 32-bit word.
+double realAt(const std::int32_t* w);
+void putReal(std::int32_t* w, double value);
+
+// ---- The assembly's parts -------------------------------------------------------------
+std::int32_t labelTexts(std::int32_t command, std::int32_t* status);
+std::int32_t lineComponents(std::int32_t command, std::int32_t* status);
+std::int32_t elementLines(std::int32_t command, std::int32_t* status);
+std::int32_t terminatorSymbols(std::int32_t command, std::int32_t* status);
+std::int32_t blankingContour(std::int32_t command, std::int32_t* status);
+std::int32_t regroupTexts(std::int32_t* status);
+std::int32_t valueZoneElement(const std::int32_t* element, std::int32_t* status);
+
+}  // namespace kor::vis

@@ -1,0 +1,357 @@
+// Alignment of the label pieces: the relations of the piece records (a
+// reference piece, an offset and alignment points per axis) solved into one
+// centre per piece relative to the label origin, stacks sized from the span
+// of their members, and the label box widened by every piece.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "common/entry.h"
+#include "common/failure_report.h"
+#include "common/work_area.h"
+#include "visualisation/label_layout.h"
+#include "visualisation/visualisation.h"
+
+namespace {
+
+using namespace kor::vis;
+using namespace kor::vis::layout;
+
+constexpr std::int32_t kAreaRefused = 1;
+constexpr std::int32_t kBadTable = 306;
+constexpr std::int32_t kAbsoluteTwice = 307;
+constexpr std::int32_t kAbsoluteNone = 308;
+constexpr std::int32_t kLoop = 305;
+constexpr int kPassLimit = 50;
+constexpr std::int32_t kStaticUnits = 78;
+
+// The relation tables of the solver, one pair per piece (axis 1, axis 2).
+struct Tables {
+  std::int32_t g;
+  std::int32_t* stacks;
+  std::int32_t* refs;
+  const double* metrics;
+  double* coords;
+  std::int32_t* own;
+  std::int32_t* ref;
+  std::int32_t* frames;
+  double* mutableMetrics;
+
+  std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
+  const double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
+  double size(std::int32_t i, int a) const { return m(i)[a == 0 ? kWidth : kBodyHeight]; }
+  double frameSize(std::int32_t i, int a) const { return m(i)[a == 0 ? kFrameWidth : kFrameHeight]; }
+  double frameOffset(std::int32_t i, int a) const { return m(i)[a == 0 ? kFrameAlong : kFrameAcross]; }
+  double half(std::int32_t i, int a) const { return a == 1 && i >= 1 ? m(i)[kHalfDifference] : 0; }
+  bool hasMembers(std::int32_t s) const {
+    for (std::int32_t m = 1; m <= g; ++m)
+      if (stacks[m - 1] == s) return true;
+    return false;
+  }
+  bool ownFrame(std::int32_t i, int a) const { return (frames[at(i, a)] & 2) != 0; }
+  bool refFrame(std::int32_t i, int a) const { return (frames[at(i, a)] & 1) != 0; }
+  bool isFramed(std::int32_t i) const { return m(i)[kFrameWidth] != 0 || m(i)[kFrameHeight] != 0; }
+  // Offset of the own alignment point of i from its centre.
+  double ownOffset(std::int32_t i, int a) const {
+    const double p = own[at(i, a)];
+    return ownFrame(i, a) ? frameOffset(i, a) + p * frameSize(i, a) / 2 : p * size(i, a) / 2;
+  }
+  // Offset from the centre of R of its point named by factor Q, on its
+  // frame when FRAME.
+  double pointOffset(std::int32_t r, int a, double q, bool frame) const {
+    if (r < 1) return 0;
+    return frame ? frameOffset(r, a) + q * frameSize(r, a) / 2 : q * size(r, a) / 2;
+  }
+};
+
+// Only the group pieces are stacks: an empty text piece is a piece of size
+// 0, not a stack without members.
+bool isStack(std::int32_t i) { return isStackClass(pieceClass(i)); }
+
+// Whether stack I still waits for its size on axis A. A stack without
+// members has nothing to be sized from: it is placed as a piece of size 0.
+bool unsizedStack(const Tables& t, std::int32_t i, int a) {
+  return isStack(i) && t.size(i, a) == 0 && t.hasMembers(i);
+}
+
+// Whether piece R has its size on axis A (the label origin, R = 0, has).
+bool sized(const Tables& t, std::int32_t r, int a) {
+  if (r < 1) return true;
+  return !unsizedStack(t, r, a) || t.frameSize(r, a) != 0;
+}
+
+// Lets the members of stack S and its common reference C take the stack's
+// reference, moved by the stack's attachment value.
+void reattach(Tables& t, int a, std::int32_t s, std::int32_t c, double value) {
+  for (std::int32_t m = 1; m <= t.g; ++m) {
+    const bool member = t.stacks[m - 1] == s;
+    if (!member && m != c) continue;
+    const std::size_t k = t.at(m, a);
+    if (m == c)
+      t.coords[k] += value + t.half(c, a);
+    else
+      t.coords[k] += value - t.pointOffset(c, a, t.ref[k], t.refFrame(m, a)) + t.half(c, a);
+    t.refs[k] = t.refs[t.at(s, a)];
+    t.ref[k] = t.ref[t.at(s, a)];
+    t.frames[k] = (t.frames[k] & 2) | (t.frames[t.at(s, a)] & 1);
+  }
+}
+
+// One pass on axis A; true when no piece was left pending.
+bool pass(Tables& t, int a) {
+  bool complete = true;
+  for (std::int32_t i = 1; i <= t.g; ++i) {
+    if (t.stacks[i - 1] < 0) continue;
+    const std::size_t k = t.at(i, a);
+    if (unsizedStack(t, i, a)) {
+      complete = false;
+      std::int32_t c = -1;
+      bool waiting = false;
+      double lo = 0, hi = 0;
+      bool any = false;
+      for (std::int32_t m = 1; m <= t.g && !waiting; ++m) {
+        if (t.stacks[m - 1] != i) continue;
+        const std::size_t km = t.at(m, a);
+        if (c < 0) c = t.refs[km];
+        if (t.refs[km] != c || !sized(t, m, a) || !sized(t, c, a)) {
+          waiting = true;
+          break;
+        }
+        // The member's centre counted from the centre of C.
+        const double centre = t.pointOffset(c, a, t.ref[km], t.refFrame(m, a)) + t.half(c, a) -
+                              (t.coords[km] + t.ownOffset(m, a));
+        double low, high;
+        if (t.isFramed(m)) {
+          low = centre + t.frameOffset(m, a) - t.frameSize(m, a) / 2;
+          high = centre + t.frameOffset(m, a) + t.frameSize(m, a) / 2;
+        } else {
+          const double extent = t.m(m)[a == 0 ? kWidth : kBoxHeight];
+          low = centre - extent / 2;
+          high = centre + extent / 2;
+        }
+        lo = any ? std::fmin(lo, low) : low;
+        hi = any ? std::fmax(hi, high) : high;
+        any = true;
+      }
+      if (waiting || !any) continue;  // any: always, the stack has members
+      double* mi = t.mutableMetrics + 8 * static_cast<std::size_t>(i - 1);
+      if (a == 0) {
+        mi[kWidth] = hi - lo;
+      } else {
+        mi[kBoxHeight] = hi - lo;
+      }
+      mi[kBodyHeight] = mi[kBoxHeight];
+      mi[kHalfDifference] = 0;
+      tcvmec(&i, &mi[kWidth], &mi[kBoxHeight], &mi[kFrameWidth], &mi[kFrameHeight],
+             &mi[kFrameAlong], &mi[kFrameAcross]);
+      const double middle = (lo + hi) / 2;
+      if (t.refs[k] == i) {
+        t.coords[k] = -middle;
+        t.refs[k] = c;
+        t.own[k] = t.ref[k] = 0;
+        t.frames[k] = 0;
+      } else if (t.ownFrame(i, a) && t.frameSize(i, a) == 0) {
+        mi[a == 0 ? kWidth : kBoxHeight] = 0;
+        if (a == 1) mi[kBodyHeight] = 0;
+      } else {
+        const std::int32_t axis = a + 1;
+        const double shift = middle;
+        tcvhgr(&axis, &t.g, &i, &c, &shift, t.stacks, t.refs, t.mutableMetrics, t.coords, t.own,
+               t.ref, t.frames);
+      }
+      continue;
+    }
+    const std::int32_t r = t.refs[k];
+    if (r == 0) continue;
+    complete = false;
+    if (r == i || !sized(t, r, a)) continue;
+    const std::size_t kr = t.at(r, a);
+    t.coords[k] += t.coords[kr] - t.pointOffset(r, a, t.ref[k], t.refFrame(i, a)) + t.ownOffset(r, a);
+    t.refs[k] = t.refs[kr];
+    t.ref[k] = t.ref[kr];
+    t.frames[k] = (t.frames[k] & 2) | (t.frames[kr] & 1);
+  }
+  return complete;
+}
+
+std::int32_t own(std::int32_t code, bool vertical) {
+  if (code < 1 || code > 3) return 0;
+  return vertical ? 2 - code : code - 2;
+}
+
+}  // namespace
+
+extern "C" {
+
+KOR_API double tcvhgr(const std::int32_t* axis, const std::int32_t* groupCount,
+                      const std::int32_t* stack, const std::int32_t* commonReference,
+                      const double* shift, std::int32_t* stacks, std::int32_t* references,
+                      double* metrics, double* coordinates, std::int32_t* ownFactors,
+                      std::int32_t* referenceFactors, std::int32_t* frameCodes) KOR_ENTRY {
+  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors, referenceFactors,
+           frameCodes, metrics};
+  const int a = *axis == 2 ? 1 : 0;
+  const std::int32_t s = *stack;
+  if (s < 1 || s > t.g) return 0;
+  const double value = *shift + coordinates[t.at(s, a)] + t.ownOffset(s, a);
+  const std::int32_t c = *commonReference >= 1 && *commonReference <= t.g ? *commonReference : 0;
+  reattach(t, a, s, c, value);
+  return value;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks,
+                            std::int32_t* references, double* metrics, double* coordinates,
+                            std::int32_t* ownFactors, std::int32_t* referenceFactors,
+                            std::int32_t* frameCodes, std::int32_t* status) KOR_ENTRY {
+  *status = 0;
+  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors, referenceFactors,
+           frameCodes, metrics};
+  std::int32_t absolutes[2] = {0, 0}, absolute[2] = {0, 0};
+  for (std::int32_t i = 1; i <= t.g; ++i) {
+    if (stacks[i - 1] < 0) continue;
+    for (int a = 0; a < 2; ++a) {
+      const std::int32_t r = references[t.at(i, a)];
+      if (r < 0 || r > t.g || stacks[i - 1] > t.g)
+        return kor::reportFailure(status, kBadTable, "ERREUR TAB LIBELLE", kor::kFamilyVisualisation, kBadTable);
+      if (r == 0) {
+        ++absolutes[a];
+        absolute[a] = i;
+      }
+    }
+  }
+  if (absolutes[0] > 1 || absolutes[1] > 1)
+    return kor::reportFailure(status, kAbsoluteTwice, "REF ABS NON UNIQUE", kor::kFamilyVisualisation, kAbsoluteTwice);
+  if (absolutes[0] == 0 || absolutes[1] == 0)
+    return kor::reportFailure(status, kAbsoluteNone, "REF ABS INEXISTANTE", kor::kFamilyVisualisation, kAbsoluteNone);
+  bool previous = false, solved = false;
+  for (int n = 1; n <= kPassLimit; ++n) {
+    const bool complete = pass(t, (n - 1) % 2);
+    if (complete && previous) {
+      solved = true;
+      break;
+    }
+    previous = complete;
+  }
+  if (!solved) return kor::reportFailure(status, kLoop, "ERREUR CPU LOOP", kor::kFamilyVisualisation, kLoop);
+  const double halfAbsolute = t.m(absolute[1])[kHalfDifference];
+  for (std::int32_t i = 1; i <= t.g; ++i) {
+    if (stacks[i - 1] < 0) continue;
+    for (int a = 0; a < 2; ++a) {
+      const std::size_t k = t.at(i, a);
+      coordinates[k] = -(coordinates[k] + t.ownOffset(i, a));
+      if (a == 1) coordinates[k] -= halfAbsolute - t.m(i)[kHalfDifference];
+    }
+  }
+  return 0;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
+                            const std::int32_t*, const std::int32_t*, double* metrics,
+                            double* positions, std::int32_t* status) KOR_ENTRY {
+  *status = 0;
+  const std::int32_t g = *groupCount;
+  // Coordinates (two reals a piece), then stacks, references, own factors,
+  // reference factors and frame codes (nine words a piece), in 8-byte units.
+  static std::uint64_t fixed[kStaticUnits];
+  kor::WorkArea scratch(fixed, kStaticUnits, kor::WorkArea::kWords64);
+  const std::int32_t units = 6 * g + (g - 1) / 2 + 1;
+  if (g < 1 || !scratch.reserve(units))
+    return kor::reportFailure(status, kAreaRefused, "ERREUR ALTES", kor::kFamilyVisualisation, kAreaRefused);
+  std::memset(scratch.data(), 0, static_cast<std::size_t>(units) * 8);
+  double* coords = scratch.as<double>();
+  std::int32_t* stacks = reinterpret_cast<std::int32_t*>(coords + 2 * g);
+  std::int32_t* refs = stacks + g;
+  std::int32_t* own = refs + 2 * g;
+  std::int32_t* ref = own + 2 * g;
+  std::int32_t* frames = ref + 2 * g;
+  for (std::int32_t i = 1; i <= g; ++i) {
+    if (!isStackClass(pieceClass(i))) continue;
+    const std::int32_t n = word(piece(i), 40);
+    if (n < 0 || n > memberWords())
+      return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
+                                kor::kFamilyVisualisation, kBadTable, {kor::errInt("GROUPE", i)});
+    for (std::int32_t k = 0; k < n; ++k) {
+      const std::int32_t m = members(i)[k];
+      if (m < 1 || m > g)
+        return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
+                                  kor::kFamilyVisualisation, kBadTable,
+                                  {kor::errInt("GROUPE", i), kor::errInt("ELEMENT", m)});
+      stacks[m - 1] = i;
+    }
+  }
+  for (std::int32_t i = 1; i <= g; ++i) {
+    const std::int32_t* p = piece(i);
+    const std::size_t k = 2 * static_cast<std::size_t>(i - 1);
+    if (pieceClass(i) == kFractionBar) {
+      stacks[i - 1] = -1;
+      continue;
+    }
+    const std::int32_t r1 = word(p, 37), r2 = word(p, 38);
+    refs[k] = r1;
+    refs[k + 1] = r2;
+    const bool other1 = r1 != 0 && r1 != i, other2 = r2 != 0 && r2 != i;
+    coords[k] = other1 ? -real(p, 27) : 0;
+    coords[k + 1] = other2 ? -real(p, 33) : 0;
+    own[k] = other1 ? ::own(word(p, 26), false) : 0;
+    own[k + 1] = other2 ? ::own(word(p, 32), true) : 0;
+    ref[k] = other1 ? ::own(word(p, 29), false) : 0;
+    ref[k + 1] = other2 ? ::own(word(p, 35), true) : 0;
+    frames[k] = (word(p, 25) == 2 ? 2 : 0) + (word(p, 30) == 2 ? 1 : 0);
+    frames[k + 1] = (word(p, 31) == 2 ? 2 : 0) + (word(p, 36) == 2 ? 1 : 0);
+  }
+  std::int32_t step = 0;
+  if (tcvhpl(&g, stacks, refs, metrics, coords, own, ref, frames, &step) != 0 || step != 0)
+    return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvhpl", kor::kFamilyVisualisation, step);
+  for (std::int32_t i = 1; i <= g; ++i) {
+    positions[8 * (i - 1)] = coords[2 * (i - 1)];
+    positions[8 * (i - 1) + 1] = coords[2 * (i - 1) + 1];
+  }
+  return 0;
+} KOR_ENTRY_END
+
+KOR_API void tcvmnx(const std::int32_t*, const std::int32_t* groupCount, const std::int32_t*,
+                    const std::int32_t*, const double* metrics, const double* positions,
+                    double* box) KOR_ENTRY {
+  for (std::int32_t i = 1; i <= *groupCount; ++i) {
+    if (pieceClass(i) == kFractionBar) continue;
+    const double* m = metrics + 8 * (i - 1);
+    double x = positions[8 * (i - 1)], y = positions[8 * (i - 1) + 1];
+    double w = m[kWidth], h = m[kBoxHeight];
+    if (framed(i)) {
+      x += m[kFrameAlong];
+      y += m[kFrameAcross];
+      w = m[kFrameWidth];
+      h = m[kFrameHeight];
+    }
+    box[0] = std::fmin(box[0], x - w / 2);
+    box[1] = std::fmax(box[1], x + w / 2);
+    box[2] = std::fmin(box[2], y - h / 2);
+    box[3] = std::fmax(box[3], y + h / 2);
+  }
+} KOR_ENTRY_END_VOID
+
+KOR_API std::int32_t tcvhnm(std::int32_t* status) KOR_ENTRY {
+  *status = 0;
+  const std::int32_t g = groups();
+  double* metrics = metric(1);
+  double* positions = position(1);
+  if (g > 1) {
+    const std::int32_t a = textWords(), b = memberWords();
+    std::int32_t step = 0;
+    if (tcvhng(piece(1), &g, &a, &b, metrics, positions, &step) != 0 || step != 0)
+      return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvhng", kor::kFamilyVisualisation, step);
+  } else if (g == 1) {
+    positions[0] = positions[1] = 0;
+  }
+  RunScalars& run = runScalars();
+  double box[4] = {run.boxMinX, run.boxMaxX, run.boxMinY, run.boxMaxY};
+  const std::int32_t a = textWords(), b = memberWords();
+  tcvmnx(g > 0 ? piece(1) : nullptr, &g, &a, &b, metrics, positions, box);
+  run.boxMinX = box[0];
+  run.boxMaxX = box[1];
+  run.boxMinY = box[2];
+  run.boxMaxY = box[3];
+  return 0;
+} KOR_ENTRY_END
+
+}  // extern "C"

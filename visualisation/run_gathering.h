@@ -1,0 +1,41 @@
+// The runs and values of one polyline gathered from the piece tables of the
+// work store: a fixed scratch of 200 words, or a work area when a line has
+// more values.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "common/work_area.h"
+#include "visualisation/output_list.h"
+
+namespace kor::vis {
+
+class RunGathering {
+ public:
+  // COPYFAILURE is the message of a refused copy (code 2).
+  explicit RunGathering(std::string_view copyFailure);
+  // Room for RUNS runs and VALUES values; false (code 1, "ERREUR ALTES",
+  // reported) when the host gives no work area.
+  bool reserve(std::int32_t runs, std::int32_t values, std::int32_t* status);
+  // Adds a run of code CODE with the N reals at REALS (JOIN: the reals
+  // extend the last run instead); false (code 2, reported) when the copy is
+  // refused.
+  bool add(std::int32_t code, const std::int32_t* reals, std::int32_t n, std::int32_t* status,
+           bool join = false);
+  std::span<const Run> runs() const { return {runs_.as<Run>(), static_cast<std::size_t>(runCount_)}; }
+  std::span<const double> values() const {
+    return {values_.as<double>(), static_cast<std::size_t>(valueCount_)};
+  }
+
+ private:
+  std::string_view copyFailure_;
+  alignas(8) std::int32_t fixedValues_[200];
+  alignas(8) std::int32_t fixedRuns_[128];
+  WorkArea values_;
+  WorkArea runs_;
+  std::int32_t runCount_ = 0, valueCount_ = 0;
+};
+
+}  // namespace kor::vis

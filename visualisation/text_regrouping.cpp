@@ -1,0 +1,79 @@
+// Regrouping the texts of a label by key: the texts that share an attribute
+// word follow the first of them, each with key word 0.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "common/failure_report.h"
+#include "common/work_area.h"
+#include "host/syrend.h"
+#include "visualisation/output_list.h"
+
+namespace kor::vis {
+
+std::int32_t regroupTexts(std::int32_t* status) {
+  *status = 0;
+  const OutputArea& area = outputArea();
+  RunScalars& run = runScalars();
+  const std::int32_t texts = run.textCount;
+  if (texts < 2) return 0;
+  // The three text sub-tables lie one after the other: copy their written
+  // words aside.
+  const std::int64_t start = area.positions[kTextKeys];
+  const std::int64_t keysWords = run.writePositions[kTextKeys] - area.positions[kTextKeys];
+  const std::int64_t recordWords = run.writePositions[kTextRecords] - area.positions[kTextRecords];
+  const std::int64_t charWords =
+      run.writePositions[kCharacterBlocks] - area.positions[kCharacterBlocks];
+  const std::int64_t recordsFrom = area.positions[kTextRecords] - start;
+  const std::int64_t charsFrom = area.positions[kCharacterBlocks] - start;
+  const std::int64_t total = charsFrom + charWords;
+  if (keysWords != texts || recordWords != static_cast<std::int64_t>(texts) * kTextRecordWords)
+    return 0;
+  alignas(8) static std::int32_t fixed[552];
+  WorkArea aside(fixed, 552, WorkArea::kWords32);
+  if (!aside.reserve(static_cast<std::int32_t>(total)))
+    return reportFailure(status, kKeepStatus, "ERREUR ALTES", kFamilyVisualisation, 1);
+  const std::int32_t bytes = static_cast<std::int32_t>(4 * total);
+  if (crccop(listWord(start), &bytes, aside.data()) != 0)
+    return reportFailure(status, kKeepStatus, "ERREUR CRCCOP TCVAL2", kFamilyVisualisation, 2);
+  const std::int32_t* copy = aside.as<std::int32_t>();
+
+  // Where each text's character block lies in the copy.
+  std::vector<std::int64_t> blocks(static_cast<std::size_t>(texts));
+  std::int64_t at = charsFrom;
+  for (std::int32_t t = 0; t < texts; ++t) {
+    blocks[static_cast<std::size_t>(t)] = at;
+    at += characterBlockWords(copy[at]);
+  }
+  std::vector<bool> taken(static_cast<std::size_t>(texts), false);
+  std::int32_t* keys = subTable(kTextKeys);
+  std::int32_t* records = subTable(kTextRecords);
+  std::int32_t* chars = subTable(kCharacterBlocks);
+  std::int32_t written = 0;
+  auto put = [&](std::int32_t t, std::int32_t key) {
+    taken[static_cast<std::size_t>(t)] = true;
+    keys[written] = key;
+    std::memcpy(records + written * kTextRecordWords,
+                copy + recordsFrom + static_cast<std::int64_t>(t) * kTextRecordWords,
+                kTextRecordWords * sizeof(std::int32_t));
+    const std::int64_t from = blocks[static_cast<std::size_t>(t)];
+    const std::int64_t n = characterBlockWords(copy[from]);
+    std::memcpy(chars, copy + from, static_cast<std::size_t>(n) * sizeof(std::int32_t));
+    chars += n;
+    ++written;
+  };
+  for (std::int32_t t = 0; t < texts; ++t) {
+    const std::int32_t key = copy[t];
+    if (taken[static_cast<std::size_t>(t)] || key == 0) continue;
+    put(t, key);
+    for (std::int32_t u = t + 1; u < texts; ++u)
+      if (!taken[static_cast<std::size_t>(u)] && copy[u] == key) put(u, 0);
+  }
+  // Texts that only ever continued a group keep their place at the end,
+  // so that no text is lost.
+  for (std::int32_t t = 0; t < texts; ++t)
+    if (!taken[static_cast<std::size_t>(t)]) put(t, 0);
+  return 0;
+}
+
+}  // namespace kor::vis

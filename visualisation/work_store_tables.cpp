@@ -1,0 +1,67 @@
+// Where the records of the work store lie: their static rooms, or the work
+// areas their descriptors hold.
+#include <cstdint>
+#include <cstring>
+
+#include "visualisation/output_list.h"
+
+namespace kor::vis {
+
+namespace {
+
+// P moved by N 32-bit words; a work area lies a whole number of units away
+// from its static room, possibly outside the work store.
+std::int32_t* wordsFrom(std::int32_t* p, std::int64_t n) {
+  return reinterpret_cast<std::int32_t*>(reinterpret_cast<std::uintptr_t>(p) +
+                                         static_cast<std::uintptr_t>(n * 4));
+}
+
+constexpr std::int32_t kLabelAreaWord = 1711;
+constexpr std::int32_t kLabelCountsWord = 1708;
+
+// Static room (first word) and unit (in 32-bit words) of the record tables.
+struct Room {
+  std::int32_t descriptor, word, unit;
+};
+constexpr Room kRooms[] = {
+    {10, 1397, 8}, {11, 1421, 10}, {12, 1451, 2}, {15, 1453, 8},
+    {16, 1501, 10}, {19, 1561, 36}, {20, 1669, 4},
+};
+
+}  // namespace
+
+std::int32_t* labelArea() {
+  const Descriptor d = descriptor(2);
+  return wordsFrom(workStore().at(kLabelAreaWord), d.handle != 0 ? 2 * d.start : 0);
+}
+
+std::int32_t* metricArea() {
+  const Descriptor d = descriptor(7);
+  return wordsFrom(workStore().at(1), d.handle != 0 ? 48 * d.start : 0);
+}
+
+std::int32_t* recordTable(std::int32_t d) {
+  const Descriptor desc = descriptor(d);
+  for (const Room& room : kRooms)
+    if (room.descriptor == d) return wordsFrom(workStore().at(room.word), room.unit * desc.start);
+  if (d == 18) return wordsFrom(workStore().at(1705), desc.start);
+  return wordsFrom(labelArea(), desc.start);
+}
+
+std::int32_t labelGroups() { return workStore().word(kLabelCountsWord); }
+std::int32_t labelTextWidth() { return workStore().word(kLabelCountsWord + 1); }
+std::int32_t labelMemberWidth() { return workStore().word(kLabelCountsWord + 2); }
+
+double realAt(const std::int32_t* w) {
+  double v;
+  std::memcpy(&v, w, sizeof v);
+  return v;
+}
+
+void putReal(std::int32_t* w, double value) { std::memcpy(w, &value, sizeof value); }
+
+std::int32_t* listWord(std::int64_t position) {
+  return wordsFrom(outputArea().storage, position);
+}
+
+}  // namespace kor::vis
