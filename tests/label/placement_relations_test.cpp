@@ -32,21 +32,18 @@ const std::int32_t kOne = 1;
 // frame (its LCAELX) when LGRAPH has bit 128.
 std::vector<unsigned char> element(int type, int attachedTo = 0, int code = 27, int graphic = 0, int member = 1,
                                    float dx = 0, float dy = 0, int frameCode = 0) {
-  std::vector<unsigned char> r(8, 0);
+  const std::size_t offsets = attachedTo != 0 ? 8 : 0, frame = (graphic & 0x80) != 0 ? 4 : 0;
+  std::vector<unsigned char> r(8 + offsets + frame, 0);
   kor::put<std::int16_t>(r.data(), 0, static_cast<std::int16_t>(attachedTo));
   r[2] = static_cast<unsigned char>(type);
   r[3] = static_cast<unsigned char>(graphic);
   r[4] = static_cast<unsigned char>(code);
   kor::put<std::int16_t>(r.data(), 6, static_cast<std::int16_t>(member));
-  if (attachedTo != 0) {
-    r.resize(16, 0);
+  if (offsets != 0) {
     kor::put<float>(r.data(), 8, dx);
     kor::put<float>(r.data(), 12, dy);
   }
-  if ((graphic & 0x80) != 0) {
-    r.resize(r.size() + 4, 0);
-    r[r.size() - 1] = static_cast<unsigned char>(frameCode);
-  }
+  if (frame != 0) r[8 + offsets + 3] = static_cast<unsigned char>(frameCode);
   return r;
 }
 
@@ -244,6 +241,24 @@ TEST_F(Placement, ValueParts) {
     EXPECT_EQ(message(), "ERREUR TCBGLJ");
     kor::clearLastErrorNumber();
   }
+}
+
+// The remainder (kind 13): after g - 1, its vertical reference the
+// nearest earlier integer part; LECFOR 2 x H(1) 2 x the 4-byte real at 288
+// (0.25). With a negative second reference it stands on itself and
+// advances the running line.
+TEST_F(Placement, Remainder) {
+  kor::put<float>(entry(2, 1), 288, 0.25f);
+  layRecords({element(1)});
+  group(12, 1, 1, 10001);   // 1 integer part
+  group(70, 1, 0, 0);       // 2
+  group(13, 1, 1, 10001);   // 3
+  group(13, 1, 1, -10001);  // 4
+  ASSERT_EQ(place(3, 1), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 3, 1, 1, 3, 1.0, 3, 1, 2, 1}));
+  ASSERT_EQ(place(4, 1), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 3, 1, 1, 3, 1.0, 3, 1, 4, 4}));
+  EXPECT_EQ(kl::recordInBuild().i32(lr::kLine), 1);
 }
 
 // A slope of annotation type 7 with SREPPE 3: a whole-number part below
