@@ -268,12 +268,10 @@ extern "C" KOR_API std::int32_t tcbglh(const std::int32_t* key, std::int32_t* re
       b.fault = Fault::kAttributes;
       return recordFailure(status, b);
     }
-    if (const PlacementStep placement = placementStep()) {
-      st = 0;
-      if (placement(key, records, &st, one) != 0 || st > 0) {
-        b.fault = Fault::kPlacement;
-        return recordFailure(status, b);
-      }
+    st = 0;
+    if (tcbglj(key, records, &st, one) != 0 || st > 0) {
+      b.fault = Fault::kPlacement;
+      return recordFailure(status, b);
     }
     rec.copyTo(records, g);
   }
