@@ -66,6 +66,9 @@ struct Entry {
   int byte(std::int64_t at) const { return holds(at, 1) ? bytes[at] : 0; }
   double real(std::int64_t at) const { return holds(at, 8) ? kor::get<double>(bytes, at) : 0; }
   double real32(std::int64_t at) const { return holds(at, 4) ? kor::get<float>(bytes, at) : 0; }
+  std::int32_t integer(std::int64_t at) const {
+    return holds(at, 4) ? kor::get<std::int32_t>(bytes, at) : 0;
+  }
 };
 Entry numberEntry(std::int32_t k);     // NUMERDES, 328 bytes; empty outside the count
 Entry toleranceEntry(std::int32_t k);  // TOLERDES, 312 bytes
