@@ -33,6 +33,16 @@ Name getName(const unsigned char* image) {
   return name;
 }
 
+// A coded value of the tolerance record: byte 2 at `at`, then from
+// `at + halfAt` the half 1, the 32-bit value, the 32-bit 1 and 24 blanks.
+void putCodedValue(unsigned char* image, int at, int halfAt, std::int32_t value) {
+  putByte(image, at, 2);
+  putHalf(image, at + halfAt, 1);
+  putInt(image, at + halfAt + 2, value);
+  putInt(image, at + halfAt + 6, 1);
+  std::memset(image + at + halfAt + 10, ' ', 24);
+}
+
 // One row of the tolerance kind table: kind, major code, minor code.
 struct KindCodes {
   std::int32_t kind;
@@ -156,14 +166,7 @@ bool packTolerance(ToleranceFields& in, unsigned char (&image)[kToleranceBytes])
   putByte(p, 70, in.a13);
   putByte(p, 71, 3);
   putByte(p, 72, 2);
-  for (int k = 0; k < 2; ++k) {
-    const int at = 80 + 36 * k;
-    putByte(p, at, 2);
-    putHalf(p, at + 2, 1);
-    putInt(p, at + 4, in.a3[k]);
-    putInt(p, at + 8, 1);
-    std::memset(p + at + 12, ' ', 24);
-  }
+  for (int k = 0; k < 2; ++k) putCodedValue(p, 80 + 36 * k, 2, in.a3[k]);
   std::memcpy(p + 152, in.a21.data(), 8);
   if (major <= 2) {
     putReal(p, 160, in.a9);
@@ -186,14 +189,7 @@ bool packTolerance(ToleranceFields& in, unsigned char (&image)[kToleranceBytes])
   }
   if (minor == 1) {
     putReal(p, 184, 1.0);
-    for (int k = 0; k < 3; ++k) {
-      const int at = 192 + 40 * k;
-      putByte(p, at, 2);
-      putHalf(p, at + 6, 1);
-      putInt(p, at + 8, in.a5[k]);
-      putInt(p, at + 12, 1);
-      std::memset(p + at + 16, ' ', 24);
-    }
+    for (int k = 0; k < 3; ++k) putCodedValue(p, 192 + 40 * k, 6, in.a5[k]);
   } else {
     putByte(p, 184, in.a11);
     putByte(p, 185, 1);
