@@ -45,6 +45,15 @@ bool WorkArea::reserve(std::int32_t count) {
   return true;
 }
 
+std::int32_t WorkArea::detach() {
+  const std::int32_t handle = handle_;
+  handle_ = 0;
+  at_ = nullptr;
+  capacity_ = 0;
+  index_ = 1;
+  return handle;
+}
+
 void WorkArea::release() {
   if (handle_ != 0) {
     detes(&handle_);

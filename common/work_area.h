@@ -42,6 +42,10 @@ class WorkArea {
   bool reserve(std::int32_t count);
   // Gives the work area back now (nothing when none is held).
   void release();
+  // Hands the work area held over to the caller, who gives it back with
+  // detes(handle) later; this holder then holds nothing. Answers the
+  // handle (0 when the fixed array served).
+  std::int32_t detach();
 
   void* data() const { return at_; }
   template <class T>

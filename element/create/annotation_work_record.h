@@ -101,8 +101,18 @@ struct AnnotationWorkRecord {
   std::int32_t textGroupKind = 0;
   std::int32_t linesToSkip = 0;
   std::int32_t lineCount = 0;
-  std::int32_t linePosition = 0;
-  std::int32_t subTextPosition = 0;
+  std::int32_t linePosition = 0;       // located line number
+  std::int32_t subTextPosition = 0;    // located sub-text position
+  std::int32_t foundPosition = 0;      // position of the member found by a kind search
+  std::int32_t kindWord = 0;           // kind of the line element just examined
+  // Kept: the tables of the kind search among a group's members, from the
+  // load (mode 2) to the later searches (mode 1): their rows and packed
+  // member count, 1 once loaded. They lie in the value buffer, or in the
+  // work area whose handle and index (from the value buffer) are
+  // secondWorkArea[0] and [1].
+  std::int32_t kindSearchRows = 0;
+  std::int32_t kindSearchMembers = 0;
+  std::int32_t kindSearchLoaded = 0;
   std::int32_t lineTableMode = 0;      // 1 or 2; also the insertion mode
 };
 

@@ -251,6 +251,138 @@ void tcgera(const std::int32_t* failed, std::int32_t* message, std::int32_t* sev
 
 }  // extern "C"
 
+// ==== Character-code conversion ===========================================
+extern "C" {
+
+// Converts COUNT bytes of TEXT from one code set into another: ICODE 1 and
+// 4 the session's into the font of graphic description TARGET, 2 and 5 the
+// font of SOURCE into that of TARGET, 3 and 6 the font of SOURCE into the
+// session's. Codes 1 and 3 copy the bytes (FLAG 1), the others hand them to
+// the code-set copy (FLAG 2 when it converted); OUTCOUNT receives the count.
+// The caller gives OUTTEXT room for COUNT bytes. Refused: ICODE outside
+// 1..6 and a negative COUNT for a copying code (error 1, nothing written
+// but FLAG 1); a description that does not resolve (111, the copy already
+// made); a copy that fails or changes the count (130). Keeps nothing.
+std::int32_t tcgitc(const std::int32_t* icode, const std::int32_t* count, const char* text,
+                    const std::int32_t* source, const std::int32_t* target,
+                    std::int32_t* outCount, char* outText, std::int32_t* flag,
+                    std::int32_t* status, std::size_t textLength,
+                    std::size_t outTextLength) noexcept;
+
+}  // extern "C"
+
+// ==== GDT box location =====================================================
+//
+// In the label of a GDT element: element 1 the whole-label group (members:
+// the line groups), element 2 the line-1 group, element 3 the symbol box
+// of line 1; further boxes are groups of kind 42. Line form 1: line 1, or
+// line 2 with its own symbol box; 2: a composite frame (line 2 shares the
+// symbol box of line 1); 3: line 2 without a symbol box.
+extern "C" {
+
+// The S-th sub-text of line LINE (1 or 2): its INDEX within its box, the
+// box POSITION on the line, the SUBTEXT element, the LINEFORM and the BOX
+// element. Error 3 when line 2 does not exist, 1 when the line holds fewer
+// than S sub-texts (or S is below 1).
+std::int32_t tcgig4(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* index, std::int32_t* position,
+                    std::int32_t* subTextElement, std::int32_t* lineForm,
+                    std::int32_t* box, std::int32_t* status) noexcept;
+// KIND and NUMBER within the kind of the box at POSITION of a line of
+// LINEFORM; a position outside the five boxes is refused (error 1).
+std::int32_t tcgig5(const void* unused1, const void* unused2, const std::int32_t* position,
+                    const std::int32_t* lineForm, const void* unused3, std::int32_t* kind,
+                    std::int32_t* number, std::int32_t* status) noexcept;
+// The BOX element of KIND and NUMBER on line LINE.
+std::int32_t tcgig6(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* kind, const std::int32_t* number, std::int32_t* box,
+                    std::int32_t* status) noexcept;
+// The form of line 2 and its LINEGROUP (2 while line 2 is not opened).
+std::int32_t tcgig7(const std::int32_t* element, std::int32_t* lineGroup,
+                    std::int32_t* lineForm, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Locating groups, lines and sub-texts =================================
+//
+// A text of a label is named by its value (1 or 2), text type (0..19), line
+// number and sub-text number. The locators leave what they find in the
+// line and group words of the work record; a search that finds nothing
+// answers -1. Whole arrays are read in one access into the value buffer,
+// or a work area above 128 words, given back on every exit.
+extern "C" {
+
+// The sub-text named by TEXTTYPE, LINE and SUBTEXT (the work record's
+// value number word names the value): the ITEM it shows and its HOLDER
+// (1 a sub-text, 2 a value). VALUENUMBER is not read.
+std::int32_t tcgitx(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* item, std::int32_t* holder,
+                    std::int32_t* status) noexcept;
+// The same search, answering the sub-text's text-line element.
+std::int32_t tcgetx(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* subTextElement,
+                    std::int32_t* status) noexcept;
+// The first element of KIND (fails when there is none); tcget1 fails when
+// there is one, answering -1.
+std::int32_t tcgit1(const std::int32_t* element, const std::int32_t* kind, std::int32_t* group,
+                    std::int32_t* status) noexcept;
+std::int32_t tcget1(const std::int32_t* element, const std::int32_t* kind, std::int32_t* group,
+                    std::int32_t* status) noexcept;
+// The member at position LINE (1..LNBGRP) of GROUP.
+std::int32_t tcgit2(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* line, std::int32_t* lineElement,
+                    std::int32_t* status) noexcept;
+// The member at POSITION of LINEELEMENT, or the line itself when it is a
+// kind-40 leaf.
+std::int32_t tcgit3(const std::int32_t* element, const std::int32_t* lineElement,
+                    const std::int32_t* position, std::int32_t* subTextElement,
+                    std::int32_t* status) noexcept;
+// The ITEM a sub-text element shows and its HOLDER (1 the text block, 2 the
+// value block); sets the work record's sub-text kind and (tcgit4 only) the
+// requested sub-text number.
+std::int32_t tcgit4(const std::int32_t* element, const std::int32_t* subTextElement,
+                    std::int32_t* item, std::int32_t* holder, std::int32_t* status) noexcept;
+std::int32_t tcget4(const std::int32_t* element, const std::int32_t* subTextElement,
+                    std::int32_t* item, std::int32_t* holder, std::int32_t* status) noexcept;
+// The group of TEXTTYPE, for every value kind.
+std::int32_t tcgik1(const std::int32_t* element, const std::int32_t* textType,
+                    std::int32_t* group, std::int32_t* status) noexcept;
+// Checks that the group of TEXTTYPE of value VALUENUMBER does not exist yet
+// and answers the GROUP in which it is to be made.
+std::int32_t tcgek1(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* valueNumber, std::int32_t* group,
+                    std::int32_t* status) noexcept;
+// Value kinds 2 and 3: the SUBTOTAL group of VALUE at the position the
+// value number word gives.
+std::int32_t tcgik2(const std::int32_t* element, const std::int32_t* value,
+                    std::int32_t* subtotal, std::int32_t* status) noexcept;
+// The first MEMBER of GROUP of KIND (-1 none). MODE 2 first loads the
+// tables and becomes 1; later calls with mode 1 search the same load. The
+// tables may lie in a work area that outlives the call: the caller gives
+// it back (kor::element::locate::giveBackKindSearchArea) on every exit.
+std::int32_t tcgik3(const std::int32_t* element, const std::int32_t* kind,
+                    const std::int32_t* group, std::int32_t* mode, std::int32_t* member,
+                    std::int32_t* status) noexcept;
+// The total group of VALUE (value kind 1) or its subtotal group (2).
+std::int32_t tcgik4(const std::int32_t* element, const std::int32_t* value,
+                    std::int32_t* group, std::int32_t* status) noexcept;
+// The VALUEELEMENT that shows VALUE (1 or 2) at VALUENUMBER: PRESENCE 2
+// found, 1 the element has no second value (result 0).
+std::int32_t tcgiu2(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* value, std::int32_t* presence,
+                    std::int32_t* valueElement, std::int32_t* status) noexcept;
+// The text-type presence TABLE: for each of LINECOUNT label lines ten
+// words the caller filled with 1; a word becomes 2 when a group of its
+// text type is present (words 1..5 text types 1..5 of the first value,
+// 6..10 types 6..10 of the second).
+std::int32_t tcgimv(const std::int32_t* element, const std::int32_t* valueKind,
+                    const std::int32_t* lineCount, const std::int32_t* valueCount,
+                    std::int32_t* table, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Sub-text elements: creation and placement =============================
 //
 // Every new sub-text gets a text-line element: appended, linked into its
