@@ -172,6 +172,40 @@ std::int32_t tcbg31(const std::int32_t* element, const std::int32_t* selector,
                     std::int32_t* status) noexcept;
 }
 
+// ==== Dimension-line settings ===============================================
+
+extern "C" {
+// Settings of the dimension line: label-reach mode, leader side, the length
+// selectors and prolongation kinds of both ends, the two lengths, the gap to
+// the label frame, the default prolongation, the kind-3 prolongation and the
+// line symbol code. Types 1 to 7 go to tcbgi1; any other type gets mode 2
+// and the two note lengths, the other outputs left as they were.
+std::int32_t tcbgc1(const std::int32_t* element, std::int32_t* reachMode, std::int32_t* leaderSide,
+                    std::int32_t* selectors, std::int32_t* kinds, double* lengths, double* gap,
+                    double* defaultProlongation, double* prolongation, std::int32_t* symbolCode,
+                    std::int32_t* status) noexcept;
+// The same settings of a dimension, in this argument order.
+std::int32_t tcbgi1(const std::int32_t* element, std::int32_t* reachMode, std::int32_t* leaderSide,
+                    std::int32_t* selectors, std::int32_t* kinds, double* gap, double* lengths,
+                    double* prolongation, double* defaultProlongation, std::int32_t* symbolCode,
+                    std::int32_t* status) noexcept;
+// Length selectors, leader side, lengths, prolongation kinds and the kind-3
+// prolongation, for reach mode MODE, N components, arrangement word W, the
+// leader flag and text side X. ONE is not read.
+std::int32_t tcbgi4(const std::int32_t* element, const std::int32_t* one, const std::int32_t* mode,
+                    const std::int32_t* n, const std::int32_t* word, const std::int32_t* leader,
+                    const std::int32_t* side, std::int32_t* leaderSide, std::int32_t* selectors,
+                    std::int32_t* kinds, double* lengths, double* prolongation, std::int32_t* status) noexcept;
+// The kind-3 prolongation of a half dimension (mode 1), a radius (2) or a
+// diameter (3) on text side X.
+std::int32_t tcbgi3(const std::int32_t* element, const std::int32_t* side, const std::int32_t* mode,
+                    double* prolongation, std::int32_t* status) noexcept;
+// Gap, default prolongation and line symbol code.
+std::int32_t tcbgi5(const std::int32_t* element, const std::int32_t* reachMode, const std::int32_t* leader,
+                    const std::int32_t* n, const std::int32_t* word, const std::int32_t* side, double* gap,
+                    double* defaultProlongation, std::int32_t* symbolCode, std::int32_t* status) noexcept;
+}
+
 // ==== End shift and one-terminator lengths =================================
 
 extern "C" {

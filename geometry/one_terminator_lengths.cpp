@@ -42,13 +42,7 @@ double scaledLength(const char* name, int occurrence) {
 double dimensionLength() {
   const g::DimensionScratch& s = g::dimensionScratch();
   if (kor::ctx::headerState().lineKind == 1) return std::sqrt(g::squaredDistance(s.firstEnd, s.secondEnd));
-  double a1 = 0, a2 = 0;
-  tcvoag(s.centre, s.firstEnd, &a1);
-  tcvoag(s.centre, s.secondEnd, &a2);
-  a1 = std::fmod(a1 + g::kTwoPi, g::kTwoPi);
-  a2 = std::fmod(a2 + g::kTwoPi, g::kTwoPi);
-  const double r = std::sqrt(g::squaredDistance(s.centre, s.firstEnd));
-  return a1 <= a2 ? r * (a2 - a1) : r * (g::kTwoPi - a1 + a2);
+  return g::arcLengthAround(s.centre, s.firstEnd, s.secondEnd);
 }
 
 }  // namespace

@@ -34,5 +34,14 @@ inline double squaredDistance(const double a[2], const double b[2]) {
 inline double dot(const double a[2], const double b[2]) { return a[0] * b[0] + a[1] * b[1]; }
 // Direction angle of (dx, dy) in [0, 2 pi).
 inline double directionAngle(double dx, double dy) { return std::fmod(std::atan2(dy, dx) + kTwoPi, kTwoPi); }
+// Length of the arc around `centre` from `from` to `to`, counter-clockwise,
+// with the radius |from - centre|: r (a2 - a1), or r (2 pi - a1 + a2) when
+// the second angle lies below the first.
+inline double arcLengthAround(const double centre[2], const double from[2], const double to[2]) {
+  const double a1 = directionAngle(from[0] - centre[0], from[1] - centre[1]);
+  const double a2 = directionAngle(to[0] - centre[0], to[1] - centre[1]);
+  const double r = std::sqrt(squaredDistance(centre, from));
+  return a1 <= a2 ? r * (a2 - a1) : r * (kTwoPi - a1 + a2);
+}
 
 }  // namespace kor::geom

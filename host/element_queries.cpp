@@ -38,7 +38,13 @@ std::int32_t giupla(const std::int32_t* element, std::int32_t* number) {
   return known ? 0 : 1;
 }
 
-std::int32_t giunum(std::int32_t* number, std::int32_t* status) {
+std::int32_t giunum(std::int32_t* number, std::int32_t* status, std::int32_t* checked) {
+  if (checked != nullptr) {
+    // Check form: the first argument is the status; the others are not touched.
+    const bool refused = host::refused<"giunum">();
+    *number = refused ? 1 : 0;
+    return refused ? 1 : 0;
+  }
   *number = 0;
   *status = 1;
   if (host::refused<"giunum">()) return 1;

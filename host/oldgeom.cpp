@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "host/syrcom.h"
+
 extern "C" {
 
 std::int32_t ylncit(const double* line, const double* centre, const double* radius,
@@ -30,6 +32,27 @@ std::int32_t ylncit(const double* line, const double* centre, const double* radi
   points[1] = fy + h * nx;
   points[2] = fx + h * ny;
   points[3] = fy - h * nx;
+  return 0;
+}
+
+std::int32_t ln2pt1(const double* p, const double* q, double* line) {
+  const double dx = q[0] - p[0], dy = q[1] - p[1];
+  if (dx * dx + dy * dy <= syrcom::tolerance(3)) return 1;
+  const double length = std::hypot(dx, dy);
+  const bool vertical = std::abs(dx) / length <= syrcom::tolerance(4);
+  const bool pFirst = vertical ? p[1] <= q[1] : p[0] <= q[0];
+  const double* a = pFirst ? p : q;
+  const double* b = pFirst ? q : p;
+  double nx = -1, ny = 0;
+  if (!vertical) {
+    nx = -(b[1] - a[1]) / length;
+    ny = (b[0] - a[0]) / length;
+  }
+  line[0] = nx;
+  line[1] = ny;
+  line[2] = nx * a[0] + ny * a[1];
+  line[3] = a[0] * ny - a[1] * nx;
+  line[4] = b[0] * ny - b[1] * nx;
   return 0;
 }
 

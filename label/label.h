@@ -248,6 +248,19 @@ std::int32_t tcbgue(const std::int32_t* key, std::int16_t* code, std::int32_t* s
 // One line record per group; ONE is a constant 1.
 std::int32_t tcbglh(const std::int32_t* key, std::int32_t* records, std::int32_t* status,
                     const std::int32_t* one) noexcept;
+// Placement relation (fields 21 to 32) of the group being built, from the
+// records of the groups already done; ONE is a constant 1.
+std::int32_t tcbglj(const std::int32_t* key, std::int32_t* records, std::int32_t* status,
+                    const std::int32_t* one) noexcept;
+// The general rule from the attachment code of element COMPONENT.
+std::int32_t tcbglk(const std::int32_t* key, const std::int32_t* component, std::int32_t* records,
+                    std::int32_t* status, const std::int32_t* one) noexcept;
+// Tolerance values and the tolerance group of kind 183 (classes 2 and 3),
+// stacked tolerance parts (classes 4 and 5), value-line groups (19, 20).
+std::int32_t tcbglm(const std::int32_t* key, std::int32_t* status) noexcept;
+std::int32_t tcbgll(const std::int32_t* key, std::int32_t* status) noexcept;
+std::int32_t tcbgpg(const std::int32_t* key, const std::int32_t* component, std::int32_t* records,
+                    std::int32_t* status, const std::int32_t* one) noexcept;
 // Graphic and scales of a text or special group, and attributes, on the
 // record being built.
 std::int32_t tcbggt(const std::int32_t* key, std::int32_t* status) noexcept;

@@ -45,6 +45,7 @@ void clearLabelGroupTable() {
   t.textChain[0] = t.textChain[1] = 0;
   std::memset(t.secondValue, 0, sizeof t.secondValue);
   std::memset(t.role, 0, sizeof t.role);
+  t.lastFractionEndRecord = 0;
   std::memset(t.lineArea, 0, sizeof t.lineArea);
   std::memset(t.columnArea, 0, sizeof t.columnArea);
   t.category = CategoryArea{};

@@ -57,6 +57,9 @@ struct LabelGroupTable {
   std::uint8_t secondValue[kGroupRows + 1] = {};
   char text[kGroupRows + 1][kGroupTextBytes] = {};  // never cleared between labels
   std::int16_t role[kRoleSlots + 1] = {};            // slots 1..50
+  // The value record of the last fraction end laid by the placement
+  // relations of this label (0 none).
+  std::int32_t lastFractionEndRecord = 0;
   std::uint8_t lineArea[kLineAreaBytes] = {};
   std::uint8_t columnArea[kColumnAreaBytes] = {};
   CategoryArea category;

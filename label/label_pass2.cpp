@@ -44,11 +44,6 @@ LineRecord& recordInBuild() {
   return r;
 }
 
-PlacementStep& placementStep() {
-  static PlacementStep step = nullptr;
-  return step;
-}
-
 double headReal(std::size_t offset) {
   double v = 0;
   const kor::ctx::MapSpan head = kor::ctx::openBlock(kor::ctx::OpenBlock::head);

@@ -1,6 +1,5 @@
 // What the steps of label pass 2 share: the line record being built, the
-// head fields they read, their failure reports and the placement-relation
-// step that fills fields 21 to 32.
+// head fields they read and their failure reports.
 #pragma once
 
 #include <cstddef>
@@ -43,13 +42,6 @@ struct LineRecord {
 
 // The record being built (program-wide; reset before every group).
 LineRecord& recordInBuild();
-
-// The placement relation of the group being built (fields 21 to 32), with
-// the records of the groups already done. Until a step is set the fields
-// keep the blank reset.
-using PlacementStep = std::int32_t (*)(const std::int32_t* key, std::int32_t* records,
-                                       std::int32_t* status, const std::int32_t* one);
-PlacementStep& placementStep();
 
 // The 64-bit real at `offset` of HEADBLOC (0 when the block does not hold it).
 double headReal(std::size_t offset);

@@ -14,27 +14,17 @@
 #include "label/label.h"
 #include "label/line_record_build.h"
 #include "label/open_annotation_reads.h"
+#include "label/placement_support.h"
 
 namespace {
 
 using namespace kor::label;
 namespace lr = line_record;
 
-constexpr std::size_t kNumberEntry = 328;
-constexpr std::size_t kToleranceEntry = 312;
-
-// A description entry read by field, every read inside the entry.
-struct Entry {
-  const unsigned char* bytes = nullptr;
-  std::size_t size = 0;
-  bool holds(std::int64_t at, std::size_t width) const {
-    return bytes != nullptr && at >= 0 && static_cast<std::size_t>(at) + width <= size;
-  }
-  double real(std::int64_t at) const { return kor::get<double>(bytes, at); }
-  std::int32_t integer(std::int64_t at) const { return kor::get<std::int32_t>(bytes, at); }
-};
-Entry numberEntry(std::int32_t k) { return {numberFormat(k), kNumberEntry}; }
-Entry toleranceEntry(std::int32_t k) { return {toleranceDescription(k), kToleranceEntry}; }
+// Description entries read by field, every read inside the entry.
+using placement::Entry;
+using placement::numberEntry;
+using placement::toleranceEntry;
 
 // Why a group's record cannot be built.
 enum class Fault { kNone, kRefused, kSeparator, kHeight, kText, kAttributes, kPlacement };
@@ -268,12 +258,10 @@ extern "C" KOR_API std::int32_t tcbglh(const std::int32_t* key, std::int32_t* re
       b.fault = Fault::kAttributes;
       return recordFailure(status, b);
     }
-    if (const PlacementStep placement = placementStep()) {
-      st = 0;
-      if (placement(key, records, &st, one) != 0 || st > 0) {
-        b.fault = Fault::kPlacement;
-        return recordFailure(status, b);
-      }
+    st = 0;
+    if (tcbglj(key, records, &st, one) != 0 || st > 0) {
+      b.fault = Fault::kPlacement;
+      return recordFailure(status, b);
     }
     rec.copyTo(records, g);
   }

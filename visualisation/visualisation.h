@@ -151,6 +151,32 @@ std::int32_t tcvblc(const std::int32_t* count, const char* text, const std::int3
                     const double* slant, double* extent, double* spacing, std::int32_t* status,
                     std::size_t textLength) noexcept;
 
+// ---- Reach points of dimension-line ends -------------------------------------
+// FRAME is the label frame, corners 1 to 4 as (x, y) pairs; points are
+// (x, y) pairs; FOUND is 255 when a crossing was found, else 0.
+// Reach point beyond b on the line from a through b: a + t u at the largest
+// projection t of a corner when it exceeds |b - a|, else b (tcvpel); from a
+// along a to b, when some corner projects ahead of a, else a (tcvp0l).
+void tcvpel(const double* a, const double* b, const double* frame, double* reach) noexcept;
+void tcvp0l(const double* a, const double* b, const double* frame, double* reach) noexcept;
+// Reach point around the arc of CENTRE from END1 to END2 (counter-clockwise):
+// beyond end 2 for side 1, beyond end 1 for side 2; the end itself when the
+// frame lies within the arc.
+void tcvpec(const double* centre, const std::int32_t* side, const double* end1, const double* end2,
+            const double* frame, double* reach) noexcept;
+// Crossing of the line a-b with the frame's diagonal 1-3, then 2-4; tcvqqt
+// answers b for a crossing on a's side of b.
+void tcvqqt(const double* frame, const double* a, const double* b, std::uint8_t* found,
+            double* crossing) noexcept;
+void tcvqq2(const double* frame, const double* a, const double* b, std::uint8_t* found,
+            double* crossing) noexcept;
+// Crossing of a diagonal with the arc of the circle (CENTRE, RADIUS) beyond
+// end 2 (side 1) or end 1 (side 2); the end itself for a crossing within the
+// arc from START to END angle.
+void tcvqqc(const double* frame, const std::int32_t* side, const double* startAngle, const double* endAngle,
+            const double* radius, const double* end1, const double* end2, const double* centre,
+            std::uint8_t* found, double* crossing) noexcept;
+
 // ---- Output primitive list ------------------------------------------------------
 // Assembles the list of the run: texts, polylines and contours in eleven
 // sub-tables, counted in a first pass and written in a second. The third

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "tests/support/child_process.h"
 #include "host/basekit.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
@@ -271,25 +272,8 @@ TEST(EnvironmentSwitch, ReadOnceAtLoad) {
   EXPECT_EQ(basekit::envReads(kSwitchName), 1);
 }
 
-// Runs this test program again in a fresh process, with the switch defined
-// (to `value`) or not, and has it report what it saw at load.
 int runChild(const char* value, int expected) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, kSwitchName, std::strlen(kSwitchName)) != 0) env.emplace_back(*e);
-  if (value != nullptr) env.push_back(std::string(kSwitchName) + "=" + value);
-  env.push_back("KOR_SWITCH_EXPECTED=" + std::to_string(expected));
-  std::vector<char*> envp;
-  for (auto& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  std::string self = "/proc/self/exe";
-  std::string filter = "--gtest_filter=EnvironmentSwitchChild.Reports";
-  char* argv[] = {self.data(), filter.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return kortest::runChild(value, expected, "EnvironmentSwitchChild.Reports");
 }
 
 TEST(EnvironmentSwitch, DefinedOrNotWhenLoaded) {

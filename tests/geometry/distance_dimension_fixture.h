@@ -112,6 +112,10 @@ struct DistanceDimension {
   // GRPHBLOC: end area
   int arrangementWord = 2, endArrangement = 1;
   std::vector<std::array<int, 2>> endRecords{{1, 1}, {1, 2}};  // LFASYM, LPOPOS
+  // Flag bytes A and B and the own symbol number (read when bit 3 of B is
+  // set) of the first records; the optional fields their bits announce
+  // are written as 0.
+  std::vector<std::array<int, 3>> endRecordFlags;  // LGRSYM, LGESYM, LTYSYM
   // TXCTBLOC
   int textSide = 1;
   std::vector<int> textLineTypes{19, 1};
@@ -168,6 +172,11 @@ struct DistanceDimension {
     for (std::size_t r = 0; r < endRecords.size() && static_cast<int>(r) < arrangementWord; ++r) {
       const std::string record = indexedPath("GRPHSYMB(1) ORSYM", r + 1, " HEADRSYM(1)");
       g.set(record, "LFASYM", endRecords[r][0]).set(record, "LPOPOS", endRecords[r][1]);
+      if (r < endRecordFlags.size()) {
+        const std::array<int, 3>& f = endRecordFlags[r];
+        g.set(record, "LGRSYM", f[0]).set(record, "LGESYM", f[1]);
+        if (f[1] & 8) g.set(indexedPath("GRPHSYMB(1) ORSYM", r + 1, " TYPSYMB(1)"), "LTYSYM", f[2]);
+      }
     }
     return g;
   }

@@ -84,6 +84,19 @@ TEST(ModelElements, NumbersAndIdentifiersRoundTrip) {
   EXPECT_EQ(status, 1);
 }
 
+TEST(ModelElements, CheckFormOfTheModelNumberLeavesItsOperandsAlone) {
+  std::int32_t status = -5, first = 17, second = -3;
+  EXPECT_EQ(giunum(&status, &first, &second), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(first, 17);
+  EXPECT_EQ(second, -3);
+  fx::refuse("giunum");
+  EXPECT_EQ(giunum(&status, &first, &second), 1);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(first, 17);
+  EXPECT_EQ(second, -3);
+}
+
 TEST(ModelElements, TypeOfAnUnknownElementIsZeroWithAStatus) {
   const std::int32_t e = fx::createElement(-7, 36);
   std::int32_t type = 0, subtype = 0, status = -1;

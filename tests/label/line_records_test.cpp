@@ -101,23 +101,25 @@ TEST_F(LineRecords, GraphicAndScalesByClass) {
     int cls, line, graphic;
     float height, width;
   };
+  // The whole-number parts of kinds 12 and 22 advance the running line
+  // (their placement relations); the separators become class 17.
   const std::vector<Case> cases = {
       {"direct group: graphic 0, scales 1", 193, 1, 1, 19, 19, 0, 0, 1.0f, 1.0f},
-      {"integer part: LFOGRA, LECFOR", 12, 10002, 1, 10001, 1, 0, 1, 3.5f, 3.5f},
+      {"integer part: LFOGRA, LECFOR", 12, 10002, 1, 10001, 1, 1, 1, 3.5f, 3.5f},
       // j = 1 - 1 = 0: graphic 2, 3.5 x 0.8, rescaled by H(1) / H(2).
-      {"unit text: level 0, rescaled", 14, 10002, 1, 10001, 1, 0, 2, 1.4f, 1.4f},
-      {"remainder: LECFOR x the real at 280", 13, 10002, 1, 10001, 1, 0, 1, 2.1f, 2.1f},
-      {"upper tolerance integer part: LECFOR x r(t)", 22, 3, 1, 1, 2, 0, 1, 1.75f, 1.75f},
+      {"unit text: level 0, rescaled", 14, 10002, 1, 10001, 1, 1, 2, 1.4f, 1.4f},
+      {"remainder: LECFOR x the real at 280", 13, 10002, 1, 10001, 1, 1, 1, 2.1f, 2.1f},
+      {"upper tolerance integer part: LECFOR x r(t)", 22, 3, 1, 10001, 2, 2, 1, 1.75f, 1.75f},
       // Level 0 of the record's number format; no rescaling with the context flag even.
-      {"lower tolerance unit: level 0 of LNMFOR", 34, 10003, 1, 10001, 3, 0, 2, 1.4f, 1.4f},
+      {"lower tolerance unit: level 0 of LNMFOR", 34, 10003, 1, 10001, 3, 2, 2, 1.4f, 1.4f},
       // Separator code 3 at byte 200: the symbol graphic 2; 0.25 x 3.5 x H(1) / H(2).
       {"stacked separator", 46, 3, 1, 1, 4, 0, 2, 0.4375f, 0.4375f},
-      {"text of class 7: the text record, line 0 still", 70, 3, 1001, 0, 7, 0, 2, 2.5f, 1.5f},
-      {"text of class 6 with a negative first reference: line 1", 60, 3, -1, 2, 6, 1, 2, 1.75f, 1.75f},
-      {"symbol before a false dimension", 181, 1, 0, 2, 6, 1, 2, 1.25f, 1.25f},
-      {"dual separator 1", 184, 1, 2, 0, 18, 0, 2, 0.7f, 0.7f},
-      {"dual separator 2", 185, 1, 1, 0, 18, 0, 1, 0.65f, 0.65f},
-      {"chamfer separator", 186, 1, 0, 2, 18, 0, 2, 0.9f, 0.9f},
+      {"text of class 7: the text record, the running line", 70, 3, 1001, 0, 7, 2, 2, 2.5f, 1.5f},
+      {"text of class 6 with a negative first reference: the running line plus 1", 60, 3, -1, 2, 6, 3, 2, 1.75f, 1.75f},
+      {"symbol before a false dimension", 181, 1, 0, 2, 6, 3, 2, 1.25f, 1.25f},
+      {"dual separator 1", 184, 1, 2, 0, 17, 0, 2, 0.7f, 0.7f},
+      {"dual separator 2", 185, 1, 1, 0, 17, 0, 1, 0.65f, 0.65f},
+      {"chamfer separator", 186, 1, 0, 2, 17, 0, 2, 0.9f, 0.9f},
   };
   for (const Case& c : cases) group(c.kind, c.component, c.first, c.second);
   std::vector<std::int32_t> records;
@@ -132,9 +134,9 @@ TEST_F(LineRecords, GraphicAndScalesByClass) {
     EXPECT_EQ(kor::get<std::int32_t>(r, lr::kGraphic), c.graphic);
     EXPECT_FLOAT_EQ(kor::get<float>(r, lr::kHeightScale), c.height);
     EXPECT_FLOAT_EQ(kor::get<float>(r, lr::kWidthScale), c.width);
-    // Until the placement relation is built its fields keep the blank reset.
-    EXPECT_EQ(kor::get<std::uint32_t>(r, lr::kPlacementFlag1), 0x20202020u);
-    EXPECT_EQ(kor::get<std::uint32_t>(r, lr::kVerticalReference), 0x20202020u);
+    // Every record gets its placement relation: flag 1 is 1 or 2.
+    const std::int32_t flag1 = kor::get<std::int32_t>(r, lr::kPlacementFlag1);
+    EXPECT_TRUE(flag1 == 1 || flag1 == 2) << flag1;
   }
   EXPECT_EQ(records[38 * cases.size()], 0x5a5a5a5a);
   // With the context flag odd the lower tolerance part is rescaled too:

@@ -65,8 +65,11 @@ std::int32_t giucnz(const std::int32_t* number, std::int32_t* element, std::int3
 // the element is unknown).
 std::int32_t giupla(const std::int32_t* element, std::int32_t* number);
 // The number of the current model (1 unless a test made another current;
-// 0 when there is none), status 0.
-std::int32_t giunum(std::int32_t* number, std::int32_t* status);
+// 0 when there is none), status 0. With a third argument it is the check
+// form giunum(status, a, b): the first argument becomes 0 (1 when refused),
+// the other two are left untouched. Callers from Fortran pass all three
+// for the check form and two otherwise.
+std::int32_t giunum(std::int32_t* number, std::int32_t* status, std::int32_t* checked = nullptr);
 // The element's record word (its number); status 1, result 1 when unknown.
 std::int32_t giurec(const std::int32_t* element, std::int32_t* record, std::int32_t* status);
 // Next element of that type in the set after previous (0 = from the start),

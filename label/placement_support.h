@@ -1,0 +1,108 @@
+// What the placement-relation rules share: the group being built and its
+// neighbours (a group outside 1..count is never read: its tests are false
+// and a reference to it is stored as 0), the fields of a text-line element
+// that place it, description entries read by byte position and the
+// writers of fields 21 to 32 of the record being built.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "common/bytes.h"
+#include "label/label_group_table.h"
+#include "label/line_record_build.h"
+
+namespace kor::label::placement {
+
+// The group whose record is being built (field 1).
+std::int32_t currentGroup();
+
+inline bool present(std::int32_t g) { return labelGroupTable().holds(g); }
+// g itself when it is a group of the table, else 0.
+inline std::int32_t groupOrNone(std::int32_t g) { return present(g) ? g : 0; }
+inline std::int32_t kindOf(std::int32_t g) { return present(g) ? labelGroupTable().kind[g] : 0; }
+inline std::int32_t firstRefOf(std::int32_t g) { return present(g) ? labelGroupTable().firstRef[g] : 0; }
+inline std::int32_t secondRefOf(std::int32_t g) { return present(g) ? labelGroupTable().secondRef[g] : 0; }
+inline std::int32_t role(std::int32_t slot) { return labelGroupTable().role[slot]; }
+inline bool secondValueOf(std::int32_t g) { return present(g) && labelGroupTable().secondValue[g] != 0; }
+// The component number of group g made positive and below 10000.
+std::int32_t componentOf(std::int32_t g);
+// A value text (kinds 11, 21, 31, 201) and an integer part (12, 22, 32, 202).
+inline bool valueText(std::int32_t g) {
+  const std::int32_t k = kindOf(g);
+  return k == 11 || k == 21 || k == 31 || k == 201;
+}
+inline bool integerPart(std::int32_t g) {
+  const std::int32_t k = kindOf(g);
+  return k == 12 || k == 22 || k == 32 || k == 202;
+}
+// Whether group g is framed (its line record's frame description, field 7,
+// is not 0): the record being built for g itself, else g's record in the
+// records array of the groups already done.
+bool framed(const std::int32_t* records, std::int32_t g);
+
+// The fields of a text-line element that place it (all 0 when absent).
+struct ElementPlacement {
+  bool present = false;
+  std::int32_t reference = 0;  // LNOREX
+  std::int32_t type = 0;       // LTYELM
+  std::int32_t graphic = 0;    // LGRAPH
+  std::int32_t code = 0;       // LACELX
+  std::int32_t member = 0;     // LREELM (first member)
+  bool offsets = false;        // LVADEX and LVADEY read
+  double dx = 0, dy = 0;
+  std::int32_t frameCode = 0;  // LCAELX of the frame
+};
+ElementPlacement elementPlacement(std::int32_t element);
+
+// A description entry read by byte position, every read inside the entry.
+struct Entry {
+  const unsigned char* bytes = nullptr;
+  std::size_t size = 0;
+  bool holds(std::int64_t at, std::size_t width) const {
+    return bytes != nullptr && at >= 0 && static_cast<std::size_t>(at) + width <= size;
+  }
+  int byte(std::int64_t at) const { return holds(at, 1) ? bytes[at] : 0; }
+  double real(std::int64_t at) const { return holds(at, 8) ? kor::get<double>(bytes, at) : 0; }
+  double real32(std::int64_t at) const { return holds(at, 4) ? kor::get<float>(bytes, at) : 0; }
+  std::int32_t integer(std::int64_t at) const {
+    return holds(at, 4) ? kor::get<std::int32_t>(bytes, at) : 0;
+  }
+};
+Entry numberEntry(std::int32_t k);     // NUMERDES, 328 bytes; empty outside the count
+Entry toleranceEntry(std::int32_t k);  // TOLERDES, 312 bytes
+
+// The real at `base` + 80 j of description D, where j is byte 28 of number
+// description N less `level`: false when j leaves N's levels or D's entry.
+bool levelReal(const Entry& n, const Entry& d, std::int32_t level, std::int64_t base, double& value);
+
+// H(n), the height of graphic description n; false when the lookup fails.
+bool height(std::int32_t graphic, double& h);
+
+// Writers of fields 21 to 32 of the record being built.
+inline LineRecord& rec() { return recordInBuild(); }
+void setPoints(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV);
+void setOffsets(double h, double v);
+void setFlags(std::int32_t f1, std::int32_t f2, std::int32_t f3, std::int32_t f4);
+// References, each stored as 0 when it is no group of the table.
+void setReferences(std::int32_t h, std::int32_t v);
+// Points, offsets 0, flags 1 and both references.
+void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
+               std::int32_t v);
+// The running line number (role slot 40) advanced by one and stored as the
+// record's line number.
+void advanceLine();
+
+// A failure of a placement rule: the message, error 999, the group under
+// `label` ("LIGNE" unless told).
+std::int32_t placementFailure(std::int32_t* status, std::string_view message, std::string_view label = "LIGNE");
+
+// The value record of the last fraction end laid in this label (0 none).
+std::int32_t& lastFractionEnd();
+
+// The general rule from the attachment code; used by every family.
+std::int32_t generalRule(const std::int32_t* key, std::int32_t component, std::int32_t* records,
+                         std::int32_t* status);
+
+}  // namespace kor::label::placement
