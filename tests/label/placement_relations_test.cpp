@@ -503,6 +503,32 @@ TEST_F(Placement, ValueGroupsAndSideBySideTolerance) {
   }
 }
 
+// Tolerance layout of a stacked tolerance (first reference 2000 on), F =
+// H(1) 2 x LECFOR 2 = 4: offsets 1 at 216 and 0.5 at 224, vertical points
+// from packed bytes 241 (5: 2) and 242 (9: 3). Before a last group of kind
+// 183 the offsets are halved and the reference is that group, centre;
+// otherwise on the right of tolerance group 6. Kind 196 with a positive
+// second reference stands on itself.
+TEST_F(Placement, StackedToleranceLayout) {
+  unsigned char* t = entry(4, 1);
+  t[241] = 5;
+  t[242] = 9;
+  kor::put<double>(t, 216, 1.0);
+  kor::put<double>(t, 224, 0.5);
+  layRecords({element(1)});
+  group(70, 1, 0, 0);       // 1
+  group(194, 1, 2001, 1);   // 2
+  group(183, 1, 1, 1);      // 3, the last group
+  role(6, 1);
+  ASSERT_EQ(place(2, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 2.0, 2, 1, 1, 2, 1.0, 3, 1, 3, 3}));
+  group(196, 1, 1, 1);      // 4: 183 is no longer the last group
+  ASSERT_EQ(place(2, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 4.0, 3, 1, 1, 2, 2.0, 3, 1, 1, 1}));
+  ASSERT_EQ(place(4, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 3, 1, 1, 1, 0, 3, 1, 4, 4}));
+}
+
 // Relative references that leave the table: stored as 0 or passed over.
 TEST_F(Placement, RelativeReferencesStayInTheTable) {
   kor::put<double>(entry(4, 1), 32, 0.5);
