@@ -76,7 +76,9 @@ TEST(DescriptionAccess, NumberFormatLineCountAboveThreeIsRefused) {
     EXPECT_EQ(access(2, "N", 3, record, status), c.result);
     // Accepted records are marked as converted; refused ones are left alone.
     EXPECT_EQ(record[248], c.result == 0 ? 1 : 0);
-    if (c.result != 0) EXPECT_NE(status, 0);
+    if (c.result != 0) {
+      EXPECT_NE(status, 0);
+    }
   }
 }
 
