@@ -65,6 +65,11 @@ std::int32_t mntpl(const char*, std::size_t) {
   return switches().facility ? -1 : 0;
 }
 
+std::int32_t gueuse(const char* /*name*/, const std::int32_t* /*word*/, std::size_t /*nameLength*/) {
+  host::countCall("gueuse");
+  return 0;
+}
+
 std::int32_t stproj() {
   host::countCall("stproj");
   switches().projectServices = true;

@@ -63,4 +63,19 @@ std::int32_t tczind(const double* size, std::int32_t* mainStep, std::int32_t* st
 std::int32_t tczcal(const double* size, const std::int32_t* grade, const std::int32_t* position,
                     const char* text, double* upper, double* lower, std::int32_t* status,
                     std::int32_t* kind, std::size_t textLength) noexcept;
+
+// ==== Description access ===================================================
+// Whole description records of the current standard by name. FAMILY is the
+// dictionary's (1 frames, 2 number formats, 3 graphics, 4 tolerances, 5
+// composite tolerances). Only the first eight characters of NAME are used,
+// completed with eight blanks. Mode 2 reads RECORD and converts it to the
+// interface form (angles in degrees, composite tolerance reals in model
+// units); mode 1 converts RECORD back and adds it; any other mode only
+// converts. RECORD holds the family's full record (up to 328 bytes).
+// A failure answers 1 with the callee's number; a description that exists
+// (21), is not found (153) or cannot be stored (12) is reported as 20502,
+// 20503 or 20521.
+std::int32_t gybacd(const std::int32_t* reserved, const std::int32_t* family, const char* name,
+                    const std::int32_t* mode, unsigned char* record, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
 }

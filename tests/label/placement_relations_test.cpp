@@ -382,6 +382,153 @@ TEST_F(Placement, ToleranceValueParts) {
   EXPECT_EQ(relation(), (Relation{1, 2, 2.0, 3, 1, 1, 2, 1.0, 3, 1, 1, 1}));
 }
 
+// Stacked tolerance parts and lower tolerance groups. Tolerance description
+// 1: packed code 8 at byte 69 (points 3 and 2), reals 0.5 at 48, 0.25 at 40,
+// 1 at 32, -1.5 at 24, graphic 2 at 172 (height 4), byte 185 = 3. Value
+// record 1 (LECFOR 2, LFOGRA 1): F = H(2) 4 x 2 = 8 for the stacked parts,
+// F = H(1) 2 x 2 = 4 for the lower tolerance groups at level 24.
+TEST_F(Placement, StackedToleranceParts) {
+  unsigned char* t = entry(4, 1);
+  t[69] = 8;
+  t[185] = 3;
+  kor::put<double>(t, 48, 0.5);
+  kor::put<double>(t, 40, 0.25);
+  kor::put<double>(t, 32, 1.0);
+  kor::put<double>(t, 24, -1.5);
+  kor::put<std::int32_t>(t, 172, 2);
+  kortest::label::setVersion(24);
+  layRecords({element(1)});
+  group(70, 1, 0, 0);                      // 1
+  group(198, 1, 1, 1);                     // 2
+  group(70, 1, 0, 0);                      // 3
+  group(48, 1, 1, 1);                      // 4
+  group(44, 1, 1, 3);                      // 5
+  group(45, 1, 1, 1);                      // 6
+  group(46, 1, 1, 1);                      // 7 first reference below 2000
+  group(46, 1, 2001, 1);                   // 8
+  group(47, 1, 2001, 1);                   // 9
+  group(52, 1, 1, 1);                      // 10
+  group(53, 1, 1, 1);                      // 11
+  group(47, 1, 1, 1);                      // 12
+  group(43, 1, 1, 1);                      // 13 first value, not slot 29
+  group(43, 1, 1, 1, "", 0, true);         // 14 second value, slot 31
+  group(198, 1, 2001, 1);                  // 15 slot 36
+  group(198, 1, 2001, 1);                  // 16
+  role(1, 2);
+  role(28, 1);
+  role(29, 3);
+  role(31, 14);
+  role(36, 15);
+  struct Case {
+    int g, cls;
+    Relation expected;
+  };
+  const Case cases[] = {
+      // 48: g - 1 is no lower tolerance, g - 2 is.
+      {4, 4, {1, 1, 0, 3, 1, 1, 2, 0, 2, 1, 2, 2}},
+      // 44: g less its second reference; 45 after a 44 goes to g - 2.
+      {5, 4, {1, 3, 0, 1, 1, 1, 2, 0, 2, 1, 2, 2}},
+      {6, 4, {1, 1, 0, 3, 1, 1, 2, 0, 2, 1, 4, 4}},
+      // 46 on slot 28, or 29 from 2000 on; 47 likewise with 1 x F.
+      {7, 4, {1, 3, 0, 1, 1, 1, 2, 0, 2, 1, 1, 1}},
+      {8, 4, {1, 3, 0, 1, 1, 1, 2, 0, 2, 1, 3, 3}},
+      {9, 4, {1, 1, 8.0, 3, 1, 1, 2, 0, 2, 1, 3, 3}},
+      // 52 under g - 1, minus abs(-1.5) x 8.
+      {10, 4, {1, 2, 0, 2, 1, 1, 1, -12.0, 3, 1, 9, 9}},
+      // 53 before the kind-47 group after it.
+      {11, 4, {1, 1, 8.0, 3, 1, 1, 2, 0, 2, 1, 12, 12}},
+      {12, 4, {1, 1, 8.0, 3, 1, 1, 2, 0, 2, 1, 1, 1}},
+      // 43 outside slot 29: reference vertical point 3 on slot 1 (32 empty);
+      // the second value's group of slot 31 keeps the packed point.
+      {13, 4, {1, 1, 4.0, 3, 1, 1, 3, 2.0, 3, 1, 13, 2}},
+      {14, 5, {1, 1, 4.0, 3, 1, 1, 3, 2.0, 2, 1, 14, 14}},
+      // Lower tolerance of the stacked layout: points both byte 185 (byte 22
+      // not 2), on slot 28 for the group of slot 36, else slot 31.
+      {15, 19, {1, 3, 0, 3, 1, 1, 1, -6.0, 3, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.g);
+    ASSERT_EQ(place(c.g, c.cls), 0) << message();
+    EXPECT_EQ(relation(), c.expected);
+  }
+  // Byte 22 = 2: both horizontal points 1.
+  t[22] = 2;
+  ASSERT_EQ(place(16, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 1, 1, 1, 1, -6.0, 3, 1, 14, 14}));
+  // Byte 72 = 2: the value's own graphic 1, F = 2 x 2 = 4.
+  t[72] = 2;
+  ASSERT_EQ(place(13, 4), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 2.0, 3, 1, 1, 3, 1.0, 3, 1, 13, 2}));
+}
+
+// Value groups and the upper tolerance group (kinds 195, 197, 199): bottoms
+// level, offsets 0. The second value's value group with SPRLDU 1 takes the
+// points SDUALI on the first value's group; a tolerance side by side (byte
+// 23 = 1) puts the vertical reference on the value group of its own value,
+// unless a value start stands alone without tolerance groups.
+TEST_F(Placement, ValueGroupsAndSideBySideTolerance) {
+  setStandardValue("SPRLDU", 1, 1);
+  setStandardValue("SDUALI", 1, 2);
+  unsigned char* t = entry(4, 1);
+  layRecords({element(5)});
+  group(195, 1, 0, 1);                // 1 first value's group
+  group(195, 1, 0, 1, "", 0, true);   // 2 second value's group
+  group(199, 1, 0, 1);                // 3 first value
+  group(197, 1, 0, 1, "", 0, true);   // 4 second value
+  role(1, 1);
+  role(7, 2);
+  struct Case {
+    int g, layout, slot17, slot50;
+    Relation expected;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, {1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 1, 1}},
+      {2, 0, 0, 0, {1, 2, 0, 2, 1, 1, 3, 0, 3, 1, 1, 2}},
+      {3, 0, 0, 0, {1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 3, 3}},
+      {3, 1, 0, 0, {1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 3, 1}},
+      {4, 1, 0, 0, {1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 4, 2}},
+      // Slot 17 set: the first value keeps its own group.
+      {3, 1, 3, 0, {1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 3, 3}},
+      // A value start and no tolerance group: self.
+      {3, 1, 0, 1, {1, 1, 0, 1, 1, 1, 3, 0, 3, 1, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "group " << c.g << " layout " << c.layout << " slots " << c.slot17 << ","
+                                      << c.slot50);
+    t[23] = static_cast<unsigned char>(c.layout);
+    role(17, c.slot17);
+    role(50, c.slot50);
+    ASSERT_EQ(place(c.g, 19), 0) << message();
+    EXPECT_EQ(relation(), c.expected);
+  }
+}
+
+// Tolerance layout of a stacked tolerance (first reference 2000 on), F =
+// H(1) 2 x LECFOR 2 = 4: offsets 1 at 216 and 0.5 at 224, vertical points
+// from packed bytes 241 (5: 2) and 242 (9: 3). Before a last group of kind
+// 183 the offsets are halved and the reference is that group, centre;
+// otherwise on the right of tolerance group 6. Kind 196 with a positive
+// second reference stands on itself.
+TEST_F(Placement, StackedToleranceLayout) {
+  unsigned char* t = entry(4, 1);
+  t[241] = 5;
+  t[242] = 9;
+  kor::put<double>(t, 216, 1.0);
+  kor::put<double>(t, 224, 0.5);
+  layRecords({element(1)});
+  group(70, 1, 0, 0);       // 1
+  group(194, 1, 2001, 1);   // 2
+  group(183, 1, 1, 1);      // 3, the last group
+  role(6, 1);
+  ASSERT_EQ(place(2, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 2.0, 2, 1, 1, 2, 1.0, 3, 1, 3, 3}));
+  group(196, 1, 1, 1);      // 4: 183 is no longer the last group
+  ASSERT_EQ(place(2, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 4.0, 3, 1, 1, 2, 2.0, 3, 1, 1, 1}));
+  ASSERT_EQ(place(4, 19), 0) << message();
+  EXPECT_EQ(relation(), (Relation{1, 1, 0, 3, 1, 1, 1, 0, 3, 1, 4, 4}));
+}
+
 // Relative references that leave the table: stored as 0 or passed over.
 TEST_F(Placement, RelativeReferencesStayInTheTable) {
   kor::put<double>(entry(4, 1), 32, 0.5);

@@ -118,6 +118,9 @@ std::int32_t kjtest(const char* text, const std::int32_t* length, std::int32_t* 
 std::int32_t mntpl(const char* name, std::size_t nameLength);
 // The code-set word (0 unless a test sets it), into the word and returned.
 std::int32_t extvs(std::int32_t* word);
+// Shows the host's message of the named (8-character) facility; WORD is
+// not read. Counted only. Result 0.
+std::int32_t gueuse(const char* name, const std::int32_t* word, std::size_t nameLength);
 // Starts the host's project services (counted; the fixture tells whether
 // they were started). Result 0.
 std::int32_t stproj();
