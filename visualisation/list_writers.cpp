@@ -267,6 +267,28 @@ std::span<const double> valuesOf(std::span<const Run> runs, const double* values
   return {values, n};
 }
 
+// The parts of one polyline or contour record laid into the caller's outputs:
+// the key, the header (its first three words are the caller's), the runs and
+// the values, each with the number of words written.
+template <class Spec, class LayHeader>
+void layRecord(const Spec& spec, LayHeader layHeader, std::int32_t headerWordCount,
+               std::int32_t key, std::int32_t w1, std::int32_t w2, std::int32_t w3,
+               std::int32_t* keyOut, std::int32_t* keyWords, std::int32_t* headerOut,
+               std::int32_t* headerWords, std::int32_t* runsOut, std::int32_t* runWords,
+               std::int32_t* valuesOut, std::int32_t* valueWords) {
+  using namespace kor::vis;
+  *keyOut = key;
+  *keyWords = 1;
+  layHeader(spec, headerOut);
+  headerOut[0] = w1;
+  headerOut[1] = w2;
+  headerOut[2] = w3;
+  *headerWords = headerWordCount;
+  layRuns(spec.runs, spec.values, runsOut, valuesOut);
+  *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(spec.runs.size())));
+  *valueWords = static_cast<std::int32_t>(2 * spec.values.size());
+}
+
 // The largest figure that the work store holds in one record: a piece
 // frame record of 48 words.
 constexpr std::int64_t kLongestFigureWords = 48;
@@ -335,16 +357,8 @@ KOR_API std::int32_t tcvael(const std::int32_t* key, const std::int32_t* w1, con
   p.selection = *selection;
   p.runs = runsOf(runCount, runs);
   p.values = valuesOf(p.runs, values);
-  *keyOut = *key;
-  *keyWords = 1;
-  layPolylineHeader(p, headerOut);
-  headerOut[0] = *w1;
-  headerOut[1] = *w2;
-  headerOut[2] = *w3;
-  *headerWords = kPolylineHeaderWords;
-  layRuns(p.runs, p.values, runsOut, valuesOut);
-  *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(p.runs.size())));
-  *valueWords = static_cast<std::int32_t>(2 * p.values.size());
+  layRecord(p, layPolylineHeader, kPolylineHeaderWords, *key, *w1, *w2, *w3, keyOut, keyWords,
+            headerOut, headerWords, runsOut, runWords, valuesOut, valueWords);
   return 0;
 } KOR_ENTRY_END
 
@@ -368,16 +382,8 @@ KOR_API std::int32_t tcvaeg(const std::int32_t* key, const std::int32_t* w1, con
   c.width = *width;
   c.runs = runsOf(runCount, runs);
   c.values = valuesOf(c.runs, values);
-  *keyOut = *key;
-  *keyWords = 1;
-  layContourHeader(c, headerOut);
-  headerOut[0] = *w1;
-  headerOut[1] = *w2;
-  headerOut[2] = *w3;
-  *headerWords = kContourHeaderWords;
-  layRuns(c.runs, c.values, runsOut, valuesOut);
-  *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(c.runs.size())));
-  *valueWords = static_cast<std::int32_t>(2 * c.values.size());
+  layRecord(c, layContourHeader, kContourHeaderWords, *key, *w1, *w2, *w3, keyOut, keyWords,
+            headerOut, headerWords, runsOut, runWords, valuesOut, valueWords);
   return 0;
 } KOR_ENTRY_END
 
