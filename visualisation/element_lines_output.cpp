@@ -41,7 +41,7 @@ std::int32_t elementLines(std::int32_t command, std::int32_t* status) {
       if (!gathering.add(kRunPolyline, segments + 8 * (from + i), 4, status)) return 1;
     for (std::int32_t i = 0; i < na; ++i)
       if (!gathering.add(kRunArc, arcs + 10 * (fromArc + i), 5, status)) return 1;
-    PolylineSpec line;
+    PolylineShape line;
     if (!buildAttribute(Attribute{run.itemIndex, el[0], 3, 0}, run.itemIndexBound, line.key)) {
       const std::int32_t one = 1;
       return reportCalleeFailure(status, kCalleeFailed, "tcvakg", kFamilyVisualisation, one);

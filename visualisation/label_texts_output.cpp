@@ -63,7 +63,7 @@ std::int32_t labelFrameOnly(std::int32_t command, std::int32_t* status) {
     values[2 * i + 1] = realAt(c + 2);
   }
   const Run run{kRunPolyline, 10};
-  ContourSpec frame;
+  ContourShape frame;
   frame.key = runScalars().itemIndex + 1000;
   frame.ownOutline = 0;
   frame.fill = 1;
@@ -137,7 +137,7 @@ class LabelWriter {
   std::int32_t segmentOrArc(const Piece& p, std::int32_t key, std::int32_t code,
                             const double* values, std::int32_t n) {
     const Run run{code, n};
-    PolylineSpec line;
+    PolylineShape line;
     line.key = key;
     line.ownColour = p.word(23);
     line.style = p.word(24);
@@ -158,7 +158,7 @@ class LabelWriter {
       const double values[10] = {box[0], box[1], box[2], box[3], box[4],
                                  box[5], box[6], box[7], box[0], box[1]};
       const Run run{kRunPolyline, 10};
-      ContourSpec c;
+      ContourShape c;
       c.key = key;
       c.ownOutline = 0;
       c.fill = p.word(23);
@@ -171,7 +171,7 @@ class LabelWriter {
     }
     std::int32_t record[kTextRecordWords];
     fillTextRecord(p.record, p.font, labelWide, p.position, record);
-    TextSpec t;
+    TextShape t;
     t.key = key;
     t.record = record;
     t.count = std::clamp(p.word(39), 0, 4 * std::max(labelTextWidth(), 0));
@@ -185,7 +185,7 @@ class LabelWriter {
     if (f.runCount == 0) return 0;
     const std::span<const Run> runs(f.runs, static_cast<std::size_t>(f.runCount));
     const std::span<const double> values(f.values, static_cast<std::size_t>(f.valueCount));
-    ContourSpec c;
+    ContourShape c;
     c.key = key + 20;
     c.ownOutline = p.word(12);
     c.fill = p.word(11);
@@ -196,7 +196,7 @@ class LabelWriter {
     c.values = values;
     const std::int32_t shape = p.frameDescription[0];
     if (shape == 8 || (shape == 1 && runScalars().typeCode == 13)) {
-      PolylineSpec line;
+      PolylineShape line;
       line.key = key + 20;
       line.ownColour = p.word(12);
       line.style = p.word(13);
@@ -220,7 +220,7 @@ class LabelWriter {
       double segment[4];
       readReals(p.lines + 8 * k, segment, 4);
       const Run run{kRunPolyline, 4};
-      PolylineSpec line;
+      PolylineShape line;
       line.key = key + 40;
       line.ownColour = p.word(19);
       line.style = p.word(20);

@@ -57,7 +57,7 @@ std::int32_t lineComponents(std::int32_t command, std::int32_t* status) {
     nextSegment += ns;
     nextArc += na;
     if (gathering.runs().empty()) continue;
-    PolylineSpec line;
+    PolylineShape line;
     const RunScalars& run = runScalars();
     if (!buildAttribute(Attribute{run.itemIndex, comp[0], 2, 0}, run.itemIndexBound, line.key)) {
       const std::int32_t one = 1;

@@ -57,7 +57,7 @@ void layRuns(std::span<const Run> runs, std::span<const double> values, std::int
   std::memcpy(out, values.data(), static_cast<std::size_t>(n) * sizeof(double));
 }
 
-void layPolylineHeader(const PolylineSpec& p, std::int32_t* h) {
+void layPolylineHeader(const PolylineShape& p, std::int32_t* h) {
   h[0] = 2;
   h[1] = 2;
   h[2] = -1;
@@ -69,7 +69,7 @@ void layPolylineHeader(const PolylineSpec& p, std::int32_t* h) {
   h[9] = 0;
 }
 
-void layContourHeader(const ContourSpec& c, std::int32_t* h) {
+void layContourHeader(const ContourShape& c, std::int32_t* h) {
   h[0] = 2;
   h[1] = 2;
   h[2] = -1;
@@ -140,9 +140,9 @@ std::int32_t fillColour(std::int32_t fill) {
   return s.hostOpacity == 0 && fill != 0 ? fill : s.hostColour;
 }
 
-ContourSpec blankingForm(std::int32_t key, std::span<const Run> runs,
+ContourShape blankingForm(std::int32_t key, std::span<const Run> runs,
                          std::span<const double> values) {
-  ContourSpec c;
+  ContourShape c;
   c.key = key;
   c.thirdFlag = 2;
   c.ownOutline = 0;
@@ -191,7 +191,7 @@ void fillTextRecord(const std::int32_t* piece, const std::int32_t* font,
   std::memcpy(r + 26, position, 16 * sizeof(std::int32_t));
 }
 
-std::int32_t emitText(std::int32_t command, const TextSpec& text, std::int32_t* status) {
+std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t* status) {
   const std::int32_t n = std::max(text.count, 0);
   const std::int64_t words[4] = {1, kTextRecordWords, characterBlockWords(n), 0};
   const std::int32_t r = emit(command, kTextKeys, words, 3, status, [&](std::int32_t* const* at) {
@@ -205,7 +205,7 @@ std::int32_t emitText(std::int32_t command, const TextSpec& text, std::int32_t* 
   return r;
 }
 
-std::int32_t emitPolyline(std::int32_t command, const PolylineSpec& line, std::int32_t* status) {
+std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status) {
   const std::int64_t words[4] = {1, kPolylineHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(line.runs.size())),
                                  2 * valueCount(line.runs)};
@@ -218,7 +218,7 @@ std::int32_t emitPolyline(std::int32_t command, const PolylineSpec& line, std::i
   return r;
 }
 
-std::int32_t emitContour(std::int32_t command, const ContourSpec& contour, std::int32_t* status) {
+std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std::int32_t* status) {
   const std::int64_t words[4] = {1, kContourHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(contour.runs.size())),
                                  2 * valueCount(contour.runs)};
@@ -267,11 +267,11 @@ std::span<const double> valuesOf(std::span<const Run> runs, const double* values
   return {values, n};
 }
 
-// The parts of one polyline or contour record laid into the caller's outputs:
-// the key, the header (its first three words are the caller's), the runs and
-// the values, each with the number of words written.
-template <class Spec, class LayHeader>
-void layRecord(const Spec& spec, LayHeader layHeader, std::int32_t headerWordCount,
+// One polyline or contour record laid into the caller's outputs: the key,
+// the header (its first three words are the caller's), the runs and the
+// values, each with the number of words written.
+template <class Shape, class LayHeader>
+void layRecord(const Shape& shape, LayHeader layHeader, std::int32_t headerWordCount,
                std::int32_t key, std::int32_t w1, std::int32_t w2, std::int32_t w3,
                std::int32_t* keyOut, std::int32_t* keyWords, std::int32_t* headerOut,
                std::int32_t* headerWords, std::int32_t* runsOut, std::int32_t* runWords,
@@ -279,14 +279,14 @@ void layRecord(const Spec& spec, LayHeader layHeader, std::int32_t headerWordCou
   using namespace kor::vis;
   *keyOut = key;
   *keyWords = 1;
-  layHeader(spec, headerOut);
+  layHeader(shape, headerOut);
   headerOut[0] = w1;
   headerOut[1] = w2;
   headerOut[2] = w3;
   *headerWords = headerWordCount;
-  layRuns(spec.runs, spec.values, runsOut, valuesOut);
-  *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(spec.runs.size())));
-  *valueWords = static_cast<std::int32_t>(2 * spec.values.size());
+  layRuns(shape.runs, shape.values, runsOut, valuesOut);
+  *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(shape.runs.size())));
+  *valueWords = static_cast<std::int32_t>(2 * shape.values.size());
 }
 
 // The largest figure that the work store holds in one record: a piece
@@ -349,7 +349,7 @@ KOR_API std::int32_t tcvael(const std::int32_t* key, const std::int32_t* w1, con
                             std::int32_t* runsOut, std::int32_t* runWords, std::int32_t* valuesOut,
                             std::int32_t* valueWords) KOR_ENTRY {
   using namespace kor::vis;
-  PolylineSpec p;
+  PolylineShape p;
   p.thirdFlag = *w4;
   p.ownColour = *ownColour;
   p.style = *style;
@@ -373,7 +373,7 @@ KOR_API std::int32_t tcvaeg(const std::int32_t* key, const std::int32_t* w1, con
                             std::int32_t* runWords, std::int32_t* valuesOut,
                             std::int32_t* valueWords) KOR_ENTRY {
   using namespace kor::vis;
-  ContourSpec c;
+  ContourShape c;
   c.thirdFlag = *w4;
   c.ownOutline = *ownOutline;
   c.kind = *kind;

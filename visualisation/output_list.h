@@ -85,7 +85,7 @@ struct Run {
   std::int32_t count;
 };
 
-struct PolylineSpec {
+struct PolylineShape {
   std::int32_t key = 0;
   std::int32_t thirdFlag = 1;  // header word 4
   std::int32_t ownColour = 0;
@@ -95,7 +95,7 @@ struct PolylineSpec {
   std::span<const Run> runs;
   std::span<const double> values;
 };
-struct ContourSpec {
+struct ContourShape {
   std::int32_t key = 0;
   std::int32_t thirdFlag = 1;  // header word 4
   std::int32_t ownOutline = 0;
@@ -109,12 +109,12 @@ struct ContourSpec {
 // The blanking form of a contour: own outline colour 0, fill value -1,
 // selection 1, width 0.1 (as given: it is multiplied by the model unit),
 // kind word 5, third flag word 2.
-ContourSpec blankingForm(std::int32_t key, std::span<const Run> runs,
+ContourShape blankingForm(std::int32_t key, std::span<const Run> runs,
                          std::span<const double> values);
 
 // The 42-word text record and the characters of one text, as tcvaet lays
 // them out.
-struct TextSpec {
+struct TextShape {
   std::int32_t key = 0;
   const std::int32_t* record = nullptr;  // 42 words
   const char* characters = nullptr;
@@ -122,9 +122,9 @@ struct TextSpec {
 };
 
 // Each answers 0, or 1 (reported, status kept) when pass 2 finds no room.
-std::int32_t emitText(std::int32_t command, const TextSpec& text, std::int32_t* status);
-std::int32_t emitPolyline(std::int32_t command, const PolylineSpec& line, std::int32_t* status);
-std::int32_t emitContour(std::int32_t command, const ContourSpec& contour, std::int32_t* status);
+std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t* status);
+std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status);
+std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std::int32_t* status);
 
 // The text record of a label piece (piece, font, label-wide and position
 // records as laid out by the label layout), into RECORD.

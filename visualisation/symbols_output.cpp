@@ -52,7 +52,7 @@ std::int32_t terminatorSymbols(std::int32_t command, std::int32_t* status) {
     previousCode = leader[0];
     const std::int32_t signedCode = leader[2], code = std::abs(signedCode);
     if (outlineOnly(code) || signedCode == 9) {
-      PolylineSpec line;
+      PolylineShape line;
       line.key = key;
       line.ownColour = leader[15];
       line.style = leader[14];
@@ -63,7 +63,7 @@ std::int32_t terminatorSymbols(std::int32_t command, std::int32_t* status) {
       if (emitPolyline(command, line, status) != 0) return 1;
       if (code != 9) continue;
     }
-    ContourSpec c;
+    ContourShape c;
     if (code == 9 || signedCode < 0) {
       c = blankingForm(key, runs, values);
     } else {
@@ -92,7 +92,7 @@ std::int32_t blankingContour(std::int32_t command, std::int32_t* status) {
   std::int32_t key = 0;
   if (!buildAttribute(Attribute{run.itemIndex, 1, 5, 0}, run.itemIndexBound, key))
     return keyFailure(status);
-  const ContourSpec c = blankingForm(key, {f.runs, static_cast<std::size_t>(f.runCount)},
+  const ContourShape c = blankingForm(key, {f.runs, static_cast<std::size_t>(f.runCount)},
                                      {f.values, static_cast<std::size_t>(f.valueCount)});
   return emitContour(command, c, status);
 }

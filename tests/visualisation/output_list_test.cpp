@@ -533,7 +533,7 @@ TEST(OutputList, WritersRefuseABadCommandAndAnyWordPastTheirCount) {
   area.storage[at] = 12345;
   const kor::vis::Run run{1, 4};
   const double values[4] = {1, 2, 3, 4};
-  PolylineSpec line;
+  PolylineShape line;
   line.runs = {&run, 1};
   line.values = values;
   std::int32_t status = 0;
