@@ -66,7 +66,7 @@ std::int32_t copyCurvePiece(const Out& out) {
   const std::int32_t loaded = descriptor(kCurveDescriptor).count;
   const std::int32_t room = descriptor(kRealDescriptor).count;
   std::string message = "ERREUR CRCCOP ";
-  for (const char* c = out.name; *c != '\0'; ++c) message += static_cast<char>(std::toupper(*c));
+  for (const char* c = out.name; *c != '\0'; ++c) message += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
   if (points == nullptr || n < 0 || n > loaded - kCurveHeadElements || n + kLimitationWords > room)
     return kor::reportFailure(out.status, kCopyRefused, message, kor::kFamilyVisualisation, kCopyRefused);
   const std::int32_t head = 8 * kLimitationWords, body = 8 * n;
