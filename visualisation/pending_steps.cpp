@@ -54,10 +54,6 @@ std::int32_t systemMembers(const std::int32_t*, std::int32_t*, std::int32_t* sta
 
 namespace kor::vis::pending {
 
-void pieceFrames() {}
-void fractionBars() {}
-void pieceLines() {}
-void blanking() {}
 void arcLengthSymbol() {}
 
 }  // namespace kor::vis::pending
