@@ -143,6 +143,14 @@ void tcvscc(const double* lowerLeft, const double* upperRight, const double* hei
             const unsigned char* record, double* radius, double* centre, double* startAngle,
             double* endAngle) noexcept;
 
+// ---- Three-dimensional placement test ----------------------------------------
+// Clears both mirror flags of the placement context; with a placement
+// matrix set, maps the label frame's lower corners and upper left corner
+// through the axis system and the matrix and sets the flags by how the
+// label would read. 1 ("ERREUR YNRAOO", "ERREUR YNVVVV") when a
+// transformation fails, the flags left clear.
+std::int32_t tcvite() noexcept;
+
 // ---- Label placement, rotation and mirroring -----------------------------
 // Label frame corners from the label box.
 void tcvmlp() noexcept;
