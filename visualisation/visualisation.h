@@ -143,6 +143,21 @@ void tcvscc(const double* lowerLeft, const double* upperRight, const double* hei
             const unsigned char* record, double* radius, double* centre, double* startAngle,
             double* endAngle) noexcept;
 
+// ---- Text path ----------------------------------------------------------------
+// Lays the label out, places it, runs the three-dimensional test under a
+// placement of axis kind 37, turns it for readability when the type's
+// readability switch is 2, mirrors it by the placement's flags (with a
+// placement set) or the label-wide mirror words 18 and 17, and nudges the
+// symbols of a type-11 label. Failure: 999 "ERREUR TCVLIB".
+std::int32_t tcvtex(const std::int32_t* element, std::int32_t* status) noexcept;
+// The upside-down turn: unless label-wide word 15 is 2, the label turns by
+// pi about its middle when its apparent angle in the view lies in the turn
+// window of the reference geometry; the readability switch becomes 4.
+void tcvrit() noexcept;
+// Moves each one-character "n" piece in the font "QXFT" a quarter of its
+// font height down from its baseline.
+void tcvrtt() noexcept;
+
 // ---- Three-dimensional placement test ----------------------------------------
 // Clears both mirror flags of the placement context; with a placement
 // matrix set, maps the label frame's lower corners and upper left corner
