@@ -17,12 +17,13 @@
 
 namespace kor::vis::path {
 
-// ---- Steps that later stages supply -----------------------------------------------
-// Each answers 0 with the status clear until its stage is wired in here.
+// ---- Steps of the path ---------------------------------------------------------------
+// The extension lines, terminator symbols and crowded-line rearrangements
+// answer 0 with the status clear until their stages are wired in here.
 
 // The three-dimensional placement test, which sets the placement context's
 // two mirror flags for an axis system of kind 37.
-std::int32_t threeDimensionalTest() { return 0; }
+std::int32_t threeDimensionalTest() { return tcvite(); }
 
 // The extension lines.
 std::int32_t extensionLines(const std::int32_t*, std::int32_t* status) {
