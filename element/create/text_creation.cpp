@@ -268,7 +268,8 @@ KOR_API std::int32_t tcgiat(const std::int32_t* element, const std::int32_t* val
   *status = 0;
   if (*textType == 12 || *textType == 11)
     return failAt(status, kRefused, 0, "ON NE CREE PAS DE FAUSSE COTE PAR CETTE ROUTINE");
-  std::int32_t type = 0;
+  // The element type word: the search below reads it.
+  std::int32_t& type = annotationWorkRecord().elementType;
   if (calleeFailed(readHeader(element, "LTYPLM", &type, status), *status))
     return failAt(status, kValueGroupChain, 1);
   if (type > 7) return failAt(status, kRefused, 0, "ON NE TRAITE QUE LES COTES ");

@@ -209,3 +209,114 @@ TEST(DimensionTextModes, AsPublished) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts of dimensions on labels written by hand: the value's total group
+// (element 1) and what it holds.
+class DimensionText : public TextCreation {
+ protected:
+  std::string extraStandards() const override {
+    return SubTextFixture::extraStandards() + "SDECRY(6) = 2.5\n";
+  }
+};
+
+TEST_F(DimensionText, TextBesideABareValueRegroupsIt) {
+  // The value leaf 2 and a text group of text type 1 (3) in the total group.
+  const std::int32_t e = newElement(1);
+  writeLabel(e, {{19, {2, 3}}, {1, {1}, 1}, {13, {4}, 2}, {18, {5}, 3}, {5, {1}, 4}});
+  std::int32_t status = 0;
+  ASSERT_EQ(text(e, 3, 3, 1, "TT", &status), 0) << kortest::messageText();
+  // A new group 6 takes the value; the former members refer to it; the text
+  // group of type 3 (kind 17) sits after the value, with its line and the
+  // sub-text element of sub-text 2.
+  const Label expected = {{19, {6, 3}, 0}, {1, {1}, 6},   {13, {4}, 6},
+                          {18, {5}, 3},    {5, {1}, 4},   {10, {2, 7}, 1},
+                          {17, {8}, 2},    {18, {9}, 7},  {5, {2}, 8}};
+  EXPECT_EQ(shape(e), expected);
+  EXPECT_TRUE(labelHolds(e));
+  EXPECT_EQ(readCount(e, "LTEXAS"), 1 << 2);
+  EXPECT_EQ(intAt(e, "LORTXT", 2), 6);
+  EXPECT_EQ(annotationWorkRecord().lineTableMode, 1);
+}
+
+TEST_F(DimensionText, TextInAValueAndToleranceGroupIsMadeDirectly) {
+  const std::int32_t e = newElement(1);
+  const Label label = {{19, {2}}, {10, {3, 4}, 1}, {1, {1}, 2}, {4, {1}, 3}};
+  writeLabel(e, label);
+  std::int32_t status = 0;
+  ASSERT_EQ(text(e, 16, 3, 1, "U", &status), 0) << kortest::messageText();
+  const Label rows = shape(e);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(std::vector<kortest::LabelRow>(rows.begin(), rows.begin() + 1),
+            (Label{{19, {2}, 0}}));
+  EXPECT_EQ(rows[1].members, (std::vector<std::int32_t>{3, 4, 5}));
+  EXPECT_EQ(rows[4].members, std::vector<std::int32_t>{1});
+  EXPECT_EQ(readCount(e, "LTEXAS"), 0);
+  EXPECT_TRUE(labelHolds(e));
+}
+
+TEST_F(DimensionText, TextOfTypeThirteenHangsBelowTheValueGroup) {
+  const std::int32_t e = newElement(1);
+  writeLabel(e, {{19, {2}}, {1, {1}, 1}});
+  std::int32_t status = 0;
+  ASSERT_EQ(text(e, 13, 3, 1, "F", &status), 0) << kortest::messageText();
+  const Label rows = readLabel(e);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].kind, 5);
+  EXPECT_EQ(rows[2].members, std::vector<std::int32_t>{1});
+  EXPECT_EQ(rows[2].reference, 1);
+  EXPECT_EQ(rows[2].dy, -2.5);
+  EXPECT_EQ(readCount(e, "LTEXAS"), 1 << 10);
+}
+
+TEST_F(DimensionText, FalseDimensionTextsAndOtherAnnotationsAreRefused) {
+  const std::int32_t plain = newElement(1);
+  writeLabel(plain, {{19, {2}}, {1, {1}, 1}});
+  const std::int32_t symmetry = newElement(8);
+  struct Case {
+    std::int32_t e, textType;
+    const char* message;
+  };
+  const Case cases[] = {
+      {plain, 11, "ON NE CREE PAS DE FAUSSE COTE PAR CETTE ROUTINE"},
+      {plain, 12, "ON NE CREE PAS DE FAUSSE COTE PAR CETTE ROUTINE"},
+      {symmetry, 3, "ON NE TRAITE QUE LES COTES"},  // trailing blank cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.textType);
+    const auto before = items(c.e);
+    ChainRecorder chain;
+    std::int32_t status = 0;
+    EXPECT_EQ(text(c.e, c.textType, 3, 1, "X", &status), 1);
+    EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{1, 1, 81, 2}));
+    EXPECT_EQ(chain.text(" VAL01"), c.message);
+    EXPECT_EQ(items(c.e), before);
+  }
+}
+
+TEST_F(DimensionText, FailureInTheLineStepLeavesTheElementAsItWas) {
+  // The last writes of a regrouping text are those of its line step.
+  const Label label = {{19, {2}}, {1, {1}, 1}};
+  const std::int32_t made = newElement(1);
+  writeLabel(made, label);
+  const long writes = host::fixture::callCount("moddes");
+  std::int32_t status = 0;
+  ASSERT_EQ(text(made, 3, 3, 1, "TT", &status), 0) << kortest::messageText();
+  const long used = host::fixture::callCount("moddes") - writes;
+
+  const std::int32_t e = newElement(1);
+  writeLabel(e, label);
+  const auto before = items(e);
+  host::fixture::refuse("moddes", static_cast<int>(used - 1));
+  ChainRecorder chain;
+  EXPECT_EQ(text(e, 3, 3, 1, "TT", &status), 1);
+  const std::vector<std::int32_t> numbers = chain.numbers();
+  const std::vector<std::int32_t> tail = {130, 81, 130, 11, 52, 1, 81, 2};
+  ASSERT_GE(numbers.size(), tail.size());
+  EXPECT_EQ(std::vector<std::int32_t>(numbers.end() - 8, numbers.end()), tail);
+  EXPECT_EQ(items(e), before);
+  EXPECT_EQ(annotationWorkRecord().subTextValueMarker, 0);
+}
+
+}  // namespace
