@@ -489,3 +489,44 @@ std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Label elements of a new value ========================================
+//
+// VALUENUMBER is the value's representation (1 first, 2 second of a dual
+// dimension), VALUEKIND 1 a plain value, 2 a chamfer value, 3 the third
+// kind. The work record's dual mode says whether the dimension is dual (2)
+// and its value count names the value just written. Frame and marks follow
+// the current set (UFRACO, SENCAD, SDUCAD, SCHENC, SMECHA, UFSOCO, SCORED)
+// and are decided before anything is appended: a dual frame choice SDUCAD
+// above 4 (130) or a value number outside 1..2 (1) appends nothing.
+extern "C" {
+
+// Appends the total group (kind 19, or 38 referring to the first value's
+// total group and made the second member of the whole-label group appended
+// just before). A chamfer's marks depend on the element's own LVMECA.
+std::int32_t tcgitt(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+// Appends the subtotal group (kind 9 or 28) as the last member of the
+// value's total group; VALUEKIND 2 or 3 (another kind is refused with 130
+// when frames are wanted).
+std::int32_t tcgist(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+// Appends the value leaf (kind 1 or 20) showing the work record's value
+// count, as the only member of the element appended before it.
+std::int32_t tcgiv1(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Tolerances of a value ================================================
+extern "C" {
+
+// Appends one tolerance of TOLERANCETYPE (1..14, else error 1) to the value
+// block: LIMIT is a 64-bit real for a numeric type, else 8 characters
+// converted into the code set of VALUENUMBER's graphic (the conversion is
+// made before anything is written).
+std::int32_t tcgio1(const std::int32_t* element, const void* limit,
+                    const std::int32_t* toleranceType, const std::int32_t* descriptionNumber,
+                    const std::int32_t* valueNumber, std::int32_t* status) noexcept;
+
+}  // extern "C"
