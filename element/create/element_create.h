@@ -596,5 +596,30 @@ extern "C" {
 std::int32_t tcgio1(const std::int32_t* element, const void* limit,
                     const std::int32_t* toleranceType, const std::int32_t* descriptionNumber,
                     const std::int32_t* valueNumber, std::int32_t* status) noexcept;
+// The tolerances of PART (a simple tolerance description) for
+// REPRESENTATION of VALUENUMBER under MAINDESCRIPTION: LIMITCOUNT 2 (1 for
+// a one-text kind) tolerances from the current set's limits of
+// DIMENSIONTYPE (1 linear, 2 angular), entry 2D for the first, 2D - 1 for
+// the second. For a kind shown as limit values (LINKEDVALUE 1, else 2) the
+// two limits also become values of case 7 around the value (its type 6, or
+// 11 when it is overridden and the value related to it carries them). A
+// user text replacing the value is warned with 134 and the call goes on.
+// Refused before anything is written: a representation or dimension type
+// outside 1..2 (1), a part naming no simple description (131, 130).
+std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* part,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* dimensionType, std::int32_t* sideWord,
+                    const std::int32_t* mainDescription, std::int32_t* limitCount,
+                    std::int32_t* linkedValue, std::int32_t* status) noexcept;
+// Resolves the value each of the first REPRESENTATIONS (0..2) GROUPS
+// shows (tcgiff from the second): STYLIB(r) 2 replaces it by the current
+// set's text ULIBTY(r) (at most 8 characters), else by the value UVALTY(r)
+// or UVOLTY(r), a value shown as limit values getting its limit values
+// rebuilt. A value block that holds no such limits fails at once (130); a
+// failed call leaves the element as it found it.
+std::int32_t tcgicf(const std::int32_t* element, const std::int32_t* representations,
+                    const std::int32_t* groups, std::int32_t* status) noexcept;
+std::int32_t tcgiff(const std::int32_t* element, const std::int32_t* representations,
+                    const std::int32_t* groups, std::int32_t* status) noexcept;
 
 }  // extern "C"
