@@ -26,9 +26,9 @@ struct Tolerance {
   std::int32_t type;
   double limit;        // numeric types
   std::string text;    // text types
-  // The stored limit is the current set's real; pi/360 is written out here.
+  // The initial record holds pi/360 to single precision.
   bool operator==(const Tolerance& o) const {
-    return type == o.type && std::fabs(limit - o.limit) < 1e-12 && text == o.text;
+    return type == o.type && std::fabs(limit - o.limit) < 1e-9 && text == o.text;
   }
 };
 std::ostream& operator<<(std::ostream& os, const Tolerance& t) {
