@@ -558,8 +558,7 @@ std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
 
 }  // extern "C"
 
-// ==== Label elements of a new value =================================
-
+// ==== Label elements of a new value ========================================
 //
 // VALUENUMBER is the value's representation (1 first, 2 second of a dual
 // dimension), VALUEKIND 1 a plain value, 2 a chamfer value, 3 the third
@@ -612,6 +611,15 @@ std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* part,
                     const std::int32_t* dimensionType, std::int32_t* sideWord,
                     const std::int32_t* mainDescription, std::int32_t* limitCount,
                     std::int32_t* linkedValue, std::int32_t* status) noexcept;
+// Applies tolerance description DESCRIPTION to REPRESENTATION of
+// VALUENUMBER: each part (a composed description's two, else itself)
+// through tcgio2, a pair of limits then linked into the value's label
+// (tcgitb). Every part must name a description, and DIMENSIONTYPE and
+// REPRESENTATION be 1 or 2 (error 1), before anything is made; a failed
+// call leaves the element as it found it.
+std::int32_t tcgio3(const std::int32_t* element, const std::int32_t* description,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* dimensionType, std::int32_t* status) noexcept;
 // Resolves the value each of the first REPRESENTATIONS (0..2) GROUPS
 // shows (tcgiff from the second): STYLIB(r) 2 replaces it by the current
 // set's text ULIBTY(r) (at most 8 characters), else by the value UVALTY(r)
@@ -622,7 +630,9 @@ std::int32_t tcgicf(const std::int32_t* element, const std::int32_t* representat
                     const std::int32_t* groups, std::int32_t* status) noexcept;
 std::int32_t tcgiff(const std::int32_t* element, const std::int32_t* representations,
                     const std::int32_t* groups, std::int32_t* status) noexcept;
-=======
+
+}  // extern "C"
+
 // ==== Groups of values, tolerances and value texts ==========================
 //
 // A value starts as the first member of its total or subtotal group. A

@@ -210,4 +210,49 @@ KOR_API std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* par
   return 0;
 } KOR_ENTRY_END
 
+KOR_API std::int32_t tcgio3(const std::int32_t* element, const std::int32_t* description,
+                            const std::int32_t* valueNumber, const std::int32_t* representation,
+                            const std::int32_t* dimensionType, std::int32_t* status) KOR_ENTRY {
+  *status = 0;
+  AnnotationWorkRecord& record = annotationWorkRecord();
+  const std::int32_t d = *dimensionType, r = *representation;
+  if (d < 1 || d > 2 || r < 1 || r > 2)
+    return failAt(status, kArgument, 0, "L ARGUMENT : REPRESENTATION OU TYPE DE COTE NE CONVIENT PAS",
+                  {kor::errInt("I0REPR", r), kor::errInt("I0TYCO", d)});
+  std::int32_t simpleType = 0, kind = 0, pair[2] = {};
+  if (!describe(*description, record.descriptionName, &simpleType,
+                &kind, pair, status))
+    return failAt(status, kApplyChain, kApplyDescription);
+  std::int32_t parts[2] = {*description, 0};
+  std::int32_t partCount = 1;
+  if (kind == kComposed) {
+    parts[0] = pair[0];
+    parts[1] = pair[1];
+    partCount = 2;
+    // Every part must name a description before anything is made.
+    for (std::int32_t p : parts) {
+      char name[16];
+      std::int32_t t = 0, k = 0, inner[2] = {};
+      if (!describe(p, name, &t, &k, inner, status))
+        return failAt(status, kApplyChain, kApplyDescription, "DESCRIPTION DE TOLERANCE INCONNUE",
+                      {kor::errInt("I0NMDT", p)});
+    }
+  }
+
+  kor::element::RestoreGuard guard(*element);
+  for (std::int32_t i = 0; i < partCount; ++i) {
+    std::int32_t side = 2, limits = 0, linked = 0;
+    if (calleeFailed(tcgio2(element, &parts[i], valueNumber, representation, dimensionType, &side,
+                            description, &limits, &linked, status),
+                     *status))
+      return failAt(status, kApplyChain, kApplyStep);
+    if (limits == 2) {
+      const std::int32_t first = record.toleranceCount - (linked == 2 ? 1 : 0);
+      if (calleeFailed(tcgitb(element, &first, representation, status), *status))
+        return failAt(status, kApplyChain, kApplyStep);
+    }
+  }
+  return guard.keep(0);
+} KOR_ENTRY_END
+
 }  // extern "C"

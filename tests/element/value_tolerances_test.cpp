@@ -298,3 +298,71 @@ TEST_F(ResolvedTolerance, RepresentationCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A description applied to value 1 of a linear dimension whose label holds
+// its total group (element 1) and value leaf (element 2).
+class AppliedDescription : public ValueTolerances {
+ protected:
+  std::int32_t labelled() {
+    const std::int32_t e = dimension();
+    addValue(e, 4, 12.0);
+    writeLabel(e, {{19, {2}}, {1, {1}, 1}}, {1, 0, 0});
+    return e;
+  }
+  static std::int32_t apply(std::int32_t e, std::int32_t description, std::int32_t dimensionType = 1) {
+    const std::int32_t value = 1, representation = 1;
+    std::int32_t status = 0;
+    return tcgio3(&e, &description, &value, &representation, &dimensionType, &status);
+  }
+  // Kinds and members of the label's rows.
+  static std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> shape(std::int32_t e) {
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> rows;
+    for (const kortest::LabelRow& r : readLabel(e)) rows.emplace_back(r.kind, r.members);
+    return rows;
+  }
+  using Shape = std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>>;
+};
+
+TEST_F(AppliedDescription, PairOfLimitsLinkedIntoTheLabel) {
+  const std::int32_t e = labelled();
+  ASSERT_EQ(apply(e, kSimpleLimits), 0) << messageText();
+  EXPECT_EQ(tolerances(e, kSimpleLimits, 1), (std::vector<Tolerance>{{1, 0.1, ""}, {2, -0.1, ""}}));
+  // The value and the leaf of its first tolerance in a value+tolerance group.
+  EXPECT_EQ(shape(e), (Shape{{19, {3}}, {1, {1}}, {10, {2, 4}}, {4, {1}}}));
+  EXPECT_TRUE(labelHolds(e));
+}
+
+TEST_F(AppliedDescription, ComposedDescriptionAppliesBothParts) {
+  const std::int32_t e = labelled();
+  ASSERT_EQ(apply(e, kComposed), 0) << messageText();
+  EXPECT_EQ(tolerances(e, kComposed, 1),
+            (std::vector<Tolerance>{{1, 0.1, ""}, {2, -0.1, ""}, {5, 0.1, ""}, {6, -0.1, ""}}));
+  // The second part's limits became values 2 and 3 around value 1; its leaf
+  // shows the tolerance count, 4.
+  EXPECT_EQ(intAt(e, "LTPVAL", 1), 6);
+  EXPECT_EQ(intAt(e, "LNVREL", 1), 2);
+  EXPECT_EQ(shape(e), (Shape{{19, {3}}, {1, {1}}, {10, {2, 4, 5}}, {4, {1}}, {4, {4}}}));
+  EXPECT_TRUE(labelHolds(e));
+}
+
+TEST_F(AppliedDescription, RefusedBeforeAnythingIsMade) {
+  const std::int32_t e = labelled();
+  const std::vector<std::byte> values = host::fixture::item(e, kValueItem);
+  const std::vector<std::uint8_t> label = labelBytes(e);
+  struct Case {
+    std::int32_t description, dimensionType, number;
+  };
+  const Case cases[] = {{99, 1, 131}, {kSimpleLimits, 3, 1}, {kSimpleLimits, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    ChainRecorder chain;
+    EXPECT_EQ(apply(e, c.description, c.dimensionType), 1);
+    EXPECT_EQ(chain.numbers().back(), c.number);
+    EXPECT_EQ(host::fixture::item(e, kValueItem), values);
+    EXPECT_EQ(labelBytes(e), label);
+  }
+}
+
+}  // namespace
