@@ -195,6 +195,51 @@ std::int32_t tcgegg(const std::int32_t* element, const std::int32_t* group,
 
 }  // extern "C"
 
+// ==== Text creation ========================================================
+//
+// The first text of an element with the lines that show it. Its arguments
+// are stored as the sub-text words of the work record
+// (element/create/subtext_codes.h): text type 0..19 as its LORTXT code,
+// origin 1..6 as its LTPTXT code (origin 2 with sub-text type 1: code 3),
+// sub-text type 1..4 as its kind.
+extern "C" {
+
+// Creates the first sub-text of a text element (element class 1; text type
+// 0, an empty label) or a text of TEXTTYPE of value VALUENUMBER of a
+// dimension (class 2), its COUNT CHARACTERS as a sub-text (tcgiyy), or as
+// a value (tcginn) for origins 1 and 2 with sub-text type 2; then the
+// lines: tcgilt (a datum target measured first, tcgitr mode 3), tcgitg for
+// text type 13, else tcgilc. Refused before anything is written: the
+// arguments (error 1; origin 4 and a text already created error 2), a
+// class other than 1 or 2, a sub-text on a feature control element. The
+// sub-text value marker is 0 again on every exit; a failed call leaves the
+// element as it found it.
+std::int32_t tcgctx(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* origin, const std::int32_t* subTextType,
+                    const std::int32_t* count, const char* characters,
+                    const std::int32_t* valueNumber, std::int32_t* status,
+                    std::size_t charactersLength) noexcept;
+// GROUP: the group of value VALUENUMBER in which the text of TEXTTYPE is to
+// be made (tcgek1). Text types 11 and 12 and elements of type above 7 are
+// refused (error 1).
+std::int32_t tcgiat(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* textType, std::int32_t* group,
+                    std::int32_t* status) noexcept;
+// The initial table of a text element: 1 the whole-label group (framed and
+// marked, tcgegg), 2 its line (tcgell), 3 the text's leaf (tcgext); a datum
+// feature (type 13) the leaf alone. The leaf's kind: 45 (LTPTXT code 1) or
+// 47 for a text value, 49 without characters, else 43 (code 1) or 5.
+std::int32_t tcgilt(const std::int32_t* element, std::int32_t* status) noexcept;
+// The lines of a dimension's text of TEXTTYPE in the work record's group
+// word: a text group (tcgicc) with a line (tcgill) and the sub-text element
+// (tcgixt); for text types 3, 8, 15..18 in or beside the value, a bare
+// value first regrouped (tcgiaa) or wrapped (tcgibb). Other text types are
+// refused (130). The line-table mode is 1 again on every exit.
+std::int32_t tcgilc(const std::int32_t* element, const std::int32_t* textType,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Element data blocks ================================================
 extern "C" {
 
