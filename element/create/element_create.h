@@ -753,3 +753,59 @@ std::int32_t tcgicc(const std::int32_t* element, const std::int32_t* textType,
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Associated texts of a value ==========================================
+//
+// The prefix index I of an element: its type 1, 2, 3, 6; a radius 4 (8
+// spherical), a diameter 5 (9 spherical, 10 of subtype 6), a slope 7 (11 of
+// subtype 1); plus 11 for representation 2. Other types are refused (130).
+extern "C" {
+
+// Creates the texts of REPRESENTATION of value VALUENUMBER: the prefix
+// (SPROSU(I) 2) or suffix (3) SLIPRF(I) in graphic SPGPRF(I), then, when
+// UFTASS is 2, the user's texts at positions 1..5 whose UTEXTE is 2
+// (ULIBEL, UCLIBE characters, UGRAPH). A blank prefix is handed on as 136
+// and the user's texts follow; a UCLIBE outside 1..16 at a used position
+// is refused (130) before the first text is made. A failed call leaves the
+// element as it found it.
+std::int32_t tcgias(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* representation, std::int32_t* status) noexcept;
+// PREFIXSETTING := SPROSU(I) and INDEX := I; nothing is created. The second
+// argument is not used.
+std::int32_t tcgeas(const std::int32_t* element, const void* unused,
+                    const std::int32_t* representation, std::int32_t* prefixSetting,
+                    std::int32_t* index, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Value creation =======================================================
+extern "C" {
+
+// Creates value VALUENUMBER (1; 1 or 2 for a chamfer) of dimension ELEMENT,
+// computed as VALUE and measured in MEASURINGMODE (1..3, stored as LMOCAL
+// for value 1), in each representation: its value record, label elements,
+// tolerances and associated texts (a chamfer's from SCHVAL). tcgcvv starts
+// at the second representation. A failed call leaves the element as it
+// found it; a prefix that cannot be made (136) is handed on and the value
+// is made without it.
+std::int32_t tcgcva(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* measuringMode, const double* value,
+                    std::int32_t* status) noexcept;
+std::int32_t tcgcvv(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* measuringMode, const double* value,
+                    std::int32_t* status) noexcept;
+// The label elements of REPRESENTATION of value VALUENUMBER: for value 1
+// the whole-label group (representation 2) and the total group, for a
+// chamfer the subtotal group, then the value leaf. Exit 130.
+std::int32_t tcgivb(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* representation, const std::int32_t* valueKind,
+                    std::int32_t* status) noexcept;
+// The tolerances of REPRESENTATION of NEWVALUE when UMODTO of it is 2: the
+// description UNMDTE of it for the dimension type of the value. The sixth
+// argument is not used. Exits 130, 91.
+std::int32_t tcgito(const std::int32_t* element, const std::int32_t* valueKind,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* newValue, const void* unused,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
