@@ -236,10 +236,11 @@ TEST_F(ResolvedTolerance, ByAValueWithItsLimitValuesRebuilt) {
 
 TEST_F(ResolvedTolerance, ByATextOfTheCurrentSet) {
   setStyle(2, 2);
+  setInt("UKRAIN", 12);  // more than ULIBTY holds: its 8 characters
   const std::int32_t e = withLimitValues();
   ASSERT_EQ(resolve(e, 1, {2}), 0) << messageText();
   EXPECT_EQ(intAt(e, "LTPVAL", 1), 10);
-  // ULIBTY(1) "FAKE DIM" with UKRAIN(1) 8 characters, of origin 1.
+  // ULIBTY(1) "FAKE DIM", of origin 1.
   ASSERT_EQ(count(e, "LNBTXT"), 1);
   EXPECT_EQ(textAt(e, 1), "FAKE DIM");
   EXPECT_EQ(intAt(e, "LORTXT", 1), 1);
@@ -362,6 +363,23 @@ TEST_F(AppliedDescription, RefusedBeforeAnythingIsMade) {
     EXPECT_EQ(chain.numbers().back(), c.number);
     EXPECT_EQ(host::fixture::item(e, kValueItem), values);
     EXPECT_EQ(labelBytes(e), label);
+  }
+}
+
+TEST_F(AppliedDescription, ToleranceStepFollowsTheCurrentSet) {
+  // UMODTO(r) 2 applies description UNMDTE(r); any other value none.
+  setInt("UNMDTE", kOneText, 1);
+  for (const std::int32_t wanted : {1, 2}) {
+    SCOPED_TRACE(wanted);
+    setInt("UMODTO", wanted, 1);
+    const std::int32_t e = labelled();
+    const std::int32_t valueKind = 1, valueNumber = 1, representation = 1, newValue = 1;
+    std::int32_t status = 0;
+    ASSERT_EQ(tcgito(&e, &valueKind, &valueNumber, &representation, &newValue, nullptr, &status), 0)
+        << messageText();
+    const std::vector<Tolerance> expected =
+        wanted == 2 ? std::vector<Tolerance>{{13, 0, "H7"}} : std::vector<Tolerance>{};
+    EXPECT_EQ(tolerances(e, kOneText, 1), expected);
   }
 }
 
