@@ -13,6 +13,7 @@
 #include "element/create/annotation_work_record.h"
 #include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
+#include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
 #include "element/create/legacy_font_type.h"
 #include "element/create/restore_guard.h"
@@ -30,7 +31,6 @@ using kor::element::failAt;
 constexpr std::int32_t kInteger = 4;
 constexpr std::int32_t kText8 = 18;
 constexpr std::int32_t kText16 = 26;
-constexpr std::size_t kNameLength = 6;
 constexpr std::int32_t kEntries = 22;      // per prefix index
 constexpr std::int32_t kUserEntries = 12;  // six positions per representation
 constexpr std::int32_t kUserPositions = 5;
@@ -47,14 +47,6 @@ constexpr std::int32_t kArgument[] = {1};
 
 constexpr char kNotMade[] = "CREATION TEXTES ASSOCIES NON FAITE";
 
-bool readElement(const std::int32_t* element, const char* name, std::int32_t* value,
-                 std::int32_t* status) {
-  const std::int32_t one = 1;
-  std::int32_t delivered = 0;
-  return !calleeFailed(
-      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), *status);
-}
-
 bool readList(const char* name, std::int32_t type, std::int32_t count, void* values,
               std::int32_t* status) {
   return !calleeFailed(kor::element::readCurrentSet(name, type, count, values, status), *status);
@@ -65,7 +57,8 @@ std::int32_t prefixIndex(const std::int32_t* element, std::int32_t representatio
                          std::int32_t* index, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t type = 0;
-  if (!readElement(element, "LTYPLM", &type, status)) return failAt(status, kChain, kElementRead);
+  if (!kor::element::readElementInteger(element, "LTYPLM", &type, status))
+    return failAt(status, kChain, kElementRead);
   record.elementType = type;
   std::int32_t sphere = 0, subtype = 0;
   switch (type) {
@@ -73,23 +66,23 @@ std::int32_t prefixIndex(const std::int32_t* element, std::int32_t representatio
       *index = type;
       break;
     case 4:
-      if (!readElement(element, "LMOSPH", &sphere, status))
+      if (!kor::element::readElementInteger(element, "LMOSPH", &sphere, status))
         return failAt(status, kChain, kElementRead);
       *index = sphere == 2 ? 8 : 4;
       break;
     case 5:
-      if (!readElement(element, "LMOSPH", &sphere, status))
+      if (!kor::element::readElementInteger(element, "LMOSPH", &sphere, status))
         return failAt(status, kChain, kElementRead);
       if (sphere == 2) {
         *index = 9;
         break;
       }
-      if (!readElement(element, "LTYSLM", &subtype, status))
+      if (!kor::element::readElementInteger(element, "LTYSLM", &subtype, status))
         return failAt(status, kChain, kElementRead);
       *index = subtype == 6 ? 10 : 5;
       break;
     case 7:
-      if (!readElement(element, "LTYSLM", &subtype, status))
+      if (!kor::element::readElementInteger(element, "LTYSLM", &subtype, status))
         return failAt(status, kChain, kElementRead);
       *index = subtype == 1 ? 11 : 7;
       break;
@@ -155,7 +148,8 @@ std::int32_t createPrefix(const std::int32_t* element, std::int32_t valueNumber,
                           &m2c, status, sizeof name, sizeof font),
                    *status))
     return failAt(status, kNoPrefix, 0, "ERREUR RECUPERATION DU GRAPHISME",
-                  {kor::errInt("IGRAPHISME", graphic), kor::errSizedText("FONT", std::string_view(font, 8))});
+                  {kor::errInt("IGRAPHISME", graphic),
+                   kor::errSizedText("FONT", std::string_view(font, 8))});
   std::int32_t fontType = 0;
   if (calleeFailed(kor::element::legacyFontType(font, &fontType, status), *status))
     return failAt(status, kNoPrefix, 0, "RECUPERATION SI KANJI VIA LA FONTE",

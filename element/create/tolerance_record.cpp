@@ -8,6 +8,7 @@
 #include "common/failure_report.h"
 #include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
+#include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
 #include "element/create/tolerance_types.h"
 #include "paramaccess/paramaccess.h"
@@ -28,12 +29,6 @@ constexpr std::int32_t kChain[] = {62, 61};
 enum Exit : std::size_t { kWrite, kRead };
 constexpr std::int32_t kConversion[] = {130};
 constexpr std::int32_t kArgument[] = {1};
-
-bool writeAt(const std::int32_t* element, const char* name, std::int32_t type, std::int32_t n,
-             const void* value, std::int32_t* status) {
-  const std::int32_t one = 1;
-  return !calleeFailed(tcbmue(element, name, &type, &one, &n, value, status, kNameLength), *status);
-}
 
 }  // namespace
 
@@ -78,11 +73,11 @@ KOR_API std::int32_t tcgio1(const std::int32_t* element, const void* limit,
                    *status))
     return failAt(status, kChain, kWrite);
   kor::element::annotationWorkRecord().toleranceCount = n;
-  if (!writeAt(element, "LTPTOL", kInteger, n, &type, status) ||
-      !(numeric ? writeAt(element, "LTOLER", kReal, n, limit, status)
-                : writeAt(element, "LTOLAL", kText8, n, converted, status)) ||
-      !writeAt(element, "LNMDTL", kInteger, n, descriptionNumber, status) ||
-      !writeAt(element, "LNMVAL", kInteger, n, valueNumber, status))
+  if (!kor::element::writeItemField(element, "LTPTOL", kInteger, 1, &n, &type, status) ||
+      !(numeric ? kor::element::writeItemField(element, "LTOLER", kReal, 1, &n, limit, status)
+                : kor::element::writeItemField(element, "LTOLAL", kText8, 1, &n, converted, status)) ||
+      !kor::element::writeItemField(element, "LNMDTL", kInteger, 1, &n, descriptionNumber, status) ||
+      !kor::element::writeItemField(element, "LNMVAL", kInteger, 1, &n, valueNumber, status))
     return failAt(status, kChain, kWrite);
   return 0;
 } KOR_ENTRY_END

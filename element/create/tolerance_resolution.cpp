@@ -13,6 +13,7 @@
 #include "element/create/annotation_work_record.h"
 #include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
+#include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
 #include "element/create/restore_guard.h"
 #include "paramaccess/paramaccess.h"
@@ -42,18 +43,6 @@ constexpr std::int32_t kModel[] = {130};
 
 enum Selector { kFromFirst = 1, kFromSecond = 2 };
 
-bool readField(const std::int32_t* element, const char* name, std::int32_t type,
-               std::int32_t count, const std::int32_t* index, void* value, std::int32_t* status) {
-  return !calleeFailed(tcbrue(element, name, &type, &count, index, value, status, kNameLength),
-                       *status);
-}
-bool writeField(const std::int32_t* element, const char* name, std::int32_t type,
-                std::int32_t count, const std::int32_t* index, const void* value,
-                std::int32_t* status) {
-  return !calleeFailed(tcbmue(element, name, &type, &count, index, value, status, kNameLength),
-                       *status);
-}
-
 // The first tolerance pair of value V shown as limit values: the number of
 // its first tolerance, checked to have a second one. Answers 0 or the
 // failure's result; every model error fails at once.
@@ -78,7 +67,7 @@ std::int32_t limitPair(const std::int32_t* element, std::int32_t v, std::int32_t
   for (std::int32_t i = 1; i <= count && i <= delivered; ++i) {
     if (owner[i - 1] != v) continue;
     std::int32_t type = 0;
-    if (!readField(element, "LTPTOL", kInteger, 1, &i, &type, status))
+    if (!kor::element::readItemField(element, "LTPTOL", kInteger, 1, &i, &type, status))
       return failAt(status, kChain, kValueRead);
     if (type != 5 && type != 6 && type != 11 && type != 12) continue;
     if (i + 1 > count) return failAt(status, kModel, 0, "ERREUR MODELE CAS INDICE RECUPERE");
@@ -117,14 +106,14 @@ std::int32_t resolveAsText(const std::int32_t* element, std::int32_t r, std::int
   if (calleeFailed(tcgiyy(element, texts[r - 1], status, kTextLength), *status))
     return failAt(status, kChain, kStep);
   const std::int32_t none = 0;
-  if (!writeField(element, "LTYELM", kInteger, 1, &g, &elementKind, status) ||
+  if (!kor::element::writeItemField(element, "LTYELM", kInteger, 1, &g, &elementKind, status) ||
       calleeFailed(tcgjeg(element, &g, &none, status), *status))
     return failAt(status, kChain, kLabelWrite);
   record.locatedGroup = g;
   if (calleeFailed(tcgill(element, status), *status) ||
       calleeFailed(tcgixt(element, status), *status))
     return failAt(status, kChain, kStep);
-  if (!writeField(element, "LTPVAL", kInteger, 1, &v, &newType, status))
+  if (!kor::element::writeItemField(element, "LTPVAL", kInteger, 1, &v, &newType, status))
     return failAt(status, kChain, kValueWrite);
   return 0;
 }
@@ -149,9 +138,9 @@ std::int32_t resolveAsValue(const std::int32_t* element, std::int32_t r, std::in
   if (type == 6) {
     if (limitPair(element, v, &first, status) != 0) return 1;
     const std::int32_t second = first + 1;
-    if (!readField(element, "LTOLER", kReal, 1, &first, &limits[0], status) ||
-        !readField(element, "LTOLER", kReal, 1, &second, &limits[1], status) ||
-        !readField(element, "LNVREL", kInteger, 1, &v, &w, status))
+    if (!kor::element::readItemField(element, "LTOLER", kReal, 1, &first, &limits[0], status) ||
+        !kor::element::readItemField(element, "LTOLER", kReal, 1, &second, &limits[1], status) ||
+        !kor::element::readItemField(element, "LNVREL", kInteger, 1, &v, &w, status))
       return failAt(status, kChain, kValueRead);
     std::int32_t values = 0, delivered = 0;
     const std::int32_t one = 1;
@@ -174,16 +163,16 @@ std::int32_t resolveAsValue(const std::int32_t* element, std::int32_t r, std::in
     for (std::int32_t c = 0; c < 2; ++c) {
       const std::int32_t at = w + c;
       const double limitValue = value + limits[c];
-      if (!writeField(element, "LVALUE", kReal, 1, &at, &limitValue, status))
+      if (!kor::element::writeItemField(element, "LVALUE", kReal, 1, &at, &limitValue, status))
         return failAt(status, kChain, kValueWrite, "MODIFICATION DE LA VALEUR TOL RESOLUE");
     }
   }
   const std::int32_t leafKind = r == 1 ? 2 : 21;
   const std::int32_t member[2] = {1, g};
-  if (!writeField(element, "LTPVAL", kInteger, 1, &v, &newType, status))
+  if (!kor::element::writeItemField(element, "LTPVAL", kInteger, 1, &v, &newType, status))
     return failAt(status, kChain, kValueWrite);
-  if (!writeField(element, "LTYELM", kInteger, 1, &g, &leafKind, status) ||
-      !writeField(element, "LREELM", kInteger, 2, member, &made, status))
+  if (!kor::element::writeItemField(element, "LTYELM", kInteger, 1, &g, &leafKind, status) ||
+      !kor::element::writeItemField(element, "LREELM", kInteger, 2, member, &made, status))
     return failAt(status, kChain, kLabelWrite);
   return 0;
 }
@@ -220,9 +209,9 @@ std::int32_t resolve(Selector selector, const std::int32_t* element,
     const std::int32_t g = groups[r - 1];
     const std::int32_t member[2] = {1, g};
     std::int32_t v = 0, type = 0;
-    if (!readField(element, "LREELM", kInteger, 2, member, &v, status))
+    if (!kor::element::readItemField(element, "LREELM", kInteger, 2, member, &v, status))
       return failAt(status, kChain, kLabelRead);
-    if (!readField(element, "LTPVAL", kInteger, 1, &v, &type, status))
+    if (!kor::element::readItemField(element, "LTPVAL", kInteger, 1, &v, &type, status))
       return failAt(status, kChain, kValueRead);
     record.relatedValue = v;
     const std::int32_t failed = styles[r - 1] == 2

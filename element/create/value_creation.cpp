@@ -9,6 +9,7 @@
 #include "element/create/annotation_work_record.h"
 #include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
+#include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
 #include "element/create/restore_guard.h"
 #include "element/create/value_creation_steps.h"
@@ -42,14 +43,6 @@ enum Selector { kAll = 1, kSecondOnly = 2 };
 // Value case of the value record by measuring mode 1..3.
 constexpr std::int32_t kValueCase[4] = {0, 4, 9, 5};
 
-bool readElement(const std::int32_t* element, const char* name, std::int32_t* value,
-                 std::int32_t* status) {
-  const std::int32_t one = 1;
-  std::int32_t delivered = 0;
-  return !calleeFailed(
-      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), *status);
-}
-
 std::int32_t createValue(Selector selector, const std::int32_t* element,
                          const std::int32_t* valueNumber, const std::int32_t* measuringMode,
                          const double* value, std::int32_t* status) {
@@ -64,7 +57,7 @@ std::int32_t createValue(Selector selector, const std::int32_t* element,
   if (mode < 1 || mode > 3)
     return failAt(status, kArgument, 0, "L ARGUMENT : IMDVAL NE CONVIENT PAS");
   if (inuval < 1) return failAt(status, kArgument, 0, "L ARGUMENT : INUVAL NE CONVIENT PAS");
-  if (!readElement(element, "LTYPLM", &record.elementType, status))
+  if (!kor::element::readElementInteger(element, "LTYPLM", &record.elementType, status))
     return failAt(status, kChain, kElementRead);
 
   std::int32_t valueKind = 1;
@@ -84,7 +77,7 @@ std::int32_t createValue(Selector selector, const std::int32_t* element,
   }
 
   std::int32_t representations = 0;
-  if (!readElement(element, "LMODUA", &representations, status))
+  if (!kor::element::readElementInteger(element, "LMODUA", &representations, status))
     return failAt(status, kChain, kElementRead);
   if (representations < 1 || representations > 2)
     return failAt(status, kChain, kElementRead, "LMODUA HORS DES BORNES 1 ET 2",

@@ -41,7 +41,8 @@ constexpr std::int32_t kLinkWrite[] = {82};
 
 constexpr char kChamferFrame[] = "ERREUR SOFT BASE2 ,SUR CHANFREIN";
 constexpr char kNotHere[] = "ERREUR SOFT BASE2 ,ON NE DOIT PAS PASSER LA";
-constexpr char kDualChoice[] = "CHOIX D ENCADREMENT DES VALEURS DOUBLES SDUCAD HORS DES BORNES 1 A 4";
+constexpr char kDualChoice[] =
+    "CHOIX D ENCADREMENT DES VALEURS DOUBLES SDUCAD HORS DES BORNES 1 A 4";
 constexpr char kValueNumber[] = "L ARGUMENT : NUMERO DE VALEUR NE CONVIENT PAS";
 
 // Dual frame choice P (SDUCAD) by value number v: whether value v is framed.
@@ -67,7 +68,8 @@ struct Dressing {
 // One current-set integer (COUNT values into VALUES).
 bool readInteger(const char* name, std::int32_t* values, std::int32_t* status,
                  std::int32_t count = 1) {
-  return !calleeFailed(kor::element::readCurrentSet(name, kInteger, count, values, status), *status);
+  return !calleeFailed(kor::element::readCurrentSet(name, kInteger, count, values, status),
+                       *status);
 }
 
 // The dual frame choice, refused above 4 (the pair table has no row for it).
@@ -333,8 +335,9 @@ KOR_API std::int32_t tcgiv1(const std::int32_t* element, const std::int32_t* val
   const std::int32_t before = n - 1;
   const std::int32_t member[2] = {1, before};
   if (calleeFailed(tcgjeg(element, &before, &one, status), *status))
-    return failAt(status, kLinkWrite, 0,
-                  "LA MODIFICATION DU NOMBRE D ELEMENT GROUPE TOTAL OU SOUS-TOTAL NON FAITE,LNBGRP");
+    return failAt(
+        status, kLinkWrite, 0,
+        "LA MODIFICATION DU NOMBRE D ELEMENT GROUPE TOTAL OU SOUS-TOTAL NON FAITE,LNBGRP");
   if (!writeInteger(element, "LREELM", 2, member, n, status))
     return failAt(status, kLinkWrite, 0,
                   "LA MODIFICATION DE LA CONSTITUTION DU GROUPE TOTAL NON FAITE,LREELM");

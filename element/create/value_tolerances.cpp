@@ -13,6 +13,7 @@
 #include "element/create/annotation_work_record.h"
 #include "element/create/current_set_reads.h"
 #include "element/create/element_create.h"
+#include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
 #include "element/create/restore_guard.h"
 #include "element/create/tolerance_types.h"
@@ -44,6 +45,7 @@ enum PartExit : std::size_t {
 constexpr std::int32_t kOnly130[] = {130};
 constexpr std::int32_t kWarning[] = {134};
 constexpr std::int32_t kArgument[] = {1};
+constexpr char kBadArgument[] = "L ARGUMENT : REPRESENTATION OU TYPE DE COTE NE CONVIENT PAS";
 
 // The description NUMBER's name and its simple type and parts. False when
 // the number names no description.
@@ -56,25 +58,12 @@ bool describe(std::int32_t number, char (&name)[16], std::int32_t* simpleType,
                        *status);
 }
 
-bool readValueField(const std::int32_t* element, const char* name, std::int32_t type,
-                    std::int32_t n, void* value, std::int32_t* status) {
-  const std::int32_t one = 1;
-  return !calleeFailed(tcbrue(element, name, &type, &one, &n, value, status, kNameLength),
-                       *status);
-}
-bool writeValueField(const std::int32_t* element, const char* name, std::int32_t type,
-                     std::int32_t n, const void* value, std::int32_t* status) {
-  const std::int32_t one = 1;
-  return !calleeFailed(tcbmue(element, name, &type, &one, &n, value, status, kNameLength),
-                       *status);
-}
-
 // The value whose limits a kind-2 description replaces: VALUE itself, or
 // for an overridden value (type 8) the first value of type 1 related to it.
 std::int32_t limitedValue(const std::int32_t* element, std::int32_t value, std::int32_t* found,
                           bool* related, std::int32_t* status) {
   std::int32_t type = 0;
-  if (!readValueField(element, "LTPVAL", kInteger, value, &type, status))
+  if (!kor::element::readItemField(element, "LTPVAL", kInteger, 1, &value, &type, status))
     return failAt(status, kPartChain, kValueRead);
   *found = value;
   *related = false;
@@ -98,7 +87,7 @@ std::int32_t limitedValue(const std::int32_t* element, std::int32_t value, std::
   for (std::int32_t i = 1; i <= count && i <= delivered; ++i) {
     if (t[i - 1] != 1) continue;
     std::int32_t relatedTo = 0;
-    if (!readValueField(element, "LNVREL", kInteger, i, &relatedTo, status))
+    if (!kor::element::readItemField(element, "LNVREL", kInteger, 1, &i, &relatedTo, status))
       return failAt(status, kPartChain, kValueRead);
     if (relatedTo == value) {
       *found = i;
@@ -122,7 +111,7 @@ KOR_API std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* par
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t r = *representation, d = *dimensionType, v = *valueNumber;
   if (r < 1 || r > 2 || d < 1 || d > 2)
-    return failAt(status, kArgument, 0, "L ARGUMENT : REPRESENTATION OU TYPE DE COTE NE CONVIENT PAS",
+    return failAt(status, kArgument, 0, kBadArgument,
                   {kor::errInt("I0REPR", r), kor::errInt("I0TYCO", d)});
   char name[16];
   std::int32_t k = 0, kind = 0, pair[2] = {};
@@ -195,7 +184,7 @@ KOR_API std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* par
   if (limitedValue(element, v, &limited, &related, status) != 0) return 1;
   const std::int32_t newType = related ? 11 : 6;
   double base = 0;
-  if (!readValueField(element, "LVALUE", kReal, limited, &base, status))
+  if (!kor::element::readItemField(element, "LVALUE", kReal, 1, &limited, &base, status))
     return failAt(status, kPartChain, kValueRead);
   for (std::int32_t c = 1; c <= 2; ++c) {
     record.modeWord = 2;
@@ -203,8 +192,10 @@ KOR_API std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* par
     const std::int32_t limitCase = 7;
     if (calleeFailed(tcgiva(element, &limitCase, &limitValue, &r, status), *status))
       return failAt(status, kPartChain, kPartStep);
-    if (c == 1 && (!writeValueField(element, "LTPVAL", kInteger, v, &newType, status) ||
-                   !writeValueField(element, "LNVREL", kInteger, v, &record.valueCount, status)))
+    if (c == 1 &&
+        (!kor::element::writeItemField(element, "LTPVAL", kInteger, 1, &v, &newType, status) ||
+         !kor::element::writeItemField(element, "LNVREL", kInteger, 1, &v, &record.valueCount,
+                                       status)))
       return failAt(status, kPartChain, kValueWrite);
   }
   return 0;
@@ -217,7 +208,7 @@ KOR_API std::int32_t tcgio3(const std::int32_t* element, const std::int32_t* des
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t d = *dimensionType, r = *representation;
   if (d < 1 || d > 2 || r < 1 || r > 2)
-    return failAt(status, kArgument, 0, "L ARGUMENT : REPRESENTATION OU TYPE DE COTE NE CONVIENT PAS",
+    return failAt(status, kArgument, 0, kBadArgument,
                   {kor::errInt("I0REPR", r), kor::errInt("I0TYCO", d)});
   std::int32_t simpleType = 0, kind = 0, pair[2] = {};
   if (!describe(*description, record.descriptionName, &simpleType,
