@@ -10,7 +10,9 @@
 
 #include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
+#include "element/create/tolerance_types.h"
 #include "host/fixture.h"
+#include "tests/support/published_text.h"
 #include "tests/element/value_fixture.h"
 
 namespace {
@@ -33,6 +35,38 @@ struct Tolerance {
 };
 std::ostream& operator<<(std::ostream& os, const Tolerance& t) {
   return os << "{" << t.type << ", " << t.limit << ", \"" << t.text << "\"}";
+}
+
+TEST(ToleranceTypes, AsPublished) {
+  const std::vector<std::string> rows = {
+      "| 1 | 1, 2 | 7, 8 | two numeric limits |",
+      "| 2 | 5, 6 | 11, 12 | two numeric limits, shown as two limit values |",
+      "| 3 | 13 | 14 | one text |",
+      "| 4 | 3, 4 | 9, 10 | two texts |",
+  };
+  namespace tol = kor::element::tolerance;
+  for (const std::string& row : rows) {
+    const std::vector<std::string> cells = kor::test::split(row.substr(2, row.size() - 4), " | ");
+    const std::int32_t kind = std::stoi(cells[0]);
+    for (std::int32_t r = 1; r <= 2; ++r) {
+      const std::vector<std::string> types = kor::test::split(cells[r], ", ");
+      EXPECT_EQ(tol::limitCount(kind), static_cast<std::int32_t>(types.size())) << row;
+      for (std::int32_t c = 1; c <= 2; ++c)
+        EXPECT_EQ(tol::typeOf(kind, r, c),
+                  c <= static_cast<std::int32_t>(types.size()) ? std::stoi(types[c - 1]) : tol::kNone)
+            << row << " " << r << " " << c;
+    }
+  }
+  EXPECT_EQ(tol::typeOf(0, 1, 1), tol::kNone);
+  EXPECT_EQ(tol::typeOf(5, 1, 1), tol::kNone);
+  // "Types 1, 2, 5, 6, 7, 8, 11 and 12 are numeric; 3, 4, 9, 10, 13 and 14 are texts."
+  for (const std::int32_t t : {1, 2, 5, 6, 7, 8, 11, 12}) EXPECT_TRUE(tol::isNumeric(t)) << t;
+  for (const std::int32_t t : {3, 4, 9, 10, 13, 14}) {
+    EXPECT_FALSE(tol::isNumeric(t)) << t;
+    EXPECT_TRUE(tol::isType(t)) << t;
+  }
+  EXPECT_FALSE(tol::isType(0));
+  EXPECT_FALSE(tol::isType(15));
 }
 
 class ValueTolerances : public kortest::ValueFixture {
