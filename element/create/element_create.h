@@ -603,6 +603,81 @@ std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
 
 }  // extern "C"
 
+// ==== Label elements of a new value ========================================
+//
+// VALUENUMBER is the value's representation (1 first, 2 second of a dual
+// dimension), VALUEKIND 1 a plain value, 2 a chamfer value, 3 the third
+// kind. The work record's dual mode says whether the dimension is dual (2)
+// and its value count names the value just written. Frame and marks follow
+// the current set (UFRACO, SENCAD, SDUCAD, SCHENC, SMECHA, UFSOCO, SCORED)
+// and are decided before anything is appended: a dual frame choice SDUCAD
+// above 4 (130) or a value number outside 1..2 (1) appends nothing.
+extern "C" {
+
+// Appends the total group (kind 19, or 38 referring to the first value's
+// total group and made the second member of the whole-label group appended
+// just before). A chamfer's marks depend on the element's own LVMECA.
+std::int32_t tcgitt(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+// Appends the subtotal group (kind 9 or 28) as the last member of the
+// value's total group; VALUEKIND 2 or 3 (another kind is refused with 130
+// when frames are wanted).
+std::int32_t tcgist(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+// Appends the value leaf (kind 1 or 20) showing the work record's value
+// count, as the only member of the element appended before it.
+std::int32_t tcgiv1(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Tolerances of a value ================================================
+extern "C" {
+
+// Appends one tolerance of TOLERANCETYPE (1..14, else error 1) to the value
+// block: LIMIT is a 64-bit real for a numeric type, else 8 characters
+// converted into the code set of VALUENUMBER's graphic (the conversion is
+// made before anything is written).
+std::int32_t tcgio1(const std::int32_t* element, const void* limit,
+                    const std::int32_t* toleranceType, const std::int32_t* descriptionNumber,
+                    const std::int32_t* valueNumber, std::int32_t* status) noexcept;
+// The tolerances of PART (a simple tolerance description) for
+// REPRESENTATION of VALUENUMBER under MAINDESCRIPTION: LIMITCOUNT 2 (1 for
+// a one-text kind) tolerances from the current set's limits of
+// DIMENSIONTYPE (1 linear, 2 angular), entry 2D for the first, 2D - 1 for
+// the second. For a kind shown as limit values (LINKEDVALUE 1, else 2) the
+// two limits also become values of case 7 around the value (its type 6, or
+// 11 when it is overridden and the value related to it carries them). A
+// user text replacing the value is warned with 134 and the call goes on.
+// Refused before anything is written: a representation or dimension type
+// outside 1..2 (1), a part naming no simple description (131, 130).
+std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* part,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* dimensionType, std::int32_t* sideWord,
+                    const std::int32_t* mainDescription, std::int32_t* limitCount,
+                    std::int32_t* linkedValue, std::int32_t* status) noexcept;
+// Applies tolerance description DESCRIPTION to REPRESENTATION of
+// VALUENUMBER: each part (a composed description's two, else itself)
+// through tcgio2, a pair of limits then linked into the value's label
+// (tcgitb). Every part must name a description, and DIMENSIONTYPE and
+// REPRESENTATION be 1 or 2 (error 1), before anything is made; a failed
+// call leaves the element as it found it.
+std::int32_t tcgio3(const std::int32_t* element, const std::int32_t* description,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* dimensionType, std::int32_t* status) noexcept;
+// Resolves the value each of the first REPRESENTATIONS (0..2) GROUPS
+// shows (tcgiff from the second): STYLIB(r) 2 replaces it by the current
+// set's text ULIBTY(r) (at most 8 characters), else by the value UVALTY(r)
+// or UVOLTY(r), a value shown as limit values getting its limit values
+// rebuilt. A value block that holds no such limits fails at once (130); a
+// failed call leaves the element as it found it.
+std::int32_t tcgicf(const std::int32_t* element, const std::int32_t* representations,
+                    const std::int32_t* groups, std::int32_t* status) noexcept;
+std::int32_t tcgiff(const std::int32_t* element, const std::int32_t* representations,
+                    const std::int32_t* groups, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Groups of values, tolerances and value texts ==========================
 //
 // A value starts as the first member of its total or subtotal group. A
@@ -675,6 +750,62 @@ std::int32_t tcgibb(const std::int32_t* element, const std::int32_t* textType,
 // appended. Exits 82, 130.
 std::int32_t tcgicc(const std::int32_t* element, const std::int32_t* textType,
                     const std::int32_t* parent, const std::int32_t* reference,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Associated texts of a value ==========================================
+//
+// The prefix index I of an element: its type 1, 2, 3, 6; a radius 4 (8
+// spherical), a diameter 5 (9 spherical, 10 of subtype 6), a slope 7 (11 of
+// subtype 1); plus 11 for representation 2. Other types are refused (130).
+extern "C" {
+
+// Creates the texts of REPRESENTATION of value VALUENUMBER: the prefix
+// (SPROSU(I) 2) or suffix (3) SLIPRF(I) in graphic SPGPRF(I), then, when
+// UFTASS is 2, the user's texts at positions 1..5 whose UTEXTE is 2
+// (ULIBEL, UCLIBE characters, UGRAPH). A blank prefix is handed on as 136
+// and the user's texts follow; a UCLIBE outside 1..16 at a used position
+// is refused (130) before the first text is made. A failed call leaves the
+// element as it found it.
+std::int32_t tcgias(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* representation, std::int32_t* status) noexcept;
+// PREFIXSETTING := SPROSU(I) and INDEX := I; nothing is created. The second
+// argument is not used.
+std::int32_t tcgeas(const std::int32_t* element, const void* unused,
+                    const std::int32_t* representation, std::int32_t* prefixSetting,
+                    std::int32_t* index, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Value creation =======================================================
+extern "C" {
+
+// Creates value VALUENUMBER (1; 1 or 2 for a chamfer) of dimension ELEMENT,
+// computed as VALUE and measured in MEASURINGMODE (1..3, stored as LMOCAL
+// for value 1), in each representation: its value record, label elements,
+// tolerances and associated texts (a chamfer's from SCHVAL). tcgcvv starts
+// at the second representation. A failed call leaves the element as it
+// found it; a prefix that cannot be made (136) is handed on and the value
+// is made without it.
+std::int32_t tcgcva(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* measuringMode, const double* value,
+                    std::int32_t* status) noexcept;
+std::int32_t tcgcvv(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* measuringMode, const double* value,
+                    std::int32_t* status) noexcept;
+// The label elements of REPRESENTATION of value VALUENUMBER: for value 1
+// the whole-label group (representation 2) and the total group, for a
+// chamfer the subtotal group, then the value leaf. Exit 130.
+std::int32_t tcgivb(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* representation, const std::int32_t* valueKind,
+                    std::int32_t* status) noexcept;
+// The tolerances of REPRESENTATION of NEWVALUE when UMODTO of it is 2: the
+// description UNMDTE of it for the dimension type of the value. The sixth
+// argument is not used. Exits 130, 91.
+std::int32_t tcgito(const std::int32_t* element, const std::int32_t* valueKind,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* newValue, const void* unused,
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
