@@ -332,6 +332,32 @@ TEST(AttachmentElements, InterruptionsInRecordOrderAndTheirWorkArea) {
   }
 }
 
+// A circular line of centre (10, 10) from (20, 10) to (10, 20): its
+// interruptions are taken by their angle from its start (the one from 20 to
+// 30 degrees before the one from 50 to 60 given first) and cut as the
+// straight ones, at their points on the circle.
+TEST(AttachmentElements, CircularInterruptionsInArcOrder) {
+  auto at = [](double degrees) {
+    const double a = degrees * kPi / 180;
+    return Point{10 + 10 * std::cos(a), 10 + 10 * std::sin(a)};
+  };
+  DistanceDimension d = dimension();
+  AttachmentLine& l = d.lines[0];
+  l.from = {20, 10};
+  l.segmentType = 2;
+  l.centre = {10, 10};
+  l.endByte = 1;
+  d.interruptions = {1, 1};
+  d.interruptionPoints = {{at(50)[0], at(50)[1], at(60)[0], at(60)[1]}, {at(20)[0], at(20)[1], at(30)[0], at(30)[1]}};
+  const Elements r = read(d);
+  ASSERT_EQ(r.result, 0) << message();
+  EXPECT_EQ(r.count, 4);
+  expectPiece(r, 1, {20, 10}, at(20), 1e-5);
+  expectPiece(r, 2, at(30), at(50), 1e-5);
+  expectPiece(r, 3, at(60), {10, 20}, 1e-5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(r.shapes[i], 2);
+}
+
 // Notes: one element per polyline; the last one ends where its record
 // attaches.
 TEST(AttachmentElements, NoteElements) {

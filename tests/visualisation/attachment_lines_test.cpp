@@ -330,6 +330,48 @@ TEST(AttachmentLines, TheReachElementIsProlongedToTheLabel) {
   }
 }
 
+// A circular reach element from (10, 0) to (0, 10) around (0, 0): with the
+// reach switch 2 its third point may move on round the circle toward the
+// label, never back; its start stays. Reach switch 1 leaves the arc.
+TEST(AttachmentLines, ACircularReachElementNeverShortensItsArc) {
+  struct Case {
+    const char* what;
+    std::array<Point, 4> corners;
+    std::int32_t reachSwitch;
+  };
+  const std::vector<Case> cases = {
+      {"frame near the start", {Point{8, 2}, {8, 1}, {9, 2}, {9, 1}}, 2},
+      {"frame within the arc", {Point{4, 6}, {4, 4}, {6, 6}, {6, 4}}, 2},
+      {"frame beyond the end", {Point{-9, 3}, {-9, 2}, {-8, 3}, {-8, 2}}, 2},
+      {"reach switch 1", {Point{-9, 3}, {-9, 2}, {-8, 3}, {-8, 2}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fx::reset();
+    fillTable({Piece{5, 2, {0, 0}, {10, 0}, {0, 10}}});
+    vis::workStore().word(vis::kPositionSettingsWord + 8) = 2;
+    std::int32_t* r = vis::recordTable(14);
+    r[0] = 5;
+    r[1] = c.reachSwitch;
+    vis::layout::setReal(r, 3, 1.0);
+    for (int k = 1; k <= 4; ++k) {
+      vis::layout::frameCorner(k)[0] = c.corners[static_cast<std::size_t>(k - 1)][0];
+      vis::layout::frameCorner(k)[1] = c.corners[static_cast<std::size_t>(k - 1)][1];
+    }
+    std::int32_t status = -1;
+    const std::int32_t none = 0;
+    ASSERT_EQ(tcvla2(&none, &status), 0) << message();
+    const std::int32_t* a = vis::recordTable(16);
+    EXPECT_DOUBLE_EQ(vis::layout::real(a, 5), 10);
+    EXPECT_NEAR(vis::layout::real(a, 7), 0, 1e-12);
+    if (c.reachSwitch == 1)
+      EXPECT_NEAR(vis::layout::real(a, 9), kPi / 2, 1e-12);
+    else
+      EXPECT_GE(vis::layout::real(a, 9), kPi / 2 - 1e-12);
+    EXPECT_LT(vis::layout::real(a, 9), 2 * kPi);
+  }
+}
+
 // The note path: each element ends at its note frame point when it has one.
 TEST(AttachmentLines, NoteSegments) {
   auto framePoints = [] {
