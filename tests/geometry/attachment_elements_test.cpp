@@ -11,6 +11,7 @@
 
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "context/open_annotation.h"
 #include "context/parameter_set.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
@@ -423,6 +424,43 @@ TEST(AttachmentElements, RecentNoteGetsAnElementFromTheNearerEnd) {
     EXPECT_EQ(r.constants[1], 0);
     EXPECT_EQ(r.records[1], 1);
     EXPECT_EQ(r.frames[1], 0);
+  }
+}
+
+// A record changed after the opening so that it no longer reads: a
+// polyline of 7 stored points, or (for a note, which reads them all) more
+// polylines than the record holds.
+TEST(AttachmentElements, RecordsThatDoNotReadAreRefused) {
+  struct Case {
+    const char* what;
+    int typeCode;
+    std::int64_t offset;
+    unsigned char value;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"dimension: polyline of 7 points", 1, 16, 7, "ERREUR TCBGB4"},
+      {"note: polyline of 7 points", 12, 16, 7, "ERREUR TCBGA3"},
+      {"note: polylines past the record", 12, 8, 5, "ERREUR TCBGA3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fx::reset();
+    DistanceDimension d = dimension();
+    d.typeCode = c.typeCode;
+    const std::int32_t e = d.open();
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbigc(&e, &status), 0) << message();
+    unsigned char* p = kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, 2).bytes(c.offset, 1);
+    ASSERT_NE(p, nullptr);
+    *p = c.value;
+    Elements r;
+    EXPECT_EQ(tcbgae(&e, r.kinds, r.records, r.words, r.shapes, r.first, r.second, r.third, r.lineTypes, r.colours,
+                     r.thicknesses, r.constants, r.frames, &status),
+              1);
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(kor::lastErrorNumber(), 14);
+    EXPECT_EQ(r.records[1], 0);  // nothing of record 2 written
   }
 }
 

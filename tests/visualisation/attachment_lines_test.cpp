@@ -99,6 +99,19 @@ TEST(AttachmentLines, ElementTableOfAPlainDimension) {
   }
 }
 
+// An element table sized for one element of a dimension of two lines:
+// the reader stops at the table's end and fails.
+TEST(AttachmentLines, TheReaderNeverWritesPastTheTable) {
+  const std::int32_t e = opened(dimension());
+  placeTables(1);
+  element(2)[0] = 77;  // just past the table
+  std::int32_t status = 0;
+  EXPECT_EQ(tcvla1(&e, &status), 1);
+  EXPECT_EQ(status, 113);
+  EXPECT_EQ(message(), "ERREUR TCBGAE");
+  EXPECT_EQ(element(2)[0], 77);
+}
+
 // The reader's scratch for E elements is 8 ceil(E / 2) + 7 E units: 88 for
 // eight elements (static), 103 for nine (a work area).
 TEST(AttachmentLines, ReaderScratchAboveEightyEightUnits) {
