@@ -149,6 +149,37 @@ TEST(AttachmentElements, WordsKindsAndOwnAttributes) {
   expectPiece(r, 1, {10, 0}, {10, 20});
 }
 
+// Member 1 of a chained system (kind 3) takes the mode byte of its member
+// record: mode 4 adds 2 to the kind of both lines, mode 2 to the line of
+// end 1, mode 1 to that of end 2, mode 3 to none.
+TEST(AttachmentElements, KindsOfASystemMember) {
+  struct Case {
+    unsigned char mode;
+    std::int32_t first, second;
+  };
+  for (const Case& c : {Case{4, 3, 3}, Case{2, 3, 1}, Case{1, 1, 3}, Case{3, 1, 1}}) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    fx::reset();
+    DistanceDimension d = dimension();
+    d.systemKind = 3;
+    d.systemMembers = 2;
+    const std::int32_t e = d.open(1);
+    unsigned char* record = kor::ctx::openRecord(kor::ctx::OpenRecord::member, 1).bytes(0, 6);
+    ASSERT_NE(record, nullptr);
+    record[0] = 1;  // rank 1, side 1
+    record[2] = 1;
+    record[4] = c.mode;
+    Elements r;
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbgae(&e, r.kinds, r.records, r.words, r.shapes, r.first, r.second, r.third, r.lineTypes,
+                     r.colours, r.thicknesses, r.constants, r.frames, &status),
+              0)
+        << message();
+    EXPECT_EQ(r.kinds[0], c.first);
+    EXPECT_EQ(r.kinds[1], c.second);
+  }
+}
+
 // An end in function mode 2 is drawn as the jog's three pieces: with
 // SLBRIS 4, SDECBR 6 and a right jog angle, the line from (10, 0) to
 // (10, 20) of end 1 jogs at P1 = (10, 14), P2 = (6, 14), P3 = (6, 20).
