@@ -2,6 +2,7 @@
 // dimension line, the extension lines, the terminator symbols and, when the
 // display settings ask for them, the rearrangements of a crowded line. Also
 // the loading of the curve that a dimension line runs along.
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -16,12 +17,13 @@
 
 namespace kor::vis::path {
 
-// ---- Steps that later stages supply -----------------------------------------------
-// Each answers 0 with the status clear until its stage is wired in here.
+// ---- Steps of the path ---------------------------------------------------------------
+// The extension lines, terminator symbols and crowded-line rearrangements
+// answer 0 with the status clear until their stages are wired in here.
 
 // The three-dimensional placement test, which sets the placement context's
 // two mirror flags for an axis system of kind 37.
-std::int32_t threeDimensionalTest() { return 0; }
+std::int32_t threeDimensionalTest() { return tcvite(); }
 
 // The terminator symbols.
 std::int32_t terminatorSymbols(const std::int32_t*, std::int32_t* status) {
@@ -114,7 +116,7 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
 KOR_API std::int32_t tcvcur(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t n = 0, step = 0;
-  if (failed(tcblc1(element, &n, &step), step) || n < 0)
+  if (failed(tcblc1(element, &n, &step), step) || n < 0 || n > INT32_MAX - kCurveHead)
     return kor::reportCalleeFailure(status, kCurveLengthFailed, "tcblc1", kFamilyVisualisation, step);
   // A curve loaded before in this run goes back first: one curve per line.
   layout::giveBackArea(dimline::kCurveDescriptor);
