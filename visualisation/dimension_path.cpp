@@ -18,14 +18,8 @@
 namespace kor::vis::path {
 
 // ---- Steps of the path ---------------------------------------------------------------
-// The extension lines, terminator symbols and crowded-line rearrangements
-// answer 0 with the status clear until their stages are wired in here.
-
-// The extension lines.
-std::int32_t extensionLines(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
-}
+// The terminator symbols and crowded-line rearrangements answer 0 with the
+// status clear until their stages are wired in here.
 
 // The terminator symbols.
 std::int32_t terminatorSymbols(const std::int32_t*, std::int32_t* status) {
@@ -109,7 +103,7 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
   step = 0;
   if (failed(tcvldc(element, &step), step)) return stepFailed("tcvldc", step);
   step = 0;
-  if (failed(path::extensionLines(element, &step), step)) return stepFailed("tcvlda", step);
+  if (failed(tcvlda(element, &step), step)) return stepFailed("tcvlda", step);
   step = 0;
   if (failed(path::terminatorSymbols(element, &step), step)) return stepFailed("tcvsyb", step);
   const SessionContext::DisplaySettings& display = sessionContext().display;
