@@ -19,4 +19,12 @@ inline std::int32_t stepNotAvailable(std::string_view step, std::int32_t* status
   return kor::reportCalleeFailure(status, kor::kKeepStatus, step, kor::kFamilyBlockStore, *status);
 }
 
+// The leader orientation of the open annotation: its record number, reach
+// switch, gap, first end and normal (x, y). Until it exists here, the value
+// zone fails at it ("ERREUR TCBGAC").
+using LeaderOrientation = std::int32_t (*)(const std::int32_t* element, std::int32_t* record,
+                                           std::int32_t* reach, double* gap, double* spare,
+                                           double* firstEnd, double* normal, std::int32_t* status);
+extern LeaderOrientation leaderOrientation;
+
 }  // namespace kor::geom

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
 #include "visualisation/session_context.h"
+#include "visualisation/terminator_symbols.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
 
@@ -37,6 +38,7 @@ void clearRunRecords() {
   session.viewAngle = 0;
   session.frameOrientation = 0;
   session.noteFramePoints = NoteFramePoints{};
+  startTerminatorSymbols();
   session.valueZonePresent = 0;
 }
 

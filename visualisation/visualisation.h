@@ -177,6 +177,22 @@ void tcvqqc(const double* frame, const std::int32_t* side, const double* startAn
             const double* radius, const double* end1, const double* end2, const double* centre,
             std::uint8_t* found, double* crossing) noexcept;
 
+// ---- Terminator symbols ---------------------------------------------------------
+// The leader table (descriptor 17) from the symbol reader: the leader count
+// made positive, one 20-word record per leader. Failures: 1 "ERREUR ALTES",
+// 116 "ERREUR TCBGYE" (status as the reader left it), 304 "TABLE DES
+// SYMBOLES TROP COURTE" for a leader table with no room for the leaders.
+std::int32_t tcvsy1(const std::int32_t* element, std::int32_t* status) noexcept;
+// The 36-word terminator symbol record (descriptor 19) of each leader, in
+// the static room up to three records, else in a work area. Failures: 1
+// "ERREUR ALTES", 302 "TYPE SYMB INCORRECT" (status 0, the records of the
+// earlier leaders kept), 303 "POINT DE CADRE INEXISTANT" for a note frame
+// point the note does not have, 304 as tcvsy1.
+std::int32_t tcvsy2(const std::int32_t* element, std::int32_t* status) noexcept;
+// tcvsy1 then tcvsy2; a failed step gives error number 999 with "ERREUR
+// TCVSY1" or "ERREUR TCVSY2", its status kept.
+std::int32_t tcvsyb(const std::int32_t* element, std::int32_t* status) noexcept;
+
 // ---- Output primitive list ------------------------------------------------------
 // Assembles the list of the run: texts, polylines and contours in eleven
 // sub-tables, counted in a first pass and written in a second. The third
