@@ -9,11 +9,6 @@
 
 namespace kor::vis::pending {
 
-std::int32_t dimensionPath(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
-}
-
 std::int32_t textPath(const std::int32_t*, std::int32_t* status) {
   *status = 0;
   return 0;

@@ -5,6 +5,7 @@
 #include "context/context.h"
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
+#include "visualisation/dimension_line_records.h"
 #include "visualisation/session_context.h"
 #include "visualisation/terminator_symbols.h"
 #include "visualisation/visualisation.h"
@@ -40,6 +41,9 @@ void clearRunRecords() {
   session.noteFramePoints = NoteFramePoints{};
   startTerminatorSymbols();
   session.valueZonePresent = 0;
+  // The current component, with the kind-3 choice of end 1, starts afresh:
+  // an earlier annotation's choice does not carry over.
+  dimline::geometry() = dimline::Geometry{};
 }
 
 }  // namespace

@@ -151,6 +151,34 @@ std::int32_t tcvblc(const std::int32_t* count, const char* text, const std::int3
                     const double* slant, double* extent, double* spacing, std::int32_t* status,
                     std::size_t textLength) noexcept;
 
+// ---- Dimension path and dimension line ----------------------------------------
+// The dimension path of the open annotation: label layout, placement,
+// mirror decision, dimension line, extension lines, terminator symbols and
+// the rearrangements of a crowded line. A failed step ends it with code 999
+// and "ERREUR " followed by the step's name.
+std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) noexcept;
+// Loads the curve point table from the annotation's curve. Failures: 118
+// "ERREUR TCBLC1", 1 "ERREUR ALTES", 119 "ERREUR TCBGRV"; a failed load
+// holds no work area.
+std::int32_t tcvcur(const std::int32_t* element, std::int32_t* status) noexcept;
+// The dimension line: tcvlc1 loads the head and component records, tcvlc2
+// sizes the piece tables and has the components built. Failures: 999
+// "ERREUR TCVLC1", "ERREUR TCVLC2".
+std::int32_t tcvldc(const std::int32_t* element, std::int32_t* status) noexcept;
+// Head record and line component records. Failures: 110 "ERREUR TCBGC1",
+// 111 "ERREUR TCBGC2", 303 for a component count outside 0..3.
+std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) noexcept;
+// Plans, sizes and builds the pieces. Failures: 302 "TYPE TRACE
+// INCORRECT", 303 "TYPE COMP INCORRECT", 999 "ERREUR TCVCUR", 1 "ERREUR
+// ALTES", 302 "POSIT SYMB INCORRECT" / "POSIT SYMB 1 INCORRECT", 999
+// "ERREUR TCVC1P" ("TCVC2P", "TCVC3P"), 303 for a component count
+// outside 0..3.
+std::int32_t tcvlc2(const std::int32_t* element, std::int32_t* status) noexcept;
+// One segment for the note path: note frame points 1 and 2 (tcvlc3) or 5
+// and 7 (tcvlc4). They cannot fail.
+std::int32_t tcvlc3(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcvlc4(const std::int32_t* element, std::int32_t* status) noexcept;
+
 // ---- Reach points of dimension-line ends -------------------------------------
 // FRAME is the label frame, corners 1 to 4 as (x, y) pairs; points are
 // (x, y) pairs; FOUND is 255 when a crossing was found, else 0.
