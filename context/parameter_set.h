@@ -52,10 +52,6 @@ struct AnnotationParameterSet {
   // 255 when the first end of the open member lies on the point its
   // predecessor left (reset by every initial geometry).
   std::uint8_t coincidentPreviousPoint = 0;
-  // Joint state of a chained system, kept from one member's display to the
-  // next: 1 the joint drawn normally, 2 a joint symbol other than an arrow,
-  // 3 an arrow-like joint symbol (1 to 4).
-  std::int32_t jointState = 0;
   // Entity key; for the system block word k is the base index + 1 of block k.
   std::int64_t entityKey[8] = {};
   // Header copy.
@@ -71,11 +67,16 @@ struct AnnotationParameterSet {
   float sdilri = 0;
   std::uint8_t sreflc8 = 0;
   std::uint8_t srflri = 0;
-  double sporel[4] = {};        // SPOREL entries 7 to 10
-  std::int32_t sjusti[4] = {};  // SJUSTI entries 7 to 10
   DescriptionBase bases[4];
   // Current standard record.
   alignas(8) unsigned char body[kStandardRecordBytes] = {};
+  // Further standard values kept before the element's own values.
+  double sporel[4] = {};        // SPOREL entries 7 to 10
+  std::int32_t sjusti[4] = {};  // SJUSTI entries 7 to 10
+  // Joint state of a chained system, kept from one member's display to the
+  // next: 1 the joint drawn normally, 2 a joint symbol other than an arrow,
+  // 3 an arrow-like joint symbol (1 to 4).
+  std::int32_t jointState = 0;
 
   bool on(Switch s) const { return (switches[s] & 1) != 0; }
 };

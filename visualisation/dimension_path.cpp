@@ -15,8 +15,9 @@
 
 namespace kor::vis::path {
 
-// ---- Steps that later stages supply -----------------------------------------------
-// Each answers 0 with the status clear until its stage is wired in here.
+// ---- Steps of the path --------------------------------------------------------------
+// The three-dimensional test and the extension lines answer 0 with the
+// status clear until their stages are wired in here.
 
 // The three-dimensional placement test, which sets the placement context's
 // two mirror flags for an axis system of kind 37.
@@ -29,15 +30,13 @@ std::int32_t extensionLines(const std::int32_t*, std::int32_t* status) {
 }
 
 // The terminator symbols.
-std::int32_t terminatorSymbols(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
+std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status) {
+  return tcvsyb(element, status);
 }
 
 // The rearrangements of a crowded dimension line.
-std::int32_t crowdedLine(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
+std::int32_t crowdedLine(const std::int32_t* element, std::int32_t* status) {
+  return tcvrsl(element, status);
 }
 
 }  // namespace kor::vis::path

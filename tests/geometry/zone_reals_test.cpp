@@ -85,7 +85,7 @@ TEST(ZoneReals, RefusedGroupsReadNothing) {
       {"group 0", 0, 12, 0, 7, "NUMERO DE GROUPE HORS TABLE"},
       {"group beyond the count", 2, 12, 0, 7, "NUMERO DE GROUPE HORS TABLE"},
       {"value record 0", 1, 12, 0, 10000, "INDICE NUL DANS COMMUN VISU BASE 1"},
-      {"record without the field", 1, 13, 0, 3, "NUMOCT NUL EN SORTIE DE TCTDTV OU TCTDTV"},
+      {"record without the field", 1, 13, 0, 3, "ON SE VIANDE DANS TCTDTV"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
