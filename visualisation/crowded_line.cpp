@@ -135,7 +135,8 @@ void turnOutside(std::int32_t position) {
   std::int32_t* symbol = recordTable(19) + (position - 1) * kSymbolWords;
   if (symbol[0] != 1) return;
   const double px = realAt(r + 10), py = realAt(r + 12);
-  const std::int32_t reals = std::clamp(symbol[1], 0, kSymbolWords - 2) / 2 * 2;
+  // Points of the run that lie inside the record.
+  const std::int32_t reals = std::clamp(symbol[1], 0, (kSymbolWords - 2) / 2) / 2 * 2;
   for (std::int32_t k = 0; k + 1 < reals; k += 2) {
     std::int32_t* x = symbol + 2 + 2 * k;
     putReal(x, 2 * px - realAt(x));

@@ -10,6 +10,8 @@
 
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "geometry/dimension_scratch.h"
+#include "tests/geometry/distance_dimension_fixture.h"
 #include "host/fixture.h"
 #include "tests/visualisation/label_layout_fixture.h"
 #include "visualisation/output_list.h"
@@ -211,6 +213,89 @@ TEST_F(TerminatorSymbols, FramePointBeyondTheNoteIsRefused) {
   EXPECT_EQ(tcvsy2(nullptr, &status), 1);
   EXPECT_EQ(status, 303);
   EXPECT_EQ(message(), "POINT DE CADRE INEXISTANT");
+}
+
+// ---- Leader table -------------------------------------------------------------------
+
+// The plain distance dimension with arrows of symbol 2, size 3 at scale 1.5
+// (4.5), its scratch along +x from (10, 20) to (110, 20).
+std::int32_t openDimension(std::int32_t ends) {
+  kor::test::DistanceDimension d;
+  d.standardValues = {{"SCHOA2", 1, 2}, {"SECHE1", 1, 1.5}, {"SSYLO1", 2, 3}, {"SSYAN1", 2, 0.5},
+                      {"SSYCO1", 2, 4},   {"SSYTE1", 2, 6}};
+  d.arrangementWord = ends;
+  d.endRecords.clear();
+  for (std::int32_t i = 0; i < ends; ++i) d.endRecords.push_back({1, 1 + i % 2});
+  const std::int32_t e = d.open();
+  kor::geom::DimensionScratch& s = kor::geom::dimensionScratch();
+  s.firstEnd[0] = 10;
+  s.firstEnd[1] = 20;
+  s.secondEnd[0] = 110;
+  s.secondEnd[1] = 20;
+  s.firstDirection[0] = s.secondDirection[0] = 1;
+  s.firstDirection[1] = s.secondDirection[1] = 0;
+  return e;
+}
+
+TEST_F(TerminatorSymbols, LeaderTableFromTheReaderWithTheCountMadePositive) {
+  const std::int32_t e = openDimension(2);
+  ASSERT_TRUE(kor::vis::layout::placeLayoutArea(1, 4, 4, 0, 2));
+  runScalars().leaderCount = -2;
+  std::int32_t status = -1;
+  ASSERT_EQ(tcvsyb(&e, &status), 0) << message();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(runScalars().leaderCount, 2);
+  const std::int32_t* table = recordTable(17);
+  for (std::int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i + 1);
+    const std::int32_t* r = table + 20 * i;
+    EXPECT_EQ(r[0], i + 1);
+    EXPECT_EQ(r[1], 1);
+    EXPECT_EQ(r[2], 2);
+    EXPECT_EQ(r[3], 4);
+    EXPECT_FLOAT_EQ(realAt(r + 4), 0.5);
+    EXPECT_FLOAT_EQ(realAt(r + 6), 4.5);
+    EXPECT_EQ(r[14], 6);
+    EXPECT_EQ(r[15], 4);
+    EXPECT_EQ(r[18], 0);
+  }
+  // End 2 turns by pi; both lie in [0, 2 pi).
+  EXPECT_DOUBLE_EQ(realAt(table + 8), 0);
+  EXPECT_DOUBLE_EQ(realAt(table + 28), kPi);
+  EXPECT_DOUBLE_EQ(realAt(table + 30), 110);
+  // The closed arrowhead of end 1, tip at (10, 20) pointing along +x.
+  const double a = 4.5 * std::cos(0.25), b = 4.5 * std::sin(0.25);
+  expectRuns(runsOf(0), {{1, {10 + a, 20 + b, 10, 20, 10 + a, 20 - b, 10 + a, 20 + b}}});
+}
+
+TEST_F(TerminatorSymbols, FourLeadersTakeAReaderScratchArea) {
+  const std::int32_t e = openDimension(4);
+  ASSERT_TRUE(kor::vis::layout::placeLayoutArea(1, 4, 4, 0, 4));
+  runScalars().leaderCount = 4;
+  std::int32_t status = 0;
+  ASSERT_EQ(tcvsy1(&e, &status), 0) << message();
+  for (std::int32_t i = 0; i < 4; ++i) EXPECT_EQ(recordTable(17)[20 * i + 2], 2) << i;
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+
+  fx::refuse("altes");
+  EXPECT_EQ(tcvsy1(&e, &status), 1);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(message(), "ERREUR ALTES");
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+TEST_F(TerminatorSymbols, FailedReaderFailsThePair) {
+  // A symbol without a table row fails the reader.
+  kor::test::DistanceDimension d;
+  d.standardValues = {{"SCHOA2", 1, 15}};
+  const std::int32_t e = d.open();
+  ASSERT_TRUE(kor::vis::layout::placeLayoutArea(1, 4, 4, 0, 2));
+  runScalars().leaderCount = 2;
+  std::int32_t status = 0;
+  kor::clearLastErrorNumber();
+  EXPECT_EQ(tcvsyb(&e, &status), 1);
+  EXPECT_EQ(message(), "ERREUR TCVSY1");
+  EXPECT_EQ(kor::lastErrorNumber(), 999);
 }
 
 }  // namespace
