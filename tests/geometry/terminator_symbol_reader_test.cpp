@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/bytes.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "context/parameter_set.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
 #include "host/fixture.h"
@@ -223,6 +226,102 @@ TEST(TerminatorSymbolReader, ThreeEntryTablesReadZeroBeyondThem) {
   ASSERT_EQ(out.read(e), 0);
   EXPECT_EQ(out.code[0], 0);
   EXPECT_EQ(out.size[0], 0);
+}
+
+// ---- Chained dimension systems ----------------------------------------------------
+
+// Member MEMBER of a three-member system of kind S opened for display; the
+// chain record names joint symbol JOINT (own, flag bit 3) and, with
+// OWN_CODE, the joint code 2 (flag bit 7) in its chain byte 2; each
+// member's side word from SIDES.
+std::int32_t openMember(std::int32_t s, std::int32_t member, std::int32_t joint, bool ownCode,
+                        std::array<int, 3> sides = {1, 1, 1}) {
+  DistanceDimension d;
+  d.standardValues = symbolStandard();
+  d.standardValues.push_back({"SEXSIN", 1, 1});
+  d.systemKind = s;
+  d.systemMembers = 3;
+  const std::int32_t e = d.build();
+  fx::Block m("MODLBLOC");
+  m.set("LTYSYS", s).set("LNCSYS", 3);
+  if (s == 3) {
+    m.set("CHAIN(1)", "LTPINT", joint).set("CHAIN(1)", "LPRESY", 2);
+    m.set("CHAIN(1)", "LFLINT", ownCode ? 8 + 128 : 8);
+  }
+  for (int k = 1; k <= 3; ++k)
+    m.set(kor::test::indexedPath("CTCHAI", k), "LSYNO1", k).set(kor::test::indexedPath("CTCHAI", k), "LSYNO2", sides[k - 1]);
+  DistanceDimension::put(e, 167, m);
+  std::int32_t status = 0, count = 0;
+  EXPECT_EQ(tcbofs(&e, &count, &status), 0);
+  const std::int64_t noKey[8] = {};
+  const std::int32_t scaleFromView = 1;
+  EXPECT_EQ(tcbgtr(&e, &member, noKey, &scaleFromView, &status), 0);
+  layScratch();
+  return e;
+}
+
+TEST(TerminatorSymbolReader, ThirdMemberShowsThePreviousJointAtItsFirstEnd) {
+  struct Case {
+    const char* name;
+    std::int32_t joint;
+    bool ownCode;
+    std::int32_t secondEnd, thirdFirstEnd;  // member 2's end 2, member 3's end 1
+  };
+  const Case cases[] = {
+      {"arrow-like joint", 3, true, 3, 3},
+      {"circle joint, sign made negative", 6, true, 6, -6},
+      {"stroke joint suppresses the end", 5, true, 5, 0},
+      {"joint code not 2: both ends normal", 3, false, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kor::ctx::parameterSet().jointState = 0;
+    std::int32_t e = openMember(3, 2, c.joint, c.ownCode);
+    Ends second;
+    ASSERT_EQ(second.read(e), 0) << message();
+    EXPECT_EQ(second.code[1], c.secondEnd);
+    e = openMember(3, 3, c.joint, c.ownCode);
+    Ends third;
+    ASSERT_EQ(third.read(e), 0) << message();
+    EXPECT_EQ(third.code[0], c.thirdFirstEnd);
+    EXPECT_EQ(third.code[1], 2);  // the last member's end 2 is normal
+  }
+}
+
+TEST(TerminatorSymbolReader, SideWordSignsAnEndOfAPlainSystem) {
+  struct Case {
+    std::int32_t member, side;
+    std::int32_t first, second;
+  };
+  const Case cases[] = {{2, 2, 2, -2}, {2, 1, -2, 2}, {1, 2, 2, 2}};
+  for (const Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.member) + " side " + std::to_string(c.side));
+    kor::ctx::parameterSet().jointState = 0;
+    const std::int32_t e = openMember(1, c.member, 0, false, {c.side, c.side, c.side});
+    Ends out;
+    ASSERT_EQ(out.read(e), 0) << message();
+    EXPECT_EQ(out.code[0], c.first);
+    EXPECT_EQ(out.code[1], c.second);
+    EXPECT_EQ(kor::ctx::parameterSet().jointState, 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SymbolDrawingRecord, TenRealsThenFiveWords) {
+  DistanceDimension d;
+  d.standardValues = {{"SLNARC", 1, 2.0}, {"SLRARC", 1, 0.25}, {"SERARC", 1, 0.5}, {"STMXRC", 1, 7}};
+  d.open();
+  kor::ctx::parameterSet().inverseScale = 4;
+  unsigned char record[100];
+  std::memset(record, 0x5A, sizeof record);
+  tcbgyc(record);
+  EXPECT_EQ(kor::get<double>(record, 0), 8.0);   // SLNARC x 4
+  EXPECT_EQ(kor::get<double>(record, 8), 0.25);  // SLRARC unscaled
+  EXPECT_EQ(kor::get<double>(record, 72), 0.5);  // SERARC unscaled
+  EXPECT_EQ(kor::get<std::int32_t>(record, 96), 7);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class CrowdedLine : public kor::test::LabelLayoutTest {
     runScalars().leaderCount = l;
     for (std::int32_t i = 0; i < l; ++i) {
       std::int32_t* r = recordTable(17) + 20 * i;
+      std::memset(r, 0, 20 * 4);
       r[0] = leaders[static_cast<std::size_t>(i)].number;
       r[2] = leaders[static_cast<std::size_t>(i)].code;
       putReal(r + 6, leaders[static_cast<std::size_t>(i)].size);
@@ -296,6 +298,44 @@ TEST_F(RebuiltComponent, RefusedSaveAreaFails) {
   EXPECT_EQ(tcvrar(nullptr, positions, &status), 1);
   EXPECT_EQ(status, 1);
   EXPECT_EQ(message(), "ERREUR ALTES");
+}
+
+TEST_F(CrowdedLine, DecisionTurnsTheTerminatorsOutsideWhenCrowdedOrNearBoth) {
+  struct Case {
+    const char* name;
+    double length;
+    std::int32_t mode;
+    double x0, x1;  // label frame along x, y from 2 to 8
+    bool turned;
+  };
+  // Arrows of size 3, minimum free length 5; the frame near both symbols
+  // spans x 1 to 11 (the test lines run through x = 3 and x = length - 3).
+  // Terminators-outside switch on, label-beside switch off.
+  const Case cases[] = {
+      {"length 10 is crowded", 10, 1, 100, 110, true},
+      {"length 12 is not", 12, 1, 100, 110, false},
+      // The near-symbol test runs only for a crowded line or a label beyond
+      // an end: near both alone turns nothing.
+      {"mode 2, near both though not crowded", 12, 2, 1, 11, false},
+      {"mode 2, crowded", 10, 2, 100, 110, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layLeaders({{1, 1, 3}, {2, 1, 3}});
+    SessionContext& session = sessionContext();
+    session.display.switchB = 2;
+    session.reference.sprior = c.mode;
+    session.reference.sdimin = 5;
+    workStore().word(kPositionSettingsWord) = 1;
+    component(1, 1, 3, {0, 0}, {0, 0}, {c.length, 0});
+    frame(c.x0, c.x1, 2, 8);
+    std::int32_t status = -1;
+    ASSERT_EQ(tcvrsl(nullptr, &status), 0) << message();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(realAt(recordTable(17) + 8), c.turned ? kPi : 0.0);
+    EXPECT_EQ(realAt(recordTable(17) + 28), c.turned ? kPi : 0.0);
+    kor::vis::giveBackEverything();
+  }
 }
 
 }  // namespace
