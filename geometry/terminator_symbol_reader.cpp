@@ -383,6 +383,10 @@ std::int32_t readTerminators(const std::int32_t* element, std::int32_t capacity,
   double* points = pointArea.as<double>();
   std::memset(points, 0, sizeof(double) * 2 * static_cast<std::size_t>(h.w));
   double* directions = o.directions;
+  // A suppressed first end gets nothing written: its two values as the
+  // caller handed them.
+  const double callerDirection = directions[0];
+  const std::int32_t callerFramePoint = o.framePoints[0];
 
   if (!symbolAttributes(h, ends)) return fail(status, "ERREUR TCBGY2");
   const std::int32_t firstKind = ends[0].kind();
@@ -452,6 +456,8 @@ std::int32_t readTerminators(const std::int32_t* element, std::int32_t capacity,
     const EndUse u = side >= 0 ? use[side] : EndUse::normal;
     if (u == EndUse::suppressed) {
       o.codes[i - 1] = 0;
+      directions[i - 1] = callerDirection;
+      o.framePoints[i - 1] = callerFramePoint;
       continue;
     }
     if (u == EndUse::joint) {

@@ -24,6 +24,7 @@ using kor::kFamilyVisualisation;
 constexpr std::int32_t kLeaderDescriptor = 17;
 constexpr std::int32_t kSymbolDescriptor = 19;
 constexpr std::int32_t kFramePointDescriptor = 20;
+constexpr std::int32_t kFramePointStatic = 9;
 constexpr std::int32_t kLeaderWords = 20;
 constexpr std::int32_t kSymbolWords = 36;
 constexpr std::int32_t kSymbolStaticRecords = 3;
@@ -312,7 +313,9 @@ KOR_API std::int32_t tcvsy2(const std::int32_t* element, std::int32_t* status) K
       }
       if (q > 0) {
         // A frame point the note does not have is refused, never read.
-        const std::int32_t points = std::min(run.notePointCount, descriptor(kFramePointDescriptor).count);
+        const Descriptor frame = descriptor(kFramePointDescriptor);
+        const std::int32_t room = frame.handle != 0 ? frame.count : std::min(frame.count, kFramePointStatic);
+        const std::int32_t points = std::min(run.notePointCount, room);
         if (q > points)
           return kor::reportFailure(status, kBadFramePoint, "POINT DE CADRE INEXISTANT", kFamilyVisualisation,
                                     kBadFramePoint, {kor::errInt("POINT", q)});

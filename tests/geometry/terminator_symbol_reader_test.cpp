@@ -56,17 +56,7 @@ struct Ends {
   }
 };
 
-// The scratch of a straight line from (10, 20) to (110, 20): the direction
-// at both ends along +x.
-void layScratch() {
-  kor::geom::DimensionScratch& s = kor::geom::dimensionScratch();
-  s.firstEnd[0] = 10;
-  s.firstEnd[1] = 20;
-  s.secondEnd[0] = 110;
-  s.secondEnd[1] = 20;
-  s.firstDirection[0] = s.secondDirection[0] = 1;
-  s.firstDirection[1] = s.secondDirection[1] = 0;
-}
+void layScratch() { kor::test::layStraightScratch(); }
 
 TEST(TerminatorSymbolReader, PlainDimensionEndsFromTheTables) {
   DistanceDimension d;
@@ -180,14 +170,19 @@ TEST(TerminatorSymbolReader, OpeningAngleOfKinds3And4CarriesWithinACallOnly) {
   EXPECT_EQ(again.angle[1], 0);
 }
 
-TEST(TerminatorSymbolReader, RefusedWorkAreaFailsHoldingNothing) {
-  // Six ends need 54 words of attributes: more than the static 48.
+// Six arrow ends: 54 words of attributes, more than the static 48.
+std::int32_t openSixEnds() {
   DistanceDimension d;
   d.standardValues = symbolStandard();
   d.arrangementWord = 6;
   d.endRecords = {{1, 1}, {1, 2}, {1, 1}, {1, 2}, {1, 1}, {1, 2}};
   const std::int32_t e = d.open();
   layScratch();
+  return e;
+}
+
+TEST(TerminatorSymbolReader, RefusedWorkAreaFailsHoldingNothing) {
+  const std::int32_t e = openSixEnds();
   fx::refuse("altes");
   Ends out;
   kor::clearLastErrorNumber();
@@ -199,12 +194,7 @@ TEST(TerminatorSymbolReader, RefusedWorkAreaFailsHoldingNothing) {
 }
 
 TEST(TerminatorSymbolReader, SixEndsInWorkAreasGivenBack) {
-  DistanceDimension d;
-  d.standardValues = symbolStandard();
-  d.arrangementWord = 6;
-  d.endRecords = {{1, 1}, {1, 2}, {1, 1}, {1, 2}, {1, 1}, {1, 2}};
-  const std::int32_t e = d.open();
-  layScratch();
+  const std::int32_t e = openSixEnds();
   Ends out;
   ASSERT_EQ(out.read(e), 0);
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
@@ -284,6 +274,12 @@ TEST(TerminatorSymbolReader, ThirdMemberShowsThePreviousJointAtItsFirstEnd) {
     Ends third;
     ASSERT_EQ(third.read(e), 0) << message();
     EXPECT_EQ(third.code[0], c.thirdFirstEnd);
+    if (c.thirdFirstEnd == 0) {
+      // A suppressed end gets nothing else written.
+      EXPECT_EQ(third.size[0], -7);
+      EXPECT_EQ(third.direction[0], -7);
+      EXPECT_EQ(third.position[0], -7);
+    }
     EXPECT_EQ(third.code[1], 2);  // the last member's end 2 is normal
   }
 }

@@ -10,7 +10,6 @@
 
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
-#include "geometry/dimension_scratch.h"
 #include "tests/geometry/distance_dimension_fixture.h"
 #include "host/fixture.h"
 #include "tests/visualisation/label_layout_fixture.h"
@@ -227,13 +226,7 @@ std::int32_t openDimension(std::int32_t ends) {
   d.endRecords.clear();
   for (std::int32_t i = 0; i < ends; ++i) d.endRecords.push_back({1, 1 + i % 2});
   const std::int32_t e = d.open();
-  kor::geom::DimensionScratch& s = kor::geom::dimensionScratch();
-  s.firstEnd[0] = 10;
-  s.firstEnd[1] = 20;
-  s.secondEnd[0] = 110;
-  s.secondEnd[1] = 20;
-  s.firstDirection[0] = s.secondDirection[0] = 1;
-  s.firstDirection[1] = s.secondDirection[1] = 0;
+  kor::test::layStraightScratch();
   return e;
 }
 
