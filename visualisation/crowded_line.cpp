@@ -16,28 +16,9 @@
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
 #include "host/syrend.h"
-#include "visualisation/crowded_line.h"
 #include "visualisation/dimension_line_records.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
-
-namespace kor::vis::pending {
-
-namespace {
-std::int32_t noCase() { return 0; }
-std::int32_t noBuilder(const std::int32_t*, std::int32_t side, std::int32_t* segments, std::int32_t* arcs,
-                       std::int32_t* curves, double*, double*, double*, std::int32_t* status) {
-  (void)side;
-  *segments = *arcs = *curves = 0;
-  *status = 0;
-  return 0;
-}
-}  // namespace
-
-LineCase lineCase = noCase;
-BesideBuilder besideBuilder = noBuilder;
-
-}  // namespace kor::vis::pending
 
 namespace {
 
@@ -254,7 +235,9 @@ KOR_API void tcvrda(const double* margin, std::int32_t* result) KOR_ENTRY {
   double grown[8];
   grownFrame(*margin, grown);
   setPlacedCorners(grown);
-  *result = kor::vis::pending::lineCase() > 0 ? 2 : 1;
+  std::int32_t kase = 0;
+  tcvtc1(&kase);
+  *result = kase > 0 ? 2 : 1;
   double plain[8];
   const int order[4] = {1, 3, 4, 2};
   for (int k = 0; k < 4; ++k) {
@@ -364,8 +347,9 @@ KOR_API std::int32_t tcvras(const std::int32_t* element, std::int32_t* status) K
   step = 0;
   const std::int32_t capacity[2] = {descriptor(kSegmentDescriptor).count, descriptor(kArcDescriptor).count};
   double segments[2 * kSegmentReals] = {}, arcs[2 * kArcReals] = {};
-  if (kor::vis::pending::besideBuilder(element, side, &ns, &na, &nc, segments, arcs, realTable(), &step) != 0 ||
-      step != 0 || ns < 0 || na < 0 || nc < 0 || ns > std::min(2, capacity[0]) || na > std::min(2, capacity[1]) ||
+  const std::int32_t built = side == 1 ? tcvc11(element, &ns, &na, &nc, segments, arcs, realTable(), &step)
+                                       : tcvc12(element, &ns, &na, &nc, segments, arcs, realTable(), &step);
+  if (built != 0 || step != 0 || ns < 0 || na < 0 || nc < 0 || ns > std::min(2, capacity[0]) || na > std::min(2, capacity[1]) ||
       nc > 1) {
     *status = step;
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCVC11 OU C12", kFamilyVisualisation,

@@ -88,10 +88,12 @@ MirrorFlags& mirrorFlags() {
 }
 
 void labelFrame(double frame[8]) {
-  for (int k = 1; k <= 4; ++k) {
-    const double* c = layout::frameCorner(k);
-    frame[2 * (k - 1)] = c[0];
-    frame[2 * (k - 1) + 1] = c[1];
+  // The placed corners as the session keeps them, in outline order (box
+  // corners 1, 3, 4, 2): frame corners 1-3 and 2-4 are the diagonals.
+  const SessionContext& session = sessionContext();
+  for (int k = 0; k < 4; ++k) {
+    frame[2 * k] = session.placedCorners[k].x;
+    frame[2 * k + 1] = session.placedCorners[k].y;
   }
 }
 

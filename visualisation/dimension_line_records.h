@@ -143,8 +143,9 @@ struct MirrorFlags {
 };
 MirrorFlags& mirrorFlags();
 
-// The label frame as the builders read it: corners 1 to 4, (x, y) each, as
-// the placement left them.
+// The label frame as the builders read it: the placed corners as the
+// session keeps them (outline order, box corners 1, 3, 4, 2), so that frame
+// corners 1-3 and 2-4 are its diagonals; (x, y) each.
 void labelFrame(double frame[8]);
 
 }  // namespace kor::vis::dimline

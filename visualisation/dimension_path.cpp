@@ -2,6 +2,7 @@
 // dimension line, the extension lines, the terminator symbols and, when the
 // display settings ask for them, the rearrangements of a crowded line. Also
 // the loading of the curve that a dimension line runs along.
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "host/syrend.h"
 #include "visualisation/dimension_line_records.h"
+#include "visualisation/dimension_path.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
 
@@ -61,6 +63,10 @@ constexpr std::int32_t kCurveHead = 6;  // elements before the description
 // A step failed when it answered 1 or left a status.
 bool failed(std::int32_t result, std::int32_t status) { return result != 0 || status != 0; }
 
+}  // namespace
+
+namespace kor::vis::path {
+
 // The mirror flags: the placement context's with a placement set (after the
 // three-dimensional test for an axis system of kind 37), else the
 // label-wide line record's mirror words.
@@ -69,8 +75,8 @@ std::int32_t decideMirror() {
   const PlacementContext& placement = placementContext();
   if (placement.matrixSet == 1) {
     if (placement.supportType == kAxisKind3d && path::threeDimensionalTest() != 0) return 1;
-    flags.horizontal = (placement.mirrorHorizontal & 1) != 0 ? kSet : 0;
-    flags.vertical = (placement.mirrorVertical & 1) != 0 ? kSet : 0;
+    flags.horizontal = placement.mirrorHorizontal != 0 ? kSet : 0;
+    flags.vertical = placement.mirrorVertical != 0 ? kSet : 0;
   } else {
     const std::int32_t* line = layout::labelLine();
     flags.horizontal = layout::word(line, kMirrorWordHorizontal) == kMirrored ? kSet : 0;
@@ -80,7 +86,7 @@ std::int32_t decideMirror() {
   return 0;
 }
 
-}  // namespace
+}  // namespace kor::vis::path
 
 extern "C" {
 
@@ -93,7 +99,7 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
   std::int32_t step = 0;
   if (failed(tcvlib(element, &step), step)) return stepFailed("tcvlib", step);
   tcvmlt();
-  if (decideMirror() != 0) {
+  if (path::decideMirror() != 0) {
     step = 0;
     return stepFailed("tcvite", step);
   }
@@ -114,7 +120,7 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
 KOR_API std::int32_t tcvcur(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t n = 0, step = 0;
-  if (failed(tcblc1(element, &n, &step), step) || n < 0)
+  if (failed(tcblc1(element, &n, &step), step) || n < 0 || n > INT32_MAX - kCurveHead)
     return kor::reportCalleeFailure(status, kCurveLengthFailed, "tcblc1", kFamilyVisualisation, step);
   // A curve loaded before in this run goes back first: one curve per line.
   layout::giveBackArea(dimline::kCurveDescriptor);

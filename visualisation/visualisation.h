@@ -205,6 +205,47 @@ void tcvqqc(const double* frame, const std::int32_t* side, const double* startAn
             const double* radius, const double* end1, const double* end2, const double* centre,
             std::uint8_t* found, double* crossing) noexcept;
 
+// ---- Dimension-line component builders ------------------------------------------
+// Each builds the current component of the dimension line into at most two
+// segment records from SEGMENT_SLOT, two arc records from ARC_SLOT and the
+// curve piece at REAL_SLOT (within the real table's count), and answers the
+// number of each written (0 on entry and on failure). Result 0, or 1.
+// Point to point, cases 0 to 3 (no end, end 1, end 2, both ends reach the
+// label). Failures: 302 "TYPE TRACE INCORRECT"; 2 "ERREUR CRCCOP TCVC10"
+// ("TCVC11", ...) when the curve piece cannot be copied.
+std::int32_t tcvc10(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc11(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc12(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc13(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+// Point to point in a two-component line with the leader on side 1
+// (tcvc23: end 1 takes the default prolongation) or side 2 (tcvc24: end 2).
+std::int32_t tcvc23(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc24(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+// The leader piece from end 1 towards the label (tcvc22) and the plain
+// piece from end 1 to end 2 (tcvc32), one segment each. Failure: 302 "PPL
+// NON LINEAIRE" for a trace other than straight.
+std::int32_t tcvc22(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc32(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+// The case of the current component: (end 1 reaches the label ? 1 : 0) +
+// (end 2 reaches it ? 2 : 0); 0 for a curve or ends at one point.
+void tcvtc1(std::int32_t* kase) noexcept;
+
 // ---- Terminator symbols ---------------------------------------------------------
 // The leader table (descriptor 17) from the symbol reader: the leader count
 // made positive, one 20-word record per leader. Failures: 1 "ERREUR ALTES",

@@ -248,14 +248,16 @@ TEST_F(CrowdedLine, NoLeaderAtPositionZeroIsTurned) {
   EXPECT_EQ(realAt(recordTable(17) + 8), 0.5);
 }
 
-// Three straight components: the second, of type 1, rebuilt between the
-// segments of the first (one) and of the third (two, saved in a work area).
+// Three straight components of a leader line: the second, of type 1,
+// rebuilt between the segments of the first (one) and of the third (two,
+// saved in a work area).
 class RebuiltComponent : public CrowdedLine {
  protected:
   void SetUp() override {
     CrowdedLine::SetUp();
     layLeaders({});
     workStore().word(kPositionSettingsWord) = 3;
+    workStore().word(kPositionSettingsWord + 6) = 2;  // a leader line: pieces 3, 1 and 4
     component(1, 3, 1, {0, 0}, {0, 0}, {5, 0}, 1);
     component(2, 1, 1, {0, 0}, {5, 0}, {50, 0}, 1);
     component(3, 4, 1, {0, 0}, {50, 0}, {60, 0}, 2);
