@@ -11,18 +11,15 @@
 #include "context/standard_values.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
-#include "geometry/pending_step.h"
+#include "geometry/value_zone.h"
 
 namespace kor::geom {
 
-namespace {
-std::int32_t noLeaderOrientation(const std::int32_t*, std::int32_t*, std::int32_t*, double*, double*, double*,
-                                 double*, std::int32_t* status) {
-  return stepNotAvailable("tcbgac", status);
-}
-}  // namespace
-
-LeaderOrientation leaderOrientation = noLeaderOrientation;
+LeaderOrientation leaderOrientation = [](const std::int32_t* element, std::int32_t* record, std::int32_t* reach,
+                                         double* gap, std::int32_t* spare, double* firstEnd, double* normal,
+                                         std::int32_t* status) {
+  return tcbgac(element, record, reach, gap, spare, firstEnd, normal, status);
+};
 
 }  // namespace kor::geom
 
@@ -47,8 +44,8 @@ extern "C" KOR_API std::int32_t tcbzoc(const std::int32_t* element, std::int32_t
   *zoneSwitch = kor::ctx::currentStandardInteger("SVAORC", 1);
   if (*zoneSwitch == 1) return 0;
 
-  std::int32_t record = 0, reach = 0, step = 0;
-  double gap = 0, spare = 0, first[2] = {}, n[2] = {};
+  std::int32_t record = 0, reach = 0, spare = 0, step = 0;
+  double gap = 0, first[2] = {}, n[2] = {};
   if (kor::geom::leaderOrientation(element, &record, &reach, &gap, &spare, first, n, &step) != 0 || step != 0) {
     *status = step;
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCBGAC", kor::kFamilyBlockStore,

@@ -15,6 +15,7 @@
 #include "visualisation/output_list.h"
 #include "visualisation/terminator_symbols.h"
 #include "visualisation/visualisation.h"
+#include "visualisation/visualisation_run.h"
 
 namespace {
 
@@ -166,25 +167,6 @@ void startTerminatorSymbols() { keptKinds() = KeptKinds{}; }
 
 }  // namespace kor::vis
 
-namespace kor::vis::pending {
-
-namespace {
-std::int32_t keepNumbers(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t*) {
-  return 0;
-}
-std::int32_t noBoxes(const std::int32_t*, std::int32_t, std::int32_t* count, std::int32_t* status) {
-  *count = 0;
-  *status = 0;
-  return 0;
-}
-}  // namespace
-
-NoteNumbering noteNumbering = keepNumbers;
-NoteNumbering boxNumbering = keepNumbers;
-BoxCount boxCount = noBoxes;
-
-}  // namespace kor::vis::pending
-
 extern "C" {
 
 KOR_API std::int32_t tcvsy1(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
@@ -232,8 +214,9 @@ KOR_API std::int32_t tcvsy1(const std::int32_t* element, std::int32_t* status) K
       (session.viewFlip[1] & 1) == 0) {
     std::int32_t& kind = keptKinds().table;
     kind = noteKind(kind);
-    if (pending::noteNumbering(session.display.secrit, session.viewFlip[0] & 1 ? 1 : 0, kind, l, framePoints) != 0)
-      return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvnum", kFamilyVisualisation, step);
+    const std::int32_t mode = session.display.secrit;
+    std::uint8_t flip = session.viewFlip[0];
+    tcvnum(&mode, &flip, &kind, &l, framePoints);
   }
 
   std::int32_t* table = recordTable(kLeaderDescriptor);
@@ -278,7 +261,6 @@ KOR_API std::int32_t tcvsy2(const std::int32_t* element, std::int32_t* status) K
   std::int32_t* symbols = recordTable(kSymbolDescriptor);
   const PlacementContext& placement = placementContext();
   const bool renumber = placement.matrixSet == 1 && (placement.mirrorVertical & 1) != 0;
-  const std::int32_t flip = renumber ? 1 : 0;
   for (std::int32_t i = 0; i < l; ++i) {
     std::int32_t* r = table + i * kLeaderWords;
     const std::int32_t c = std::abs(r[2]);
@@ -292,22 +274,24 @@ KOR_API std::int32_t tcvsy2(const std::int32_t* element, std::int32_t* status) K
     } else if (run.typeCode >= 8 && run.typeCode <= 19) {
       std::int32_t q = r[18];
       if (renumber) {
-        std::int32_t step = 0;
+        const std::int32_t mode = 1, one = 1;
+        std::uint8_t flip = placement.mirrorVertical & 1 ? 255 : 0;
         if (run.typeCode == 11) {
-          std::int32_t boxes = 0;
-          if (pending::boxCount(element, 1, &boxes, &step) != 0 || step != 0)
+          // The box count of frame line 1, else of line 2; a failed box
+          // reader fails the step with its status.
+          std::int32_t boxes = 0, step = 0;
+          if (pending::gdtBoxCount(element, 1, &boxes, &step) != 0 || step != 0 ||
+              (boxes < q / 8 && (pending::gdtBoxCount(element, 2, &boxes, &step) != 0 || step != 0))) {
+            *status = step;
             return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCGLBX", kFamilyVisualisation,
                                       kor::kCalleeFailed, {kor::errInt("IER", step)});
-          if (boxes < q / 8 && (pending::boxCount(element, 2, &boxes, &step) != 0 || step != 0))
-            return kor::reportFailure(status, kor::kKeepStatus, "ERREUR TCGLBX", kFamilyVisualisation,
-                                      kor::kCalleeFailed, {kor::errInt("IER", step)});
-          if (pending::boxNumbering(1, flip, 4, boxes, &q) != 0)
-            return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvnu2", kFamilyVisualisation, step);
+          }
+          const std::int32_t boxKind = 4;
+          tcvnu2(&mode, &flip, &boxKind, &boxes, &one, &q);
         } else {
           std::int32_t& kind = keptKinds().outline;
           kind = noteKind(kind);
-          if (pending::noteNumbering(1, flip, kind, 1, &q) != 0)
-            return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvnum", kFamilyVisualisation, step);
+          tcvnum(&mode, &flip, &kind, &one, &q);
         }
         r[18] = q;
       }

@@ -10,7 +10,7 @@
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "geometry/geometry.h"
-#include "geometry/pending_step.h"
+#include "geometry/value_zone.h"
 #include "tests/geometry/distance_dimension_fixture.h"
 #include "tests/leak_checked_test.h"
 
@@ -34,7 +34,7 @@ Orientation& orientation() {
   static Orientation o;
   return o;
 }
-std::int32_t laidOrientation(const std::int32_t*, std::int32_t* record, std::int32_t*, double*, double*, double*,
+std::int32_t laidOrientation(const std::int32_t*, std::int32_t* record, std::int32_t*, double*, std::int32_t*, double*,
                              double* normal, std::int32_t* status) {
   Orientation& o = orientation();
   ++o.calls;
