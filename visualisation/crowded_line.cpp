@@ -135,24 +135,30 @@ std::int32_t fail(std::int32_t* status, std::int32_t code, const char* message) 
 // the new ones.
 std::int32_t rebuild(const std::int32_t* element, std::int32_t i, std::int32_t n, std::int32_t* status) {
   const bool straight = geometry().trace == kStraight;
-  std::int32_t before = 0, after = 0;
+  // The counts of the records: pieces before the component, its own and
+  // those after it must lie within the table.
+  std::int64_t before = 0, after = 0, old = 0;
+  bool sound = true;
   for (std::int32_t k = 1; k <= n; ++k) {
     const Component c = readComponent(componentRecord(k));
-    const std::int32_t pieces = straight ? c.segments : c.arcs;
+    const std::int64_t pieces = straight ? c.segments : c.arcs;
+    sound = sound && pieces >= 0;
     if (k < i) before += pieces;
+    if (k == i) old = pieces;
     if (k > i) after += pieces;
   }
   const std::int32_t reals = straight ? kSegmentReals : kArcReals;
   const std::int32_t capacity = descriptor(straight ? kSegmentDescriptor : kArcDescriptor).count;
-  if (before < 0 || after < 0 || before + after > capacity)
+  if (!sound || before + old + after > capacity)
     return fail(status, kor::kCalleeFailed, "TABLE DES PIECES INCORRECTE");
   double* table = straight ? segmentRecord(1) : arcRecord(1);
 
   static double fixed[kArcReals];
   kor::WorkArea saved(fixed, reals, kor::WorkArea::kWords64);
-  if (!saved.reserve(std::max(after, 1) * reals)) return fail(status, kAreaRefused, "ERREUR ALTES");
-  const std::int32_t afterBytes = after * reals * 8;
-  const std::int32_t oldPieces = straight ? layout::word(componentRecord(i), 20) : layout::word(componentRecord(i), 21);
+  if (!saved.reserve(static_cast<std::int32_t>(std::max<std::int64_t>(after, 1)) * reals))
+    return fail(status, kAreaRefused, "ERREUR ALTES");
+  const std::int32_t afterBytes = static_cast<std::int32_t>(after) * reals * 8;
+  const std::int64_t oldPieces = old;
   if (after > 0 && crccop(table + static_cast<std::ptrdiff_t>(before + oldPieces) * reals, &afterBytes,
                           saved.data()) != 0)
     return fail(status, kCopyRefused, "ERREUR CRCCOP TCVRAR");
@@ -179,7 +185,7 @@ std::int32_t rebuild(const std::int32_t* element, std::int32_t i, std::int32_t n
   layout::setWord(record, 20, ns);
   layout::setWord(record, 21, na);
   layout::setWord(record, 22, nc);
-  counter(straight ? kSegmentsWritten : kArcsWritten) = before + made + after;
+  counter(straight ? kSegmentsWritten : kArcsWritten) = static_cast<std::int32_t>(before + made + after);
   return 0;
 }
 
