@@ -131,12 +131,15 @@ TEST(TerminatorSymbolReader, SymbolWithoutTableRowFails) {
   const Case cases[] = {
       {"own symbol 15", {{1, 1}, {1, 2}}, {{0, 8, 15}}},
       {"standard symbol 15", {{1, 1}, {2, 2}}, {}},
+      // Six ends hold two work areas when the fifth fails: both go back.
+      {"fifth of six ends", {{1, 1}, {1, 2}, {1, 1}, {1, 2}, {2, 1}, {1, 2}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DistanceDimension d;
     d.standardValues = symbolStandard();
     d.endRecords = c.records;
+    d.arrangementWord = static_cast<int>(c.records.size());
     d.endRecordFlags = c.flags;
     const std::int32_t e = d.open();
     layScratch();
