@@ -17,13 +17,13 @@
 
 namespace kor::vis::path {
 
-// ---- Steps of the path --------------------------------------------------------------
-// The three-dimensional test and the extension lines answer 0 with the
-// status clear until their stages are wired in here.
+// ---- Steps of the path ---------------------------------------------------------------
+// The three-dimensional test, the terminator symbols and the crowded-line
+// rearrangements; the extension lines are the element table's own.
 
 // The three-dimensional placement test, which sets the placement context's
 // two mirror flags for an axis system of kind 37.
-std::int32_t threeDimensionalTest() { return 0; }
+std::int32_t threeDimensionalTest() { return tcvite(); }
 
 // The terminator symbols.
 std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status) {

@@ -12,8 +12,9 @@ namespace kor::vis::path {
 std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status);
 // Run only when the label-beside or terminators-outside switch is 2.
 std::int32_t crowdedLine(const std::int32_t* element, std::int32_t* status);
-// The three-dimensional placement test: sets the placement context's two
-// mirror flags for an axis system of kind 37. Result 1 when it failed.
+// The three-dimensional placement test (tcvite): sets the placement
+// context's two mirror flags for an axis system of kind 37. Result 1 when
+// it failed.
 std::int32_t threeDimensionalTest();
 
 // The mirror flags of the placed label (dimline::mirrorFlags()): with a

@@ -528,7 +528,9 @@ TEST_F(DimensionLine, MirrorDecision) {
       {"no placement, word 18 at 2 alone", 0, 0, 0, 0, 1, 2, true, false},
       {"no placement, words at 3", 0, 0, 1, 1, 3, 3, false, false},
       {"placement on kind 5 takes the context's flags", 1, 5, 1, 0, 2, 2, true, false},
-      {"placement on kind 37 takes the context's flags", 1, 37, 0, 1, 1, 1, false, true},
+      // The three-dimensional test runs: without a kept matrix it clears
+      // both flags.
+      {"placement on kind 37 takes the flags the test leaves", 1, 37, 0, 1, 2, 2, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -549,6 +551,20 @@ TEST_F(DimensionLine, MirrorDecision) {
     EXPECT_EQ(sessionContext().mirrorResults[0], mirrored ? (c.horizontal ? 1 : 0) : -1);
     EXPECT_EQ(sessionContext().mirrorResults[1], mirrored ? (c.vertical ? 1 : 0) : -1);
   }
+}
+
+// A three-dimensional test that fails (its plane transformation refused)
+// fails the decision before any mirror.
+TEST_F(DimensionLine, FailedThreeDimensionalTestFailsTheMirrorDecision) {
+  PlacementContext& p = placementContext();
+  p.matrixSet = 1;
+  p.keptFlag = 1;
+  p.matrix[0] = p.matrix[5] = p.matrix[10] = 1;
+  p.supportType = 37;
+  sessionContext().mirrorResults[0] = -1;
+  fx::refuse("ynraoo");
+  EXPECT_EQ(kor::vis::path::decideMirror(), 1);
+  EXPECT_EQ(sessionContext().mirrorResults[0], -1);
 }
 
 // ---- The dimension path ------------------------------------------------------------
