@@ -489,3 +489,52 @@ std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Parameter records and parameter groups ===============================
+//
+// An element's REPRBLOC holds logical parameter records (LNBPOL; group
+// LNUPAL; types 3 and 4 name text or value LNUTXT, a value when LTYSTX is 5
+// or 6) and geometric ones (LNBPOP; group LNUPAG). A group number counts
+// the parameter groups of the list holder's parameter list in the host
+// model: the element, or for a system-kind element without a list of its
+// own the head of its dimension system, whose members share the list.
+extern "C" {
+// Removes the logical records that name text (BLOCK 1) or value (BLOCK 2)
+// NUMBER, each with tcgiki kind 5, and lowers by one the numbers above it.
+// Error 31. A failure puts the records back as they were when a removal
+// last took positions out of the holder's list (those cannot be put back).
+std::int32_t tcgip1(const std::int32_t* element, const std::int32_t* number, const std::int32_t* block,
+                    std::int32_t* status) noexcept;
+// INDEX := the first logical record naming text (BLOCK 1) or value (BLOCK
+// 2) NUMBER, 0 when none does. Error 31.
+std::int32_t tcgirp(const std::int32_t* element, const std::int32_t* number, const std::int32_t* block,
+                    std::int32_t* index, std::int32_t* status) noexcept;
+// Removes record INDEX (KIND 1 and 5 a logical record, 2 to 4 a geometric
+// one; the third argument is not read) and, when no other record of any
+// member of the system in either list uses its group, the group's
+// positions from the holder's list, lowering every group number above it
+// in every member. Everything is read and checked before the first write;
+// the record writes are put back on a failure (the members' too), the
+// positions go last. Exits 31 (kind outside 1..5, INDEX outside the
+// records, group not read), 130 (members, group or positions not found),
+// 51 (arrays not read or written, a position refused), 131 (system test,
+// head, LNCSYS, record removal), 125 (work area).
+std::int32_t tcgiki(const std::int32_t* element, const std::int32_t* kind, const std::int32_t* unused,
+                    const std::int32_t* index, std::int32_t* status) noexcept;
+// COUNT and PARAMETERS := the positions' elements of group GROUP (no more
+// than the holder's list holds); group 0: COUNT 0. Result 1 with no error
+// number for a group that does not exist; 130 a failed test or read, 2 a
+// failed tcbgis.
+std::int32_t tcginp(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* parameters, std::int32_t* status) noexcept;
+// POSITIONS := the COUNT positions of group GROUP of HOLDER's list, from
+// its first position on. Error 130 unless all COUNT were found.
+std::int32_t tcgidp(const std::int32_t* holder, const std::int32_t* group, const std::int32_t* count,
+                    std::int32_t* positions, std::int32_t* status) noexcept;
+// ANSWER 1 when the parameter at POSITION + 1 continues the group of the
+// one at POSITION (type 28 or 90: different space words; type 12: chained
+// to it by link 122; any other type: 1), 2 at the last position; 1 with
+// result 0 outside the list. The status word is left as it was. Error 131.
+std::int32_t tcgitl(const std::int32_t* element, const std::int32_t* position, std::int32_t* answer,
+                    std::int32_t* status) noexcept;
+}  // extern "C"

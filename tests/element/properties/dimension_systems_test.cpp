@@ -1,0 +1,238 @@
+// The readers of a dimension system: members by line and side, in chain
+// order or by line, and the system's settings.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/failure_report.h"
+#include "common/fixed_text.h"
+#include "element/create/annotation_work_record.h"
+#include "element/create/failure_chain.h"
+#include "element/properties/element_properties.h"
+#include "host/fixture.h"
+#include "host/fixture_blocks.h"
+#include "tests/paramaccess/annotation_blocks_fixture.h"
+
+namespace {
+
+namespace fx = host::fixture;
+using kor::element::ChainRecorder;
+using kortest::messageText;
+
+// One member of a system: its line number and side in the head, in chain
+// order.
+struct Placed {
+  std::int32_t line, side;
+};
+
+class DimensionSystems : public kortest::AnnotationBlocks {
+ protected:
+  // A dimension of type 98, subtype 2 whose style loads.
+  std::int32_t dimension() {
+    const std::int32_t e = fx::createElement(98, 2);
+    const std::vector<std::uint8_t> head = kortest::headerBytes(1);
+    const std::vector<std::uint8_t> text = fx::Block("TXCTBLOC").bytes();
+    fx::putItem(e, 160, head.data(), head.size());
+    fx::putItem(e, 166, text.data(), text.size());
+    kortest::packOverrides(e);
+    return e;
+  }
+  // A head of type 98, subtype 3 and system type TYPE whose MODLBLOC holds
+  // one member record per entry of PLACED; the members are chained in the
+  // order of PLACED, the first CHAINED of them (all when -1).
+  std::int32_t system(const std::vector<Placed>& placed, std::int32_t type = 3, int chained = -1) {
+    head_ = fx::createElement(98, 3);
+    fx::Block modl("MODLBLOC");
+    modl.set("LTYSYS", type).set("LNCSYS", static_cast<int>(placed.size()));
+    modl.set("LCRSYS", 7).set("LRCSYS", 8);
+    if (type == 2) modl.set("LDILCK", 6.5);
+    if (type == 3) modl.set("CHAIN(1)", "LPRESY", 2);
+    members_.clear();
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      const std::string at = "CTCHAI(" + std::to_string(k + 1) + ")";
+      modl.set(at, "LSYNO1", placed[k].line).set(at, "LSYNO2", placed[k].side);
+      members_.push_back(dimension());
+    }
+    fx::putBlock(head_, modl);
+    std::vector<std::int32_t> links = members_;
+    if (chained >= 0) links.resize(static_cast<std::size_t>(chained));
+    fx::linkChain(head_, links);
+    return head_;
+  }
+  std::int32_t member(int k) const { return members_[static_cast<std::size_t>(k - 1)]; }
+  static std::string rawMessage() { return std::string(kor::messageArea(), kor::kMessageLength); }
+
+  std::int32_t head_ = 0;
+  std::vector<std::int32_t> members_;
+};
+
+// Chain order differs from line order: side 1 holds members 1, 3, 4, 5 on
+// lines 3, 2, 1, 4; side 2 members 2 and 6 on lines 1 and 2.
+const std::vector<Placed> kSix = {{3, 1}, {1, 2}, {2, 1}, {1, 1}, {4, 1}, {2, 2}};
+
+TEST_F(DimensionSystems, SideCountsAndListsByLine) {
+  struct Case {
+    const char* what;
+    std::vector<Placed> placed;
+    std::int32_t side, mode;
+    std::vector<int> expected;  // members by their chain rank
+    long areas;                 // work areas taken
+  };
+  const std::vector<Case> cases = {
+      {"count mode: 4 of 6 on side 1, 6 words", kSix, 1, 2, {0, 0, 0, 0}, 0},
+      {"six members listed: 30 words take an area", kSix, 1, 1, {4, 3, 1, 5}, 1},
+      {"side 2 of six", kSix, 2, 1, {2, 6}, 1},
+      {"five members listed: 25 words stay static",
+       std::vector<Placed>(kSix.begin(), kSix.begin() + 5), 1, 1, {4, 3, 1, 5}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::int32_t head = system(c.placed);
+    const long before = fx::callCount("altes");
+    std::int32_t count = -1, status = -1;
+    std::vector<std::int32_t> members(8, -7);
+    ASSERT_EQ(tcglss(&head, &c.side, &c.mode, &count, members.data(), &status), 0) << messageText();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count, static_cast<std::int32_t>(c.expected.size()));
+    EXPECT_EQ(fx::callCount("altes") - before, c.areas);
+    for (std::size_t j = 0; j < c.expected.size(); ++j)
+      EXPECT_EQ(members[j], c.mode == 1 ? member(c.expected[j]) : -7) << j;
+  }
+}
+
+TEST_F(DimensionSystems, MembersInChainOrderAndByLineAndSide) {
+  const std::int32_t head = system(kSix);
+  std::int32_t count = -1, status = -1;
+  std::vector<std::int32_t> members(6, -1);
+  ASSERT_EQ(tcglsn(&head, &count, members.data(), &status), 0) << messageText();
+  EXPECT_EQ(count, 6);
+  EXPECT_EQ(members, members_);
+
+  struct Case {
+    int from;  // any member of the system, by chain rank
+    std::int32_t side, line;
+    int expected;
+  };
+  for (const Case& c : {Case{1, 1, 1, 4}, Case{6, 2, 2, 6}, Case{2, 1, 4, 5}, Case{3, 2, 1, 2}}) {
+    SCOPED_TRACE(c.expected);
+    const std::int32_t from = member(c.from);
+    std::int32_t found = -1, position = -1;
+    ASSERT_EQ(tcglsc(&from, &c.side, &c.line, &found, &status), 0) << messageText();
+    EXPECT_EQ(found, member(c.expected));
+    ASSERT_EQ(tcgint(&head, &c.side, &c.line, &position, &status), 0);
+    EXPECT_EQ(position, c.expected);
+    EXPECT_EQ(kor::element::annotationWorkRecord().systemMemberCount, 6);
+  }
+}
+
+TEST_F(DimensionSystems, UnknownLinesSidesAndDimensionsOutsideASystem) {
+  const std::int32_t head = system(kSix);
+  const std::int32_t lone = dimension();
+  std::int32_t status = -1, position = -1, found = -1;
+  {
+    // Line 3 lies on side 1 only.
+    ChainRecorder chain;
+    const std::int32_t side = 2, line = 3;
+    EXPECT_EQ(tcgint(&head, &side, &line, &position, &status), 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(position, -1);
+    EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{1});
+    EXPECT_EQ(rawMessage(), kor::padded("LE NUMERO DE LIGNE DEMANDEE EST INCONNU POUR LE SYSTEME ", 80));
+  }
+  struct Case {
+    const char* what;
+    std::int32_t element, side;
+    const char* message;
+  };
+  const std::int32_t inSystem = member(2);
+  for (const Case& c : {Case{"side 3", inSystem, 3, "PROBLEME DANS L'ARGUMENT NUMERO DE SYTEME,ISYNO2"},
+                        Case{"side 0", inSystem, 0, "PROBLEME DANS L'ARGUMENT NUMERO DE SYTEME,ISYNO2"},
+                        Case{"a lone dimension", lone, 1, "COTE PASSE N'APPARTIENT PAS A UN SYSTEME"}}) {
+    SCOPED_TRACE(c.what);
+    ChainRecorder chain;
+    const std::int32_t line = 1;
+    EXPECT_EQ(tcglsc(&c.element, &c.side, &line, &found, &status), 1);
+    EXPECT_EQ(found, -1);
+    EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{1});
+    EXPECT_EQ(messageText(), c.message);
+  }
+  ChainRecorder chain;
+  std::int32_t count = -1, members[2] = {};
+  EXPECT_EQ(tcglsn(&lone, &count, members, &status), 1);
+  EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{1});
+  EXPECT_EQ(messageText(), "COTE N'APARTEINT PAS A UN SYSTEME");
+}
+
+TEST_F(DimensionSystems, AChainShorterThanTheMemberCountIsRefused) {
+  const std::int32_t head = system(kSix, 3, 5);
+  std::int32_t count = -1, status = -1;
+  std::vector<std::int32_t> members(6, -1);
+  {
+    ChainRecorder chain;
+    EXPECT_EQ(tcglsn(&head, &count, members.data(), &status), 1);
+    EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{130});
+    EXPECT_EQ(count, -1);
+  }
+  ChainRecorder chain;
+  const std::int32_t side = 2, list = 1;
+  EXPECT_EQ(tcglss(&head, &side, &list, &count, members.data(), &status), 1);
+  EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{11});
+  // The count alone needs no member.
+  const std::int32_t countOnly = 2;
+  EXPECT_EQ(tcglss(&head, &side, &countOnly, &count, members.data(), &status), 0);
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(DimensionSystems, RefusedWorkAreas) {
+  const std::int32_t head = system(kSix);
+  ChainRecorder chain;
+  fx::refuse("altes");
+  const std::int32_t side = 1, list = 1;
+  std::int32_t count = -1, status = -1, members[6] = {};
+  EXPECT_EQ(tcglss(&head, &side, &list, &count, members, &status), 1);
+  EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{125});
+  EXPECT_EQ(chain.text(" VAL02"), "PROBLEME ALLOCATION DYNAMIQUE");
+  EXPECT_EQ(count, -1);
+}
+
+TEST_F(DimensionSystems, Settings) {
+  const double sentinel = -3.25;
+  struct Case {
+    const char* what;
+    std::int32_t type;
+    double spacing;
+    std::int32_t presence;
+  };
+  // Type 2 gives its spacing; type 3's LPRESY 2 clears the presence output;
+  // type 1 leaves both; only type 3 has a chain part holding LPRESY.
+  for (const Case& c : {Case{"stacked", 2, 6.5, 9}, Case{"chained", 3, sentinel, 0},
+                        Case{"type 1", 1, sentinel, 9}}) {
+    SCOPED_TRACE(c.what);
+    const std::int32_t head = system({{1, 1}, {2, 1}, {1, 2}}, c.type);
+    std::int32_t type = -1, lcrsys = -1, lrcsys = -1, lpresy = -1, presence = 9, total = -1, status = -1;
+    double spacing = sentinel, standard = sentinel;
+    ASSERT_EQ(tcglst(&head, &type, &spacing, &standard, &lcrsys, &lrcsys, &lpresy, &presence, &total, &status),
+              0)
+        << messageText();
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(spacing, c.spacing);
+    EXPECT_EQ(standard, kortest::standardValue(1, "SDISCO"));
+    EXPECT_EQ(lcrsys, 7);
+    EXPECT_EQ(lrcsys, 8);
+    EXPECT_EQ(lpresy, c.type == 3 ? 2 : 0);
+    EXPECT_EQ(presence, c.presence);
+    EXPECT_EQ(total, 3);
+  }
+  // A dimension is of class 2, not a system head.
+  ChainRecorder chain;
+  const std::int32_t dim = member(1);
+  std::int32_t type = -1, other = 0, status = 0;
+  double spacing = 0, standard = 0;
+  EXPECT_EQ(tcglst(&dim, &type, &spacing, &standard, &other, &other, &other, &other, &other, &status), 1);
+  EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{2, 130}));  // the guard's, then its own
+  EXPECT_EQ(type, -1);
+}
+
+}  // namespace
