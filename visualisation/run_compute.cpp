@@ -61,7 +61,7 @@ std::int32_t drawPath(const std::int32_t* element, kor::vis::Path path, std::int
     case Path::Dimension:
       break;
   }
-  if (failed(kor::vis::pending::dimensionPath(element, &step), step))
+  if (failed(tcvcot(element, &step), step))
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvcot", kFamilyVisualisation, step);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "context/context.h"
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
+#include "visualisation/dimension_line_records.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -38,6 +39,9 @@ void clearRunRecords() {
   session.frameOrientation = 0;
   session.noteFramePoints = NoteFramePoints{};
   session.valueZonePresent = 0;
+  // The current component, with the kind-3 choice of end 1, starts afresh:
+  // an earlier annotation's choice does not carry over.
+  dimline::geometry() = dimline::Geometry{};
 }
 
 }  // namespace

@@ -151,6 +151,34 @@ std::int32_t tcvblc(const std::int32_t* count, const char* text, const std::int3
                     const double* slant, double* extent, double* spacing, std::int32_t* status,
                     std::size_t textLength) noexcept;
 
+// ---- Dimension path and dimension line ----------------------------------------
+// The dimension path of the open annotation: label layout, placement,
+// mirror decision, dimension line, extension lines, terminator symbols and
+// the rearrangements of a crowded line. A failed step ends it with code 999
+// and "ERREUR " followed by the step's name.
+std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) noexcept;
+// Loads the curve point table from the annotation's curve. Failures: 118
+// "ERREUR TCBLC1", 1 "ERREUR ALTES", 119 "ERREUR TCBGRV"; a failed load
+// holds no work area.
+std::int32_t tcvcur(const std::int32_t* element, std::int32_t* status) noexcept;
+// The dimension line: tcvlc1 loads the head and component records, tcvlc2
+// sizes the piece tables and has the components built. Failures: 999
+// "ERREUR TCVLC1", "ERREUR TCVLC2".
+std::int32_t tcvldc(const std::int32_t* element, std::int32_t* status) noexcept;
+// Head record and line component records. Failures: 110 "ERREUR TCBGC1",
+// 111 "ERREUR TCBGC2", 303 for a component count outside 0..3.
+std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) noexcept;
+// Plans, sizes and builds the pieces. Failures: 302 "TYPE TRACE
+// INCORRECT", 303 "TYPE COMP INCORRECT", 999 "ERREUR TCVCUR", 1 "ERREUR
+// ALTES", 302 "POSIT SYMB INCORRECT" / "POSIT SYMB 1 INCORRECT", 999
+// "ERREUR TCVC1P" ("TCVC2P", "TCVC3P"), 303 for a component count
+// outside 0..3.
+std::int32_t tcvlc2(const std::int32_t* element, std::int32_t* status) noexcept;
+// One segment for the note path: note frame points 1 and 2 (tcvlc3) or 5
+// and 7 (tcvlc4). They cannot fail.
+std::int32_t tcvlc3(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcvlc4(const std::int32_t* element, std::int32_t* status) noexcept;
+
 // ---- Reach points of dimension-line ends -------------------------------------
 // FRAME is the label frame, corners 1 to 4 as (x, y) pairs; points are
 // (x, y) pairs; FOUND is 255 when a crossing was found, else 0.
@@ -176,6 +204,47 @@ void tcvqq2(const double* frame, const double* a, const double* b, std::uint8_t*
 void tcvqqc(const double* frame, const std::int32_t* side, const double* startAngle, const double* endAngle,
             const double* radius, const double* end1, const double* end2, const double* centre,
             std::uint8_t* found, double* crossing) noexcept;
+
+// ---- Dimension-line component builders ------------------------------------------
+// Each builds the current component of the dimension line into at most two
+// segment records from SEGMENT_SLOT, two arc records from ARC_SLOT and the
+// curve piece at REAL_SLOT (within the real table's count), and answers the
+// number of each written (0 on entry and on failure). Result 0, or 1.
+// Point to point, cases 0 to 3 (no end, end 1, end 2, both ends reach the
+// label). Failures: 302 "TYPE TRACE INCORRECT"; 2 "ERREUR CRCCOP TCVC10"
+// ("TCVC11", ...) when the curve piece cannot be copied.
+std::int32_t tcvc10(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc11(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc12(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc13(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+// Point to point in a two-component line with the leader on side 1
+// (tcvc23: end 1 takes the default prolongation) or side 2 (tcvc24: end 2).
+std::int32_t tcvc23(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc24(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+// The leader piece from end 1 towards the label (tcvc22) and the plain
+// piece from end 1 to end 2 (tcvc32), one segment each. Failure: 302 "PPL
+// NON LINEAIRE" for a trace other than straight.
+std::int32_t tcvc22(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvc32(const std::int32_t* element, std::int32_t* segments, std::int32_t* arcs,
+                    std::int32_t* curves, double* segmentSlot, double* arcSlot, double* realSlot,
+                    std::int32_t* status) noexcept;
+// The case of the current component: (end 1 reaches the label ? 1 : 0) +
+// (end 2 reaches it ? 2 : 0); 0 for a curve or ends at one point.
+void tcvtc1(std::int32_t* kase) noexcept;
 
 // ---- Output primitive list ------------------------------------------------------
 // Assembles the list of the run: texts, polylines and contours in eleven
@@ -285,5 +354,33 @@ void tcvco5(std::int32_t* mirror1, std::int32_t* mirror2, const std::int32_t* mo
 // Stores the axis system's kind, subtype, origin and two vectors.
 void tcvco6(const std::int32_t* kind, const std::int32_t* subtype, const double* origin,
             const double* first, const double* second) noexcept;
+
+// ---- Attachment lines ----------------------------------------------------------
+// The element table (descriptor 13) of the open annotation from the
+// attachment-line reader, with the link mirror and the note numbering, and
+// the leader orientation record (descriptor 14) when the annotation has one.
+// Failures: 1 "ERREUR ALTES", 113 "ERREUR TCBGAE", 114 "ERREUR TCBGAC".
+std::int32_t tcvla1(const std::int32_t* element, std::int32_t* status) noexcept;
+// The segment and arc tables (descriptors 15, 16) of the dimension path,
+// the element that carries the leader orientation prolonged to the label.
+// Failures: 302 "LDA NON LIN OU CIR", 1 "ERREUR ALTES".
+std::int32_t tcvla2(const std::int32_t* element, std::int32_t* status) noexcept;
+// The note path's segment table: straight elements only, each ending at its
+// note frame point when it has one. Failures: 302 "LDA NON LINEAIRE", 1
+// "ERREUR ALTES", 303 for a note frame point past the note point count.
+std::int32_t tcvla3(const std::int32_t* element, std::int32_t* status) noexcept;
+// tcvla1 then tcvla2: 999 "ERREUR TCVLA1" or "ERREUR TCVLA2".
+std::int32_t tcvlda(const std::int32_t* element, std::int32_t* status) noexcept;
+
+// ---- Note point renumbering ----------------------------------------------------
+// Renumbers COUNT note frame point numbers in place for frame KIND (1
+// underline, 2 rectangle, 3 circle; 4 GDT boxes through tcvnu2 only, with
+// BOX_COUNT boxes) by MODE and the lowest bit of FLIP. Without a placement
+// and from data level 22 on, FLIP is first replaced by the view's first
+// flip flag. Numbers below 1 stay. Cannot fail.
+void tcvnum(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* kind,
+            const std::int32_t* count, std::int32_t* numbers) noexcept;
+void tcvnu2(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* kind,
+            const std::int32_t* boxCount, const std::int32_t* count, std::int32_t* numbers) noexcept;
 
 }  // extern "C"

@@ -111,7 +111,6 @@ PathChoice pathOf(std::int32_t typeCode);
 // Until a stage is built its step does nothing and answers 0 (status 0):
 // the element is laid out as nothing, a type-37 element drawn unlinked.
 namespace kor::vis::pending {
-std::int32_t dimensionPath(const std::int32_t* element, std::int32_t* status);
 std::int32_t textPath(const std::int32_t* element, std::int32_t* status);
 std::int32_t notePath(const std::int32_t* element, std::int32_t* status);
 std::int32_t assemble(const std::int32_t* element, const std::int32_t* colourSource,
@@ -140,9 +139,10 @@ struct ValueZone {
 using ValueZoneGeometry = std::int32_t (*)(const std::int32_t* element, ValueZone* zone,
                                            std::int32_t* status);
 extern ValueZoneGeometry valueZone;
-// The members of a dimension system. Not built yet: answers 1.
-std::int32_t systemMembers(const std::int32_t* element, std::int32_t* members,
-                           std::int32_t* status);
+// The box count of frame line LINE of a GDT element. Not built yet: answers
+// 1 with the failure reported.
+std::int32_t gdtBoxCount(const std::int32_t* element, std::int32_t line, std::int32_t* count,
+                         std::int32_t* status);
 }  // namespace kor::vis::pending
 
 // ---- Placeholder of an element that cannot be drawn --------------------------

@@ -53,7 +53,7 @@ TEST_F(VisualisationEntries, PlainDimensionRun) {
   d.standardValues = {{"SORTIE", 1, 2}, {"SAPPLI", 1, 3}, {"SECRIC", 1, 4}, {"STAILL", 1, 5},
                       {"SPOLIT", 1, 6}, {"SPRIOR", 1, 2}, {"SDILIS", 1, 4}, {"SMAJOR", 1, 6},
                       {"SDIMIN", 1, 8}, {"SANGMI", 1, 0.25}, {"SANGMA", 1, 0.5}, {"STELIB", 1, 7},
-                      {"SMINIC", 1, 10}};
+                      {"SMINIC", 1, 10}, {"SECHVU", 1, 1}, {"SECHPL", 1, 1}, {"SECHDT", 1, 1}};
   const std::int32_t e = d.build();
 
   const Ready r = prepare(e);

@@ -35,6 +35,14 @@ namespace {
 
 namespace fx = host::fixture;
 using kor::test::DistanceDimension;
+
+// The plain dimension with the label scales set, so that its label can be
+// laid out and the dimension path draws it.
+DistanceDimension drawable() {
+  DistanceDimension d;
+  d.standardValues = {{"SECHVU", 1, 1}, {"SECHPL", 1, 1}, {"SECHDT", 1, 1}};
+  return d;
+}
 using kor::vis::Path;
 
 std::string message() { return std::string(kor::trimmed(kor::messageArea(), kor::kMessageLength)); }
@@ -185,7 +193,7 @@ TEST_F(VisualisationRun, PositionSettingsByTypeCode) {
                        Case{15, false}, Case{17, false}, Case{19, false}}) {
     SCOPED_TRACE("type code " + std::to_string(c.typeCode));
     fx::reset();
-    DistanceDimension d;
+    DistanceDimension d = drawable();
     d.typeCode = c.typeCode;
     if (c.typeCode >= 11) d.arrangementWord = 0;
     const std::int32_t e = d.build();
@@ -221,7 +229,7 @@ TEST_F(VisualisationRun, DrawnOnlyWithItsSet) {
 }
 
 TEST_F(VisualisationRun, ModelElementRun) {
-  const std::int32_t e = DistanceDimension{}.build();
+  const std::int32_t e = drawable().build();
   std::int32_t status = -1;
   EXPECT_EQ(tcvisu(&e, &status), 0) << message();
   EXPECT_EQ(status, 0);
@@ -299,7 +307,7 @@ TEST_F(VisualisationRun, AStartEndsTheUnfinishedRun) {
 }
 
 TEST_F(VisualisationRun, LinkFlagsByVisualisationContext) {
-  const std::int32_t e = DistanceDimension{}.build();
+  const std::int32_t e = drawable().build();
   const double frame[4] = {1, 2, 3, 4}, point[2] = {5, 6};
   for (std::uint8_t context : {std::uint8_t{255}, std::uint8_t{0}}) {
     SCOPED_TRACE(context != 0 ? "context 1" : "context 2");
@@ -321,7 +329,7 @@ TEST_F(VisualisationRun, LinkFlagsByVisualisationContext) {
 }
 
 TEST_F(VisualisationRun, LinkedElementWithoutLinkIsDrawnUnlinked) {
-  DistanceDimension d;
+  DistanceDimension d = drawable();
   d.modelType = 37;
   d.subtype = 1;
   const std::int32_t e = d.build();
@@ -406,7 +414,7 @@ TEST_F(VisualisationRun, ElementTests) {
 // where each block lies; its OVERBLOC holds the section counts that the
 // standard asks for, with values of 0.
 std::array<std::int64_t, 8> sampleKey() {
-  const std::int32_t e = DistanceDimension{}.build();
+  const std::int32_t e = drawable().build();
   std::array<std::int64_t, 8> key{};
   for (std::int32_t code = 160; code <= 166; ++code)
     if (fx::hasItem(e, code)) key[static_cast<std::size_t>(code - 160)] = fx::itemBase(e, code) + 1;

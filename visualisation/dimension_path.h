@@ -1,0 +1,26 @@
+// The steps of the dimension path that other stages supply, and its mirror
+// decision. The path itself is tcvcot (visualisation/visualisation.h).
+#pragma once
+
+#include <cstdint>
+
+namespace kor::vis::path {
+
+// Steps run by the path after the dimension line and the extension lines
+// (tcvlda); each answers 0 with the status clear until its stage is wired
+// in.
+std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status);
+// Run only when the label-beside or terminators-outside switch is 2.
+std::int32_t crowdedLine(const std::int32_t* element, std::int32_t* status);
+// The three-dimensional placement test: sets the placement context's two
+// mirror flags for an axis system of kind 37. Result 1 when it failed.
+std::int32_t threeDimensionalTest();
+
+// The mirror flags of the placed label (dimline::mirrorFlags()): with a
+// placement set the placement context's (after the three-dimensional test
+// for kind 37), else the label-wide line record's words 18 (horizontal)
+// and 17 (vertical) at 2; the label is mirrored when either is set. Result
+// 1 when the three-dimensional test failed.
+std::int32_t decideMirror();
+
+}  // namespace kor::vis::path
