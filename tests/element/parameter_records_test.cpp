@@ -166,6 +166,31 @@ TEST_F(ParameterRecords, GroupsAndTheirPositions) {
   EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{130});
 }
 
+TEST_F(ParameterRecords, AChainedGroupLeavesFromItsLastPositionToItsFirst) {
+  const std::int32_t x = parameter(5), e1 = parameter(12), e2 = parameter(12), e3 = parameter(12),
+                     y = parameter(5);
+  fx::linkChain(e1, {e2});
+  fx::linkChain(e2, {e3});
+  const std::int32_t e = holding(98, 2, {{{2, 1}, {3, 2}}, {}});
+  setList(e, {x, e1, e2, e3, y});
+  ASSERT_EQ(remove(e, 1, 1), 0) << messageText();
+  EXPECT_EQ(list(e), (std::vector<std::int32_t>{x, y}));
+  EXPECT_EQ(records(e), (Records{{{2, 2}}, {}}));
+  EXPECT_EQ(fx::callCount("suppar"), 3);
+}
+
+TEST_F(ParameterRecords, ASystemHeadWithoutMembersSearchesItsOwnRecords) {
+  // The head holds its own list; its LNCSYS is 0, so only its own records
+  // can show that group 1 is still used.
+  const std::int32_t head = holding(98, 3, {{{1, 1}, {1, 2}}, {1}});
+  fx::putBlock(head, fx::Block("MODLBLOC").set("LTYSYS", 3).set("LNCSYS", 0));
+  const std::int32_t p = parameter(5);
+  setList(head, {p});
+  ASSERT_EQ(remove(head, 1, 1), 0) << messageText();
+  EXPECT_EQ(list(head), std::vector<std::int32_t>{p});
+  EXPECT_EQ(records(head), (Records{{{1, 2}}, {1}}));
+}
+
 TEST_F(ParameterRecords, ContinuationAtTheEndAndOutsideTheList) {
   const std::int32_t holder = holding(98, 2, {});
   const FourGroups g;

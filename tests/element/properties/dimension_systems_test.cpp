@@ -42,13 +42,14 @@ class DimensionSystems : public kortest::AnnotationBlocks {
   // A head of type 98, subtype 3 and system type TYPE whose MODLBLOC holds
   // one member record per entry of PLACED; the members are chained in the
   // order of PLACED, the first CHAINED of them (all when -1).
-  std::int32_t system(const std::vector<Placed>& placed, std::int32_t type = 3, int chained = -1) {
+  std::int32_t system(const std::vector<Placed>& placed, std::int32_t type = 3, int chained = -1,
+                      std::int32_t presenceWord = 2) {
     head_ = fx::createElement(98, 3);
     fx::Block modl("MODLBLOC");
     modl.set("LTYSYS", type).set("LNCSYS", static_cast<int>(placed.size()));
     modl.set("LCRSYS", 7).set("LRCSYS", 8);
     if (type == 2) modl.set("LDILCK", 6.5);
-    if (type == 3) modl.set("CHAIN(1)", "LPRESY", 2);
+    if (type == 3) modl.set("CHAIN(1)", "LPRESY", presenceWord);
     members_.clear();
     for (std::size_t k = 0; k < placed.size(); ++k) {
       const std::string at = "CTCHAI(" + std::to_string(k + 1) + ")";
@@ -201,16 +202,16 @@ TEST_F(DimensionSystems, Settings) {
   const double sentinel = -3.25;
   struct Case {
     const char* what;
-    std::int32_t type;
+    std::int32_t type, lpresy;
     double spacing;
     std::int32_t presence;
   };
   // Type 2 gives its spacing; type 3's LPRESY 2 clears the presence output;
   // type 1 leaves both; only type 3 has a chain part holding LPRESY.
-  for (const Case& c : {Case{"stacked", 2, 6.5, 9}, Case{"chained", 3, sentinel, 0},
-                        Case{"type 1", 1, sentinel, 9}}) {
+  for (const Case& c : {Case{"stacked", 2, 0, 6.5, 9}, Case{"chained, LPRESY 2", 3, 2, sentinel, 0},
+                        Case{"chained, LPRESY 1", 3, 1, sentinel, 9}, Case{"type 1", 1, 0, sentinel, 9}}) {
     SCOPED_TRACE(c.what);
-    const std::int32_t head = system({{1, 1}, {2, 1}, {1, 2}}, c.type);
+    const std::int32_t head = system({{1, 1}, {2, 1}, {1, 2}}, c.type, -1, c.lpresy);
     std::int32_t type = -1, lcrsys = -1, lrcsys = -1, lpresy = -1, presence = 9, total = -1, status = -1;
     double spacing = sentinel, standard = sentinel;
     ASSERT_EQ(tcglst(&head, &type, &spacing, &standard, &lcrsys, &lrcsys, &lpresy, &presence, &total, &status),
@@ -221,7 +222,7 @@ TEST_F(DimensionSystems, Settings) {
     EXPECT_EQ(standard, kortest::standardValue(1, "SDISCO"));
     EXPECT_EQ(lcrsys, 7);
     EXPECT_EQ(lrcsys, 8);
-    EXPECT_EQ(lpresy, c.type == 3 ? 2 : 0);
+    EXPECT_EQ(lpresy, c.lpresy);
     EXPECT_EQ(presence, c.presence);
     EXPECT_EQ(total, 3);
   }
