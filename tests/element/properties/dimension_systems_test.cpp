@@ -13,7 +13,7 @@
 #include "element/properties/element_properties.h"
 #include "host/fixture.h"
 #include "host/fixture_blocks.h"
-#include "tests/paramaccess/annotation_blocks_fixture.h"
+#include "tests/element/system_fixture.h"
 
 namespace {
 
@@ -21,52 +21,11 @@ namespace fx = host::fixture;
 using kor::element::ChainRecorder;
 using kortest::messageText;
 
-// One member of a system: its line number and side in the head, in chain
-// order.
-struct Placed {
-  std::int32_t line, side;
-};
+using Placed = kortest::SystemMember;
 
-class DimensionSystems : public kortest::AnnotationBlocks {
+class DimensionSystems : public kortest::SystemFixture {
  protected:
-  // A dimension of type 98, subtype 2 whose style loads.
-  std::int32_t dimension() {
-    const std::int32_t e = fx::createElement(98, 2);
-    const std::vector<std::uint8_t> head = kortest::headerBytes(1);
-    const std::vector<std::uint8_t> text = fx::Block("TXCTBLOC").bytes();
-    fx::putItem(e, 160, head.data(), head.size());
-    fx::putItem(e, 166, text.data(), text.size());
-    kortest::packOverrides(e);
-    return e;
-  }
-  // A head of type 98, subtype 3 and system type TYPE whose MODLBLOC holds
-  // one member record per entry of PLACED; the members are chained in the
-  // order of PLACED, the first CHAINED of them (all when -1).
-  std::int32_t system(const std::vector<Placed>& placed, std::int32_t type = 3, int chained = -1,
-                      std::int32_t presenceWord = 2) {
-    head_ = fx::createElement(98, 3);
-    fx::Block modl("MODLBLOC");
-    modl.set("LTYSYS", type).set("LNCSYS", static_cast<int>(placed.size()));
-    modl.set("LCRSYS", 7).set("LRCSYS", 8);
-    if (type == 2) modl.set("LDILCK", 6.5);
-    if (type == 3) modl.set("CHAIN(1)", "LPRESY", presenceWord);
-    members_.clear();
-    for (std::size_t k = 0; k < placed.size(); ++k) {
-      const std::string at = "CTCHAI(" + std::to_string(k + 1) + ")";
-      modl.set(at, "LSYNO1", placed[k].line).set(at, "LSYNO2", placed[k].side);
-      members_.push_back(dimension());
-    }
-    fx::putBlock(head_, modl);
-    std::vector<std::int32_t> links = members_;
-    if (chained >= 0) links.resize(static_cast<std::size_t>(chained));
-    fx::linkChain(head_, links);
-    return head_;
-  }
-  std::int32_t member(int k) const { return members_[static_cast<std::size_t>(k - 1)]; }
   static std::string rawMessage() { return std::string(kor::messageArea(), kor::kMessageLength); }
-
-  std::int32_t head_ = 0;
-  std::vector<std::int32_t> members_;
 };
 
 // Chain order differs from line order: side 1 holds members 1, 3, 4, 5 on
@@ -167,7 +126,7 @@ TEST_F(DimensionSystems, UnknownLinesSidesAndDimensionsOutsideASystem) {
 }
 
 TEST_F(DimensionSystems, AChainShorterThanTheMemberCountIsRefused) {
-  const std::int32_t head = system(kSix, 3, 5);
+  const std::int32_t head = system(kSix, {}, 5);
   std::int32_t count = -1, status = -1;
   std::vector<std::int32_t> members(6, -1);
   {
@@ -211,7 +170,10 @@ TEST_F(DimensionSystems, Settings) {
   for (const Case& c : {Case{"stacked", 2, 0, 6.5, 9}, Case{"chained, LPRESY 2", 3, 2, sentinel, 0},
                         Case{"chained, LPRESY 1", 3, 1, sentinel, 9}, Case{"type 1", 1, 0, sentinel, 9}}) {
     SCOPED_TRACE(c.what);
-    const std::int32_t head = system({{1, 1}, {2, 1}, {1, 2}}, c.type, -1, c.lpresy);
+    kortest::SystemWords words;
+    words.type = c.type;
+    words.presence = c.lpresy;
+    const std::int32_t head = system({{1, 1}, {2, 1}, {1, 2}}, words);
     std::int32_t type = -1, lcrsys = -1, lrcsys = -1, lpresy = -1, presence = 9, total = -1, status = -1;
     double spacing = sentinel, standard = sentinel;
     ASSERT_EQ(tcglst(&head, &type, &spacing, &standard, &lcrsys, &lrcsys, &lpresy, &presence, &total, &status),
