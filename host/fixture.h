@@ -92,6 +92,8 @@ void setBatch(bool on);              // lbatch
 void setCodingChange(std::int32_t);  // kjscur
 void setFacility(bool on);           // mntpl
 bool projectServicesStarted();       // stproj was called
+void setOpenProject(bool open);      // stproj answers true (-1): a project is open
+std::int32_t projectOpenedForUpdate();  // prjint calls with (1, 1)
 std::int32_t errorDisplay();         // the switch gueact keeps
 void setPileCapacity(std::size_t items);  // empile answers 1 beyond it
 void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)

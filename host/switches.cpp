@@ -14,6 +14,8 @@ struct Switches {
   std::int32_t codingChange = 1;
   bool facility = false;
   bool projectServices = false;
+  bool openProject = false;
+  std::int32_t projectOpenedForUpdate = 0;  // prjint calls with (1, 1)
   std::int32_t errorDisplay = 1;
 };
 
@@ -73,6 +75,12 @@ std::int32_t gueuse(const char* /*name*/, const std::int32_t* /*word*/, std::siz
 std::int32_t stproj() {
   host::countCall("stproj");
   switches().projectServices = true;
+  return switches().openProject ? -1 : 0;
+}
+
+std::int32_t prjint(const std::int32_t* access, const std::int32_t* mode) {
+  host::countCall<"prjint">();
+  if (*access == 1 && *mode == 1) ++switches().projectOpenedForUpdate;
   return 0;
 }
 
@@ -100,6 +108,8 @@ void setBatch(bool on) { switches().batch = on; }
 void setCodingChange(std::int32_t answer) { switches().codingChange = answer; }
 void setFacility(bool on) { switches().facility = on; }
 bool projectServicesStarted() { return switches().projectServices; }
+void setOpenProject(bool open) { switches().openProject = open; }
+std::int32_t projectOpenedForUpdate() { return switches().projectOpenedForUpdate; }
 std::int32_t errorDisplay() { return switches().errorDisplay; }
 }  // namespace fixture
 }  // namespace host

@@ -5,7 +5,9 @@
 #include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
+#include "blockstore/blockstore.h"
 #include "context/context.h"
+#include "host/stannor.h"
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
 #include "userprog/host_message_record.h"
@@ -151,6 +153,38 @@ std::int32_t convert(std::int32_t family, std::int32_t mode, unsigned char* reco
   }
 }
 
+// The standard the project tests are asked for: the project's own.
+constexpr std::int32_t kProjectStandard = 0;
+
+bool rereadProject(std::int32_t* status) {
+  const std::int32_t one = 1;
+  prjint(&one, &one);
+  if (tctpji(&kProjectStandard) != 0) {
+    *status = 1;
+    return false;
+  }
+  Callee read;
+  read.result = tctrea(&read.status);
+  if (!read.failed()) read.result = tcbdes(&read.status);
+  if (read.failed()) {
+    *status = read.number();
+    return false;
+  }
+  return true;
+}
+
+bool reloadStandards(std::int32_t* status) {
+  const std::int32_t zero = 0;
+  Callee load;
+  load.result = tctpji(&kProjectStandard);
+  if (!load.failed()) load.result = tctprj(&zero, &zero, &load.status);
+  if (load.failed()) {
+    *status = load.number();
+    return false;
+  }
+  return true;
+}
+
 std::int32_t access(std::int32_t family, const char* name, std::size_t nameLength,
                     std::int32_t mode, unsigned char* record, std::int32_t* status) {
   char fullName[16];
@@ -176,12 +210,18 @@ std::int32_t access(std::int32_t family, const char* name, std::size_t nameLengt
     *status = permission;
     return 1;
   }
+  // With a project open, the description goes into the project as it
+  // stands: the project is opened for update and its standards and
+  // descriptions read again first, and the standards loaded again after.
+  const bool projectOpen = stproj() != 0;
+  if (projectOpen && !rereadProject(status)) return 1;
   Callee add;
   add.result = tcbacd(&family, fullName, &mode, record, &number, &add.status, sizeof fullName);
   if (add.failed()) {
     *status = add.number();
     return 1;
   }
+  if (projectOpen && !reloadStandards(status)) return 1;
   return 0;
 }
 

@@ -78,4 +78,102 @@ std::int32_t tczcal(const double* size, const std::int32_t* grade, const std::in
 std::int32_t gybacd(const std::int32_t* reserved, const std::int32_t* family, const char* name,
                     const std::int32_t* mode, unsigned char* record, std::int32_t* status,
                     std::size_t nameLength) noexcept;
+// Write permission for descriptions: the standards library loaded, PERMISSION
+// 2. A library that cannot be loaded answers 1 with the translated status.
+std::int32_t gybpwd(const std::int32_t* reserved, std::int32_t* permission, std::int32_t* status) noexcept;
+}
+
+// ==== Description summaries ================================================
+// TYPE is the interface's: 1 frames, 2 graphics, 3 number formats, 4
+// tolerances, 5 composite tolerances (dictionary families 1, 3, 2, 4, 4).
+// A TYPE outside 1 to 5 answers 5701 (the type, "ITYDSC"); a NAME (16
+// characters) not found or reserved ("*" first, the sixteenth not blank)
+// answers 5736 (the name, "DSCNAM"). gyrpin gives the sizes of the three
+// arrays gyrpds fills: reals, integers and 8-character texts with their
+// lengths (TEXTS holds elements of TEXTLENGTH characters); every position
+// the description does not fill is 0. The record is read by its first eight
+// characters.
+//
+// gyrpn1 (gyrpn2 also gives the display code 1 to 4) names description
+// NUMBER of FAMILY (5 read as 4); gyrpnm and gyrpnn do the same for an
+// interface TYPE. A negative number, and a description of display code 3
+// (its name blank), answer 5701 ("NUMDSC"). gyspn1 gives in NEXT the next
+// description after NUMBER whose display code is 2, gyspn2 the next one
+// (END 1 when none is left); a negative number answers 5701 ("NUMDSP").
+// Other failures are given the program-wide translation.
+extern "C" {
+std::int32_t gyrpin(const char* name, const std::int32_t* type, std::int32_t* reals, std::int32_t* integers,
+                    std::int32_t* texts, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyrpds(const char* name, const std::int32_t* type, double* reals, std::int32_t* integers,
+                    char* texts, std::int32_t* textLengths, std::int32_t* status, std::size_t nameLength,
+                    std::size_t textLength) noexcept;
+std::int32_t gyrpn1(const std::int32_t* family, const std::int32_t* number, char* name, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+std::int32_t gyrpn2(const std::int32_t* family, const std::int32_t* number, char* name, std::int32_t* code,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyrpnm(const std::int32_t* type, const std::int32_t* number, char* name, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+std::int32_t gyrpnn(const std::int32_t* type, const std::int32_t* number, char* name, std::int32_t* code,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyspn1(const std::int32_t* family, const std::int32_t* number, std::int32_t* next,
+                    std::int32_t* end, std::int32_t* status) noexcept;
+std::int32_t gyspn2(const std::int32_t* family, const std::int32_t* number, std::int32_t* next,
+                    std::int32_t* end, std::int32_t* status) noexcept;
+}
+
+// ==== Description fields ===================================================
+// A description created (tcucs*) or read (tculs*) one argument per field,
+// through gybacd: tcucsf number formats (a23 value lines, 1 to 3), tcucsg
+// graphics (kind a10 1 or 2), tcucst tolerances (kind a2 1 to 7; a7, a8,
+// a10, a11, a12, a13 and a18 are rewritten to the values stored), tculse
+// frames, tculsf number formats, tculsg graphics, tculsm composite
+// tolerances (two elements per array), tculst tolerances. NAME is an
+// 8-character text (rewritten from the record when reading); its length
+// follows every other argument, then for number formats the length of each
+// element of the value-line texts A10 (three elements). The 8-byte fields (a4,
+// a19, a22 of a number format, a4 and a21 of a tolerance) are 8 bytes of
+// whatever the caller holds. Arrays a8 and a12 of a number format hold a23
+// elements, the others their full size. An output the record does not hold
+// for its kind reads 0. Result 0, or 1 with the callee's status; a kind,
+// line count or stored code pair outside its table answers 1 with status 1,
+// nothing stored.
+extern "C" {
+std::int32_t tcucsg(const char* name, const double* a2, double* a3, double* a4, const double* a5,
+                    const double* a6, const std::int32_t* a7, const double* a8, const double* a9,
+                    const std::int32_t* a10, const std::int32_t* a11, const std::int32_t* a12,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t tculsg(char* name, double* a2, double* a3, double* a4, double* a5, double* a6, std::int32_t* a7,
+                    double* a8, double* a9, std::int32_t* a10, std::int32_t* a11, std::int32_t* a12,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t tcucst(const char* name, std::int32_t* a2, std::int32_t* a3, void* a4, std::int32_t* a5,
+                    std::int32_t* a6, std::int32_t* a7, std::int32_t* a8, double* a9, std::int32_t* a10,
+                    std::int32_t* a11, std::int32_t* a12, std::int32_t* a13, double* a14, double* a15,
+                    double* a16, double* a17, std::int32_t* a18, std::int32_t* a19, std::int32_t* a20,
+                    void* a21, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t tculst(char* name, std::int32_t* a2, std::int32_t* a3, void* a4, std::int32_t* a5,
+                    std::int32_t* a6, std::int32_t* a7, std::int32_t* a8, double* a9, std::int32_t* a10,
+                    std::int32_t* a11, std::int32_t* a12, std::int32_t* a13, double* a14, double* a15,
+                    double* a16, double* a17, std::int32_t* a18, std::int32_t* a19, std::int32_t* a20,
+                    void* a21, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t tcucsf(const char* name, const std::int32_t* a2, const std::int32_t* a3, const void* a4,
+                    const std::int32_t* a5, const std::int32_t* a6, const std::int32_t* a7, const double* a8,
+                    const double* a9, const char* a10, const std::int32_t* a11, const double* a12,
+                    const double* a13, const double* a14, const std::int32_t* a15, const std::int32_t* a16,
+                    const std::int32_t* a17, const std::int32_t* a18, const void* a19, const std::int32_t* a20,
+                    const std::int32_t* a21, const void* a22, const std::int32_t* a23, const std::int32_t* a24,
+                    const double* a25, std::int32_t* status, std::size_t nameLength,
+                    std::size_t textLength) noexcept;
+std::int32_t tculsf(char* name, std::int32_t* a2, std::int32_t* a3, void* a4, std::int32_t* a5,
+                    std::int32_t* a6, std::int32_t* a7, double* a8, double* a9, char* a10, std::int32_t* a11,
+                    double* a12, double* a13, double* a14, std::int32_t* a15, std::int32_t* a16,
+                    std::int32_t* a17, std::int32_t* a18, void* a19, std::int32_t* a20, std::int32_t* a21,
+                    void* a22, std::int32_t* a23, std::int32_t* a24, double* a25, std::int32_t* status,
+                    std::size_t nameLength, std::size_t textLength) noexcept;
+std::int32_t tculse(char* name, std::int32_t* a2, std::int32_t* a3, double* a4, double* a5, double* a6,
+                    double* a7, double* a8, double* a9, double* a10, std::int32_t* a11, double* a12, double* a13,
+                    std::int32_t* a14, double* a15, double* a16, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+std::int32_t tculsm(char* name, std::int32_t* a2, std::int32_t* a3, double* a4, std::int32_t* a5,
+                    std::int32_t* a6, double* a7, double* a8, std::int32_t* a9, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
 }

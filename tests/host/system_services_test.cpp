@@ -78,6 +78,15 @@ TEST(SwitchServices, ProjectServicesAndErrorDisplay) {
   EXPECT_FALSE(fx::projectServicesStarted());
   EXPECT_EQ(stproj(), 0);
   EXPECT_TRUE(fx::projectServicesStarted());
+  // With a project open, stproj answers true; prjint (1, 1) opens it for
+  // update, other arguments do not.
+  fx::setOpenProject(true);
+  EXPECT_EQ(stproj(), -1);
+  const std::int32_t one = 1, two = 2;
+  EXPECT_EQ(prjint(&one, &two), 0);
+  EXPECT_EQ(fx::projectOpenedForUpdate(), 0);
+  EXPECT_EQ(prjint(&one, &one), 0);
+  EXPECT_EQ(fx::projectOpenedForUpdate(), 1);
   std::int32_t old = -1;
   const std::int32_t off = 0, on = 1;
   EXPECT_EQ(gueact(&off, &old), 0);
@@ -87,6 +96,8 @@ TEST(SwitchServices, ProjectServicesAndErrorDisplay) {
   EXPECT_EQ(old, 0);
   fx::reset();
   EXPECT_FALSE(fx::projectServicesStarted());
+  EXPECT_EQ(stproj(), 0);
+  EXPECT_EQ(fx::projectOpenedForUpdate(), 0);
   EXPECT_EQ(fx::errorDisplay(), 1);
 }
 

@@ -122,8 +122,12 @@ std::int32_t extvs(std::int32_t* word);
 // not read. Counted only. Result 0.
 std::int32_t gueuse(const char* name, const std::int32_t* word, std::size_t nameLength);
 // Starts the host's project services (counted; the fixture tells whether
-// they were started). Result 0.
+// they were started). Result: whether a project is open, as a logical (-1
+// true, 0 false; false unless a test opens one).
 std::int32_t stproj();
+// Opens the open project for update when called with (1, 1) (counted; the
+// fixture counts the openings). Result 0.
+std::int32_t prjint(const std::int32_t* access, const std::int32_t* mode);
 // Switches the host's error display: OLD receives the switch as it was
 // (1 after a reset), NEW is kept. Result 0.
 std::int32_t gueact(const std::int32_t* newSwitch, std::int32_t* oldSwitch);
