@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/standin.h"
+
 extern "C" {
 
 std::int32_t cadis(const double* p, const double* q, double* value) {
@@ -91,11 +93,13 @@ std::int32_t ynvrvv(const double* first, const double* second, const std::int32_
 
 std::int32_t ynraoo(const double* origin, const double* axisX, const double* axisY,
                     const double* x, const double* y, double* point) {
+  if (host::refused<"ynraoo">()) return 1;
   for (int i = 0; i < 3; ++i) point[i] = origin[i] + *x * axisX[i] + *y * axisY[i];
   return 0;
 }
 
 std::int32_t ynvvvv(const double* u, const double* v, double* w) {
+  if (host::refused<"ynvvvv">()) return 1;
   const double r[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
                        u[0] * v[1] - u[1] * v[0]};
   for (int i = 0; i < 3; ++i) w[i] = r[i];

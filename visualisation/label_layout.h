@@ -140,13 +140,7 @@ void giveBackArea(std::int32_t d);
 }  // namespace kor::vis::layout
 
 // ---- Steps of the label layout that later stages supply ----------------------
-// Until they are built, each does nothing; the variant flags count as 1.
+// Until it is built, the arc-length symbol does nothing.
 namespace kor::vis::pending {
-// Frames, fraction bars and piece lines of the pieces.
-void pieceFrames();
-void fractionBars();
-void pieceLines();
-// Blanking rectangle and arc-length symbol.
-void blanking();
 void arcLengthSymbol();
 }  // namespace kor::vis::pending

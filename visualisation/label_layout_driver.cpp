@@ -176,9 +176,9 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
   }
   session.frameBlank = blank;
 
-  if (run.labelFlags[2] != 0) pending::pieceFrames();
-  if (run.labelFlags[0] != 0) pending::fractionBars();
-  if (run.labelFlags[1] != 0) pending::pieceLines();
+  if (run.labelFlags[2] != 0) tcvfra();
+  if (run.labelFlags[0] != 0) tcvsgm();
+  if (run.labelFlags[1] != 0) tcvssr();
   if (session.display.sgomme == 2) {
     const std::int32_t level = run.dataLevel;
     const bool kind1 = session.noteKind[0] != 0;
@@ -190,7 +190,7 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
       tcvcor2(&read, &flag);
       draw = (type == 15 || (type == 17 && (flag & 1) != 0)) && kind1;
     }
-    if (draw) pending::blanking();
+    if (draw) tcvgom();
   }
   if (type == 2 && (run.subtype == 2 || run.subtype == 3)) pending::arcLengthSymbol();
   tcvmlp();

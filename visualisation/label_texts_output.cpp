@@ -94,7 +94,8 @@ class LabelWriter {
         arcDone_ = true;
         double arc[5];
         readReals(workStore().at(kArcSymbolWord), arc, 5);
-        if (segmentOrArc(p, key + 60, kRunArc, arc, 5) != 0) return 1;
+        // Radius 0: the symbol's three points were in line, there is no arc.
+        if (arc[2] != 0 && segmentOrArc(p, key + 60, kRunArc, arc, 5) != 0) return 1;
       }
       if (cls == 18) {
         double bar[4];

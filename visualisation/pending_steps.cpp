@@ -8,11 +8,6 @@
 
 namespace kor::vis::pending {
 
-std::int32_t textPath(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
-}
-
 std::int32_t notePath(const std::int32_t*, std::int32_t* status) {
   *status = 0;
   return 0;
@@ -50,10 +45,6 @@ std::int32_t gdtBoxCount(const std::int32_t*, std::int32_t, std::int32_t* count,
 
 namespace kor::vis::pending {
 
-void pieceFrames() {}
-void fractionBars() {}
-void pieceLines() {}
-void blanking() {}
 void arcLengthSymbol() {}
 
 }  // namespace kor::vis::pending

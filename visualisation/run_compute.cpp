@@ -51,7 +51,7 @@ std::int32_t drawPath(const std::int32_t* element, kor::vis::Path path, std::int
   std::int32_t step = 0;
   switch (path) {
     case Path::Text:
-      if (failed(kor::vis::pending::textPath(element, &step), step))
+      if (failed(tcvtex(element, &step), step))
         return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvtex", kFamilyVisualisation, step);
       return 0;
     case Path::Note:

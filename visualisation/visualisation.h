@@ -118,6 +118,54 @@ void tcvmnx(const std::int32_t* pieces, const std::int32_t* groupCount,
             const std::int32_t* textWidth, const std::int32_t* memberWidth,
             const double* metrics, const double* positions, double* box) noexcept;
 
+// ---- Piece decorations -------------------------------------------------------
+// Frame outlines of the framed pieces (fraction bars excepted) into their
+// frame records, fraction bars of the class-18 pieces between their two
+// parts (a bar whose parts are not both pieces of the label gets none), and
+// the lower, upper and middle lines the pieces ask for. Each widens the
+// label box. No failure.
+void tcvfra() noexcept;
+void tcvsgm() noexcept;
+void tcvssr() noexcept;
+// The feature-mark setting as CODE; for code 2 the two marks of a frame of
+// WIDTH around CENTRE for a text of HEIGHT as four points in MARKS, else
+// MARKS zero.
+void tcvdtf(const double* height, const double* frameWidth, const double* centre, std::int32_t* code,
+            double* marks) noexcept;
+
+// ---- Blanking and arc-length symbol -------------------------------------------
+// The blanking rectangle around the label box into the blanking run.
+void tcvgom() noexcept;
+// The arc over the box from LOWER_LEFT to UPPER_RIGHT for a text of HEIGHT,
+// by the symbol-drawing RECORD: radius, centre, start and end angle
+// (counter-clockwise). A rise of 0 gives radius 0, centre and angles 0.
+void tcvscc(const double* lowerLeft, const double* upperRight, const double* height,
+            const unsigned char* record, double* radius, double* centre, double* startAngle,
+            double* endAngle) noexcept;
+
+// ---- Text path ----------------------------------------------------------------
+// Lays the label out, places it, runs the three-dimensional test under a
+// placement of axis kind 37, turns it for readability when the type's
+// readability switch is 2, mirrors it by the placement's flags (with a
+// placement set) or the label-wide mirror words 18 and 17, and nudges the
+// symbols of a type-11 label. Failure: 999 "ERREUR TCVLIB".
+std::int32_t tcvtex(const std::int32_t* element, std::int32_t* status) noexcept;
+// The upside-down turn: unless label-wide word 15 is 2, the label turns by
+// pi about its middle when its apparent angle in the view lies in the turn
+// window of the reference geometry; the readability switch becomes 4.
+void tcvrit() noexcept;
+// Moves each one-character "n" piece in the font "QXFT" a quarter of its
+// font height down from its baseline.
+void tcvrtt() noexcept;
+
+// ---- Three-dimensional placement test ----------------------------------------
+// Clears both mirror flags of the placement context; with a placement
+// matrix set, maps the label frame's lower corners and upper left corner
+// through the axis system and the matrix and sets the flags by how the
+// label would read. 1 ("ERREUR YNRAOO", "ERREUR YNVVVV") when a
+// transformation fails, the flags left clear.
+std::int32_t tcvite() noexcept;
+
 // ---- Label placement, rotation and mirroring -----------------------------
 // Label frame corners from the label box.
 void tcvmlp() noexcept;

@@ -54,9 +54,8 @@ enum RemovalExit { kGroupRead, kStep, kArrays, kUnused, kService, kAllocation };
 // One value of NAME of record INDEX.
 bool readOfRecord(const std::int32_t* element, const char* name, std::int32_t index, std::int32_t* value,
                   std::int32_t* status) {
-  const std::int32_t one = 1;
   *value = 0;
-  return !calleeFailed(tcbrue(element, name, &kInteger, &one, &index, value, status, 6), *status);
+  return kor::element::readItemField(element, name, kInteger, 1, &index, value, status);
 }
 
 // Whether the record of LTYSTX TEXTCLASS belongs to the block INDBLC names:
@@ -130,8 +129,8 @@ KOR_API std::int32_t tcgip1(const std::int32_t* element, const std::int32_t* num
         guard.emplace(*element);
       }
     } else {
-      const std::int32_t one = 1, lowered = named - 1;
-      if (calleeFailed(tcbmue(element, "LNUTXT", &kInteger, &one, &i, &lowered, status, 6), *status))
+      const std::int32_t lowered = named - 1;
+      if (!kor::element::writeItemField(element, "LNUTXT", kInteger, 1, &i, &lowered, status))
         return failAt(status, kRecordChain, 0);
     }
   }

@@ -26,11 +26,11 @@ std::int32_t ynoall(const double* a1, const double* a2, const double* b1, const 
 // AB (2D). Result 1 when A and B coincide.
 std::int32_t ynjool(const double* p, const double* a, const double* b, double* t);
 
-// P = O + x X + y Y (3D point from plane coordinates).
+// P = O + x X + y Y (3D point from plane coordinates). Refusable (1).
 std::int32_t ynraoo(const double* origin, const double* axisX, const double* axisY,
                     const double* x, const double* y, double* point);
 
-// w = u x v (3D).
+// w = u x v (3D). Refusable (1, W untouched).
 std::int32_t ynvvvv(const double* u, const double* v, double* w);
 
 // Mode 2: the oriented angle in [0, 2 pi) from the first 2D vector to the
