@@ -77,7 +77,6 @@ using rd::Part;
 
 constexpr std::int32_t kStepFailed = 14;
 constexpr std::int32_t kPileFailed = 110;
-constexpr double kPi = 3.141592653589793;
 // Radius vector and radius taken for a circular element whose moving end
 // lies on its centre.
 constexpr double kSmallRadius = 2.82842712474619;

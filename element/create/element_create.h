@@ -858,3 +858,66 @@ std::int32_t tcgito(const std::int32_t* element, const std::int32_t* valueKind,
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Dimension creation ===================================================
+//
+// The graphic representation of a new dimension is built from four records
+// kept between calls and written whole by tcbblg (mode 3): the head record
+// (mode word 2 for UBASMO 2, 5, 8, 130, 133, 136, else 1; point choice 3;
+// the two points of the point index pair; the geometry kind; 2, 1, 2; the
+// table's third point for kinds 2 and 4), the leader record (UMOLEA - 1,
+// 1), per extension line a line record and one element record, and the
+// symbol records. With one extension line the per-line arrays are read
+// from their second entry; with two, line k from the entry that point
+// index k names. Arrays of two entries: per-line words, point triples
+// (three 2D points each), kind pairs (stored word, line kind); the point
+// choice has three entries.
+extern "C" {
+// The head record. Error 91 when UBASMO cannot be read.
+std::int32_t tcgico(const std::int32_t* element, const std::int32_t* geometryKind, const std::int32_t* pair,
+                    const double* points, const std::int32_t* choice, std::int32_t* status) noexcept;
+// The leader record from LEADERMODE (UMOLEA).
+std::int32_t tcgicl(const std::int32_t* element, const std::int32_t* leaderMode, std::int32_t* status) noexcept;
+// The line records: length SGAPCU for a cumulative dimension (secondary
+// type 3), else SPELRB, for every line kind; overshoot SDEPLR. Error 91
+// ("LECTURE LONGUEUR", "LECTURE DEPASSEMENT").
+std::int32_t tcgicr(const std::int32_t* element, const std::int32_t* secondaryType,
+                    const std::int32_t* lineCount, const std::int32_t* pair, const std::int32_t* words,
+                    const double* triples, const std::int32_t* choice, const std::int32_t* kindPairs,
+                    const std::int32_t* shape, std::int32_t* status) noexcept;
+// The symbol records (at most three) and their number: one per extension
+// line at its point index (kind 1; 4 for the line of a cumulative dimension
+// that the first per-line word names), a radius of representation 2 a
+// second of kind 3 at 3 minus the first, a leader (word 2) one of kind 5
+// at 3; USYPOS (3 stored as 1) heads the first, the angles pi or 0 by it.
+// Error 41 ("PROBLEME EXTERNE").
+std::int32_t tcgicy(const std::int32_t* element, const std::int32_t* typeTriple,
+                    const std::int32_t* representation, const std::int32_t* lineCount,
+                    const std::int32_t* pair, const std::int32_t* words, const std::int32_t* leaderWord,
+                    std::int32_t* symbolCount, std::int32_t* status) noexcept;
+// The four records, then tcbblg with WRITERWORD (8 bytes). A line count
+// outside 1..2, a point index outside 1..3 or one that names no per-line
+// entry, and a point choice outside 1..3 are refused before anything is
+// read. Error 1 "ERREUR EXTERNE".
+std::int32_t tcgibg(const std::int32_t* element, const std::int32_t* typeTriple,
+                    const std::int32_t* representation, const std::int32_t* leaderMode,
+                    const std::int32_t* geometryKind, const std::int32_t* pair, const double* points,
+                    const std::int32_t* shape, const void* writerWord, const std::int32_t* lineCount,
+                    const std::int32_t* words, const double* triples, const std::int32_t* choice,
+                    const std::int32_t* kindPairs, std::int32_t* status) noexcept;
+// A whole dimension: TYPETRIPLE (ITYPLM, ITYSLM, secondary type) checked
+// ("CONTROLE TYPE PRINCIPAL", "CONTROLE TYPE SECONDAIRE") and, but for a
+// slope (type 7), its geometry indexes, before anything is made; tcgccc;
+// but for a slope the graphic representation (tcgibg) and, for geometry
+// kind 3, the curve items (tcbcrv with the three curve arguments); then
+// values 1..VALUECOUNT (tcgcva). A failure after tcgccc erases the element
+// (ELEMENT -1). Error 1 ("ERREUR EXTERNE").
+std::int32_t tcgcot(const std::int32_t* typeTriple, const std::int32_t* representation,
+                    const std::int32_t* geometryKind, const std::int32_t* pair, const double* points,
+                    const std::int32_t* curveLength, const void* curveData, const void* curveHead,
+                    const std::int32_t* shape, const void* writerWord, const std::int32_t* lineCount,
+                    const std::int32_t* words, const double* triples, const std::int32_t* choice,
+                    const std::int32_t* kindPairs, const std::int32_t* measuringMode,
+                    const std::int32_t* valueCount, const double* values, const std::int32_t* version,
+                    std::int32_t* element, std::int32_t* status) noexcept;
+}  // extern "C"

@@ -42,7 +42,6 @@ constexpr std::int32_t kPartChain[] = {81, 11, 125, 52, 51, 130, 91, 131};
 enum PartExit : std::size_t {
   kLabelRead, kElementRead, kArea, kValueWrite, kValueRead, kPartStep, kParameter, kDescription
 };
-constexpr std::int32_t kOnly130[] = {130};
 constexpr std::int32_t kWarning[] = {134};
 constexpr std::int32_t kArgument[] = {1};
 constexpr char kBadArgument[] = "L ARGUMENT : REPRESENTATION OU TYPE DE COTE NE CONVIENT PAS";
