@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "paramaccess/paramaccess.h"
@@ -60,7 +61,11 @@ struct FieldPathRecord {
   std::int16_t path[1 + kFieldPathNodes];
   std::int16_t elementParameter;
 };
-FieldPathRecord& fieldPathRecord();
+// The one field path record of the session; every named access fills it.
+namespace detail {
+extern FieldPathRecord sessionFieldPath;
+}
+inline FieldPathRecord& fieldPathRecord() { return detail::sessionFieldPath; }
 // Back to its empty state: blanks, counts and indices 0, text length 24.
 void resetFieldPath();
 
@@ -72,6 +77,18 @@ std::int32_t lookupField(const char* name, std::size_t nameLength, int* row,
                          std::int32_t* status);
 // resetFieldPath() followed by lookupField(), in one copy of the record.
 std::int32_t lookupFieldAfresh(const char* name, std::size_t nameLength, int* row, std::int32_t* status);
+// The record as lookupFieldAfresh leaves it for row ROW (1..241, checked by
+// the caller): copying it is the reset and lookup of that row.
+const FieldPathRecord& freshRecordOfRow(int row);
+
+// Six name characters packed into one key, as the name table compares them.
+inline std::uint64_t fieldNameKey(const char* six) {
+  std::uint32_t low = 0;
+  std::uint16_t high = 0;
+  std::memcpy(&low, six, 4);
+  std::memcpy(&high, six + 4, 2);
+  return low | std::uint64_t{high} << 32;
+}
 
 // ---- Located-block cache -----------------------------------------------
 enum LocatedBlock : int {

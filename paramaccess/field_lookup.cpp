@@ -26,8 +26,6 @@ constexpr FieldPathRecord emptyFieldPath() {
   return r;
 }
 
-constinit FieldPathRecord gFieldPath = emptyFieldPath();
-
 // The six characters compared: the caller's name, blank-padded when shorter.
 void nameOf(const char* name, std::size_t length, char (&out)[kNameLength]) {
   if (name != nullptr && length >= kNameLength) {
@@ -91,10 +89,10 @@ const PaddedPath& paddedPath(int path) {
 void fillPath(const FieldRow& row) {
   const PaddedPath& path = paddedPath(row.path);
   for (int j = 0; j < path.levels; ++j) {
-    std::memcpy(gFieldPath.nodes[j], path.nodes[j], 8);
-    gFieldPath.path[1 + j] = path.index[j];
+    std::memcpy(detail::sessionFieldPath.nodes[j], path.nodes[j], 8);
+    detail::sessionFieldPath.path[1 + j] = path.index[j];
   }
-  gFieldPath.path[0] = path.levels;
+  detail::sessionFieldPath.path[0] = path.levels;
 }
 
 // The whole record as a lookup of a row of path PATH leaves it after a
@@ -120,13 +118,7 @@ const FieldPathRecord& filledRecord(int path) {
 // Rows by name: the six characters packed into a key, in an open-addressed
 // table built once from the constant dictionary, each name with the row the
 // ordered search answers for it (0: an empty slot).
-std::uint64_t keyOf(const char* six) {
-  std::uint32_t low = 0;
-  std::uint16_t high = 0;
-  std::memcpy(&low, six, 4);
-  std::memcpy(&high, six + 4, 2);
-  return low | std::uint64_t{high} << 32;
-}
+std::uint64_t keyOf(const char* six) { return fieldNameKey(six); }
 
 constexpr std::size_t kIndexBits = 10;
 static_assert((std::size_t{1} << kIndexBits) >= 4 * kFieldRowCount);
@@ -162,7 +154,8 @@ const NameIndex& nameIndex() {
 
 }  // namespace
 
-FieldPathRecord& fieldPathRecord() { return gFieldPath; }
+constinit FieldPathRecord detail::sessionFieldPath = emptyFieldPath();
+
 
 std::int32_t lookupFieldAfresh(const char* name, std::size_t nameLength, int* row, std::int32_t* status) {
   // The name found last is kept with its row (the dictionary is constant):
@@ -188,12 +181,14 @@ std::int32_t lookupFieldAfresh(const char* name, std::size_t nameLength, int* ro
     resetFieldPath();
     return reportFailure(status, kKeepStatus, "PARAMETRE INEXISTANT", kFamilyBlockStore, kUnknownField);
   }
-  gFieldPath = filledRecord(kFieldRows[found - 1].path);
+  detail::sessionFieldPath = filledRecord(kFieldRows[found - 1].path);
   if (row != nullptr) *row = found;
   return 0;
 }
 
-void resetFieldPath() { gFieldPath = emptyFieldPath(); }
+void resetFieldPath() { detail::sessionFieldPath = emptyFieldPath(); }
+
+const FieldPathRecord& freshRecordOfRow(int row) { return filledRecord(kFieldRows[row - 1].path); }
 
 const FieldRow* fieldRow(int row) {
   if (row < 1 || row > kFieldRowCount) return nullptr;

@@ -393,12 +393,41 @@ inline bool convertOne(std::int32_t stored, std::int32_t asked, const unsigned c
   return convertValue(stored, asked, from, to);
 }
 
+// One-value reads of the header's fixed part made before: per name key, the
+// row, the record its lookup leaves, where the value lies and the type it was
+// asked in. The dictionary and the header's fixed layout are constant, so a
+// read of the same name in the same type can go straight to the value: the
+// field path record, the host call, the bounds and the conversion are those
+// of the full read. A few slots, chosen by the key, so that reads that take
+// turns between names keep theirs.
+struct alignas(64) FixedHeaderRead {
+  std::uint64_t key = 0;
+  int row = 0;
+  const FieldPathRecord* record = nullptr;
+  const BlockInfo* block = nullptr;
+  std::int32_t offset = 0, stored = 0, asked = 0;
+  std::int64_t need = 0;  // header bytes the read needs: the fixed part and the value
+};
+constexpr std::size_t kFixedHeaderSlots = 8;
+FixedHeaderRead& fixedHeaderSlot(std::uint64_t key) {
+  static FixedHeaderRead slots[kFixedHeaderSlots];
+  return slots[(key * 0x9E3779B97F4A7C15ull) >> 61];
+}
+
+std::int32_t directWithItem(const Field& f, const Item& item, std::int32_t type, std::int32_t nwant,
+                            void* buf, std::int32_t* nout, std::int32_t* status);
+
 std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
                         std::int32_t nwant, void* buf, std::int32_t* nout, std::int32_t* status) {
-  const BlockInfo& b = *f.block;
   Item item;
-  if (!findItem(b, element, item))
+  if (!findItem(*f.block, element, item))
     return reportFailure(status, kKeepStatus, "ERREUR ADRES1", kFamilyBlockStore, kRteFailed);
+  return directWithItem(f, item, type, nwant, buf, nout, status);
+}
+
+std::int32_t directWithItem(const Field& f, const Item& item, std::int32_t type, std::int32_t nwant,
+                            void* buf, std::int32_t* nout, std::int32_t* status) {
+  const BlockInfo& b = *f.block;
   const RowFacts& facts = *f.facts;
   // One value of the header's fixed part: read where it lies, with the
   // checks the position list would make.
@@ -410,6 +439,11 @@ std::int32_t directList(const Field& f, std::int32_t element, std::int32_t type,
     if (!convertOne(f.r->type, type, item.at() + facts.headFixed, static_cast<unsigned char*>(buf)))
       return typeRefused(f, type, status, "TYPE DU PARAMETRE INCORRECT");
     *nout = 1;
+    if (nwant == 1) {
+      const std::uint64_t key = fieldNameKey(f.text);
+      const std::int64_t need = std::max<std::int64_t>(layout::kHeadFixedBytes, facts.headFixed + stored);
+      fixedHeaderSlot(key) = {key, f.row, &freshRecordOfRow(f.row), f.block, facts.headFixed, f.r->type, type, need};
+    }
     return 0;
   }
   return directPositions(f, item, type, nwant, buf, nout, status);
@@ -530,7 +564,17 @@ std::int32_t locatedList(const Field& f, std::int32_t element, std::int32_t type
   return 0;
 }
 
-std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLength,
+// The full read of a fixed header value whose header item is in hand but
+// too short for the fixed part.
+[[gnu::noinline]] std::int32_t shortHeaderRead(const char* name, std::size_t nameLength, const Item& item,
+                                               std::int32_t type, void* buf, std::int32_t* nout,
+                                               std::int32_t* status) {
+  Field f;
+  if (lookup(name, nameLength, f, status) != 0) return 1;
+  return directWithItem(f, item, type, 1, buf, nout, status);
+}
+
+[[gnu::noinline]] std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLength,
                       std::int32_t type, std::int32_t nwant, void* buf, std::int32_t* nout,
                       std::int32_t* status) {
   *status = 0;
@@ -542,6 +586,32 @@ std::int32_t readList(std::int32_t element, const char* name, std::size_t nameLe
   *nout = 0;
   if (f.facts->direct) return directList(f, element, type, nwant, buf, nout, status);
   return locatedList(f, element, type, nwant, buf, nout, status);
+}
+
+// A list read, straight to the value when it is a one-value read of a fixed
+// header value read before in the same type.
+inline std::int32_t readListOrFixedHeader(std::int32_t element, const char* name, std::size_t nameLength,
+                                          std::int32_t type, std::int32_t nwant, void* buf, std::int32_t* nout,
+                                          std::int32_t* status) {
+  if (name == nullptr || nameLength < 6 || nwant != 1)
+    return readList(element, name, nameLength, type, nwant, buf, nout, status);
+  const std::uint64_t key = fieldNameKey(name);
+  const FixedHeaderRead& last = fixedHeaderSlot(key);
+  if (last.row == 0 || last.key != key || last.asked != type)
+    return readList(element, name, nameLength, type, nwant, buf, nout, status);
+  *status = 0;
+  fieldPathRecord() = *last.record;
+  Item item;
+  if (!findItem(*last.block, element, item))
+    return reportFailure(status, kKeepStatus, "ERREUR ADRES1", kFamilyBlockStore, kRteFailed);
+  if (item.bytes < last.need) {
+    *nout = 0;
+    return shortHeaderRead(name, nameLength, item, type, buf, nout, status);
+  }
+  // The conversion of this pair of types was made before: it holds.
+  convertOne(last.stored, type, item.at() + last.offset, static_cast<unsigned char*>(buf));
+  *nout = 1;
+  return 0;
 }
 
 // A list read through the located block's cached attributes.
@@ -691,7 +761,7 @@ extern "C" {
 KOR_API std::int32_t tcbrte(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* nwant, void* buf, std::int32_t* nout,
                     std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
-  return kor::readList(*element, name, nameLength, *type, *nwant, buf, nout, status);
+  return kor::readListOrFixedHeader(*element, name, nameLength, *type, *nwant, buf, nout, status);
 } KOR_ENTRY_END
 
 KOR_API std::int32_t tcbrtk(const std::int32_t* element, const char* name, const std::int32_t* type,

@@ -439,3 +439,51 @@ TEST_F(FieldReads, LocatedBlockIsReadAfreshAfterAnotherLocationOrARewrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed header value read again by name in the same type goes straight
+// to the value: it still sees the item as it is now, leaves the field path
+// record as the full read does, and fails as the full read fails.
+TEST_F(FieldReads, AFixedHeaderValueReadAgainSeesTheItemAsItIsNow) {
+  ASSERT_EQ(rte("LTYPLM", 4, 1).at<std::int32_t>(0), 8);
+  const kor::FieldPathRecord afterFullRead = kor::fieldPathRecord();
+
+  // Another name in between changes the field path record; the second read
+  // leaves it as the first did.
+  ASSERT_EQ(rte("LNMSTD", 4, 1).result, 0);
+  ASSERT_EQ(rte("LTYPLM", 4, 1).at<std::int32_t>(0), 8);
+  EXPECT_EQ(std::memcmp(&kor::fieldPathRecord(), &afterFullRead, sizeof afterFullRead), 0);
+
+  // The header rewritten with another type, and moved by a larger item.
+  Bytes changed = headBlock();
+  changed.u8(4, 5);
+  changed.append(Bytes(64));
+  const std::int64_t before = host::fixture::itemBase(element_, 160);
+  put(160, changed);
+  ASSERT_NE(host::fixture::itemBase(element_, 160), before);
+  List l = rte("LTYPLM", 4, 1);
+  EXPECT_EQ(l.result, 0);
+  EXPECT_EQ(l.nout, 1);
+  EXPECT_EQ(l.status, 0);
+  EXPECT_EQ(l.at<std::int32_t>(0), 5);
+
+  // Another type asked: the full read with its own conversion.
+  l = rte("LTYPLM", 1, 1);
+  EXPECT_EQ(l.buf[0], 5);
+  EXPECT_EQ(l.at<std::int32_t>(0) & ~0xFF, static_cast<std::int32_t>(0xEEEEEE00));
+
+  // The host refusing the item, and an element without a header.
+  ASSERT_EQ(rte("LTYPLM", 4, 1).result, 0);
+  host::fixture::refuse("adres1");
+  l = rte("LTYPLM", 4, 1);
+  EXPECT_EQ(l.result, 1);
+  EXPECT_EQ(message(), "ERREUR ADRES1");
+  const std::int32_t bare = host::fixture::createElement(98, 1);
+  const std::int32_t type = 4, nwant = 1;
+  std::int32_t value = -1, nout = -1, status = -1;
+  EXPECT_EQ(tcbrte(&bare, "LTYPLM", &type, &nwant, &value, &nout, &status, 6), 1);
+  EXPECT_EQ(message(), "ERREUR ADRES1");
+}
+
+}  // namespace
