@@ -134,7 +134,7 @@ KOR_API std::int32_t tcgicr(const std::int32_t* element, const std::int32_t* sec
     kor::put<double>(line, 8, length);
     kor::put<double>(line, 16, overshoot);
     kor::put<std::int32_t>(line, 24, 1);
-    kor::put<std::int32_t>(line, 28, m + 1);
+    kor::put<std::int32_t>(line, 28, pair[*lineCount == 1 ? 1 : k]);
     kor::put<std::int32_t>(line, 32, words[m]);
     unsigned char* part = line + kLineBytes;
     const double* triple = triples + 6 * m;

@@ -210,6 +210,25 @@ TEST_F(DimensionCreation, LinesOfAnotherKindTakeTheLengthOfKindOne) {
   }
 }
 
+TEST_F(DimensionCreation, OneLineReadsTheSecondEntries) {
+  setInt("USYPOS", 1);
+  Dimension d;
+  d.lineCount = 1;
+  d.pair[0] = 2;
+  d.pair[1] = 1;
+  std::int32_t e = 0;
+  ASSERT_EQ(createDimension(d, &e), 0) << messageText();
+  ASSERT_EQ(stored(e, "GRPHPROJ HEADPROJ", "LNBLAT"), 1);
+  const std::string at = "GRPHPROJ LIGATT(1)";
+  EXPECT_EQ(stored(e, at + " HEADGATT", "LDRNUM"), 1);  // the pair's second entry
+  EXPECT_EQ(stored(e, at + " HEADGATT", "LNOBOX"), 2);  // the arrays' second entries
+  EXPECT_EQ(stored(e, at + " TYPSEG(1) HEADSEG", "LCASEG"), 8);
+  EXPECT_EQ(stored(e, at + " TYPSEG(1) HEADSEG", "LPTGAP"), 3);
+  EXPECT_EQ(stored(e, at + " TYPSEG(1) LGPRDE(1)", "LXYLAT"), 10);
+  EXPECT_EQ(stored(e, at + " TYPSEG(1) LGPRDE(2)", "LXYLAT"), -3);
+  EXPECT_EQ(symbols(e), (std::vector<Symbol>{{0, 1, 1}}));
+}
+
 TEST_F(DimensionCreation, SlopeAndCurve) {
   setInt("UMOLEA", 1);
   Dimension slope;
