@@ -209,6 +209,17 @@ void polarOf(const double m[2], const double p[2], double& r, double& angle) {
   }
 }
 
+// OUT = BASE + t (TO - FROM) / |TO - FROM|; nothing for FROM on TO. With
+// `limited`, t is at most |TO - FROM|.
+void moveAlong(double out[2], const double base[2], const double from[2], const double to[2], double t,
+               bool limited = false) {
+  const double u[2] = {to[0] - from[0], to[1] - from[1]};
+  const double length = std::sqrt(g::dot(u, u));
+  if (length <= 0) return;
+  if (limited) t = std::min(t, length);
+  g::setPoint(out, base[0] + t * u[0] / length, base[1] + t * u[1] / length);
+}
+
 struct RecordFacts {
   const unsigned char* head;
   std::int32_t number;
@@ -224,22 +235,16 @@ void applyGap(AttachmentElement& e, const RecordFacts& f) {
   if (scaledGap) gap = scaled(gap);
   if (e.shape != 2) {
     if (scaledGap) {
-      double u[2] = {e.third[0] - e.second[0], e.third[1] - e.second[1]};
-      const double length = std::sqrt(g::dot(u, u));
-      if (length <= 0) return;
-      const double t = std::min(gap, length);
-      g::setPoint(e.second, e.second[0] + t * u[0] / length, e.second[1] + t * u[1] / length);
-    } else {
-      if (f.endFunction == 2) {
-        const double d = std::sqrt(g::squaredDistance(e.third, f.dimensionEnd));
-        const double floor = kor::ctx::currentStandardReal("SLFLDR", 1);
-        gap = d + floor < gap ? gap - d : floor;
-      }
-      double u[2] = {e.second[0] - e.third[0], e.second[1] - e.third[1]};
-      const double length = std::sqrt(g::dot(u, u));
-      if (length <= 0) return;
-      g::setPoint(e.second, e.third[0] + gap * u[0] / length, e.third[1] + gap * u[1] / length);
+      moveAlong(e.second, e.second, e.second, e.third, gap, true);
+      return;
     }
+    if (f.endFunction == 2) {
+      const double d = std::sqrt(g::squaredDistance(e.third, f.dimensionEnd));
+      const double floor = kor::ctx::currentStandardReal("SLFLDR", 1);
+      gap = d + floor < gap ? gap - d : floor;
+    }
+    const double third[2] = {e.third[0], e.third[1]};
+    moveAlong(e.second, third, third, e.second, gap);
     return;
   }
   const bool secondMoves = f.endByte == 1;
@@ -272,10 +277,8 @@ void applyOvershoot(AttachmentElement& e, const RecordFacts& f) {
   }
   d = scaled(d);
   if (e.shape != 2) {
-    double u[2] = {e.third[0] - e.second[0], e.third[1] - e.second[1]};
-    const double length = std::sqrt(g::dot(u, u));
-    if (length <= 0) return;
-    g::setPoint(e.third, e.third[0] + d * u[0] / length, e.third[1] + d * u[1] / length);
+    const double third[2] = {e.third[0], e.third[1]};
+    moveAlong(e.third, third, e.second, third, d);
     return;
   }
   // The far end turns away from the arc, which runs counter-clockwise from

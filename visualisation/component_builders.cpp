@@ -66,7 +66,7 @@ std::int32_t copyCurvePiece(const Out& out) {
   const std::int32_t loaded = descriptor(kCurveDescriptor).count;
   const std::int32_t room = descriptor(kRealDescriptor).count;
   std::string message = "ERREUR CRCCOP ";
-  for (const char* c = out.name; *c != '\0'; ++c) message += static_cast<char>(std::toupper(*c));
+  for (const char* c = out.name; *c != '\0'; ++c) message += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
   if (points == nullptr || n < 0 || n > loaded - kCurveHeadElements || n + kLimitationWords > room)
     return kor::reportFailure(out.status, kCopyRefused, message, kor::kFamilyVisualisation, kCopyRefused);
   const std::int32_t head = 8 * kLimitationWords, body = 8 * n;
@@ -79,8 +79,8 @@ std::int32_t copyCurvePiece(const Out& out) {
 // Writes what the component gave into its slots and answers the counts.
 std::int32_t write(const Pieces& p, const Out& out) {
   if (p.curvePiece && copyCurvePiece(out) != 0) return 1;
-  std::memcpy(out.segmentSlot, p.segments, sizeof p.segments[0] * p.segmentCount);
-  std::memcpy(out.arcSlot, p.arcs, sizeof p.arcs[0] * p.arcCount);
+  if (p.segmentCount > 0) std::memcpy(out.segmentSlot, p.segments, sizeof p.segments[0] * p.segmentCount);
+  if (p.arcCount > 0) std::memcpy(out.arcSlot, p.arcs, sizeof p.arcs[0] * p.arcCount);
   *out.segments = p.segmentCount;
   *out.arcs = p.arcCount;
   *out.curves = p.curvePiece ? 1 : 0;

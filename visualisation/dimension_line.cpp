@@ -112,7 +112,7 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   double firsts[2 * kMaxComponents] = {}, ends1[2 * kMaxComponents] = {}, ends2[2 * kMaxComponents] = {},
          widths[kMaxComponents] = {};
   step = 0;
-  if (n > 0 && failed(tcbgc2(element, types, traces, firsts, ends1, ends2, styles, colours, widths, &step), step))
+  if (failed(tcbgc2(element, types, traces, firsts, ends1, ends2, styles, colours, widths, &step), step))
     return kor::reportCalleeFailure(status, kComponentsFailed, "tcbgc2", kFamilyVisualisation, step);
 
   writeHead(headRecord(), head);

@@ -161,7 +161,6 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
   std::memcpy(record.standardName, standardName, sizeof standardName);
   record.elementType = type;
   record.subTextValueMarker = kNoHeightCorrection;
-  if (elementClass == 2) record.locatedGroup = group;
 
   if (valuePath) {
     if (calleeFailed(tcginn(element, &r.origin, characters, status, 1), *status))
@@ -186,6 +185,8 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
       return failAt(status, kChain, kStep);
     return 0;
   }
+  // The group word, whatever the sub-text steps left in it.
+  record.locatedGroup = group;
   if (calleeFailed(tcgilc(element, &r.textType, status), *status))
     return failAt(status, kChain, kStep);
   return 0;

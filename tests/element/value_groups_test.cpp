@@ -10,7 +10,9 @@
 #include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
+#include "element/create/restore_guard.h"
 #include "element/create/value_group_tables.h"
+#include "host/fixture.h"
 #include "paramaccess/text_line_record.h"
 #include "tests/element/label_fixture.h"
 #include "tests/support/published_text.h"
@@ -100,6 +102,33 @@ TEST_F(ValueGroupSteps, FirstToleranceGathersTheValueIntoAValueToleranceGroup) {
     EXPECT_EQ(annotationWorkRecord().tableSize, 4);
     EXPECT_EQ(annotationWorkRecord().locatedGroup, 3);
   }
+}
+
+TEST_F(ValueGroupSteps, RefusedWriteFailsTheToleranceAndTheGuardPutsTheLabelBack) {
+  // Each write of the model refused in turn: the step fails (never a
+  // half-built label reported as done) and the guard of the exported
+  // routine that calls it puts the label back.
+  writeLabel(kSingleValue, {1, 1, 0});
+  frameChoice(2);
+  const Label before = readLabel();
+  const long first = host::fixture::callCount("moddes");
+  ASSERT_EQ(addTolerance(1, 1), 0) << kortest::messageText();
+  const Label after = readLabel();
+  const long writes = host::fixture::callCount("moddes") - first;
+  ASSERT_GT(writes, 0);
+  for (long nth = 1; nth <= writes; ++nth) {
+    SCOPED_TRACE(nth);
+    writeLabel(kSingleValue, {1, 1, 0});
+    std::int32_t e = element(), tolerance = 1, value = 1, status = 0;
+    {
+      kor::element::RestoreGuard guard(e);
+      host::fixture::refuse("moddes", static_cast<int>(nth));
+      EXPECT_EQ(guard.finish(tcgitb(&e, &tolerance, &value, &status)), 1);
+    }
+    EXPECT_EQ(readLabel(), before);
+    kor::clearLastErrorNumber();
+  }
+  EXPECT_NE(after, before);
 }
 
 TEST_F(ValueGroupSteps, ToleranceInAnExistingValueToleranceGroup) {

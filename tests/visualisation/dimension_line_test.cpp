@@ -4,6 +4,7 @@
 // dimension path over the plain distance dimension.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -59,13 +60,19 @@ class DimensionLine : public kor::test::LabelLayoutTest {
     LabelLayoutTest::SetUp();
     geometry() = Geometry{};
     lay(1);
-    // A label frame far above the line: no end reaches it.
-    const double frame[4][2] = {{40, 90}, {40, 80}, {60, 90}, {60, 80}};
-    for (int k = 1; k <= 4; ++k) {
-      kor::vis::layout::frameCorner(k)[0] = frame[k - 1][0];
-      kor::vis::layout::frameCorner(k)[1] = frame[k - 1][1];
-    }
+    // A label frame above the middle of the line: no end reaches it.
+    placeFrame(40, 60, 80, 90);
     writeHead(headRecord(), plainHead());
+  }
+
+  // The placed label frame from X1 to X2 and Y1 to Y2, corners in the
+  // session's outline order.
+  static void placeFrame(double x1, double x2, double y1, double y2) {
+    Point2* c = sessionContext().placedCorners;
+    c[0] = {x1, y2};
+    c[1] = {x2, y2};
+    c[2] = {x2, y1};
+    c[3] = {x1, y1};
   }
 
   // Position settings: the component count, the radius-centre flag (word 4)
@@ -98,6 +105,15 @@ class DimensionLine : public kor::test::LabelLayoutTest {
 };
 
 const Piece kLine{1, 1, {0, 0}, {10, 20}, {110, 20}};
+
+void expectSegment(std::int32_t i, Point2 from, Point2 to) {
+  SCOPED_TRACE("segment " + std::to_string(i));
+  const double* s = segmentRecord(i);
+  EXPECT_NEAR(s[0], from.x, 1e-9);
+  EXPECT_NEAR(s[1], from.y, 1e-9);
+  EXPECT_NEAR(s[2], to.x, 1e-9);
+  EXPECT_NEAR(s[3], to.y, 1e-9);
+}
 
 // ---- Planning -------------------------------------------------------------------
 
@@ -156,6 +172,89 @@ TEST_F(DimensionLine, RefusedSegmentTableLeavesNothingToRead) {
   EXPECT_EQ(message(), "ERREUR ALTES");
   EXPECT_EQ(descriptor(kSegmentDescriptor).count, 0);
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+// Symbol code 41: every straight component is one segment from
+// prolongation to prolongation (lengths 5 at both ends).
+TEST_F(DimensionLine, ContinuousSymbolGivesOneSegmentPerComponent) {
+  components({{1, 1, {}, {0, 10}, {10, 10}}, {1, 1, {}, {0, 20}, {10, 20}}, {1, 1, {}, {0, 30}, {10, 30}}});
+  settings(3, false, true);
+  Head h = plainHead();
+  h.symbolCode = 41;
+  writeHead(headRecord(), h);
+  std::int32_t status = 0;
+  ASSERT_EQ(build(&status), 0) << message();
+  EXPECT_EQ(counter(kSegmentsPlanned), 6);
+  EXPECT_EQ(counter(kSegmentsWritten), 3);
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(readComponent(componentRecord(i)).segments, 1);
+    expectSegment(i, {-5, 10.0 * i}, {15, 10.0 * i});
+  }
+}
+
+// A radius to a fictive centre: its outer piece of type 7 gives both
+// prolongations (code 11), two segments, and the inner pieces one each:
+// four written, within the four planned.
+TEST_F(DimensionLine, FictiveCentreOuterPieceStaysWithinItsPlannedSegments) {
+  components({{7, 1, {}, {0, 0}, {10, 0}}, {6, 1, {}, {10, 0}, {20, 10}}, {6, 1, {}, {20, 10}, {40, 10}}});
+  settings(3, true, false);
+  Head h = plainHead();
+  h.symbolCode = 11;
+  writeHead(headRecord(), h);
+  std::int32_t status = 0;
+  ASSERT_EQ(build(&status), 0) << message();
+  EXPECT_EQ(counter(kSegmentsPlanned), 4);
+  EXPECT_EQ(counter(kSegmentsWritten), 4);
+  EXPECT_EQ(readComponent(componentRecord(1)).segments, 2);
+  EXPECT_EQ(readComponent(componentRecord(2)).segments, 1);
+  EXPECT_EQ(readComponent(componentRecord(3)).segments, 1);
+  expectSegment(1, {-5, 0}, {0, 0});
+  expectSegment(2, {10, 0}, {15, 0});
+  expectSegment(3, {10, 0}, {20, 10});
+  expectSegment(4, {20, 10}, {40, 10});
+}
+
+// A label reaching beyond the line from (10, 20) to (110, 20), the frame
+// from y 15 to 25 across it. Lengths 3 (selector 1) at both ends, gap 1.5.
+// By the frame's farthest corner an end is prolonged to the frame plus the
+// gap; at data level 6 with blanking setting 2 it stops where the line
+// crosses the frame's diagonal, without the gap.
+TEST_F(DimensionLine, EndsReachingTheLabel) {
+  struct Case {
+    const char* what;
+    double x1, x2;
+    std::int32_t level, blanking, code;
+    std::vector<std::array<double, 4>> segments;
+  };
+  const Case cases[] = {
+      {"wider on both sides, case 3", -30, 140, 5, 2, 21, {{-31.5, 20, 141.5, 20}}},
+      {"wider on both sides, case 3, code 11", -30, 140, 5, 2, 11, {{-31.5, 20, 10, 20}, {110, 20, 141.5, 20}}},
+      {"beyond end 1, case 1, level 5", -30, 40, 5, 2, 21, {{-31.5, 20, 113, 20}}},
+      // The diagonals cross the line at x = 5: 5 from end 1.
+      {"beyond end 1, case 1, level 6", -30, 40, 6, 2, 21, {{5, 20, 113, 20}}},
+      {"beyond end 1, case 1, level 6 without blanking", -30, 40, 6, 1, 21, {{-31.5, 20, 113, 20}}},
+      {"beyond end 2, case 2, level 5", 80, 150, 5, 2, 21, {{7, 20, 151.5, 20}}},
+      // Crossing at x = 115.
+      {"beyond end 2, case 2, level 6", 80, 150, 6, 2, 21, {{7, 20, 115, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    components({kLine});
+    placeFrame(c.x1, c.x2, 15, 25);
+    runScalars().dataLevel = c.level;
+    sessionContext().display.sgomme = c.blanking;
+    Head h = plainHead();
+    h.selectors[0] = h.selectors[1] = 1;
+    h.symbolCode = c.code;
+    writeHead(headRecord(), h);
+    std::int32_t status = 0;
+    ASSERT_EQ(build(&status), 0) << message();
+    ASSERT_EQ(counter(kSegmentsWritten), static_cast<std::int32_t>(c.segments.size()));
+    for (std::size_t i = 0; i < c.segments.size(); ++i) {
+      const std::array<double, 4>& s = c.segments[i];
+      expectSegment(static_cast<std::int32_t>(i) + 1, {s[0], s[1]}, {s[2], s[3]});
+    }
+  }
 }
 
 // ---- Refusals before any piece ----------------------------------------------
@@ -429,7 +528,8 @@ TEST_F(DimensionLine, MirrorDecision) {
       {"no placement, word 18 at 2 alone", 0, 0, 0, 0, 1, 2, true, false},
       {"no placement, words at 3", 0, 0, 1, 1, 3, 3, false, false},
       {"placement on kind 5 takes the context's flags", 1, 5, 1, 0, 2, 2, true, false},
-      {"placement on kind 37 takes the context's flags", 1, 37, 0, 1, 1, 1, false, true},
+      // On kind 37 the flags are those the three-dimensional test left.
+      {"placement on kind 37 takes the flags the test left", 1, 37, 0, 1, 2, 2, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -442,7 +542,7 @@ TEST_F(DimensionLine, MirrorDecision) {
     kor::vis::layout::setWord(line, 17, c.word17);
     kor::vis::layout::setWord(line, 18, c.word18);
     sessionContext().mirrorResults[0] = sessionContext().mirrorResults[1] = -1;
-    EXPECT_EQ(kor::vis::path::decideMirror(), 0);
+    kor::vis::path::decideMirror();
     EXPECT_EQ(mirrorFlags().horizontal, c.horizontal ? 255 : 0);
     EXPECT_EQ(mirrorFlags().vertical, c.vertical ? 255 : 0);
     // The mirror step ran only when a flag is set; it records both.
@@ -450,6 +550,23 @@ TEST_F(DimensionLine, MirrorDecision) {
     EXPECT_EQ(sessionContext().mirrorResults[0], mirrored ? (c.horizontal ? 1 : 0) : -1);
     EXPECT_EQ(sessionContext().mirrorResults[1], mirrored ? (c.vertical ? 1 : 0) : -1);
   }
+}
+
+// A three-dimensional test that fails (its plane transformation refused)
+// leaves both flags clear: the label is not mirrored.
+TEST_F(DimensionLine, FailedThreeDimensionalTestLeavesTheLabelUnmirrored) {
+  PlacementContext& p = placementContext();
+  p.matrixSet = 1;
+  p.keptFlag = 1;
+  p.matrix[0] = p.matrix[5] = p.matrix[10] = 1;
+  p.supportType = 37;
+  p.mirrorHorizontal = p.mirrorVertical = 255;
+  sessionContext().mirrorResults[0] = -1;
+  ASSERT_TRUE(kor::vis::path::threeDimensionalView());
+  fx::refuse("ynraoo");
+  EXPECT_EQ(tcvite(), 1);
+  kor::vis::path::decideMirror();
+  EXPECT_EQ(sessionContext().mirrorResults[0], -1);
 }
 
 // ---- The dimension path ------------------------------------------------------------
@@ -511,9 +628,30 @@ TEST_F(DimensionLine, PlainDistanceDimensionThroughTheHostEntries) {
   EXPECT_DOUBLE_EQ(c.end2.x, 110);
   EXPECT_DOUBLE_EQ(c.end2.y, 20);
   EXPECT_EQ(counter(kSegmentsPlanned), 2);
+  // Case 0 (the label lies between the ends), symbol code 21: one segment
+  // prolonged by length 2 (5) at both ends.
+  EXPECT_EQ(counter(kSegmentsWritten), 1);
+  EXPECT_EQ(c.segments, 1);
+  EXPECT_EQ(c.arcs, 0);
+  EXPECT_EQ(c.curves, 0);
+  expectSegment(1, {5, 20}, {115, 20});
   EXPECT_EQ(std::string(kor::vis::layout::pieceText(1), 5), "100.3");
   EXPECT_DOUBLE_EQ(kor::vis::layout::position(1)[0], 61.5);
   EXPECT_DOUBLE_EQ(kor::vis::layout::position(1)[1], 28.125);
+  v2sco4();
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+
+  // SEXILI(1) 1: code 11, only the two prolongations.
+  kor::test::DistanceDimension d = plainDimension();
+  d.standardValues[6] = {"SEXILI", 1, 1};
+  const std::int32_t e2 = d.build();
+  v2sco1(&e2, &unused, &unused, &subtype, &word, &ready);
+  v2sco3(&e2, &one, &one, &noteFrames, &e2);
+  EXPECT_EQ(readHead(headRecord()).symbolCode, 11);
+  EXPECT_EQ(counter(kSegmentsWritten), 2);
+  EXPECT_EQ(readComponent(componentRecord(1)).segments, 2);
+  expectSegment(1, {5, 20}, {10, 20});
+  expectSegment(2, {110, 20}, {115, 20});
   v2sco4();
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
