@@ -366,7 +366,8 @@ extern "C" {
 // system (chain link 122) with HEAD the system's head (type 37 or 98,
 // subtype 3). Refused ("ERREUR SUR IGRA A L ENTREE", status 0): an element
 // that is not an annotation or system block of a subtype other than 1, and
-// a chain without a head. tcbgie answers kind 1 at once for an annotation
+// a chain without a head, as is one that loops (an element met twice, or
+// no head within 128 steps). tcbgie answers kind 1 at once for an annotation
 // of subtype 1 or 2.
 std::int32_t tcbgis(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
                     std::int32_t* status) noexcept;

@@ -1,6 +1,8 @@
 // The dimension-system head of an annotation element: a lone annotation
 // answers kind 1; a member of a system (chain link 122) kind 2 with the
 // system's head element.
+#include <algorithm>
+
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "geometry/geometry.h"
@@ -11,9 +13,9 @@ namespace {
 constexpr std::int32_t kSystemLink = 122;
 constexpr std::int32_t kHeadSubtype = 3;
 constexpr std::int32_t kSystemBlockType = 133;
-// More links than a system holds members (and its head) ends the walk: a
-// chain that loops is refused rather than walked for ever.
-constexpr int kLongestChain = 129;
+// A system holds at most 128 members: a walk that takes more steps, or meets
+// an element a second time, is a chain that loops and has no head.
+constexpr int kLongestChain = 128;
 
 bool isAnnotation(std::int32_t type) { return type == 37 || type == 98; }
 
@@ -41,8 +43,12 @@ std::int32_t systemHead(const std::int32_t* element, std::int32_t* kind, std::in
     *head = *element;
     return 0;
   }
+  std::int32_t met[kLongestChain + 1] = {*element};
+  int metCount = 1;
   std::int32_t previous = 0, next = 0;
-  for (int i = 0; i < kLongestChain && lecchn(&link, element, &previous, &next) == 0; ++i) {
+  for (int step = 0; step < kLongestChain && lecchn(&link, element, &previous, &next) == 0; ++step) {
+    if (std::find(met, met + metCount, next) != met + metCount) break;
+    met[metCount++] = next;
     std::int32_t t = 0, s = 0;
     if (lectyp(&next, &t, &s) == 0 && isAnnotation(t) && s == kHeadSubtype) {
       *kind = 2;

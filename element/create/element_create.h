@@ -603,6 +603,55 @@ std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
 
 }  // extern "C"
 
+// ==== Parameter records and parameter groups ===============================
+//
+// An element's REPRBLOC holds logical parameter records (LNBPOL; group
+// LNUPAL; types 3 and 4 name text or value LNUTXT, a value when LTYSTX is 5
+// or 6) and geometric ones (LNBPOP; group LNUPAG). A group number counts
+// the parameter groups of the list holder's parameter list in the host
+// model: the element, or for a system-kind element without a list of its
+// own the head of its dimension system, whose members share the list.
+extern "C" {
+// Removes the logical records that name text (BLOCK 1) or value (BLOCK 2)
+// NUMBER, each with tcgiki kind 5, and lowers by one the numbers above it.
+// Error 31. A failure puts the records back as they were when a removal
+// last took positions out of the holder's list (those cannot be put back).
+std::int32_t tcgip1(const std::int32_t* element, const std::int32_t* number, const std::int32_t* block,
+                    std::int32_t* status) noexcept;
+// INDEX := the first logical record naming text (BLOCK 1) or value (BLOCK
+// 2) NUMBER, 0 when none does. Error 31.
+std::int32_t tcgirp(const std::int32_t* element, const std::int32_t* number, const std::int32_t* block,
+                    std::int32_t* index, std::int32_t* status) noexcept;
+// Removes record INDEX (KIND 1 and 5 a logical record, 2 to 4 a geometric
+// one; the third argument is not read) and, when no other record of any
+// member of the system in either list uses its group, the group's
+// positions from the holder's list, lowering every group number above it
+// in every member. Everything is read and checked before the first write;
+// the record writes are put back on a failure (the members' too), the
+// positions go last. Exits 31 (kind outside 1..5, INDEX outside the
+// records, group not read), 130 (members, group or positions not found),
+// 51 (arrays not read or written, a position refused), 131 (system test,
+// head, LNCSYS, record removal), 125 (work area).
+std::int32_t tcgiki(const std::int32_t* element, const std::int32_t* kind, const std::int32_t* unused,
+                    const std::int32_t* index, std::int32_t* status) noexcept;
+// COUNT and PARAMETERS := the positions' elements of group GROUP (no more
+// than the holder's list holds); group 0: COUNT 0. Result 1 with no error
+// number for a group that does not exist; 130 a failed test or read, 2 a
+// failed tcbgis.
+std::int32_t tcginp(const std::int32_t* element, const std::int32_t* group, std::int32_t* count,
+                    std::int32_t* parameters, std::int32_t* status) noexcept;
+// POSITIONS := the COUNT positions of group GROUP of HOLDER's list, from
+// its first position on. Error 130 unless all COUNT were found.
+std::int32_t tcgidp(const std::int32_t* holder, const std::int32_t* group, const std::int32_t* count,
+                    std::int32_t* positions, std::int32_t* status) noexcept;
+// ANSWER 1 when the parameter at POSITION + 1 continues the group of the
+// one at POSITION (type 28 or 90: different space words; type 12: chained
+// to it by link 122; any other type: 1), 2 at the last position; 1 with
+// result 0 outside the list. The status word is left as it was. Error 131.
+std::int32_t tcgitl(const std::int32_t* element, const std::int32_t* position, std::int32_t* answer,
+                    std::int32_t* status) noexcept;
+}  // extern "C"
+
 // ==== Label elements of a new value ========================================
 //
 // VALUENUMBER is the value's representation (1 first, 2 second of a dual
@@ -808,4 +857,67 @@ std::int32_t tcgito(const std::int32_t* element, const std::int32_t* valueKind,
                     const std::int32_t* newValue, const void* unused,
                     std::int32_t* status) noexcept;
 
+}  // extern "C"
+
+// ==== Dimension creation ===================================================
+//
+// The graphic representation of a new dimension is built from four records
+// kept between calls and written whole by tcbblg (mode 3): the head record
+// (mode word 2 for UBASMO 2, 5, 8, 130, 133, 136, else 1; point choice 3;
+// the two points of the point index pair; the geometry kind; 2, 1, 2; the
+// table's third point for kinds 2 and 4), the leader record (UMOLEA - 1,
+// 1), per extension line a line record and one element record, and the
+// symbol records. With one extension line the per-line arrays are read
+// from their second entry; with two, line k from the entry that point
+// index k names. Arrays of two entries: per-line words, point triples
+// (three 2D points each), kind pairs (stored word, line kind); the point
+// choice has three entries.
+extern "C" {
+// The head record. Error 91 when UBASMO cannot be read.
+std::int32_t tcgico(const std::int32_t* element, const std::int32_t* geometryKind, const std::int32_t* pair,
+                    const double* points, const std::int32_t* choice, std::int32_t* status) noexcept;
+// The leader record from LEADERMODE (UMOLEA).
+std::int32_t tcgicl(const std::int32_t* element, const std::int32_t* leaderMode, std::int32_t* status) noexcept;
+// The line records: length SGAPCU for a cumulative dimension (secondary
+// type 3), else SPELRB, for every line kind; overshoot SDEPLR. Error 91
+// ("LECTURE LONGUEUR", "LECTURE DEPASSEMENT").
+std::int32_t tcgicr(const std::int32_t* element, const std::int32_t* secondaryType,
+                    const std::int32_t* lineCount, const std::int32_t* pair, const std::int32_t* words,
+                    const double* triples, const std::int32_t* choice, const std::int32_t* kindPairs,
+                    const std::int32_t* shape, std::int32_t* status) noexcept;
+// The symbol records (at most three) and their number: one per extension
+// line at its point index (kind 1; 4 for the line of a cumulative dimension
+// that the first per-line word names), a radius of representation 2 a
+// second of kind 3 at 3 minus the first, a leader (word 2) one of kind 5
+// at 3; USYPOS (3 stored as 1) heads the first, the angles pi or 0 by it.
+// Error 41 ("PROBLEME EXTERNE").
+std::int32_t tcgicy(const std::int32_t* element, const std::int32_t* typeTriple,
+                    const std::int32_t* representation, const std::int32_t* lineCount,
+                    const std::int32_t* pair, const std::int32_t* words, const std::int32_t* leaderWord,
+                    std::int32_t* symbolCount, std::int32_t* status) noexcept;
+// The four records, then tcbblg with WRITERWORD (8 bytes). A line count
+// outside 1..2, a point index outside 1..3 or one that names no per-line
+// entry, and a point choice outside 1..3 are refused before anything is
+// read. Error 1 "ERREUR EXTERNE".
+std::int32_t tcgibg(const std::int32_t* element, const std::int32_t* typeTriple,
+                    const std::int32_t* representation, const std::int32_t* leaderMode,
+                    const std::int32_t* geometryKind, const std::int32_t* pair, const double* points,
+                    const std::int32_t* shape, const void* writerWord, const std::int32_t* lineCount,
+                    const std::int32_t* words, const double* triples, const std::int32_t* choice,
+                    const std::int32_t* kindPairs, std::int32_t* status) noexcept;
+// A whole dimension: TYPETRIPLE (ITYPLM, ITYSLM, secondary type) checked
+// ("CONTROLE TYPE PRINCIPAL", "CONTROLE TYPE SECONDAIRE") and, but for a
+// slope (type 7), its geometry indexes, before anything is made; tcgccc;
+// but for a slope the graphic representation (tcgibg) and, for geometry
+// kind 3, the curve items (tcbcrv with the three curve arguments); then
+// values 1..VALUECOUNT (tcgcva). A failure after tcgccc erases the element
+// (ELEMENT -1). Error 1 ("ERREUR EXTERNE").
+std::int32_t tcgcot(const std::int32_t* typeTriple, const std::int32_t* representation,
+                    const std::int32_t* geometryKind, const std::int32_t* pair, const double* points,
+                    const std::int32_t* curveLength, const void* curveData, const void* curveHead,
+                    const std::int32_t* shape, const void* writerWord, const std::int32_t* lineCount,
+                    const std::int32_t* words, const double* triples, const std::int32_t* choice,
+                    const std::int32_t* kindPairs, const std::int32_t* measuringMode,
+                    const std::int32_t* valueCount, const double* values, const std::int32_t* version,
+                    std::int32_t* element, std::int32_t* status) noexcept;
 }  // extern "C"

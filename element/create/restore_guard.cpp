@@ -23,17 +23,43 @@ bool unchanged(std::int32_t element, const KeptItem& kept) {
                      static_cast<std::size_t>(length) * 8) == 0;
 }
 
+// The innermost guard active; each guard links to the one it began inside.
+RestoreGuard* innermost = nullptr;
+
 }  // namespace
 
-RestoreGuard::RestoreGuard(std::int32_t element) : element_(element) {
+RestoreGuard::RestoreGuard(std::int32_t element) : element_(element), enclosing_(innermost) {
   for (std::int32_t code = kFirstCode; code <= kLastCode; ++code) {
     KeptItem& slot = items_[count_];
     if (keepItem(element, code, &slot)) ++count_;
   }
+  innermost = this;
 }
 
 RestoreGuard::~RestoreGuard() {
   if (!kept_) restore();
+  // Guards end in the reverse order of their beginning.
+  if (innermost == this) innermost = enclosing_;
+}
+
+bool RestoreGuard::keeps(std::int32_t element) const {
+  if (element == element_) return true;
+  for (const FurtherElement& f : further_)
+    if (f.element == element) return true;
+  return false;
+}
+
+void RestoreGuard::keepAlso(std::int32_t element) {
+  for (RestoreGuard* g = innermost; g != nullptr; g = g->enclosing_) {
+    if (g->kept_ || g->keeps(element)) continue;
+    FurtherElement f;
+    f.element = element;
+    for (std::int32_t code = kFirstCode; code <= kLastCode; ++code) {
+      KeptItem slot;
+      if (keepItem(element, code, &slot)) f.items.push_back(std::move(slot));
+    }
+    g->further_.push_back(std::move(f));
+  }
 }
 
 std::int32_t RestoreGuard::finish(std::int32_t result) {
@@ -48,6 +74,12 @@ std::int32_t RestoreGuard::restore() {
     if (unchanged(element_, items_[k])) continue;
     if (putItemBack(element_, items_[k]) != 0) refused = 1;
   }
+  for (const FurtherElement& f : further_)
+    for (const KeptItem& item : f.items) {
+      if (unchanged(f.element, item)) continue;
+      if (putItemBack(f.element, item) != 0) refused = 1;
+    }
+  further_.clear();
   kept_ = true;
   return refused;
 }

@@ -19,11 +19,20 @@
 // failure even when its caller carries on and succeeds, so nothing that the
 // failed callee half-made stays behind.
 //
+// A routine that also writes into further elements (the other members of a
+// dimension system) hands each of them to the guards with keepAlso before
+// its first write into it: every guard then active keeps that element's
+// items as they are at that moment, unless it keeps them already, and puts
+// them back with its own when its routine fails. So the innermost guard
+// undoes its own routine's failure and the outermost one undoes the whole
+// call's, whatever routine, nested or not, made the write.
+//
 // Items the element did not hold on entry are not removed again; an item
 // that the host does not hand out inside `data` cannot be kept.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "blockstore/block_location.h"
 
@@ -56,11 +65,23 @@ class RestoreGuard {
   // Number of items kept on entry.
   int keptCount() const { return count_; }
 
+  // Every guard active now keeps the items of ELEMENT too (see above);
+  // nothing happens while no guard is active.
+  static void keepAlso(std::int32_t element);
+
  private:
+  struct FurtherElement {
+    std::int32_t element = 0;
+    std::vector<KeptItem> items;
+  };
+  bool keeps(std::int32_t element) const;
+
   std::int32_t element_;
   bool kept_ = false;
   int count_ = 0;
   KeptItem items_[kLastCode - kFirstCode + 1];
+  std::vector<FurtherElement> further_;
+  RestoreGuard* enclosing_ = nullptr;  // the guard active when this one began
 };
 
 }  // namespace kor::element

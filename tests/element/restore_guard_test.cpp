@@ -110,6 +110,48 @@ TEST_F(RestoreGuardTest, AFailingGuardedCallInsideASucceedingOneIsUndoneAlone) {
   EXPECT_EQ(fx::item(e_, 165), before_[2]);
 }
 
+// A nested routine writes into a further element F, handed to the guards
+// before its first write; FAILINNER decides whether the nested routine
+// fails, FAILOUTER whether the outer one does after it.
+std::int32_t writesFurther(std::int32_t element, std::int32_t further, bool failInner) {
+  RestoreGuard guard(element);
+  RestoreGuard::keepAlso(further);
+  rewrite(further, 163, pattern(7, 0x77));
+  rewrite(element, 166, pattern(2, 0x22));
+  return guard.finish(failInner ? 1 : 0);
+}
+std::int32_t outerOf(std::int32_t element, std::int32_t further, bool failInner, bool failOuter) {
+  RestoreGuard guard(element);
+  rewrite(element, 160, pattern(4, 0x44));
+  const std::int32_t inner = writesFurther(element, further, failInner);
+  if (failOuter) return 1;
+  return guard.finish(inner != 0 && !failInner ? 1 : 0);
+}
+
+TEST_F(RestoreGuardTest, FurtherElementsGoBackWithTheGuardThatFails) {
+  struct Case {
+    const char* what;
+    bool failInner, failOuter, furtherKept;
+  };
+  // The first case leaves the element as on entry; the others change it.
+  for (const Case& c : {Case{"the outer one fails after the nested one succeeded", false, true, true},
+                        Case{"the nested one fails", true, false, true}, Case{"both succeed", false, false, false}}) {
+    SCOPED_TRACE(c.what);
+    const std::int32_t f = fx::createElement(98, 2);
+    fx::putItemWords(f, 163, pattern(3, 0x33));
+    const std::vector<std::byte> before = fx::item(f, 163);
+    outerOf(e_, f, c.failInner, c.failOuter);
+    EXPECT_EQ(fx::item(f, 163) == before, c.furtherKept);
+    if (c.failOuter) expectAsOnEntry();
+  }
+  // Without an active guard nothing is kept.
+  const std::int32_t f = fx::createElement(98, 2);
+  fx::putItemWords(f, 163, pattern(3, 0x33));
+  RestoreGuard::keepAlso(f);
+  rewrite(f, 163, pattern(5, 0x55));
+  EXPECT_EQ(fx::item(f, 163).size(), 5u * 8);
+}
+
 TEST_F(RestoreGuardTest, KeepsOnlyTheBlockItemsTheElementHolds) {
   fx::putItemWords(e_, 2, pattern(2, 2));      // a curve item: not a block
   fx::putItemWords(e_, 168, pattern(2, 168));  // beyond the block codes

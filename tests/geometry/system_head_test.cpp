@@ -62,6 +62,16 @@ TEST(SystemHead, LoneAnnotationsMembersAndHeads) {
 TEST(SystemHead, RefusedElementsAndChainsWithoutHead) {
   const std::int32_t a = fx::createElement(98, 2), b = fx::createElement(37, 4);
   fx::linkChain(a, {b});
+  // A chain that loops: c's list runs a, d, d, d, ... without a head.
+  const std::int32_t c = fx::createElement(37, 2), d = fx::createElement(37, 4);
+  fx::linkChain(fx::createElement(98, 2), {c, d, d});
+  // A system block whose chain reaches a head only at step 130: the walk
+  // gives up after 128 steps.
+  const std::int32_t far = fx::createElement(133, 2);
+  std::vector<std::int32_t> many;
+  for (int k = 0; k < 129; ++k) many.push_back(fx::createElement(37, 2));
+  many.push_back(fx::createElement(98, 3));
+  fx::linkChain(far, many);
   struct Case {
     const char* what;
     std::int32_t element;
@@ -72,6 +82,8 @@ TEST(SystemHead, RefusedElementsAndChainsWithoutHead) {
       {"not an annotation", fx::createElement(5, 2)},
       {"unknown element", 99999},
       {"a chain without head", b},
+      {"a chain that loops", c},
+      {"a head beyond 128 steps", far},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
