@@ -25,12 +25,6 @@ namespace kor::vis::path {
 // two mirror flags for an axis system of kind 37.
 std::int32_t threeDimensionalTest() { return tcvite(); }
 
-// The extension lines.
-std::int32_t extensionLines(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
-}
-
 // The terminator symbols.
 std::int32_t terminatorSymbols(const std::int32_t*, std::int32_t* status) {
   *status = 0;
@@ -108,7 +102,7 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
   step = 0;
   if (failed(tcvldc(element, &step), step)) return stepFailed("tcvldc", step);
   step = 0;
-  if (failed(path::extensionLines(element, &step), step)) return stepFailed("tcvlda", step);
+  if (failed(tcvlda(element, &step), step)) return stepFailed("tcvlda", step);
   step = 0;
   if (failed(path::terminatorSymbols(element, &step), step)) return stepFailed("tcvsyb", step);
   const SessionContext::DisplaySettings& display = sessionContext().display;
