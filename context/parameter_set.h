@@ -70,6 +70,13 @@ struct AnnotationParameterSet {
   DescriptionBase bases[4];
   // Current standard record.
   alignas(8) unsigned char body[kStandardRecordBytes] = {};
+  // Further standard values kept before the element's own values.
+  double sporel[4] = {};        // SPOREL entries 7 to 10
+  std::int32_t sjusti[4] = {};  // SJUSTI entries 7 to 10
+  // Joint state of a chained system, kept from one member's display to the
+  // next: 1 the joint drawn normally, 2 a joint symbol other than an arrow,
+  // 3 an arrow-like joint symbol (1 to 4).
+  std::int32_t jointState = 0;
 
   bool on(Switch s) const { return (switches[s] & 1) != 0; }
 };

@@ -16,6 +16,7 @@
 #include "host/syrend.h"
 #include "blockstore/override_block.h"
 #include "context/parameter_set.h"
+#include "context/standard_values.h"
 #include "context/standards_table.h"
 #include "formats/block_model.h"
 
@@ -259,7 +260,7 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   const std::int32_t bytes = static_cast<std::int32_t>(kor::ctx::kStandardRecordBytes);
   if (crccop(standard, &bytes, set.body) != 0)
     return fail(kor::reportFailure(status, kor::kKeepStatus, "ERREUR CRCCOP TCBSTL", kFamily, 110));
-  // The places of these four values follow from the constant dictionary.
+  // The places of these values follow from the constant dictionary.
   static const int kSlonlc9 = kor::ovr::valueOffset("SLONLC", 9);
   static const int kSdilri = kor::ovr::valueOffset("SDILRI", 1);
   static const int kSreflc8 = kor::ovr::valueOffset("SREFLC", 8);
@@ -268,6 +269,10 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   set.sdilri = kor::get<float>(set.body, kSdilri);
   set.sreflc8 = set.body[kSreflc8];
   set.srflri = set.body[kSrflri];
+  for (int i = 7; i <= 10; ++i) {
+    set.sporel[i - 7] = kor::ctx::currentStandardReal("SPOREL", i);
+    set.sjusti[i - 7] = kor::ctx::currentStandardInteger("SJUSTI", i);
+  }
   applyHeaderCopy(copy);
   kor::ovr::unpackImage(packed, copy.walkInputs(), set.body);
   if (out != nullptr) {

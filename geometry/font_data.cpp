@@ -1,5 +1,6 @@
 // Font record of a graphic description: the font of a label piece, its
-// heights in model units and the mode of the description. One program-wide
+// heights in model units and the mode of the description; and the two
+// variant flags of a description. One program-wide
 // record is kept between calls and updated from the description asked for.
 #include <cstring>
 
@@ -27,6 +28,8 @@ constexpr std::int32_t kGraphicFamily = 3;
 constexpr std::size_t kEntryFont = 16;
 constexpr std::size_t kEntryFirstReal = 24;
 constexpr std::size_t kEntrySecondReal = 32;
+constexpr std::size_t kEntryFirstVariant = 40;
+constexpr std::size_t kEntrySecondVariant = 41;
 constexpr std::size_t kEntryMode = 47;
 constexpr std::size_t kEntryHeight = 48;
 constexpr std::size_t kEntryField56 = 56;
@@ -81,14 +84,22 @@ std::int32_t copyFailed(std::int32_t* status) {
                             110);
 }
 
-}  // namespace
-
-extern "C" KOR_API std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record,
-                               std::int32_t* status) KOR_ENTRY {
+// The shared body of the font record and of the variant flags: the count
+// check of both, then the record (FLAGS null) or the two flags (RECORD null).
+std::int32_t fontData(std::int32_t n, unsigned char* record, std::int32_t* flags,
+                      std::int32_t* status) {
   *status = 0;
-  const std::int32_t n = *number;
   const kor::ctx::DescriptionTable graphics = kor::ctx::descriptionTable(kGraphicFamily);
+  if (flags != nullptr) flags[0] = flags[1] = 1;
   if (n > graphics.count) return copyFailed(status);
+  if (flags != nullptr) {
+    if (n >= 1) {
+      const unsigned char* entry = graphics.entry(n);
+      if (entry[kEntryFirstVariant] == 'Y') flags[0] = 2;
+      if (entry[kEntrySecondVariant] == 'Y') flags[1] = 2;
+    }
+    return 0;
+  }
   // The kept record changes only once the new one has been handed out.
   FontRecord next = kept();
   if (n >= 1) updateFrom(next, graphics.entry(n));
@@ -96,4 +107,16 @@ extern "C" KOR_API std::int32_t tcbgfd(const std::int32_t* number, unsigned char
   if (crccop(next.bytes, &count, record) != 0) return copyFailed(status);
   kept() = next;
   return 0;
+}
+
+}  // namespace
+
+extern "C" KOR_API std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record,
+                               std::int32_t* status) KOR_ENTRY {
+  return fontData(*number, record, nullptr, status);
+} KOR_ENTRY_END
+
+extern "C" KOR_API std::int32_t tcbgf2(const std::int32_t* number, std::int32_t* flags) KOR_ENTRY {
+  std::int32_t status = 0;
+  return fontData(*number, nullptr, flags, &status);
 } KOR_ENTRY_END

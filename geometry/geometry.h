@@ -88,6 +88,16 @@ extern "C" {
 // or less the record as last built is copied out. A number above the count,
 // or a failed copy, reports "ERREUR CRCCOP TCBGFD" and answers 1 (status 0).
 std::int32_t tcbgfd(const std::int32_t* number, unsigned char* record, std::int32_t* status) noexcept;
+// The two variant flags of graphic description NUMBER: both 1, each 2 when
+// its flag byte is "Y" (NUMBER 1 or more). A number above the count fails
+// as tcbgfd does, the flags left at 1.
+std::int32_t tcbgf2(const std::int32_t* number, std::int32_t* flags) noexcept;
+// The two zone reals of stored label group GROUP: LZSLAV of its value
+// record (DATA_CODE 164) or LZSLAT of its text record (165). Result 0, or 1
+// with error number 999 and the status 0: a group outside the table, a
+// record number 0, the block not found, the field not found.
+std::int32_t tcbgaz(const std::int32_t* element, const std::int32_t* group, double* first,
+                    double* second, std::int32_t* dataCode, std::int32_t* status) noexcept;
 }
 
 // ==== Initial geometry =====================================================
@@ -312,6 +322,42 @@ std::int32_t sharlg(const double* region, std::int32_t* contourCount, std::int32
 std::int32_t shvpin(const double* x) noexcept;
 std::int32_t shvnin(const double* x) noexcept;
 }  // extern "C"
+
+// ==== Value zone ===========================================================
+
+extern "C" {
+// The value zone of a dimension with an underline leader: ZONE_SWITCH =
+// SVAORC; for a switch other than 1, POINT (x, y), ANGLE (radians) and
+// ZONE_KIND (3 SJUSTI - 1) from the leader orientation and the standard
+// values kept when the annotation was opened. With switch 1: point (0, 0),
+// angle 0, kind 6. A failed leader orientation: result 1, "ERREUR TCBGAC",
+// its status kept.
+std::int32_t tcbzoc(const std::int32_t* element, std::int32_t* zoneSwitch, double* point, double* angle,
+                    std::int32_t* zoneKind, std::int32_t* status) noexcept;
+}
+
+// ==== Terminator symbols ===================================================
+
+extern "C" {
+// For each end i (1..W) of the open annotation: first word 1, end number i,
+// the signed symbol code, opening angle, size (times scale and the inverse
+// drawing scale), direction (radians), position (x, y), line type, colour,
+// thickness, the colour again and the note frame point number (0 none). A
+// text annotation (type 7, 9, 16, 18) has no ends. Failures (result 1):
+// "ERREUR D ALLOCATION" (error number 110), "ERREUR TCBGY2" (an end record
+// that cannot be read, a symbol number without a table row), "ERREUR
+// TCBGY3" (a note attachment record or polyline that is not there),
+// "ERREUR TCBGY7" (a chain record that cannot be read).
+std::int32_t tcbgye(const std::int32_t* element, std::int32_t* firstWords, std::int32_t* endNumbers,
+                    std::int32_t* codes, double* angles, double* sizes, double* directions,
+                    double* positions, std::int32_t* lineTypes, std::int32_t* colours,
+                    double* thicknesses, std::int32_t* coloursAgain, std::int32_t* framePoints,
+                    std::int32_t* status) noexcept;
+// The 100-byte symbol-drawing record of the arc-length symbol: ten 64-bit
+// reals (the first of each pair times the inverse drawing scale), then five
+// 32-bit words.
+void tcbgyc(unsigned char* record) noexcept;
+}
 
 // ==== Dimension-system head ================================================
 

@@ -18,23 +18,19 @@
 namespace kor::vis::path {
 
 // ---- Steps of the path ---------------------------------------------------------------
-// The extension lines, terminator symbols and crowded-line rearrangements
-// answer 0 with the status clear until their stages are wired in here.
 
 // The three-dimensional placement test, which sets the placement context's
 // two mirror flags for an axis system of kind 37.
 std::int32_t threeDimensionalTest() { return tcvite(); }
 
 // The terminator symbols.
-std::int32_t terminatorSymbols(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
+std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status) {
+  return tcvsyb(element, status);
 }
 
 // The rearrangements of a crowded dimension line.
-std::int32_t crowdedLine(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
+std::int32_t crowdedLine(const std::int32_t* element, std::int32_t* status) {
+  return tcvrsl(element, status);
 }
 
 }  // namespace kor::vis::path

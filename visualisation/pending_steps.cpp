@@ -1,7 +1,9 @@
 // The steps of a run that later drawing stages supply. Until a stage exists
 // its step draws nothing and answers 0, so that a run still starts, computes
-// and ends. The assembly is the list's own.
+// and ends. The assembly is the list's own; the value zone is the
+// geometry's.
 #include "common/failure_report.h"
+#include "geometry/geometry.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -19,14 +21,21 @@ std::int32_t assemble(const std::int32_t* element, const std::int32_t* colourSou
 }
 
 namespace {
-std::int32_t noValueZone(const std::int32_t*, ValueZone* zone, std::int32_t* status) {
+// The zone of the geometry: none when the standard's zone switch is 1.
+std::int32_t geometryValueZone(const std::int32_t* element, ValueZone* zone, std::int32_t* status) {
   *zone = ValueZone{};
-  *status = 0;
+  std::int32_t zoneSwitch = 0, kind = 0;
+  double point[2] = {}, angle = 0;
+  if (tcbzoc(element, &zoneSwitch, point, &angle, &kind, status) != 0) return 1;
+  zone->found = zoneSwitch != 1;
+  zone->point = {point[0], point[1]};
+  zone->angle = angle;
+  zone->kind = kind;
   return 0;
 }
 }  // namespace
 
-ValueZoneGeometry valueZone = noValueZone;
+ValueZoneGeometry valueZone = geometryValueZone;
 
 std::int32_t readLink(std::int32_t, std::int32_t, LinkRead* link) {
   *link = LinkRead{};

@@ -95,6 +95,7 @@ using namespace kor::vis::layout;
 
 constexpr std::int32_t kAreaRefused = 1;
 constexpr std::int32_t kCopyFailed = 2;
+constexpr std::int32_t kZoneFailed = 4;
 constexpr std::int32_t kFontFailed = 105;
 constexpr std::int32_t kPass1Failed = 106;
 constexpr std::int32_t kPass2Failed = 107;
@@ -155,9 +156,9 @@ std::int32_t anchorOf(std::int32_t s) {
 
 namespace kor::vis::layout {
 
-std::int32_t fillPieceTable(const std::int32_t* lines, const std::int32_t* counts,
-                            const std::int32_t* texts, const std::int32_t* lists,
-                            std::int32_t* status) {
+std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lines,
+                            const std::int32_t* counts, const std::int32_t* texts,
+                            const std::int32_t* lists, std::int32_t* status) {
   *status = 0;
   RunScalars& run = runScalars();
   Caches& cache = caches();
@@ -199,6 +200,22 @@ std::int32_t fillPieceTable(const std::int32_t* lines, const std::int32_t* count
         // not kept.
         if (cache.fontCount < 5 && h != 0 && w != 0)
           cache.fonts[cache.fontCount++] = FontEntry{n, k, h, w};
+      }
+    }
+    // Labels of types 9 to 19 take the slant and spacing of a font variant
+    // from the group's own value or text record.
+    if (run.typeCode >= 9 && run.typeCode <= 19) {
+      std::int32_t flags[2] = {1, 1};
+      if (tcbgf2(&n, flags) != 0)
+        return kor::reportFailure(status, kFontFailed, "ERREUR TCBGF2", kor::kFamilyVisualisation, kFontFailed);
+      if (flags[0] == 2 || flags[1] == 2) {
+        double slant = 0, spacing = 0;
+        std::int32_t code = 0;
+        step = 0;
+        if (tcbgaz(element, &k, &slant, &spacing, &code, &step) != 0 || step != 0)
+          return kor::reportFailure(status, kZoneFailed, "ERREUR TCBGAZ", kor::kFamilyVisualisation, kZoneFailed);
+        setReal(f, 17, slant);
+        setReal(f, 15, spacing);
       }
     }
     const std::int32_t fd = word(p, 7);
@@ -309,7 +326,7 @@ KOR_API std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) K
     return calleeFailed(kPass2Failed, "tcbgl2", step);
   wide.store(labelLine());
 
-  if (fillPieceTable(lines, counts, texts, lists, status) != 0) {
+  if (fillPieceTable(element, lines, counts, texts, lists, status) != 0) {
     giveBackArea(kLayoutDescriptor);
     return 1;
   }

@@ -55,8 +55,12 @@ bool placeLayoutArea(std::int32_t g, std::int32_t a, std::int32_t b, std::int32_
 // records, counts, texts, member lists): font records through the font
 // cache, frame descriptions through the frame cache, the flags; then, for
 // more than one group, relinks the stacks and checks the references.
-// Failures: 2 "ERREUR CRCCOP TCVMCH", 105 "ERREUR TCBGFD", 108 "ERREUR TCBGPD".
-std::int32_t fillPieceTable(const std::int32_t* lines, const std::int32_t* counts,
-                            const std::int32_t* texts, const std::int32_t* lists,
-                            std::int32_t* status);
+// For annotation types 9 to 19 a piece whose description sets a font
+// variant takes words 17 and 15 of its font record from the zone reals of
+// its group (of ELEMENT's value or text block).
+// Failures: 2 "ERREUR CRCCOP TCVMCH", 4 "ERREUR TCBGAZ", 105 "ERREUR TCBGFD",
+// "ERREUR TCBGF2", 108 "ERREUR TCBGPD".
+std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lines,
+                            const std::int32_t* counts, const std::int32_t* texts,
+                            const std::int32_t* lists, std::int32_t* status);
 }  // namespace kor::vis::layout

@@ -7,6 +7,7 @@
 #include "host/syrcom.h"
 #include "visualisation/dimension_line_records.h"
 #include "visualisation/session_context.h"
+#include "visualisation/terminator_symbols.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
 
@@ -38,6 +39,7 @@ void clearRunRecords() {
   session.viewAngle = 0;
   session.frameOrientation = 0;
   session.noteFramePoints = NoteFramePoints{};
+  startTerminatorSymbols();
   session.valueZonePresent = 0;
   // The current component, with the kind-3 choice of end 1, starts afresh:
   // an earlier annotation's choice does not carry over.

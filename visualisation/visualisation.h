@@ -294,6 +294,51 @@ std::int32_t tcvc32(const std::int32_t* element, std::int32_t* segments, std::in
 // (end 2 reaches it ? 2 : 0); 0 for a curve or ends at one point.
 void tcvtc1(std::int32_t* kase) noexcept;
 
+// ---- Terminator symbols ---------------------------------------------------------
+// The leader table (descriptor 17) from the symbol reader: the leader count
+// made positive, one 20-word record per leader. Failures: 1 "ERREUR ALTES",
+// 116 "ERREUR TCBGYE" (status as the reader left it), 304 "TABLE DES
+// SYMBOLES TROP COURTE" for a leader table with no room for the leaders.
+std::int32_t tcvsy1(const std::int32_t* element, std::int32_t* status) noexcept;
+// The 36-word terminator symbol record (descriptor 19) of each leader, in
+// the static room up to three records, else in a work area. Failures: 1
+// "ERREUR ALTES", 302 "TYPE SYMB INCORRECT" (status 0, the records of the
+// earlier leaders kept), 303 "POINT DE CADRE INEXISTANT" for a note frame
+// point the note does not have, 304 as tcvsy1.
+std::int32_t tcvsy2(const std::int32_t* element, std::int32_t* status) noexcept;
+// tcvsy1 then tcvsy2; a failed step gives error number 999 with "ERREUR
+// TCVSY1" or "ERREUR TCVSY2", its status kept.
+std::int32_t tcvsyb(const std::int32_t* element, std::int32_t* status) noexcept;
+
+// ---- Crowded dimension lines -------------------------------------------------------
+// Length along the line of the symbol of the first leader numbered LEADER:
+// CODE its absolute symbol code, POSITION its place in the leader table,
+// LENGTH by the code (0; s for 1 to 4; s / 4 for 5 and 13; s / 2 for 6 to
+// 12; 2 s for 14; unchanged for 15 and above). Nothing is set when no
+// leader has the number.
+void tcvrgs(const std::int32_t* leader, double* length, std::int32_t* code, std::int32_t* position) noexcept;
+// RESULT 2 when the first line component is no longer than the symbols of
+// leaders 1 and 2 and MINIMUM_FREE (a full-circle angle never is), else 1;
+// POSITIONS the two leaders' places in the leader table (0 none).
+void tcvrss(const double* minimumFree, std::int32_t* result, std::int32_t* positions) noexcept;
+// RESULT 2 when the label frame grown by MARGIN lies beyond an end of the
+// current component, else 1.
+void tcvrda(const double* margin, std::int32_t* result) noexcept;
+// RESULT 1 plus the number of ends whose symbol comes within MARGIN of the
+// label frame; 2 for an arc of zero radius.
+void tcvrls(const double* margin, std::int32_t* result) noexcept;
+// The label moved beside the line and the first component rebuilt up to
+// it. Failures: 131 "ERREUR TCBGSL", 999 "ERREUR TCVC11 OU C12".
+std::int32_t tcvras(const std::int32_t* element, std::int32_t* status) noexcept;
+// The terminators of the leaders at POSITIONS (two; 0 none) turned outside
+// and the line's component of type 1 rebuilt prolonged beyond them.
+// Failures: 1 "ERREUR ALTES", 2 "ERREUR CRCCOP TCVRAR", 999 with the
+// dispatcher's name.
+std::int32_t tcvrar(const std::int32_t* element, const std::int32_t* positions, std::int32_t* status) noexcept;
+// The decision between the two rearrangements and both, as the display
+// settings enable them. Failures: 999 "ERREUR TCVRAS" or "ERREUR TCVRAR".
+std::int32_t tcvrsl(const std::int32_t* element, std::int32_t* status) noexcept;
+
 // ---- Output primitive list ------------------------------------------------------
 // Assembles the list of the run: texts, polylines and contours in eleven
 // sub-tables, counted in a first pass and written in a second. The third

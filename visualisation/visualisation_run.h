@@ -126,7 +126,7 @@ struct LinkRead {
 };
 std::int32_t readLink(std::int32_t element, std::int32_t number, LinkRead* link);
 // The value zone of a dimension with an underline leader: whether there is
-// one, its point, angle and zone kind. Not built yet: reports no zone. A
+// one, its point, angle and zone kind. Read from the geometry (tcbzoc). A
 // pointer, so that the value zone element can be tried on a given zone
 // before the zone geometry exists.
 struct ValueZone {

@@ -35,6 +35,7 @@
 #include "blockstore/dictionaries.h"
 #include "blockstore/override_block.h"
 #include "context/standards_table.h"
+#include "geometry/dimension_scratch.h"
 
 namespace kor::test {
 
@@ -325,5 +326,19 @@ struct DistanceDimension {
     return number;
   }
 };
+
+// The dimension scratch of the plain dimension as the initial geometry
+// leaves it for a straight line: ends (10, 20) and (110, 20), the direction
+// at both ends along +x. For the readers that run after the initial
+// geometry.
+inline void layStraightScratch() {
+  kor::geom::DimensionScratch& s = kor::geom::dimensionScratch();
+  s.firstEnd[0] = 10;
+  s.firstEnd[1] = 20;
+  s.secondEnd[0] = 110;
+  s.secondEnd[1] = 20;
+  s.firstDirection[0] = s.secondDirection[0] = 1;
+  s.firstDirection[1] = s.secondDirection[1] = 0;
+}
 
 }  // namespace kor::test

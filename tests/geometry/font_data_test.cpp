@@ -114,3 +114,33 @@ TEST(FontData, NumberAboveTheCountAndFailedCopyLeaveTheRecord) {
 }
 
 }  // namespace
+
+// ---- Variant flags -------------------------------------------------------------
+
+TEST(FontVariants, FlagsByDescriptionNumber) {
+  layThreeGraphics();
+  graphic(2)[40] = 'Y';
+  graphic(3)[40] = 'N';
+  graphic(3)[41] = 'Y';
+  struct Case {
+    std::int32_t n;
+    std::int32_t first, second;
+  };
+  for (const Case c : {Case{0, 1, 1}, Case{-2, 1, 1}, Case{1, 1, 1}, Case{2, 2, 1}, Case{3, 1, 2}}) {
+    SCOPED_TRACE(c.n);
+    std::int32_t flags[2] = {7, 7};
+    EXPECT_EQ(tcbgf2(&c.n, flags), 0);
+    EXPECT_EQ(flags[0], c.first);
+    EXPECT_EQ(flags[1], c.second);
+  }
+}
+
+TEST(FontVariants, NumberAboveTheCountFailsWithFlagsAtOne) {
+  layThreeGraphics();
+  const std::int32_t n = 4;
+  std::int32_t flags[2] = {7, 7};
+  EXPECT_EQ(tcbgf2(&n, flags), 1);
+  EXPECT_EQ(kortest::message(), "ERREUR CRCCOP TCBGFD");
+  EXPECT_EQ(flags[0], 1);
+  EXPECT_EQ(flags[1], 1);
+}

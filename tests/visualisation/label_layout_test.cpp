@@ -148,6 +148,7 @@ TEST_F(LabelLayoutDriver, RefusedLayoutAreaHoldsNothing) {
 // Pass-2 scratch of G groups, text width 1 and member width 2, laid by hand.
 struct Scratch {
   std::int32_t g;
+  std::int32_t element = -99;
   std::vector<std::int32_t> lines, counts, texts, lists;
   explicit Scratch(std::int32_t groups)
       : g(groups), lines(38 * groups, 0), counts(2 * groups, 0), texts(groups, 0), lists(2 * groups, 0) {
@@ -171,7 +172,7 @@ struct Scratch {
   std::int32_t fill() {
     EXPECT_TRUE(placeLayoutArea(g, 1, 2, 0, 0));
     std::int32_t status = 0;
-    const std::int32_t r = fillPieceTable(lines.data(), counts.data(), texts.data(), lists.data(), &status);
+    const std::int32_t r = fillPieceTable(&element, lines.data(), counts.data(), texts.data(), lists.data(), &status);
     EXPECT_EQ(status, 0);
     return r;
   }
