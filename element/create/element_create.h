@@ -489,3 +489,79 @@ std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Groups of values, tolerances and value texts ==========================
+//
+// A value starts as the first member of its total or subtotal group. A
+// tolerance gathers the value and its tolerance leaves in a value+tolerance
+// group (kind 10, 29 for the second value) that takes the value's place;
+// texts of types 15 and 17 wrap the value in a group of its own (kinds 8,
+// 27); the texts of types 1 to 10 get a text-type group (kinds 13 to 17, 32
+// to 36) in the value's group (element/create/value_group_tables.h). The
+// routines take and leave the work record's group word, insertion position
+// and side, member count, predecessor and successor words; the table size
+// word holds the element appended last. A step that fails after appending
+// leaves what it wrote: the exported routines that call these put the
+// element back.
+extern "C" {
+
+// Adds the leaf of TOLERANCE to the label of VALUE (1 or 2): the value's
+// total or subtotal group (tcgik4, for the work record's value kind), its
+// first member, then tcgik5. Exits 81, 130.
+std::int32_t tcgitb(const std::int32_t* element, const std::int32_t* tolerance,
+                    const std::int32_t* value, std::int32_t* status) noexcept;
+// Places the leaf of TOLERANCE next to VALUEELEMENT, the first member of
+// GROUP of kind VALUEKIND: a bare value (kinds 1, 2, 3, 8, 20, 21, 22, 27)
+// is first gathered into a new value+tolerance group that takes its place
+// in GROUP (the value's frame moves to a framed group) and the leaf goes
+// right after the value; in a value+tolerance group (10, 29) the leaf goes
+// after the first tolerance of its kind, else after a text group of type 3
+// in second place, else before the second member, or after the value when
+// the group holds nothing else. Any other kind fails with 130 ("PROBLEME DE
+// SOFT BASE2 SUR TRAITEMENT DES TOLERANCES") before anything is written.
+// Then tcgik6. Exits 131, 82, 130; 81.
+std::int32_t tcgik5(const std::int32_t* element, const std::int32_t* tolerance,
+                    const std::int32_t* value, const std::int32_t* group,
+                    const std::int32_t* valueElement, const std::int32_t* valueKind,
+                    std::int32_t* status) noexcept;
+// Appends the leaf of TOLERANCE of KIND (tcgidd) and inserts it in the
+// group word's group at the insertion position and side (tcgix7), the
+// member count word raised by one: it refers to the predecessor element at
+// position 1, else to the successor element word; after an insertion on
+// side 2 the member that follows it refers to it. Exits 82, 130.
+std::int32_t tcgik6(const std::int32_t* element, const std::int32_t* tolerance,
+                    const std::int32_t* kind, std::int32_t* status) noexcept;
+// Appends a value+tolerance group for VALUE (kind 10 for value 1, else 29)
+// referring to the group word: frame flags, graphic flag 4 and the
+// positioning flag set, framed (tcgica, frame kind 1) when UFRACO and
+// SENCAD are 2 and, in dual mode 2, the pair table of SDUCAD and VALUE says
+// so. A dual SDUCAD outside 1..4 is refused (21) before anything is
+// appended. Holder word := 2. Exits 82, 131, 21, 82, 81.
+std::int32_t tcgiaa(const std::int32_t* element, const std::int32_t* value,
+                    std::int32_t* status) noexcept;
+// Appends a leaf of KIND showing ITEM, member count 1, in the value style
+// (tcgite kind 2), graphic flag 4 and the positioning flag set. Exits 130,
+// 131, 82.
+std::int32_t tcgidd(const std::int32_t* element, const std::int32_t* item,
+                    const std::int32_t* kind, std::int32_t* status) noexcept;
+// Wraps VALUEELEMENT, the first member of BASEGROUP, in a new group of
+// kind 8 (TEXTTYPE 15) or 27 (17): the group takes its place and its
+// record (offsets, link codes, flags, frame, marks, style), the value and
+// every other member of BASEGROUP refer to it, and the value loses its
+// frame and marks. Another text type fails with 130 ("LE TYPE DE TEXTE NE
+// CONVIENT PAS POUR CETTE ROUTINE", ITPTXT) before anything is appended.
+// Exits 130, 131, 81, 82.
+std::int32_t tcgibb(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* baseGroup, const std::int32_t* valueElement,
+                    std::int32_t* status) noexcept;
+// Appends the group of TEXTTYPE 1..10 to PARENT: kinds 17 and 36 right
+// after its first member (tcgix7, references by tcgix2), the others as its
+// last member referring to REFERENCE. The member count word holds the
+// parent's raised count. Another text type fails with 130 ("LE TYPE DE
+// TEXTE NE CONVIENT PAS POUR CETTE ROUTINE", ITPTXT) before anything is
+// appended. Exits 82, 130.
+std::int32_t tcgicc(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* parent, const std::int32_t* reference,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"

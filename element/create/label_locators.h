@@ -128,4 +128,12 @@ std::int32_t readPackedLabel(const std::int32_t* element, std::int32_t rows,
 // of tcgik3 calls it on every exit; nothing when none is held.
 void giveBackKindSearchArea();
 
+// Gives the kind search's work area back when the scope ends.
+struct KindSearchArea {
+  KindSearchArea() = default;
+  KindSearchArea(const KindSearchArea&) = delete;
+  KindSearchArea& operator=(const KindSearchArea&) = delete;
+  ~KindSearchArea() { giveBackKindSearchArea(); }
+};
+
 }  // namespace kor::element::locate

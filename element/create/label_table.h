@@ -10,4 +10,17 @@ namespace kor::element {
 // 1 for the value buffer itself).
 std::int32_t* memberTableAt(std::int64_t offset);
 
+// Single fields of text-line element E written through the named access.
+// Each answers true when the write succeeded (result 0, status 0); a failed
+// write reports nothing itself: the caller fails at its own exit.
+// LTYELM(E) := KIND.
+bool writeKind(const std::int32_t* element, std::int32_t e, std::int32_t kind,
+               std::int32_t* status);
+// LREELM(K, G) := MEMBER.
+bool writeMember(const std::int32_t* element, std::int32_t k, std::int32_t g,
+                 std::int32_t member, std::int32_t* status);
+// LNOREX(E) := REFERENCE.
+bool writeReference(const std::int32_t* element, std::int32_t e, std::int32_t reference,
+                    std::int32_t* status);
+
 }  // namespace kor::element

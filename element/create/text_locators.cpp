@@ -36,11 +36,6 @@ constexpr char kSearchFailed[] = "LA RECHERCHE DU GROUPE N\"A PAS REUSSI ";
 
 enum Selector { kFind = 1, kPlace = 2 };
 
-// Gives the kind search's work area back when the scope ends.
-struct KindSearchArea {
-  ~KindSearchArea() { locate::giveBackKindSearchArea(); }
-};
-
 std::int32_t groupOfTextType(Selector selector, const std::int32_t* element,
                              std::int32_t textType, std::int32_t* group, std::int32_t* status) {
   *status = 0;
@@ -104,7 +99,7 @@ std::int32_t groupOfTextType(Selector selector, const std::int32_t* element,
   }
   std::int32_t member = -1, mode = 2;
   {
-    const KindSearchArea area;
+    const locate::KindSearchArea area;
     if (calleeFailed(tcgik3(element, &kind, &g, &mode, &member, status), *status))
       return failAt(status, kGroupChain, kGroupStep);
   }
