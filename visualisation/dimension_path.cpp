@@ -18,6 +18,8 @@
 namespace kor::vis::path {
 
 // ---- Steps of the path ---------------------------------------------------------------
+// The three-dimensional test, the terminator symbols and the crowded-line
+// rearrangements; the extension lines are the element table's own.
 
 // The three-dimensional placement test, which sets the placement context's
 // two mirror flags for an axis system of kind 37.
