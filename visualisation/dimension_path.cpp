@@ -18,12 +18,8 @@
 namespace kor::vis::path {
 
 // ---- Steps of the path ---------------------------------------------------------------
-// The three-dimensional test, the terminator symbols and the crowded-line
-// rearrangements; the extension lines are the element table's own.
-
-// The three-dimensional placement test, which sets the placement context's
-// two mirror flags for an axis system of kind 37.
-std::int32_t threeDimensionalTest() { return tcvite(); }
+// The terminator symbols and the crowded-line rearrangements; the
+// extension lines are the element table's own (tcvlda).
 
 // The terminator symbols.
 std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status) {
@@ -61,14 +57,20 @@ bool failed(std::int32_t result, std::int32_t status) { return result != 0 || st
 
 namespace kor::vis::path {
 
+// A placement set on an axis system of kind 37: the three-dimensional
+// placement test decides the mirror flags.
+bool threeDimensionalView() {
+  const PlacementContext& placement = placementContext();
+  return placement.matrixSet == 1 && placement.supportType == kAxisKind3d;
+}
+
 // The mirror flags: the placement context's with a placement set (after the
 // three-dimensional test for an axis system of kind 37), else the
 // label-wide line record's mirror words.
-std::int32_t decideMirror() {
+void decideMirror() {
   dimline::MirrorFlags& flags = dimline::mirrorFlags();
   const PlacementContext& placement = placementContext();
   if (placement.matrixSet == 1) {
-    if (placement.supportType == kAxisKind3d && path::threeDimensionalTest() != 0) return 1;
     flags.horizontal = placement.mirrorHorizontal != 0 ? kSet : 0;
     flags.vertical = placement.mirrorVertical != 0 ? kSet : 0;
   } else {
@@ -77,7 +79,6 @@ std::int32_t decideMirror() {
     flags.vertical = layout::word(line, kMirrorWordVertical) == kMirrored ? kSet : 0;
   }
   if (flags.horizontal != 0 || flags.vertical != 0) tcvmir(&flags.horizontal, &flags.vertical);
-  return 0;
 }
 
 }  // namespace kor::vis::path
@@ -93,10 +94,10 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
   std::int32_t step = 0;
   if (failed(tcvlib(element, &step), step)) return stepFailed("tcvlib", step);
   tcvmlt();
-  if (path::decideMirror() != 0) {
-    step = 0;
-    return stepFailed("tcvite", step);
-  }
+  // A failed three-dimensional test leaves both flags clear: the label is
+  // then drawn without mirroring.
+  if (path::threeDimensionalView()) tcvite();
+  path::decideMirror();
   step = 0;
   if (failed(tcvldc(element, &step), step)) return stepFailed("tcvldc", step);
   step = 0;
