@@ -10,6 +10,7 @@
 #include "common/bytes.h"
 #include "common/common.h"
 #include "common/entry.h"
+#include "geometry/geometry.h"
 #include "host/syrcom.h"
 #include "visualisation/geometry_run.h"
 #include "visualisation/label_layout.h"
@@ -34,9 +35,45 @@ double setting(const unsigned char* record, int modeWord, int ownWord, double he
   return recordMode(record, modeWord) == 1 ? recordReal(record, ownWord) : recordReal(record, ownWord + 2) * height;
 }
 
+// Piece classes over which the arc symbol is laid.
+constexpr std::int32_t kPlainText = 1, kOwnGaps = 6;
+constexpr std::int32_t kArcSymbolFlagWord = 16;
+constexpr std::int32_t kSymbolRecordBytes = 100;
+
 }  // namespace
 
 extern "C" {
+
+KOR_API void tcvscv() KOR_ENTRY {
+  if (word(labelLine(), kArcSymbolFlagWord) != 2) return;
+  double height = -syrcom::tolerance(2);
+  double low[2] = {0, 0}, high[2] = {0, 0};
+  const std::int32_t g = groups();
+  for (std::int32_t k = 1; k <= g; ++k) {
+    const std::int32_t c = pieceClass(k);
+    if (c != kPlainText && c != kOwnGaps) continue;
+    const double* p = position(k);
+    const double* m = metric(k);
+    height = std::max(height, m[kBoxHeight]);
+    const bool f = framed(k);
+    const double x = f ? p[0] + m[kFrameAlong] : p[0], y = f ? p[1] + m[kFrameAcross] : p[1];
+    const double hw = (f ? m[kFrameWidth] : m[kWidth]) / 2, hh = (f ? m[kFrameHeight] : m[kBoxHeight]) / 2;
+    low[0] = std::min(low[0], x - hw);
+    low[1] = std::min(low[1], y - hh);
+    high[0] = std::max(high[0], x + hw);
+    high[1] = std::max(high[1], y + hh);
+  }
+  unsigned char record[kSymbolRecordBytes] = {};
+  tcbgyc(record);
+  double radius = 0, centre[2] = {0, 0}, start = 0, end = 0;
+  tcvscc(low, high, &height, record, &radius, centre, &start, &end);
+  std::int32_t* out = workStore().at(kArcSymbolWord);
+  setReal(out, 1, centre[0]);
+  setReal(out, 3, centre[1]);
+  setReal(out, 5, radius);
+  setReal(out, 7, start);
+  setReal(out, 9, end);
+} KOR_ENTRY_END_VOID
 
 KOR_API void tcvgom() KOR_ENTRY {
   const RunScalars& run = runScalars();

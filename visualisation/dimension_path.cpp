@@ -18,7 +18,8 @@
 namespace kor::vis::path {
 
 // ---- Steps of the path ---------------------------------------------------------------
-// The terminator symbols and the crowded-line rearrangements.
+// The terminator symbols and the crowded-line rearrangements; the
+// extension lines are the element table's own (tcvlda).
 
 // The terminator symbols.
 std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status) {
@@ -56,9 +57,6 @@ bool failed(std::int32_t result, std::int32_t status) { return result != 0 || st
 
 namespace kor::vis::path {
 
-// The mirror flags: the placement context's with a placement set (after the
-// three-dimensional test for an axis system of kind 37), else the
-// label-wide line record's mirror words.
 // A placement set on an axis system of kind 37: the three-dimensional
 // placement test decides the mirror flags.
 bool threeDimensionalView() {
@@ -66,6 +64,9 @@ bool threeDimensionalView() {
   return placement.matrixSet == 1 && placement.supportType == kAxisKind3d;
 }
 
+// The mirror flags: the placement context's with a placement set (after the
+// three-dimensional test for an axis system of kind 37), else the
+// label-wide line record's mirror words.
 void decideMirror() {
   dimline::MirrorFlags& flags = dimline::mirrorFlags();
   const PlacementContext& placement = placementContext();

@@ -7,8 +7,7 @@
 namespace kor::vis::path {
 
 // Steps run by the path after the dimension line and the extension lines
-// (tcvlda); each answers 0 with the status clear until its stage is wired
-// in.
+// (tcvlda).
 std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status);
 // Run only when the label-beside or terminators-outside switch is 2.
 std::int32_t crowdedLine(const std::int32_t* element, std::int32_t* status);

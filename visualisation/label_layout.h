@@ -138,9 +138,3 @@ bool takeArea(std::int32_t d, void* base, std::int32_t kind, std::int32_t count,
 void giveBackArea(std::int32_t d);
 
 }  // namespace kor::vis::layout
-
-// ---- Steps of the label layout that later stages supply ----------------------
-// Until it is built, the arc-length symbol does nothing.
-namespace kor::vis::pending {
-void arcLengthSymbol();
-}  // namespace kor::vis::pending

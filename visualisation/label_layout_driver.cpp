@@ -192,7 +192,7 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
     }
     if (draw) tcvgom();
   }
-  if (type == 2 && (run.subtype == 2 || run.subtype == 3)) pending::arcLengthSymbol();
+  if (type == 2 && (run.subtype == 2 || run.subtype == 3)) tcvscv();
   tcvmlp();
   if (type >= 7) return 0;
 

@@ -10,11 +10,6 @@
 
 namespace kor::vis::pending {
 
-std::int32_t notePath(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
-}
-
 std::int32_t assemble(const std::int32_t* element, const std::int32_t* colourSource,
                       std::int32_t* status) {
   return tcvamn(element, colourSource, nullptr, nullptr, status);
@@ -47,13 +42,5 @@ std::int32_t gdtBoxCount(const std::int32_t*, std::int32_t, std::int32_t* count,
   *status = 0;
   return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcglbx", kor::kFamilyVisualisation, *status);
 }
-
-}  // namespace kor::vis::pending
-
-// ---- Steps of the label layout ---------------------------------------------
-
-namespace kor::vis::pending {
-
-void arcLengthSymbol() {}
 
 }  // namespace kor::vis::pending

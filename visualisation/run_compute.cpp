@@ -55,7 +55,7 @@ std::int32_t drawPath(const std::int32_t* element, kor::vis::Path path, std::int
         return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvtex", kFamilyVisualisation, step);
       return 0;
     case Path::Note:
-      if (failed(kor::vis::pending::notePath(element, &step), step))
+      if (failed(tcvnot(element, &step), step))
         return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvnot", kFamilyVisualisation, step);
       return 0;
     case Path::Dimension:

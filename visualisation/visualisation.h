@@ -136,6 +136,11 @@ void tcvdtf(const double* height, const double* frameWidth, const double* centre
 // ---- Blanking and arc-length symbol -------------------------------------------
 // The blanking rectangle around the label box into the blanking run.
 void tcvgom() noexcept;
+// The arc-length symbol of the label, when word 16 of the label-wide line
+// record is 2: the arc over the box of the plain and own-gap pieces (from
+// the origin) for their largest box height, by the symbol-drawing record,
+// stored as centre, radius, start and end angle.
+void tcvscv() noexcept;
 // The arc over the box from LOWER_LEFT to UPPER_RIGHT for a text of HEIGHT,
 // by the symbol-drawing RECORD: radius, centre, start and end angle
 // (counter-clockwise). A rise of 0 gives radius 0, centre and angles 0.
@@ -464,6 +469,42 @@ std::int32_t tcvla2(const std::int32_t* element, std::int32_t* status) noexcept;
 std::int32_t tcvla3(const std::int32_t* element, std::int32_t* status) noexcept;
 // tcvla1 then tcvla2: 999 "ERREUR TCVLA1" or "ERREUR TCVLA2".
 std::int32_t tcvlda(const std::int32_t* element, std::int32_t* status) noexcept;
+
+// ---- Note frame points --------------------------------------------------------
+// The note frame points (descriptor 20) of the label frame before
+// placement, with the run's note point count: nine of a rectangle, nine of
+// a circle (from the label's x direction, or its -x one when word 17 of the
+// label-wide line record is 2; clockwise when word 17 or 18 is 2 and the
+// view is not flipped), three of an underline. The underline and the
+// rectangle with stubs also store the stub ends S5 and S7. They cannot fail.
+void tcvptc() noexcept;
+void tcvptb() noexcept;
+void tcvpts() noexcept;
+// The rectangle with side stubs at points 5 and 7 where elements attach;
+// STUB_WANTED 255 when the stub line from 5 to 7 is to be drawn, else 0.
+void tcvptcn(std::uint8_t* stubWanted) noexcept;
+// Eight points per boxed piece (corners, then side middles), in a work area
+// above nine. Failures: 1 "ERREUR ALTES", 304 "PIECE DE CADRE INCONNUE" for
+// a boxed piece whose number is not a piece of the label.
+std::int32_t tcvptg(std::int32_t* status) noexcept;
+// Read-out for the host: the note point count of points, one usable word
+// per point, ORIENTATION 1 when exactly one mirror word is 2, else 2.
+// Failure: 2 "ERREUR CRCCOP TCVPTN".
+std::int32_t tcvptn(double* points, std::int32_t* count, std::int32_t* usable,
+                    std::int32_t* orientation, std::int32_t* status) noexcept;
+
+// ---- Note path ---------------------------------------------------------------
+// The text path, then the frame drivers the note kind flags ask for
+// (underline, rectangle, GDT boxes for type 11, circle). Failures: 999
+// "ERREUR TCVTEX", "ERREUR TCVNOS", "ERREUR TCVNOC", "ERREUR TCVNOG",
+// "ERREUR TCVNOB".
+std::int32_t tcvnot(const std::int32_t* element, std::int32_t* status) noexcept;
+// The frame drivers: frame points, attachment lines and terminator symbols;
+// a failed step gives 999 naming it.
+std::int32_t tcvnos(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcvnoc(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcvnog(const std::int32_t* element, std::int32_t* status) noexcept;
+std::int32_t tcvnob(const std::int32_t* element, std::int32_t* status) noexcept;
 
 // ---- Note point renumbering ----------------------------------------------------
 // Renumbers COUNT note frame point numbers in place for frame KIND (1

@@ -111,7 +111,6 @@ PathChoice pathOf(std::int32_t typeCode);
 // Until a stage is built its step does nothing and answers 0 (status 0):
 // the element is laid out as nothing, a type-37 element drawn unlinked.
 namespace kor::vis::pending {
-std::int32_t notePath(const std::int32_t* element, std::int32_t* status);
 std::int32_t assemble(const std::int32_t* element, const std::int32_t* colourSource,
                       std::int32_t* status);
 // The geometric link of element NUMBER: whether a link was found, whether

@@ -351,4 +351,29 @@ TEST_F(PieceDecorations, ArcOverTheValueBox) {
   }
 }
 
+TEST_F(PieceDecorations, ArcLengthSymbolOverTheValueBoxFromTheOrigin) {
+  // Length 2 H, rise H / 2, gap H / 4 by the text height H = 2 of the plain
+  // piece; the own-gap class is not a piece of class 3. Box from (0, 0):
+  // x 0..5, top 1; ends (0.5, 1.5) and (4.5, 1.5), apex (2.5, 2.5): centre
+  // (2.5, 0), radius 2.5.
+  openWith({{"STLARC", 1, 2}, {"SLRARC", 1, 2}, {"STHARC", 1, 2}, {"SHRARC", 1, 0.5},
+            {"STEARC", 1, 2}, {"SERARC", 1, 0.25}});
+  lay(2);
+  setMetric(1, 4, 2);
+  setPosition(1, 3, 0);
+  piece(2, 2) = 3;
+  setMetric(2, 40, 9);
+  setPosition(2, -50, 0);
+  const double* symbol = reinterpret_cast<const double*>(kor::vis::workStore().at(kArcSymbolWord));
+  tcvscv();
+  EXPECT_EQ(symbol[2], 0);  // word 16 is not 2: no symbol
+  setWord(labelLine(), 16, 2);
+  tcvscv();
+  EXPECT_NEAR(symbol[0], 2.5, 1e-9);
+  EXPECT_NEAR(symbol[1], 0, 1e-9);
+  EXPECT_NEAR(symbol[2], 2.5, 1e-9);
+  EXPECT_NEAR(symbol[3], std::atan2(1.5, 2), 1e-9);
+  EXPECT_NEAR(symbol[4], kPi - std::atan2(1.5, 2), 1e-9);
+}
+
 }  // namespace

@@ -195,7 +195,13 @@ TEST_F(VisualisationRun, PositionSettingsByTypeCode) {
     fx::reset();
     DistanceDimension d = drawable();
     d.typeCode = c.typeCode;
-    if (c.typeCode >= 11) d.arrangementWord = 0;
+    if (c.typeCode >= 11) {
+      // A note with no attachment lines and no dimension-line components:
+      // its note path reads none.
+      d.arrangementWord = 0;
+      d.lines.clear();
+      d.lineParts = 0;
+    }
     const std::int32_t e = d.build();
     std::int32_t status = -1;
     ASSERT_EQ(start(e, &status), 0) << message();
