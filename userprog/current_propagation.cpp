@@ -107,21 +107,26 @@ std::int32_t textType(std::int32_t base, std::int32_t selection) {
   }
 }
 
-// The graphic's character height (a3), slant angle (a5) and spacing (a6).
+// The graphic's character height, slant and spacing.
 std::int32_t graphicRule(std::int32_t graphic, std::int32_t* status) {
   const std::int32_t family = 3;
   char name[16];
   if (tcbunn(&family, &graphic, name, status, sizeof name) != 0) return 1;
-  double a2 = 0, a3 = 0, a4 = 0, a5 = 0, a6 = 0, a8 = 0, a9 = 0;
-  std::int32_t a7 = 0, a10 = 0, a11 = 0, a12 = 0;
-  if (tculsg(name, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10, &a11, &a12, status, sizeof name) != 0)
-    return 1;
-  if (writeRepeated(kIAFHAU, 1, &a3, 8, status) != 0) return 1;
-  if (writeRepeated(kUSLANT, 1, &a5, 8, status) != 0) return 1;
-  return writeRepeated(kUSPACE, 1, &a6, 8, status);
+  GraphicFields g;
+  if (readGraphicFields(name, g, status) != 0) return 1;
+  if (writeRepeated(kIAFHAU, 1, &g.height, 8, status) != 0) return 1;
+  if (writeRepeated(kUSLANT, 1, &g.slant, 8, status) != 0) return 1;
+  return writeRepeated(kUSPACE, 1, &g.spacing, 8, status);
 }
 
 }  // namespace
+
+std::int32_t readGraphicFields(char* name, GraphicFields& g, std::int32_t* status) {
+  double a2 = 0, a4 = 0, a8 = 0, a9 = 0;
+  std::int32_t a7 = 0, a10 = 0;
+  return tculsg(name, &a2, &g.height, &a4, &g.slant, &g.spacing, &a7, &a8, &a9, &a10, &g.slantFlag,
+                &g.spacingFlag, status, 16);
+}
 
 std::int32_t propagateCurrent(std::int32_t code, const void* values, std::int32_t* status) {
   const auto* bytes = static_cast<const unsigned char*>(values);

@@ -77,13 +77,11 @@ std::int32_t checkGraphicFlag(std::int32_t code, std::int32_t* status) {
   if (gyblpu(nullptr, &mode, &kUGRPRG, &one, &one, &graphic, &state, status) != 0) return 1;
   char name[16];
   if (gyrpnm(&kGraphicType, &graphic, name, status, sizeof name) != 0) return 1;
-  double a2 = 0, a3 = 0, a4 = 0, a5 = 0, a6 = 0, a8 = 0, a9 = 0;
-  std::int32_t a7 = 0, a10 = 0, a11 = 0, a12 = 0;
-  if (tculsg(name, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9, &a10, &a11, &a12, status, sizeof name) != 0)
-    return 1;
+  GraphicFields g;
+  if (readGraphicFields(name, g, status) != 0) return 1;
   hostmsg::setRoutineName("GYMCPN");
   const bool slant = code == kUSLANT;
-  if ((slant ? a11 : a12) == 'Y') return 0;
+  if ((slant ? g.slantFlag : g.spacingFlag) == 'Y') return 0;
   hostmsg::setIntegers({graphic});
   hostmsg::setTexts({"UGRPRG", slant ? "GSLANT" : "GSPACE"});
   *status = kNotAllowedByGraphic;
