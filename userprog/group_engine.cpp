@@ -80,7 +80,7 @@ bool memberOccurrences(std::int32_t code, std::int32_t* coding, std::int32_t* li
 void transfer(bool writing, const std::int32_t* mode, std::int32_t n, const std::int32_t* codes,
               void* const* values, std::int32_t* const* states, std::int32_t* status) {
   for (std::int32_t i = 0; i < n; ++i) {
-    std::int32_t coding = 0, list[kOccurrencesMax];
+    std::int32_t coding = 0, list[kOccurrencesMax] = {};
     if (!memberOccurrences(codes[i], &coding, list)) continue;
     std::int32_t memberStatus = 0;
     const char* callee = writing ? "GYBEPU" : "GYBLPU";

@@ -50,7 +50,7 @@ std::int32_t groupEntry(std::int32_t group, const std::int32_t* mode, void* cons
     reportFailure(&ignored, 1, "NBPARAMETRE NEGATIF", kFamily, 1);
     return 0;
   }
-  std::int32_t codes[kBodyMembersMax], stateMembers[kBodyMembersMax], stateCount = 0;
+  std::int32_t codes[kBodyMembersMax] = {}, stateMembers[kBodyMembersMax] = {}, stateCount = 0;
   for (std::int32_t i = 0; i < n; ++i) {
     codes[i] = g.codes[static_cast<std::size_t>(i)];
     if (interfaceParameter(codes[i]) == nullptr) {
