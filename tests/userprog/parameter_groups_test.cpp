@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstring>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,7 +84,6 @@ TEST(ParameterGroups, TableMatchesThePublishedRows) {
   std::istringstream in(kPublishedGroups);
   std::string line;
   int rows = 0;
-  const std::regex member(R"((\d+) (\*\*)?(\w+)(\*\*)?)");
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     const std::vector<std::string> cells = split(line, "|");
@@ -101,15 +99,19 @@ TEST(ParameterGroups, TableMatchesThePublishedRows) {
     if (number == 1) continue;  // "as group 2"
     std::vector<int> codes;
     int states = 0;
-    const std::string members = cells[3];
-    for (std::sregex_iterator it(members.begin(), members.end(), member), end; it != end; ++it) {
-      const int code = std::stoi((*it)[1]);
-      const bool bold = (*it)[2].matched;
+    // Members read "code NAME" or "code **NAME**", separated by commas.
+    for (std::string m : split(cells[3], ",")) {
+      m = trimBlanks(m);
+      const std::size_t blank = m.find(' ');
+      const int code = std::stoi(m.substr(0, blank));
+      std::string name = m.substr(blank + 1);
+      const bool bold = name.rfind("**", 0) == 0;
+      if (bold) name = name.substr(2, name.size() - 4);
       codes.push_back(code);
       states += bold;
       // The state members are the standard parameters and IEPSYM, ICOSYM, USENEC.
       const std::string internal(userprog::interfaceParameter(code)->internal, 6);
-      EXPECT_EQ(internal, (*it)[3].str());
+      EXPECT_EQ(internal, name);
       EXPECT_EQ(bold, internal[0] == 'S' || internal == "IEPSYM" || internal == "ICOSYM" || internal == "USENEC")
           << internal;
     }
