@@ -3,6 +3,7 @@
 // built its rule refuses every code of the family, as the engine refuses a
 // code that has no rule in its family (error 13, reason 5).
 #include "userprog/parameter_engine.h"
+#include "userprog/single_parameter_rules.h"
 
 namespace kor::userprog {
 namespace {
@@ -52,7 +53,11 @@ FamilyRule familyRule(const ParameterCall& call) {
     case '4': return graphicNumberRule;
     case '5': case '9': return heightRule;
     case '6': return separatorNumberRule;
-    case '7': return isPlainSingleParameter(call.code) ? nullptr : singleParameterRule;
+    case '7': {
+      if (isPlainSingleParameter(call.code)) return nullptr;
+      const FamilyRule own = singleParameterRuleOf(call.code);
+      return own != nullptr ? own : singleParameterRule;
+    }
     case 'A': case 'B': return numberFormatRule;
     case 'D': return call.flags.derived ? widthRule : nullptr;
     default: return nullptr;

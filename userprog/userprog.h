@@ -177,3 +177,162 @@ std::int32_t tculsm(char* name, std::int32_t* a2, std::int32_t* a3, double* a4, 
                     std::int32_t* a6, double* a7, double* a8, std::int32_t* a9, std::int32_t* status,
                     std::size_t nameLength) noexcept;
 }
+
+// ==== Parameters by name ===================================================
+// NAME is an eight-character external name, compared in full (blanks
+// included) among the 382 parameters in code order, the first match
+// winning; gybcpt first compares the internal names padded with two blanks.
+// They give the CODE, the value TYPE, the COUNT of occurrences and the
+// OCCURRENCES (1 to count, or the parameter's fixed list), cut to CAPACITY
+// (at most 25): STATUS 1 when cut, 2 when the name is unknown (result 1).
+//
+// gyrcpn reads and gymcpn writes a current parameter by name (access mode
+// 1), gyrep2 reads one in the context of a model element (access mode 2).
+// TYPE and COUNT must be the parameter's; VALUES holds all its occurrences,
+// packed. STATUS: 5705 unknown name, 5706 other type, 5707 other count,
+// 5740 (gymcpn of USLANT or USPACE) the current graphic allows no slant or
+// spacing, 4 any other failure (gymcpn keeps the engine's number). gymcpn
+// then writes the current arrays that depend on the parameter.
+// gyumep writes by name (access mode 2): MODE 1 all occurrences, MODE 2
+// COUNT occurrences named by INDEXES into the parameter's list; status 4 on
+// any failure.
+extern "C" {
+std::int32_t gybcpr(const char* name, const std::int32_t* capacity, std::int32_t* code, std::int32_t* type,
+                    std::int32_t* count, std::int32_t* occurrences, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+std::int32_t gybcpt(const char* name, const std::int32_t* capacity, std::int32_t* code, std::int32_t* type,
+                    std::int32_t* count, std::int32_t* occurrences, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+std::int32_t gyrcpn(const void* reserved, const char* name, const std::int32_t* type, const std::int32_t* count,
+                    void* values, std::int32_t* state, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gymcpn(const void* reserved, const char* name, const std::int32_t* type, const std::int32_t* count,
+                    const void* values, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyrep2(const void* model, const void* element, const char* name, const std::int32_t* type,
+                    const std::int32_t* count, void* values, std::int32_t* state, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+std::int32_t gyumep(const void* reserved, const char* name, const std::int32_t* mode, const std::int32_t* count,
+                    const std::int32_t* indexes, const void* values, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+}
+
+// ==== Engine services ======================================================
+// gybepr: MODE 1 copies RECORD (24 bytes: code, occurrence, low and high
+// limit) into the engine's error context block, MODE 2 copies the block
+// out; any other mode does nothing.
+// gybkey: a four-character number format right-justified into OUT when it
+// reads as an integer of at least 1, or (bit 0 of FLAGS clear) is one "*";
+// otherwise four blanks, error 13 reason 5, status 5, result 1.
+// gybsmo: MODE "C" packs A (1..4), B (1..2), C (1..2) into PACKED (0 when
+// any is out of range); "D" unpacks (0, 0, 0 for a value the table does not
+// hold).
+extern "C" {
+std::int32_t gybepr(const std::int32_t* mode, void* record) noexcept;
+std::int32_t gybkey(const char* text, const std::int32_t* flags, char* out, std::int32_t* status,
+                    std::size_t textLength, std::size_t outLength) noexcept;
+std::int32_t gybsmo(const char* mode, std::int32_t* packed, std::int32_t* a, std::int32_t* b, std::int32_t* c,
+                    std::size_t modeLength) noexcept;
+}
+
+// ==== Group read and write engine ==========================================
+// N (1 to 30) interface parameters of CODES, each with all its occurrences
+// (at most 25: 1 to its count packed, or its fixed list by occurrence
+// number), read or written by one call of the parameter engine each. MODE
+// is handed to the engine (user programs pass 1). Every entry answers 0;
+// STATUS is 1 only when N is refused, and nothing is transferred then.
+// Reading, a member's state word receives the engine's state (1 or 2), or
+// 3 when the member could not be read; writing, only members whose state
+// word is 2 are written, and a member whose write failed gets 3. The next
+// member follows a failed one.
+//
+// tculxh: ADDRESSES holds the N value-buffer addresses, then the N
+// state-word addresses. tcuwxh: ADDRESSES holds the N value-buffer
+// addresses, STATES the N state words.
+//
+// tculxg and tcuwxg take the buffers as separate arguments after STATUS:
+// C callers call them as the variadic functions declared here, each
+// further argument a pointer (void*, int32_t*). tculxg takes the N value
+// buffers then the N state words (2N pointers, so at most 25 members: with
+// more the call is refused with "LE GOTO CALCULE A MERDE", status 1, and
+// nothing is read); tcuwxg takes the N value buffers. A Fortran caller calls
+// them as external procedures with every argument by reference; the hidden
+// lengths that it appends for character buffers come after all the
+// pointers and are not read: value buffers are untyped, in the member's
+// width.
+extern "C" {
+std::int32_t tculxh(const std::int32_t* mode, const std::int32_t* n, const std::int32_t* codes,
+                    void* const* addresses, std::int32_t* status) noexcept;
+std::int32_t tcuwxh(const std::int32_t* mode, const std::int32_t* n, const std::int32_t* codes,
+                    std::int32_t* states, void* const* addresses, std::int32_t* status) noexcept;
+std::int32_t tculxg(const std::int32_t* mode, const std::int32_t* n, const std::int32_t* codes,
+                    std::int32_t* status, ...) noexcept;
+std::int32_t tcuwxg(const std::int32_t* mode, const std::int32_t* n, const std::int32_t* codes,
+                    std::int32_t* states, std::int32_t* status, ...) noexcept;
+}
+
+// ==== Parameter groups =====================================================
+// Group entries 2 to 56: MODE, then one value buffer per member in the
+// group's order (each receives all occurrences of its member, a fixed
+// occurrence list by occurrence number), then one state word per state
+// member (a standard parameter S..., or IEPSYM, ICOSYM, USENEC) in the same
+// order. They only read, and answer 0; a member that fails is reported by
+// the group read engine and its buffer keeps what the engine left.
+// tcuall, called under its own name, reads nothing, reports the call and
+// answers 0 (tcuxas is the complete entry of its member list).
+extern "C" {
+std::int32_t tcuall(void* a1, void* a2, void* a3) noexcept;
+std::int32_t tcuxas(const std::int32_t* mode, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxay(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxch(const std::int32_t* mode, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxct(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*) noexcept;
+std::int32_t tcuxcu(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxdf(const std::int32_t* mode, void*, void*, void*, void*, void*, void*) noexcept;
+std::int32_t tcuxdl(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxdm(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*) noexcept;
+std::int32_t tcuxdo(const std::int32_t* mode, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxdp(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxdu(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxdy(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxeo(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxex(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxfd(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxfk(const std::int32_t* mode, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxfm(const std::int32_t* mode, void*, void*, void*, void*, void*) noexcept;
+std::int32_t tcuxfr(const std::int32_t* mode, void*, void*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxfu(const std::int32_t* mode, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxfv(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxgc(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxgr(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxoh(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxgx(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxhd(const std::int32_t* mode, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxld(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxli(const std::int32_t* mode, void*, void*, void*) noexcept;
+std::int32_t tcuxlr(const std::int32_t* mode, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxop(const std::int32_t* mode, void*, void*, void*) noexcept;
+std::int32_t tcuxpc(const std::int32_t* mode, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxpd(const std::int32_t* mode, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxpr(const std::int32_t* mode, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxpx(const std::int32_t* mode, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxrm(const std::int32_t* mode, void*, void*, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxsb(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxsl(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxso(const std::int32_t* mode, void*, void*, void*, void*) noexcept;
+std::int32_t tcuxsr(const std::int32_t* mode, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxss(const std::int32_t* mode, void*, void*, void*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxsy(const std::int32_t* mode, void*, void*, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxtl(const std::int32_t* mode, void*, void*, void*, void*) noexcept;
+std::int32_t tcuxto(const std::int32_t* mode, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxtx(const std::int32_t* mode, void*, void*, void*, void*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*) noexcept;
+std::int32_t tcuxul(const std::int32_t* mode, void*, void*, void*) noexcept;
+std::int32_t tcuxyo(const std::int32_t* mode, void*, void*, std::int32_t*) noexcept;
+std::int32_t tcuxcm(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxdt(const std::int32_t* mode, void*, std::int32_t*) noexcept;
+std::int32_t tcuxec(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxsu(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxod(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxpo(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxpt(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxru(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxsm(const std::int32_t* mode, void*) noexcept;
+std::int32_t tcuxvw(const std::int32_t* mode, void*) noexcept;
+}

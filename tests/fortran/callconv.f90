@@ -44,6 +44,11 @@ program callconv
   real(8) :: lvalues(16)
   character*8 lfontname
   character*16 lchars
+  ! The group engine with the buffers as separate arguments.
+  integer, external :: tculxg, tcuwxg
+  external :: kortestcurrent
+  integer :: gmode, gn, gcodes(2), gstates(2), gstatus, gint, gst1, gst2
+  character*8 gtext
 
   failures = 0
   ctx = 0
@@ -273,6 +278,30 @@ program callconv
   lkind = 5
   call tcvcob(lkind, litem, lwidth, lword, lf1, lf2, lf3, lcolour)
   if (lcolour /= 6) call fail('tcvcob fill', failures)
+
+  ! Groups: a text member (17 UNOMOD) and an integer member (163 UFRACO)
+  ! written and read back; the text's hidden length follows the pointers.
+  call kortestcurrent()
+  gmode = 1
+  gn = 2
+  gcodes(1) = 17
+  gcodes(2) = 163
+  gstates(1) = 2
+  gstates(2) = 2
+  gtext = 'FORTMODE'
+  gint = 2
+  gstatus = -1
+  r = tcuwxg(gmode, gn, gcodes, gstates, gstatus, gtext, gint)
+  if (r /= 0 .or. gstatus /= 0) call fail('tcuwxg status', failures)
+  if (gstates(1) /= 2 .or. gstates(2) /= 2) call fail('tcuwxg states', failures)
+  gtext = '????????'
+  gint = -1
+  gst1 = -1
+  gst2 = -1
+  r = tculxg(gmode, gn, gcodes, gstatus, gtext, gint, gst1, gst2)
+  if (r /= 0 .or. gstatus /= 0) call fail('tculxg status', failures)
+  if (gtext /= 'FORTMODE' .or. gint /= 2) call fail('tculxg values', failures)
+  if (gst1 < 1 .or. gst1 > 2 .or. gst2 < 1 .or. gst2 > 2) call fail('tculxg states', failures)
 
   if (failures > 0) then
     print '(a)', 'FAIL'

@@ -281,7 +281,7 @@ TEST_F(ParameterEngine, FamilyRulesNotBuiltYetRefuse) {
       {54, "PB PROG. FAM_ECH. ISIZEOLD NON PREVU"},        // 4
       {19, "PB PROG. NOMECH NOMGRA NON PREVUS"},           // 5
       {13, "PB PROG. FAM_ECH. NOMECH NON PREVU"},          // 6
-      {11, "FAM. SINGLE PARAMETRE NON ENCORE PROGRAMME"},  // 7
+      {58, "FAM. SINGLE PARAMETRE NON ENCORE PROGRAMME"},  // 7
       {14, "PB PROG. NOMECH NOMGRA NON PREVUS"},           // 9
       {24, "FORMAT  NON PROGRAMME"},                       // A
       {359, "FORMAT  NON PROGRAMME"},                      // B
