@@ -9,6 +9,7 @@
 #include "host/modbase.h"
 #include "host/stannor.h"
 #include "host/syrend.h"
+#include "label/label.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -69,7 +70,7 @@ KOR_API void v2sco2(const std::int32_t* number, const std::int32_t* mode, std::i
   members[0] = element;
   // The members of the system: a failure is recorded by the reader and
   // dropped here.
-  if (*mode >= 2) kor::vis::pending::systemMembers(&element, members, &status);
+  if (*mode >= 2) tcbgm0(&element, members, &status);
 } KOR_ENTRY_END_VOID
 
 KOR_API void v2sco3(const std::int32_t* element, const std::int32_t* index, const std::int32_t* bound,

@@ -30,6 +30,11 @@ inline constexpr std::size_t kMapTextRecords = 256;
 inline constexpr std::size_t kMapAttachmentRecords = 32;
 inline constexpr std::size_t kMapMemberRecords = 128;
 
+// The system block's arrangement byte (LTYDIR): 2 lists a system's side-1
+// members first, and its members' attachment lines take their side word
+// reversed.
+inline constexpr std::int64_t kSystemArrangementByte = 6;
+
 // Record positions are byte positions; record k (from 1) is element k - 1.
 // The counts say how many positions the opening stored (0 for a block that
 // is absent or holds none).

@@ -11,7 +11,7 @@
 #include "context/open_annotation.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/open_annotation_reads.h"
-#include "geometry/pending_step.h"
+#include "geometry/geometry.h"
 #include "geometry/plane_vectors.h"
 #include "host/syrcom.h"
 #include "context/parameter_set.h"
@@ -25,25 +25,12 @@ namespace rd = kor::geom::open;
 
 constexpr std::int32_t kBadType = 45;
 
-// End function code of attachment line `record` of `lines`: the header's
-// code of that end for two lines, else that of the line's end number (0 for
-// a number other than 1 and 2).
-std::int32_t endFunction(std::int32_t record, std::int32_t lines) {
-  const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
-  std::int32_t end = record;
-  if (lines != 2) {
-    const unsigned char* p = rd::attachmentBytes(record, 14, 1);
-    end = p ? *p : 0;
-  }
-  return end == 1 ? state.lmofun : end == 2 ? state.lmofun2 : 0;
-}
-
 std::int32_t dimensionElements() {
   const std::int32_t lines = kor::ctx::blockOffsetMap().attachmentCount;
   const std::int32_t interruptions = rd::int16At(Part::kProjection, 10);
   std::int32_t count = 0;
   for (std::int32_t i = 1; i <= lines; ++i) {
-    if (endFunction(i, lines) == 2) {
+    if (kor::geom::attachmentEndFunction(i, lines) == 2) {
       count += 3;
       continue;
     }
@@ -61,6 +48,25 @@ std::int32_t dimensionElements() {
 
 namespace kor::geom {
 
+std::int32_t attachmentEndFunction(std::int32_t record, std::int32_t lines) {
+  const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
+  std::int32_t end = record;
+  if (lines != 2) {
+    const unsigned char* p = rd::attachmentBytes(record, 14, 1);
+    end = p ? *p : 0;
+  }
+  return end == 1 ? state.lmofun : end == 2 ? state.lmofun2 : 0;
+}
+
+bool noteAddsElement(const double b[2]) {
+  const DimensionScratch& s = dimensionScratch();
+  double toFirst[2] = {b[0] - s.firstEnd[0], b[1] - s.firstEnd[1]};
+  double toSecond[2] = {b[0] - s.secondEnd[0], b[1] - s.secondEnd[1]};
+  normalise(toFirst);
+  normalise(toSecond);
+  return dot(toFirst, toSecond) >= 0;
+}
+
 std::int32_t displayElementCount(const std::int32_t*, std::int32_t t, std::int32_t word, std::int32_t& count,
                                  std::int32_t* status) {
   count = 0;
@@ -75,11 +81,14 @@ std::int32_t displayElementCount(const std::int32_t*, std::int32_t t, std::int32
     for (std::int32_t i = 1; i <= lines; ++i)
       if (const unsigned char* p = open::attachmentBytes(i, 8, 1)) count += *p;
     const DimensionScratch& s = dimensionScratch();
-    if (open::byteAt(Part::kHead, open::kLvmeca) > 22 && lines == 1 &&
-        squaredDistance(s.firstEnd, s.secondEnd) >= syrcom::tolerance(3))
-      // The note's second point of its first element, read by the note's
-      // attachment-element reader, decides the extra element.
-      return stepNotAvailable("tcbga3", status);
+    // The second point of the note's first element decides the extra
+    // element: the stored point of its first polyline.
+    double b[2] = {};
+    const std::int32_t record = 1, polyline = 1;
+    if (count >= 1 && open::byteAt(Part::kHead, open::kLvmeca) > 22 && lines == 1 &&
+        squaredDistance(s.firstEnd, s.secondEnd) >= syrcom::tolerance(3) && tcbgai(&record, &polyline, b) == 0 &&
+        noteAddsElement(b))
+      ++count;
     return 0;
   }
   return kor::reportFailure(status, kor::kKeepStatus, "ERREUR SUR TYPE DE LA COTE: LTYPLM", kor::kFamilyBlockStore,

@@ -327,3 +327,37 @@ std::int32_t tcbgis(const std::int32_t* element, std::int32_t* kind, std::int32_
 std::int32_t tcbgie(const std::int32_t* element, std::int32_t* kind, std::int32_t* head,
                     std::int32_t* status) noexcept;
 }
+
+// ==== Attachment lines and leader orientation ===============================
+
+extern "C" {
+// The drawable elements of the open annotation's attachment lines, one
+// entry per element in each array (at most the element count that tcbgse
+// reports): kind, record number, record word, shape (1 straight, 2
+// circular), first point (the centre of a circular element), second and
+// third point (x, y pairs), line type, colour, thickness, constant word (2;
+// 0 for a note's extra element) and note frame point number. Result 1 with
+// "ERREUR TCBGB4" (a dimension) or "ERREUR TCBGA3" (a note), error 14, for a
+// record that cannot be read or a failed step; "ERREUR SOFT DES PILES"
+// (110, status unchanged) when the interruptions' work area is refused.
+std::int32_t tcbgae(const std::int32_t* element, std::int32_t* kinds, std::int32_t* recordNumbers,
+                    std::int32_t* recordWords, std::int32_t* shapes, double* firstPoints, double* secondPoints,
+                    double* thirdPoints, std::int32_t* lineTypes, std::int32_t* colours, double* thicknesses,
+                    std::int32_t* constantWords, std::int32_t* framePoints, std::int32_t* status) noexcept;
+// The stored point of polyline POLYLINE of attachment record RECORD; 1
+// (nothing written) when the record or polyline is not there.
+std::int32_t tcbgai(const std::int32_t* record, const std::int32_t* polyline, double* point) noexcept;
+// COUNT interruption records: first numbers into NUMBERS[1..COUNT], second
+// numbers into NUMBERS[COUNT + 1..2 COUNT], the four reals of each record
+// widened into POINTS (four per record). Status 1, result 1 for a count
+// past the block's.
+std::int32_t tcbgin(const std::int32_t* element, const std::int32_t* count, std::int32_t* numbers, double* points,
+                    std::int32_t* status) noexcept;
+// Leader orientation of an underline leader: the record that reaches the
+// label, the reach switch (SPRLDR, 3 as 2, 4 as 1), the gap (SDEPCU,
+// scaled, for switch 2), a spare word 0, the scratch's first end point and
+// the normal direction. Failures: "ERREUR TCVWIN SUR COMPENSATION LIBANG",
+// "ERREUR TCBGLO", "ERREUR REFER ORIENTATION DE LA LDR" (error 14).
+std::int32_t tcbgac(const std::int32_t* element, std::int32_t* recordNumber, std::int32_t* reachSwitch, double* gap,
+                    std::int32_t* spare, double* firstEnd, double* normal, std::int32_t* status) noexcept;
+}

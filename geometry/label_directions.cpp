@@ -11,7 +11,6 @@
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
-#include "geometry/pending_step.h"
 #include "geometry/plane_vectors.h"
 #include "host/syrcom.h"
 #include "geometry/font_data.h"
@@ -83,7 +82,7 @@ std::int32_t screenDirections(double horizontal[2], double vertical[2], std::int
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbig2(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
+extern "C" KOR_API std::int32_t tcbig2(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   g::DimensionScratch& s = g::dimensionScratch();
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   Codes c;
@@ -111,7 +110,10 @@ extern "C" KOR_API std::int32_t tcbig2(const std::int32_t*, std::int32_t* status
     g::setPoint(n, from[0] - s.centre[0], from[1] - s.centre[1]);
   } else if (!system && c.lmocul == 2) {
     // The leader orientation writes the normal direction itself.
-    return g::stepNotAvailable("tcbgac", status);
+    std::int32_t record = 0, reach = 0, spare = 0, step = 0;
+    double gap = 0, firstEnd[2] = {};
+    if (tcbgac(element, &record, &reach, &gap, &spare, firstEnd, n, &step) != 0 || step != 0)
+      return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbgac", kFamily, step);
   } else {
     rd::FirstSegment line;
     const bool found = rd::firstSegmentOf(system ? c.selector : 1, line);

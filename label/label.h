@@ -282,4 +282,16 @@ std::int32_t tcbgz1(std::int32_t* records, std::int32_t* textPositions, unsigned
 std::int32_t tcbgz3(std::int32_t* records, std::int32_t* textPositions, unsigned char* characters,
                     std::int32_t* members, std::int32_t* status, const std::int32_t* one1,
                     const std::int32_t* one2, const std::int32_t* one3, const std::int32_t* one4) noexcept;
+// ==== Members of a dimension system =========================================
+// tcbgme: the members of the system whose head is ELEMENT in chain order,
+// at most the head's LNCSYS of them, 0 in the entries the chain does not
+// reach. Answers 1, writing nothing, only when LNCSYS cannot be read.
+// tcbgm0: the members ordered by the rank and side of their records in the
+// open system block, kept in the annotation parameter set (head, the counts
+// listed first and second, the list) and copied to MEMBERS; the block-offset
+// map's member records are reordered to match. Answers 1 for a rank outside
+// 1..128, a chain longer than the block's member count or met twice, a
+// refused copy and a list entry left empty (error 40).
+std::int32_t tcbgme(const std::int32_t* element, std::int32_t* members, std::int32_t* status) noexcept;
+std::int32_t tcbgm0(const std::int32_t* element, std::int32_t* members, std::int32_t* status) noexcept;
 }

@@ -4,10 +4,12 @@
 // leader's direction from its base point, for the position code c (1 start,
 // 2 middle, 3 end) and the leader length L; the label point lies the gap
 // further.
+#include <cmath>
+
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "geometry/dimension_scratch.h"
-#include "geometry/pending_step.h"
+#include "geometry/geometry.h"
 #include "label/label.h"
 #include "label/placement_steps.h"
 
@@ -101,12 +103,31 @@ extern "C" KOR_API std::int32_t tcbgo7(const std::int32_t* key, const std::int32
                        status);
 } KOR_ENTRY_END
 
-// The leader orientation of a note's attachment line gives the leader's
-// first end point and its direction; until it is available the placement
-// fails there.
-extern "C" KOR_API std::int32_t tcbgo6(const std::int32_t*, const std::int32_t*, const double*,
-                                      const std::int32_t*, double*, std::int16_t*, double*, double*, double*,
-                                      double*, std::int32_t* status) KOR_ENTRY {
+// A label on the leader of a note or coordinate: the leader orientation
+// gives the leader's first end point Q and its normal N; the attachment
+// lies (c - 1) L / 2 along N from Q, the label point the gap further, and
+// the label angle follows SMODCU from the angle of N.
+extern "C" KOR_API std::int32_t tcbgo6(const std::int32_t* key, const std::int32_t* visualisationMode,
+                                      const double* gap, const std::int32_t* placementCase, double* attachment,
+                                      std::int16_t*, double* directions, double* labelPoint, double* centre,
+                                      double* angle, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  return kor::geom::stepNotAvailable("tcbgac", status);
+  const std::int32_t code = *placementCase == 10 ? pl::standardCode("SREFLC", 8) : 1;
+  const double length = pl::standardLength("SLONLC", 9, *visualisationMode);
+  std::int32_t record = 0, reach = 0, spare = 0, step = 0;
+  double reachGap = 0, q[2] = {}, n[2] = {};
+  if (tcbgac(key, &record, &reach, &reachGap, &spare, q, n, &step) != 0 || step != 0)
+    return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbgac", kor::kFamilyBlockStore, step);
+  const double shift = (code - 1) * length / 2;
+  attachment[0] = q[0] + shift * n[0];
+  attachment[1] = q[1] + shift * n[1];
+  labelPoint[0] = attachment[0] + *gap * n[0];
+  labelPoint[1] = attachment[1] + *gap * n[1];
+  const double v[2] = {-n[1], n[0]};
+  pl::writeDirections(n, v, directions, centre);
+  double* reference = kor::geom::dimensionScratch().labelReference;
+  reference[0] = labelPoint[0];
+  reference[1] = labelPoint[1];
+  *angle = pl::angleByLabelMode(pl::reduced(std::atan2(n[1], n[0])));
+  return 0;
 } KOR_ENTRY_END

@@ -55,19 +55,6 @@ void radial(const double p[2], double out[2]) {
 }
 void keepLabelReference(const double p[2]) { copy(dimensionScratch().labelReference, p); }
 
-// The label angle of a label along the dimension line: SMODCU 1 the angle
-// psi, 2 psi + pi/2, 3 psi + SORLIB, any other value SORLIB.
-double lineAngle(double psi) {
-  const std::int32_t mode = pl::standardCode("SMODCU", 1);
-  const double fixed = kor::ctx::currentStandardReal("SORLIB", 1);
-  switch (mode) {
-    case 1: return psi;
-    case 2: return psi + pl::kPi / 2;
-    case 3: return psi + fixed;
-    default: return fixed;
-  }
-}
-
 bool sameSide(std::int32_t a, std::int32_t x) { return (a == 1 && x == 1) || (a == 2 && x == 2); }
 
 }  // namespace
@@ -106,7 +93,7 @@ extern "C" KOR_API std::int32_t tcbgo5(const std::int32_t*, const std::int32_t*,
   keepLabelReference(labelPoint);
   pl::writeDirections(w, v, directions, centre);
   const double psi = c.kind == 1 ? pl::angleOf(v[1], -v[0]) : pl::angleOf(w[0], w[1]);
-  *angle = lineAngle(psi);
+  *angle = pl::angleByLabelMode(psi);
   return 0;
 } KOR_ENTRY_END
 

@@ -125,4 +125,15 @@ void writeDirections(const double u[2], const double v[2], double* directions, d
   centre[1] = c[1];
 }
 
+double angleByLabelMode(double psi) {
+  const std::int32_t mode = standardCode("SMODCU", 1);
+  const double fixed = kor::ctx::currentStandardReal("SORLIB", 1);
+  switch (mode) {
+    case 1: return psi;
+    case 2: return psi + kPi / 2;
+    case 3: return psi + fixed;
+    default: return fixed;
+  }
+}
+
 }  // namespace kor::label::placement

@@ -50,6 +50,10 @@ std::int32_t subtractViewAngle(double* angle, bool reduce, std::int32_t* status)
 std::int32_t correctAngle(std::int32_t reference, std::int32_t along, const double v[2], double* angle,
                           std::int32_t* status);
 
+// The label angle that SMODCU gives a label along a line of angle PSI: 1
+// psi, 2 psi + pi/2, 3 psi + SORLIB, any other value SORLIB.
+double angleByLabelMode(double psi);
+
 // u, v into the direction record; the scratch's centre into CENTRE.
 void writeDirections(const double u[2], const double v[2], double* directions, double* centre);
 

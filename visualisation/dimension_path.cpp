@@ -18,18 +18,8 @@
 namespace kor::vis::path {
 
 // ---- Steps of the path ---------------------------------------------------------------
-// The extension lines, terminator symbols and crowded-line rearrangements
-// answer 0 with the status clear until their stages are wired in here.
-
-// The three-dimensional placement test, which sets the placement context's
-// two mirror flags for an axis system of kind 37.
-std::int32_t threeDimensionalTest() { return tcvite(); }
-
-// The extension lines.
-std::int32_t extensionLines(const std::int32_t*, std::int32_t* status) {
-  *status = 0;
-  return 0;
-}
+// The terminator symbols and crowded-line rearrangements answer 0 with the
+// status clear until their stages are wired in here.
 
 // The terminator symbols.
 std::int32_t terminatorSymbols(const std::int32_t*, std::int32_t* status) {
@@ -72,11 +62,17 @@ namespace kor::vis::path {
 // The mirror flags: the placement context's with a placement set (after the
 // three-dimensional test for an axis system of kind 37), else the
 // label-wide line record's mirror words.
-std::int32_t decideMirror() {
+// A placement set on an axis system of kind 37: the three-dimensional
+// placement test decides the mirror flags.
+bool threeDimensionalView() {
+  const PlacementContext& placement = placementContext();
+  return placement.matrixSet == 1 && placement.supportType == kAxisKind3d;
+}
+
+void decideMirror() {
   dimline::MirrorFlags& flags = dimline::mirrorFlags();
   const PlacementContext& placement = placementContext();
   if (placement.matrixSet == 1) {
-    if (placement.supportType == kAxisKind3d && path::threeDimensionalTest() != 0) return 1;
     flags.horizontal = placement.mirrorHorizontal != 0 ? kSet : 0;
     flags.vertical = placement.mirrorVertical != 0 ? kSet : 0;
   } else {
@@ -85,7 +81,6 @@ std::int32_t decideMirror() {
     flags.vertical = layout::word(line, kMirrorWordVertical) == kMirrored ? kSet : 0;
   }
   if (flags.horizontal != 0 || flags.vertical != 0) tcvmir(&flags.horizontal, &flags.vertical);
-  return 0;
 }
 
 }  // namespace kor::vis::path
@@ -101,14 +96,14 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
   std::int32_t step = 0;
   if (failed(tcvlib(element, &step), step)) return stepFailed("tcvlib", step);
   tcvmlt();
-  if (path::decideMirror() != 0) {
-    step = 0;
-    return stepFailed("tcvite", step);
-  }
+  // A failed three-dimensional test leaves both flags clear: the label is
+  // then drawn without mirroring.
+  if (path::threeDimensionalView()) tcvite();
+  path::decideMirror();
   step = 0;
   if (failed(tcvldc(element, &step), step)) return stepFailed("tcvldc", step);
   step = 0;
-  if (failed(path::extensionLines(element, &step), step)) return stepFailed("tcvlda", step);
+  if (failed(tcvlda(element, &step), step)) return stepFailed("tcvlda", step);
   step = 0;
   if (failed(path::terminatorSymbols(element, &step), step)) return stepFailed("tcvsyb", step);
   const SessionContext::DisplaySettings& display = sessionContext().display;

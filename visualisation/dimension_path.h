@@ -6,22 +6,22 @@
 
 namespace kor::vis::path {
 
-// Steps run by the path in this order after the dimension line; each
-// answers 0 with the status clear until its stage is wired in.
-std::int32_t extensionLines(const std::int32_t* element, std::int32_t* status);
+// Steps run by the path after the dimension line and the extension lines
+// (tcvlda); each answers 0 with the status clear until its stage is wired
+// in.
 std::int32_t terminatorSymbols(const std::int32_t* element, std::int32_t* status);
 // Run only when the label-beside or terminators-outside switch is 2.
 std::int32_t crowdedLine(const std::int32_t* element, std::int32_t* status);
-// The three-dimensional placement test (tcvite): sets the placement
-// context's two mirror flags for an axis system of kind 37. Result 1 when
-// it failed.
-std::int32_t threeDimensionalTest();
+// Whether the placed label is shown in a three-dimensional view: a
+// placement set on an axis system of kind 37, where the three-dimensional
+// placement test (tcvite) decides the placement's mirror flags.
+bool threeDimensionalView();
 
-// The mirror flags of the placed label (dimline::mirrorFlags()): with a
-// placement set the placement context's (after the three-dimensional test
-// for kind 37), else the label-wide line record's words 18 (horizontal)
-// and 17 (vertical) at 2; the label is mirrored when either is set. Result
-// 1 when the three-dimensional test failed.
-std::int32_t decideMirror();
+// The mirror flags of the placed label (dimline::mirrorFlags()), shared by
+// the dimension and text paths: with a placement set the placement
+// context's (as the three-dimensional test left them), else the label-wide
+// line record's words 18 (horizontal) and 17 (vertical) at 2; the label is
+// mirrored when either is set.
+void decideMirror();
 
 }  // namespace kor::vis::path

@@ -5,6 +5,7 @@
 #include "context/parameter_set.h"
 #include "geometry/geometry.h"
 #include "host/syrend.h"
+#include "label/label.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -37,7 +38,7 @@ extern "C" KOR_API std::int32_t tcvisu(const std::int32_t* element, std::int32_t
   std::int32_t position = 1;
   if (kind == 2) {
     std::int32_t members[kMembers] = {};
-    if (failed(kor::vis::pending::systemMembers(&blocks, members, &step), step))
+    if (failed(tcbgm0(&blocks, members, &step), step))
       return kor::reportCalleeFailure(status, 130, "tcbgm0", kFamilyVisualisation, step);
     const kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
     const std::int32_t listed = set.firstListedCount + set.secondListedCount;

@@ -1,7 +1,7 @@
 // The steps of a run that later drawing stages supply. Until a stage exists
 // its step draws nothing and answers 0, so that a run still starts, computes
-// and ends; the members of a dimension system cannot be read yet. The
-// assembly is the list's own.
+// and ends. The assembly is the list's own.
+#include "common/failure_report.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -33,9 +33,10 @@ std::int32_t readLink(std::int32_t, std::int32_t, LinkRead* link) {
   return 0;
 }
 
-std::int32_t systemMembers(const std::int32_t*, std::int32_t*, std::int32_t* status) {
+std::int32_t gdtBoxCount(const std::int32_t*, std::int32_t, std::int32_t* count, std::int32_t* status) {
+  *count = 0;
   *status = 0;
-  return 1;
+  return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcglbx", kor::kFamilyVisualisation, *status);
 }
 
 }  // namespace kor::vis::pending

@@ -8,6 +8,7 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "visualisation/dimension_path.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
 
@@ -18,7 +19,6 @@ using namespace kor::vis::layout;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kTurn = 2 * kPi;
-constexpr std::int32_t kAxisKind3d = 37;
 constexpr std::int32_t kReadable = 2;
 constexpr std::int32_t kTurned = 4;
 constexpr std::int32_t kNoTurnWord = 15;
@@ -44,23 +44,10 @@ KOR_API std::int32_t tcvtex(const std::int32_t* element, std::int32_t* status) K
   if (tcvlib(element, &step) != 0 || step != 0)
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvlib", kor::kFamilyVisualisation, step);
   tcvmlt();
-  const PlacementContext& placement = placementContext();
-  const bool placed = placement.matrixSet == 1;
-  if (placed && placement.supportType == kAxisKind3d) tcvite();
+  if (kor::vis::path::threeDimensionalView()) tcvite();
   const std::int32_t type = runScalars().typeCode;
   if (readabilitySwitch(type) == kReadable) tcvrit();
-  // The mirror flags: the placement context's with a placement set, else
-  // the label-wide mirror words.
-  std::uint8_t flags[2] = {0, 0};
-  if (placed) {
-    flags[0] = placement.mirrorHorizontal != 0 ? 255 : 0;
-    flags[1] = placement.mirrorVertical != 0 ? 255 : 0;
-  } else {
-    const std::int32_t* line = labelLine();
-    flags[0] = word(line, 18) == 2 ? 255 : 0;
-    flags[1] = word(line, 17) == 2 ? 255 : 0;
-  }
-  if (flags[0] != 0 || flags[1] != 0) tcvmir(&flags[0], &flags[1]);
+  kor::vis::path::decideMirror();
   if (type == 11) tcvrtt();
   return 0;
 } KOR_ENTRY_END
@@ -87,7 +74,7 @@ KOR_API void tcvrit() KOR_ENTRY {
     const double none = 0;
     std::int32_t st = 0;
     tcvwin(&mode, &none, &view, &st);
-  } else if (placement.supportType == kAxisKind3d) {
+  } else if (kor::vis::path::threeDimensionalView()) {
     tcvite();
   }
   tcvflp(&session.viewFlip[0], &session.viewFlip[1]);

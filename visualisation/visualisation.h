@@ -403,4 +403,32 @@ void tcvco5(std::int32_t* mirror1, std::int32_t* mirror2, const std::int32_t* mo
 void tcvco6(const std::int32_t* kind, const std::int32_t* subtype, const double* origin,
             const double* first, const double* second) noexcept;
 
+// ---- Attachment lines ----------------------------------------------------------
+// The element table (descriptor 13) of the open annotation from the
+// attachment-line reader, with the link mirror and the note numbering, and
+// the leader orientation record (descriptor 14) when the annotation has one.
+// Failures: 1 "ERREUR ALTES", 113 "ERREUR TCBGAE", 114 "ERREUR TCBGAC".
+std::int32_t tcvla1(const std::int32_t* element, std::int32_t* status) noexcept;
+// The segment and arc tables (descriptors 15, 16) of the dimension path,
+// the element that carries the leader orientation prolonged to the label.
+// Failures: 302 "LDA NON LIN OU CIR", 1 "ERREUR ALTES".
+std::int32_t tcvla2(const std::int32_t* element, std::int32_t* status) noexcept;
+// The note path's segment table: straight elements only, each ending at its
+// note frame point when it has one. Failures: 302 "LDA NON LINEAIRE", 1
+// "ERREUR ALTES", 303 for a note frame point past the note point count.
+std::int32_t tcvla3(const std::int32_t* element, std::int32_t* status) noexcept;
+// tcvla1 then tcvla2: 999 "ERREUR TCVLA1" or "ERREUR TCVLA2".
+std::int32_t tcvlda(const std::int32_t* element, std::int32_t* status) noexcept;
+
+// ---- Note point renumbering ----------------------------------------------------
+// Renumbers COUNT note frame point numbers in place for frame KIND (1
+// underline, 2 rectangle, 3 circle; 4 GDT boxes through tcvnu2 only, with
+// BOX_COUNT boxes) by MODE and the lowest bit of FLIP. Without a placement
+// and from data level 22 on, FLIP is first replaced by the view's first
+// flip flag. Numbers below 1 stay. Cannot fail.
+void tcvnum(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* kind,
+            const std::int32_t* count, std::int32_t* numbers) noexcept;
+void tcvnu2(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* kind,
+            const std::int32_t* boxCount, const std::int32_t* count, std::int32_t* numbers) noexcept;
+
 }  // extern "C"

@@ -138,9 +138,10 @@ struct ValueZone {
 using ValueZoneGeometry = std::int32_t (*)(const std::int32_t* element, ValueZone* zone,
                                            std::int32_t* status);
 extern ValueZoneGeometry valueZone;
-// The members of a dimension system. Not built yet: answers 1.
-std::int32_t systemMembers(const std::int32_t* element, std::int32_t* members,
-                           std::int32_t* status);
+// The box count of frame line LINE of a GDT element. Not built yet: answers
+// 1 with the failure reported.
+std::int32_t gdtBoxCount(const std::int32_t* element, std::int32_t line, std::int32_t* count,
+                         std::int32_t* status);
 }  // namespace kor::vis::pending
 
 // ---- Placeholder of an element that cannot be drawn --------------------------

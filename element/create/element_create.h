@@ -170,6 +170,76 @@ std::int32_t tcgesu(const std::int32_t* element, const std::int32_t* mode,
 
 }  // extern "C"
 
+// ==== Whole-label group ====================================================
+//
+// The kind-39 element that stands for an element's whole label: the outer
+// group of a text, a GDT frame or a dual dimension's pair of values,
+// carrying the frame and the highlight mark of the whole text. Its number
+// is kept in the work record's whole-label group word.
+extern "C" {
+
+// Appends the group. A text or GDT element (element class word 1): it
+// refers to nothing. A dimension: its one member is the first total group
+// (kind 19), which refers to it; a dimension without one is refused (123
+// "ERREUR MODELE") before anything is appended. Then as tcgegg. A failed
+// call leaves the element as it found it.
+std::int32_t tcgigg(const std::int32_t* element, std::int32_t* status) noexcept;
+// The frame and mark of whole-label group GROUP: a dimension framed as one
+// (frame kind 1) when UFRACO is 2 and SDUCAD 1; a text or note (types 9,
+// 15..19) framed when UNBWHO is 2, a feature control (11) never, every
+// other type always (frame kind 2); every text and GDT element marked as
+// USCWHO names (1 none). The record is written back only when it was
+// framed or marked.
+std::int32_t tcgegg(const std::int32_t* element, const std::int32_t* group,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Text creation ========================================================
+//
+// The first text of an element with the lines that show it. Its arguments
+// are stored as the sub-text words of the work record
+// (element/create/subtext_codes.h): text type 0..19 as its LORTXT code,
+// origin 1..6 as its LTPTXT code (origin 2 with sub-text type 1: code 3),
+// sub-text type 1..4 as its kind.
+extern "C" {
+
+// Creates the first sub-text of a text element (element class 1; text type
+// 0, an empty label) or a text of TEXTTYPE of value VALUENUMBER of a
+// dimension (class 2), its COUNT CHARACTERS as a sub-text (tcgiyy), or as
+// a value (tcginn) for origins 1 and 2 with sub-text type 2; then the
+// lines: tcgilt (a datum target measured first, tcgitr mode 3), tcgitg for
+// text type 13, else tcgilc. Refused before anything is written: the
+// arguments (error 1; origin 4 and a text already created error 2), a
+// class other than 1 or 2, a sub-text on a feature control element. The
+// sub-text value marker is 0 again on every exit; a failed call leaves the
+// element as it found it.
+std::int32_t tcgctx(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* origin, const std::int32_t* subTextType,
+                    const std::int32_t* count, const char* characters,
+                    const std::int32_t* valueNumber, std::int32_t* status,
+                    std::size_t charactersLength) noexcept;
+// GROUP: the group of value VALUENUMBER in which the text of TEXTTYPE is to
+// be made (tcgek1). Text types 11 and 12 and elements of type above 7 are
+// refused (error 1).
+std::int32_t tcgiat(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* textType, std::int32_t* group,
+                    std::int32_t* status) noexcept;
+// The initial table of a text element: 1 the whole-label group (framed and
+// marked, tcgegg), 2 its line (tcgell), 3 the text's leaf (tcgext); a datum
+// feature (type 13) the leaf alone. The leaf's kind: 45 (LTPTXT code 1) or
+// 47 for a text value, 49 without characters, else 43 (code 1) or 5.
+std::int32_t tcgilt(const std::int32_t* element, std::int32_t* status) noexcept;
+// The lines of a dimension's text of TEXTTYPE in the work record's group
+// word: a text group (tcgicc) with a line (tcgill) and the sub-text element
+// (tcgixt); for text types 3, 8, 15..18 in or beside the value, a bare
+// value first regrouped (tcgiaa) or wrapped (tcgibb). Other text types are
+// refused (130). The line-table mode is 1 again on every exit.
+std::int32_t tcgilc(const std::int32_t* element, const std::int32_t* textType,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Element data blocks ================================================
 extern "C" {
 
@@ -232,6 +302,49 @@ std::int32_t tcgiww(const std::int32_t* element, std::int32_t* status) noexcept;
 // As tcgiww, a file sub-text reading its range texts too. A failed call
 // leaves the element as it found it.
 std::int32_t tcgeww(const std::int32_t* element, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Value text parameters ================================================
+//
+// A value of the value block takes its display parameters from the current
+// set (held in memory) by its CASE (LTPVAL: 1 a resolved tolerance, 2 an
+// attribute text, 3 a numeric-program text, 12 as 2 and 3, 4, 9 and 5 a
+// dimension value, 7 a tolerance limit), the measure class of the element
+// type word's dimension and its REPRESENTATION (1 or 2). The value's number
+// is left in the work record's value count.
+extern "C" {
+
+// Appends the value (mode word 1: writes the requested one, LNBVAL as it
+// was) with LTPVAL, LVALUE (VALUE's 8 bytes; for cases 2 and 3 the
+// sub-text's characters, at most 8, blank-padded), LNMFOR, LFOGRA, LECFOR,
+// LPRCFA, LVAPRE and LNUFAC (and LNVREL for case 1), its slant settings,
+// and for a feature control or datum target element, unless the sub-text
+// value marker is -9999, its height fitted to the line pitch. A double-byte
+// font takes the graphic UNMGEC(1) and the height times the ratio of the
+// two graphics' heights. Refused before anything is written (130): a text
+// case whose LORTXT code has no graphic entry (1, 10, 11, 21), another case
+// on an element type outside 1..8 (a chamfer's SMECHA outside 1..4 or value
+// number outside 1..2), a representation other than 1 or 2. A failed call
+// leaves the element as it found it.
+std::int32_t tcgiva(const std::int32_t* element, const std::int32_t* valueCase,
+                    const void* value, const std::int32_t* representation,
+                    std::int32_t* status) noexcept;
+// Only LFOGRA, LECFOR, the slant settings and the height fit.
+std::int32_t tcgeva(const std::int32_t* element, const std::int32_t* valueCase,
+                    const void* value, const std::int32_t* representation,
+                    std::int32_t* status) noexcept;
+// The value of an attribute (ORIGIN 1: case 2) or numeric-program text
+// (case 3) whose characters are TEXT, in representation 1 for LORTXT codes
+// below 12 and 20, else 2. Exit 130.
+std::int32_t tcginn(const std::int32_t* element, const std::int32_t* origin, const char* text,
+                    std::int32_t* status, std::size_t textLength) noexcept;
+// DIMENSIONTYPE (1 linear, 2 angular) of the work record's value kind: 1
+// by the element type word (3 angular), 2 a chamfer by its SMECHA
+// (REPRESENTATION) and the value number; kind 3 leaves it. A chamfer pair
+// that has no type gives 101 ("I0CHNF", "I2NVAA"); another value kind 130.
+std::int32_t tcgi10(const std::int32_t* element, const std::int32_t* representation,
+                    std::int32_t* dimensionType, std::int32_t* status) noexcept;
 
 }  // extern "C"
 
@@ -490,6 +603,81 @@ std::int32_t tcgils(const std::int32_t* element, const std::int32_t* origin,
 
 }  // extern "C"
 
+// ==== Label elements of a new value ========================================
+//
+// VALUENUMBER is the value's representation (1 first, 2 second of a dual
+// dimension), VALUEKIND 1 a plain value, 2 a chamfer value, 3 the third
+// kind. The work record's dual mode says whether the dimension is dual (2)
+// and its value count names the value just written. Frame and marks follow
+// the current set (UFRACO, SENCAD, SDUCAD, SCHENC, SMECHA, UFSOCO, SCORED)
+// and are decided before anything is appended: a dual frame choice SDUCAD
+// above 4 (130) or a value number outside 1..2 (1) appends nothing.
+extern "C" {
+
+// Appends the total group (kind 19, or 38 referring to the first value's
+// total group and made the second member of the whole-label group appended
+// just before). A chamfer's marks depend on the element's own LVMECA.
+std::int32_t tcgitt(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+// Appends the subtotal group (kind 9 or 28) as the last member of the
+// value's total group; VALUEKIND 2 or 3 (another kind is refused with 130
+// when frames are wanted).
+std::int32_t tcgist(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+// Appends the value leaf (kind 1 or 20) showing the work record's value
+// count, as the only member of the element appended before it.
+std::int32_t tcgiv1(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* valueKind, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Tolerances of a value ================================================
+extern "C" {
+
+// Appends one tolerance of TOLERANCETYPE (1..14, else error 1) to the value
+// block: LIMIT is a 64-bit real for a numeric type, else 8 characters
+// converted into the code set of VALUENUMBER's graphic (the conversion is
+// made before anything is written).
+std::int32_t tcgio1(const std::int32_t* element, const void* limit,
+                    const std::int32_t* toleranceType, const std::int32_t* descriptionNumber,
+                    const std::int32_t* valueNumber, std::int32_t* status) noexcept;
+// The tolerances of PART (a simple tolerance description) for
+// REPRESENTATION of VALUENUMBER under MAINDESCRIPTION: LIMITCOUNT 2 (1 for
+// a one-text kind) tolerances from the current set's limits of
+// DIMENSIONTYPE (1 linear, 2 angular), entry 2D for the first, 2D - 1 for
+// the second. For a kind shown as limit values (LINKEDVALUE 1, else 2) the
+// two limits also become values of case 7 around the value (its type 6, or
+// 11 when it is overridden and the value related to it carries them). A
+// user text replacing the value is warned with 134 and the call goes on.
+// Refused before anything is written: a representation or dimension type
+// outside 1..2 (1), a part naming no simple description (131, 130).
+std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* part,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* dimensionType, std::int32_t* sideWord,
+                    const std::int32_t* mainDescription, std::int32_t* limitCount,
+                    std::int32_t* linkedValue, std::int32_t* status) noexcept;
+// Applies tolerance description DESCRIPTION to REPRESENTATION of
+// VALUENUMBER: each part (a composed description's two, else itself)
+// through tcgio2, a pair of limits then linked into the value's label
+// (tcgitb). Every part must name a description, and DIMENSIONTYPE and
+// REPRESENTATION be 1 or 2 (error 1), before anything is made; a failed
+// call leaves the element as it found it.
+std::int32_t tcgio3(const std::int32_t* element, const std::int32_t* description,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* dimensionType, std::int32_t* status) noexcept;
+// Resolves the value each of the first REPRESENTATIONS (0..2) GROUPS
+// shows (tcgiff from the second): STYLIB(r) 2 replaces it by the current
+// set's text ULIBTY(r) (at most 8 characters), else by the value UVALTY(r)
+// or UVOLTY(r), a value shown as limit values getting its limit values
+// rebuilt. A value block that holds no such limits fails at once (130); a
+// failed call leaves the element as it found it.
+std::int32_t tcgicf(const std::int32_t* element, const std::int32_t* representations,
+                    const std::int32_t* groups, std::int32_t* status) noexcept;
+std::int32_t tcgiff(const std::int32_t* element, const std::int32_t* representations,
+                    const std::int32_t* groups, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Groups of values, tolerances and value texts ==========================
 //
 // A value starts as the first member of its total or subtotal group. A
@@ -562,6 +750,62 @@ std::int32_t tcgibb(const std::int32_t* element, const std::int32_t* textType,
 // appended. Exits 82, 130.
 std::int32_t tcgicc(const std::int32_t* element, const std::int32_t* textType,
                     const std::int32_t* parent, const std::int32_t* reference,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Associated texts of a value ==========================================
+//
+// The prefix index I of an element: its type 1, 2, 3, 6; a radius 4 (8
+// spherical), a diameter 5 (9 spherical, 10 of subtype 6), a slope 7 (11 of
+// subtype 1); plus 11 for representation 2. Other types are refused (130).
+extern "C" {
+
+// Creates the texts of REPRESENTATION of value VALUENUMBER: the prefix
+// (SPROSU(I) 2) or suffix (3) SLIPRF(I) in graphic SPGPRF(I), then, when
+// UFTASS is 2, the user's texts at positions 1..5 whose UTEXTE is 2
+// (ULIBEL, UCLIBE characters, UGRAPH). A blank prefix is handed on as 136
+// and the user's texts follow; a UCLIBE outside 1..16 at a used position
+// is refused (130) before the first text is made. A failed call leaves the
+// element as it found it.
+std::int32_t tcgias(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* representation, std::int32_t* status) noexcept;
+// PREFIXSETTING := SPROSU(I) and INDEX := I; nothing is created. The second
+// argument is not used.
+std::int32_t tcgeas(const std::int32_t* element, const void* unused,
+                    const std::int32_t* representation, std::int32_t* prefixSetting,
+                    std::int32_t* index, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Value creation =======================================================
+extern "C" {
+
+// Creates value VALUENUMBER (1; 1 or 2 for a chamfer) of dimension ELEMENT,
+// computed as VALUE and measured in MEASURINGMODE (1..3, stored as LMOCAL
+// for value 1), in each representation: its value record, label elements,
+// tolerances and associated texts (a chamfer's from SCHVAL). tcgcvv starts
+// at the second representation. A failed call leaves the element as it
+// found it; a prefix that cannot be made (136) is handed on and the value
+// is made without it.
+std::int32_t tcgcva(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* measuringMode, const double* value,
+                    std::int32_t* status) noexcept;
+std::int32_t tcgcvv(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* measuringMode, const double* value,
+                    std::int32_t* status) noexcept;
+// The label elements of REPRESENTATION of value VALUENUMBER: for value 1
+// the whole-label group (representation 2) and the total group, for a
+// chamfer the subtotal group, then the value leaf. Exit 130.
+std::int32_t tcgivb(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* representation, const std::int32_t* valueKind,
+                    std::int32_t* status) noexcept;
+// The tolerances of REPRESENTATION of NEWVALUE when UMODTO of it is 2: the
+// description UNMDTE of it for the dimension type of the value. The sixth
+// argument is not used. Exits 130, 91.
+std::int32_t tcgito(const std::int32_t* element, const std::int32_t* valueKind,
+                    const std::int32_t* valueNumber, const std::int32_t* representation,
+                    const std::int32_t* newValue, const void* unused,
                     std::int32_t* status) noexcept;
 
 }  // extern "C"

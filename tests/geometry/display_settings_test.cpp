@@ -123,7 +123,9 @@ TEST_F(DisplaySettings, DisplayModeAndRefusedTypes) {
     EXPECT_EQ(kor::lastErrorNumber(), 45);
   }
   {
-    // A single attachment line of a recent note needs the note's elements.
+    // A single attachment line of a recent note from (10, 0), beside the
+    // first end (10, 20) as seen from the second (110, 20): (0, -1) .
+    // (-100, -20) / |.| is positive, so the line gets the extra element.
     fx::reset();
     DistanceDimension d;
     d.typeCode = 12;
@@ -131,8 +133,9 @@ TEST_F(DisplaySettings, DisplayModeAndRefusedTypes) {
     const std::int32_t e = d.open();
     std::int32_t status = 0;
     ASSERT_EQ(tcbigc(&e, &status), 0);
-    EXPECT_EQ(annotationSettings(e).result, 1);
-    EXPECT_EQ(message(), "ERREUR TCBGA3");
+    const Annotation a = annotationSettings(e);
+    EXPECT_EQ(a.result, 0);
+    EXPECT_EQ(a.elements, 2);
   }
 }
 

@@ -92,6 +92,19 @@ struct AttachmentLine {
   int endNumber = 1;
   int segmentType = 1;
   int secondByte = 0;
+  // Further fields of the record, written when not 0: gap and overshoot
+  // (LONDEP, LONLAT), gap unit code (LGALAT), record word (LTYLAT), own
+  // attribute flags (LGRSEG) with the own thickness, colour and line type,
+  // polyline or note frame point number (LNOBOX), the first polyline's end
+  // byte (LPTGAP) and centre (segment type 2), and the stored points of
+  // further straight polylines (notes).
+  double gap = 0, overshoot = 0;
+  int gapUnit = 0, word = 0, flags = 0;
+  double ownThickness = 0;
+  int ownColour = 0, ownLineType = 0;
+  int polylineNumber = 0, endByte = 0;
+  Point centre{};
+  std::vector<Point> further{};
 };
 
 struct DistanceDimension {
@@ -109,6 +122,8 @@ struct DistanceDimension {
   // GRPHBLOC: attachment lines and their interruptions (record numbers)
   std::vector<AttachmentLine> lines{{{10, 0}, 1}, {{110, 0}, 2}};
   std::vector<int> interruptions;
+  // Start and end point of each interruption (S x, S y, E x, E y), when given.
+  std::vector<std::array<double, 4>> interruptionPoints;
   // GRPHBLOC: end area
   int arrangementWord = 2, endArrangement = 1;
   std::vector<std::array<int, 2>> endRecords{{1, 1}, {1, 2}};  // LFASYM, LPOPOS
@@ -156,12 +171,37 @@ struct DistanceDimension {
     }
     g.set("GRPHPROJ(1) HEADPROJ(1)", "LNBLAT", static_cast<int>(lines.size()));
     for (std::size_t l = 0; l < lines.size(); ++l) {
+      const AttachmentLine& a = lines[l];
       const std::string line = indexedPath("GRPHPROJ(1) LIGATT", l + 1);
-      g.set(line + " HEADGATT(1)", "LNSLAT", 1).set(line + " HEADGATT(1)", "LDRNUM", lines[l].endNumber);
-      g.set(line + " TYPSEG(1) HEADSEG(1)", "LTPLAT", lines[l].segmentType);
-      g.set(line + " TYPSEG(1) HEADSEG(1)", "LCASEG", lines[l].secondByte);
-      g.set(line + " TYPSEG(1) LGPRDE(1)", "LXYLAT", lines[l].from[0]);
-      g.set(line + " TYPSEG(1) LGPRDE(2)", "LXYLAT", lines[l].from[1]);
+      const std::string head = line + " HEADGATT(1)";
+      g.set(head, "LNSLAT", 1 + static_cast<int>(a.further.size())).set(head, "LDRNUM", a.endNumber);
+      if (a.gap != 0) g.set(head, "LONDEP", a.gap);
+      if (a.overshoot != 0) g.set(head, "LONLAT", a.overshoot);
+      if (a.gapUnit != 0) g.set(head, "LGALAT", a.gapUnit);
+      if (a.word != 0) g.set(head, "LTYLAT", a.word);
+      if (a.polylineNumber != 0) g.set(head, "LNOBOX", a.polylineNumber);
+      if (a.flags != 0) {
+        g.set(head, "LGRSEG", a.flags);
+        if (a.flags & 7) {
+          g.set(line + " EPAISEG(1)", "LEPSEG", a.ownThickness).set(line + " EPAISEG(1)", "LCOSEG", a.ownColour);
+          g.set(line + " EPAISEG(1)", "LTESEG", a.ownLineType);
+        }
+      }
+      g.set(line + " TYPSEG(1) HEADSEG(1)", "LTPLAT", a.segmentType);
+      g.set(line + " TYPSEG(1) HEADSEG(1)", "LCASEG", a.secondByte);
+      if (a.endByte != 0) g.set(line + " TYPSEG(1) HEADSEG(1)", "LPTGAP", a.endByte);
+      g.set(line + " TYPSEG(1) LGPRDE(1)", "LXYLAT", a.from[0]);
+      g.set(line + " TYPSEG(1) LGPRDE(2)", "LXYLAT", a.from[1]);
+      if (a.segmentType == 2) {
+        g.set(line + " TYPSEG(1) CERCLE(1)", "LXYLAC", a.centre[0]);
+        g.set(line + " TYPSEG(1) CERCLE(2)", "LXYLAC", a.centre[1]);
+      }
+      for (std::size_t k = 0; k < a.further.size(); ++k) {
+        const std::string segment = indexedPath((line + " TYPSEG").c_str(), static_cast<int>(k) + 2);
+        g.set(segment + " HEADSEG(1)", "LTPLAT", 1);
+        g.set(segment + " LGPRDE(1)", "LXYLAT", a.further[k][0]);
+        g.set(segment + " LGPRDE(2)", "LXYLAT", a.further[k][1]);
+      }
     }
     return g;
   }
@@ -217,8 +257,15 @@ struct DistanceDimension {
     host::fixture::Block g = endArea(graphic());
     if (!interruptions.empty()) {
       g.set("GRPHPROJ(1) HEADPROJ(1)", "LNBINT", static_cast<int>(interruptions.size()));
-      for (std::size_t i = 0; i < interruptions.size(); ++i)
+      for (std::size_t i = 0; i < interruptions.size(); ++i) {
         g.set(indexedPath("GRPHPROJ(1) LIGINT", i + 1, " HEADGINT(1)"), "LATINT", interruptions[i]);
+        if (i < interruptionPoints.size())
+          for (int k = 0; k < 4; ++k) {
+            std::string at = indexedPath("GRPHPROJ(1) LIGINT", i + 1, " ");
+            at += indexedPath("NBPTIN", k / 2 + 1, " ") + indexedPath("PTINT", k % 2 + 1);
+            g.set(at, "LPTINT", interruptionPoints[i][static_cast<std::size_t>(k)]);
+          }
+      }
     }
     put(e, 163, g);
     put(e, 164, values(millimetreFormat()));

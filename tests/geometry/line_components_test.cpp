@@ -218,9 +218,7 @@ TEST_F(LineComponents, UnderlineLeaderReversesTheLine) {
   d.endRecords = {{1, 2}, {1, 1}};  // V 1, Z 2
   const std::int32_t e = d.open();
   std::int32_t status = 0;
-  // The label directions of an underline leader need the leader
-  // orientation, which is not there; the end points are set before it.
-  EXPECT_EQ(tcbigc(&e, &status), 1);
+  EXPECT_EQ(tcbigc(&e, &status), 0);
   EXPECT_DOUBLE_EQ(dimensionScratch().firstEnd[0], 110);
   const Components c = components(e);
   expectRun(c, 0, {10, 20}, {110, 20});

@@ -243,7 +243,10 @@ TEST_F(LabelAnchor, FictiveCentreAlwaysTakesCaseThirteen) {
 TEST_F(LabelAnchor, FailedPlacementReportsItsCase) {
   DistanceDimension d;
   d.lmocul = 2;
-  d.standardValues = {{"SRFPOC", 1, 2}, {"SPRLDR", 1, 3}};  // v = 2: case 9
+  d.standardValues = {{"SRFPOC", 1, 2}, {"SPRLDR", 1, 3}, {"SRFDI5", 1, 1}};  // v = 2: case 9
+  // The leader orientation of case 9 takes its normal from label part 5,
+  // whose angle reference 1 it refuses.
+  d.lines[0].secondByte = 2;
   const std::int32_t e = d.open();
   const Anchor a = anchor(e, 0, 0);
   EXPECT_EQ(a.result, 1);

@@ -342,4 +342,42 @@ TEST_F(PlacementComputations, EarlyVersionCaseThirteenOnAnArcKeepsThePreviousDir
   expectPair(p.directions, -s.firstDirection[0], -s.firstDirection[1], "case 13 after case 3");
 }
 
+// A label on the leader of a note: the leader orientation of record 1
+// gives the first end Q and the normal (0, 1) from (10, 0) to (10, 20); the
+// attachment lies (c - 1) L / 2 along it (c = 1 for case 9, SREFLC 8 = 3 for
+// case 10, L = SLONLC 9 = 4), the label point the gap 3 further; the angle
+// follows SMODCU from the angle pi/2 of the normal.
+TEST_F(PlacementComputations, LabelOnTheLeaderOfANote) {
+  struct Case {
+    std::int32_t placementCase;
+    int smodcu;
+    double attachmentY, angle;
+  };
+  for (const Case& c : {Case{9, 1, 20, kPi / 2}, Case{10, 2, 24, kPi}, Case{9, 3, 20, kPi / 2 + 0.25},
+                        Case{9, 4, 20, 0.25}}) {
+    SCOPED_TRACE("case " + std::to_string(c.placementCase) + ", SMODCU " + std::to_string(c.smodcu));
+    fx::reset();
+    DistanceDimension d;
+    d.lmocul = 2;
+    d.standardValues = {{"SREFLC", 8, 3}, {"SLONLC", 9, 4}, {"SMODCU", 1, static_cast<double>(c.smodcu)},
+                        {"SORLIB", 1, 0.25}};
+    const std::int32_t e = d.open();
+    DimensionScratch& s = dimensionScratch();
+    s.firstEnd[0] = 10;
+    s.firstEnd[1] = 20;
+    Placed p;
+    const std::int32_t mode = 1;
+    const double gap = 3;
+    p.result = tcbgo6(&e, &mode, &gap, &c.placementCase, p.attachment, &p.reference, p.directions, p.label,
+                      p.centre, &p.angle, &p.status);
+    ASSERT_EQ(p.result, 0) << kor::test::lastMessage();
+    expectPair(p.attachment, 10, c.attachmentY, "attachment");
+    expectPair(p.label, 10, c.attachmentY + 3, "label point");
+    expectPair(p.directions, 0, 1, "u");
+    expectPair(p.directions + 2, -1, 0, "v");
+    expectPair(s.labelReference, 10, c.attachmentY + 3, "label reference");
+    EXPECT_NEAR(p.angle, c.angle, 1e-6);
+  }
+}
+
 }  // namespace

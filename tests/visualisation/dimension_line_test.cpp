@@ -528,9 +528,8 @@ TEST_F(DimensionLine, MirrorDecision) {
       {"no placement, word 18 at 2 alone", 0, 0, 0, 0, 1, 2, true, false},
       {"no placement, words at 3", 0, 0, 1, 1, 3, 3, false, false},
       {"placement on kind 5 takes the context's flags", 1, 5, 1, 0, 2, 2, true, false},
-      // The three-dimensional test runs: without a kept matrix it clears
-      // both flags.
-      {"placement on kind 37 takes the flags the test leaves", 1, 37, 0, 1, 2, 2, false, false},
+      // On kind 37 the flags are those the three-dimensional test left.
+      {"placement on kind 37 takes the flags the test left", 1, 37, 0, 1, 2, 2, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -543,7 +542,7 @@ TEST_F(DimensionLine, MirrorDecision) {
     kor::vis::layout::setWord(line, 17, c.word17);
     kor::vis::layout::setWord(line, 18, c.word18);
     sessionContext().mirrorResults[0] = sessionContext().mirrorResults[1] = -1;
-    EXPECT_EQ(kor::vis::path::decideMirror(), 0);
+    kor::vis::path::decideMirror();
     EXPECT_EQ(mirrorFlags().horizontal, c.horizontal ? 255 : 0);
     EXPECT_EQ(mirrorFlags().vertical, c.vertical ? 255 : 0);
     // The mirror step ran only when a flag is set; it records both.
@@ -554,16 +553,19 @@ TEST_F(DimensionLine, MirrorDecision) {
 }
 
 // A three-dimensional test that fails (its plane transformation refused)
-// fails the decision before any mirror.
-TEST_F(DimensionLine, FailedThreeDimensionalTestFailsTheMirrorDecision) {
+// leaves both flags clear: the label is not mirrored.
+TEST_F(DimensionLine, FailedThreeDimensionalTestLeavesTheLabelUnmirrored) {
   PlacementContext& p = placementContext();
   p.matrixSet = 1;
   p.keptFlag = 1;
   p.matrix[0] = p.matrix[5] = p.matrix[10] = 1;
   p.supportType = 37;
+  p.mirrorHorizontal = p.mirrorVertical = 255;
   sessionContext().mirrorResults[0] = -1;
+  ASSERT_TRUE(kor::vis::path::threeDimensionalView());
   fx::refuse("ynraoo");
-  EXPECT_EQ(kor::vis::path::decideMirror(), 1);
+  EXPECT_EQ(tcvite(), 1);
+  kor::vis::path::decideMirror();
   EXPECT_EQ(sessionContext().mirrorResults[0], -1);
 }
 

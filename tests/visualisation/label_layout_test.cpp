@@ -88,14 +88,15 @@ TEST_F(LabelLayoutDriver, RefusedLayoutAreaFailsTheLayoutWithNothingHeld) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
 
-// A label anchor that fails (placement case 9 without its leader) fails
-// the layout itself, so that the dimension path reports it; both layout
-// areas go back.
+// A label anchor that fails (placement case 9 whose leader orientation
+// refuses the angle reference of label part 5) fails the layout itself, so
+// that the dimension path reports it; both layout areas go back.
 TEST_F(LabelLayoutDriver, FailedAnchorFailsTheLayout) {
   kor::test::DistanceDimension d;
   d.lmocul = 2;
   d.standardValues = {{"SRFPOC", 1, 2}, {"SPRLDR", 1, 3}, {"SECHVU", 1, 1}, {"SECHPL", 1, 1},
-                      {"SECHDT", 1, 1}};
+                      {"SECHDT", 1, 1}, {"SRFDI5", 1, 1}};
+  d.lines[0].secondByte = 2;
   const std::int32_t e = d.open();
   kor::vis::runScalars().elementCount = 100;  // the layout area in a work area
   std::int32_t status = 0;

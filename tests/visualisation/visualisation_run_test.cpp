@@ -252,7 +252,9 @@ TEST_F(VisualisationRun, ModelElementRun) {
   tcvend(&status);
 }
 
-TEST_F(VisualisationRun, SystemMemberWaitsForItsMemberList) {
+// A system head whose chain lists a member that its system block does not
+// record: the ordered member list is refused.
+TEST_F(VisualisationRun, SystemWithoutMemberRecordsFailsItsMemberList) {
   DistanceDimension d;
   d.subtype = 3;
   const std::int32_t head = d.build();
