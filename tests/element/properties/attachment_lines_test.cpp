@@ -39,7 +39,7 @@ struct DimensionLine {
   kor::test::Point arc{};
 };
 
-class AttachmentLines : public ::testing::Test {
+class AttachmentLineFields : public ::testing::Test {
  protected:
   // A dimension (class 2) of the plain distance fixture with the given lines
   // (segment type TYPE for all), the function words LMOFUN and interruptions
@@ -115,7 +115,7 @@ class AttachmentLines : public ::testing::Test {
 
 // ---- Notes --------------------------------------------------------------
 
-TEST_F(AttachmentLines, NoteLineCountIsZeroForTypesWithoutLines) {
+TEST_F(AttachmentLineFields, NoteLineCountIsZeroForTypesWithoutLines) {
   for (int type : {9, 16, 18, 11}) {
     SCOPED_TRACE(type);
     const std::int32_t e = note({{{1, 1}}, {{2, 2}}}, {{1, 0}, {2, 0}}, type);
@@ -125,7 +125,7 @@ TEST_F(AttachmentLines, NoteLineCountIsZeroForTypesWithoutLines) {
   }
 }
 
-TEST_F(AttachmentLines, NotePointsAddThePointALineEndsOn) {
+TEST_F(AttachmentLineFields, NotePointsAddThePointALineEndsOn) {
   // Line 2 (3 stored points) ends on point 2 of line 1; line 1 on nothing.
   const std::int32_t e = note({{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}, {7, 7}}}, {{1, 0}, {1, 2}});
   std::int32_t count = 0, endLine = 0, endPoint = 0, status = 0;
@@ -156,7 +156,7 @@ TEST_F(AttachmentLines, NotePointsAddThePointALineEndsOn) {
   EXPECT_EQ(endPoints[1], 2);
 }
 
-TEST_F(AttachmentLines, NotePointsTakeAWorkAreaOnlyAboveSixtyFourReals) {
+TEST_F(AttachmentLineFields, NotePointsTakeAWorkAreaOnlyAboveSixtyFourReals) {
   struct Case {
     int lines, points;
     long areas;
@@ -183,7 +183,7 @@ TEST_F(AttachmentLines, NotePointsTakeAWorkAreaOnlyAboveSixtyFourReals) {
   }
 }
 
-TEST_F(AttachmentLines, OnePointNoteIsRead) {
+TEST_F(AttachmentLineFields, OnePointNoteIsRead) {
   const std::int32_t e = note({{}}, {{1, 0}});
   const std::int32_t line = 1;
   std::int32_t count = 0, endLine = 0, endPoint = 0, status = 0;
@@ -192,7 +192,7 @@ TEST_F(AttachmentLines, OnePointNoteIsRead) {
   EXPECT_EQ(count, 1);
 }
 
-TEST_F(AttachmentLines, NotePointsRefuseBadArgumentsAndIncoherentBlocks) {
+TEST_F(AttachmentLineFields, NotePointsRefuseBadArgumentsAndIncoherentBlocks) {
   struct Case {
     const char* name;
     std::vector<std::vector<kor::test::Point>> points;
@@ -230,7 +230,7 @@ TEST_F(AttachmentLines, NotePointsRefuseBadArgumentsAndIncoherentBlocks) {
 
 // ---- Dimension readers ----------------------------------------------------
 
-TEST_F(AttachmentLines, DimensionGeometryFollowsTheDirections) {
+TEST_F(AttachmentLineFields, DimensionGeometryFollowsTheDirections) {
   for (int type : {1, 2}) {
     SCOPED_TRACE(type);
     const std::int32_t e = dimension(twoLines(), type);
@@ -251,7 +251,7 @@ TEST_F(AttachmentLines, DimensionGeometryFollowsTheDirections) {
   }
 }
 
-TEST_F(AttachmentLines, DimensionCodesAreUnpacked) {
+TEST_F(AttachmentLineFields, DimensionCodesAreUnpacked) {
   const std::int32_t e = dimension(twoLines());
   std::int32_t n = 0, endNumbers[2] = {}, cases[2] = {}, first[2] = {}, second[2] = {}, flags[2] = {}, status = 0;
   double firstLengths[2] = {}, secondLengths[2] = {};
@@ -271,7 +271,7 @@ TEST_F(AttachmentLines, DimensionCodesAreUnpacked) {
   EXPECT_EQ(second[0], 1);
 }
 
-TEST_F(AttachmentLines, FunctionWordOfALine) {
+TEST_F(AttachmentLineFields, FunctionWordOfALine) {
   const std::int32_t e = dimension(twoLines(), 1, {1, 2});
   std::int32_t answer = 0, status = 0;
   for (std::int32_t line : {1, 2}) {
@@ -287,7 +287,7 @@ TEST_F(AttachmentLines, FunctionWordOfALine) {
   EXPECT_EQ(fx::callCount("adres1"), reads);
 }
 
-TEST_F(AttachmentLines, MoreThanTwoDimensionLinesAreRefused) {
+TEST_F(AttachmentLineFields, MoreThanTwoDimensionLinesAreRefused) {
   std::vector<DimensionLine> lines = twoLines();
   lines.push_back(lines[0]);
   const std::int32_t e = dimension(lines);
@@ -311,7 +311,7 @@ TEST_F(AttachmentLines, MoreThanTwoDimensionLinesAreRefused) {
 
 // ---- Dimension writers ----------------------------------------------------
 
-TEST_F(AttachmentLines, ReadAndWrittenBackLeavesTheElementUnchanged) {
+TEST_F(AttachmentLineFields, ReadAndWrittenBackLeavesTheElementUnchanged) {
   for (int type : {1, 2}) {
     SCOPED_TRACE(type);
     const std::int32_t e = dimension(twoLines(), type);
@@ -344,7 +344,7 @@ Codes storedCodes(std::int32_t e) {
           {depths[0], depths[1]}};
 }
 
-TEST_F(AttachmentLines, CodeChanges) {
+TEST_F(AttachmentLineFields, CodeChanges) {
   // Stored: cases (3, 4), codes (2, 1) and (2, 2), lengths (2.5, 1.5),
   // depths (4.5, 0.5).
   const Codes stored{{3, 4}, {2, 2}, {1, 2}, {2.5, 1.5}, {4.5, 0.5}};
@@ -385,7 +385,7 @@ TEST_F(AttachmentLines, CodeChanges) {
   }
 }
 
-TEST_F(AttachmentLines, FirstCodeThreeTakesTheStandardLength) {
+TEST_F(AttachmentLineFields, FirstCodeThreeTakesTheStandardLength) {
   const std::int32_t e = dimension(twoLines());
   double sloldr = 0;
   std::int32_t one = 1, real = 8, count = 0, kind = 0, status = 0;
@@ -398,7 +398,7 @@ TEST_F(AttachmentLines, FirstCodeThreeTakesTheStandardLength) {
   EXPECT_FLOAT_EQ(static_cast<float>(got.lengths[0]), static_cast<float>(sloldr));
 }
 
-TEST_F(AttachmentLines, SegmentFlagIsWritten) {
+TEST_F(AttachmentLineFields, SegmentFlagIsWritten) {
   const std::int32_t e = dimension(twoLines());
   const std::int32_t one = 1, two = 2, zero[1] = {0}, flag[1] = {2};
   const double none[1] = {0};
@@ -411,7 +411,7 @@ TEST_F(AttachmentLines, SegmentFlagIsWritten) {
   EXPECT_EQ(flags[1], 2);
 }
 
-TEST_F(AttachmentLines, GeometryChanges) {
+TEST_F(AttachmentLineFields, GeometryChanges) {
   const std::int32_t e = dimension(twoLines());
   const std::int32_t type = 1, two = 2, one = 1, numbers[2] = {2, 1}, points[2] = {3, 4}, directions[2] = {2, 1};
   const double from[4] = {1, 2, 3, 4}, to[4] = {5, 6, 7, 8}, arcs[4] = {};
@@ -462,7 +462,7 @@ Gaps storedGaps(std::int32_t e) {
   return gaps;
 }
 
-TEST_F(AttachmentLines, InterruptionsAddDeleteCountAndList) {
+TEST_F(AttachmentLineFields, InterruptionsAddDeleteCountAndList) {
   const Gaps two = {{1, {1, 2, 3, 4}}, {2, {5, 6, 7, 8}}, {1, {9, 10, 11, 12}}};
   const std::int32_t e = dimension(twoLines(), 1, {1, 1}, two);
   std::int32_t status = 0, count = 0, first = 1, second = 2, one = 1;
@@ -486,7 +486,7 @@ TEST_F(AttachmentLines, InterruptionsAddDeleteCountAndList) {
   EXPECT_EQ(count, 0);
 }
 
-TEST_F(AttachmentLines, InterruptionListMovesToAWorkAreaAboveTwelve) {
+TEST_F(AttachmentLineFields, InterruptionListMovesToAWorkAreaAboveTwelve) {
   // 12 gaps (60 words) and 13 (65): only the second takes an area for the
   // list, the reads being the same.
   long areas[2] = {};
@@ -512,7 +512,7 @@ TEST_F(AttachmentLines, InterruptionListMovesToAWorkAreaAboveTwelve) {
   EXPECT_EQ(fx::callCount("altes") - before, areas[0]);
 }
 
-TEST_F(AttachmentLines, InterruptionsRefuseAnUnknownLineAndNoSegments) {
+TEST_F(AttachmentLineFields, InterruptionsRefuseAnUnknownLineAndNoSegments) {
   const std::int32_t e = dimension(twoLines(), 1, {1, 1}, {{1, {1, 2, 3, 4}}});
   const std::vector<std::byte> before = graphicBlock(e);
   std::int32_t status = 0, count = 0, three = 3, zero = 0, first = 1;
@@ -532,7 +532,7 @@ TEST_F(AttachmentLines, InterruptionsRefuseAnUnknownLineAndNoSegments) {
 
 // ---- Refused model changes ------------------------------------------------
 
-TEST_F(AttachmentLines, RefusedChangePartWayLeavesTheElementAsItWas) {
+TEST_F(AttachmentLineFields, RefusedChangePartWayLeavesTheElementAsItWas) {
   const std::int32_t one = 1, two = 2, type = 1, numbers[2] = {1, 2}, points[2] = {3, 4}, directions[2] = {2, 1};
   const double from[4] = {1, 2, 3, 4}, to[4] = {5, 6, 7, 8}, arcs[4] = {};
   const std::int32_t cases[2] = {6, 7}, first[2] = {1, 2}, second[2] = {3, 2}, flags[2] = {2, 2};
