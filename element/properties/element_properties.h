@@ -116,4 +116,104 @@ std::int32_t tcglst(const std::int32_t* head, std::int32_t* systemType, double* 
                     double* standardSpacing, std::int32_t* lcrsys, std::int32_t* lrcsys,
                     std::int32_t* lpresy, std::int32_t* presence, std::int32_t* memberTotal,
                     std::int32_t* status) noexcept;
+
+// ==== Attachment lines: reads ==============================================
+// Notes (class 1) have up to 32 attachment lines, each a chain of stored
+// points that may end on a point of another line; dimensions (class 2) at
+// most two, one segment each. More than two lines on a dimension, or an end
+// number other than 1 and 2, is refused (41) by the dimension readers.
+extern "C" {
+
+// COUNT := LNBLAT, 0 for types 9, 16 and 18 (LNBLAT not read); -1 on failure.
+std::int32_t tcglda(const std::int32_t* element, std::int32_t* count, std::int32_t* status) noexcept;
+// The points of note line LINE (1..N), or of every line (-1: POINTS then
+// holds N blocks of 16 points), with the end line and end point of each;
+// the point a line ends on is added after its stored points and counted
+// (a line ending on no other line counts it and leaves the slot as given).
+// Error 3 for end words or point counts the lines cannot hold.
+std::int32_t tcgldz(const std::int32_t* element, const std::int32_t* line, std::int32_t* counts,
+                    double* points, std::int32_t* endLines, std::int32_t* endPoints,
+                    std::int32_t* status) noexcept;
+// Geometry of a dimension's lines: each runs from its stored point to its
+// dimension-line end when its direction is 1, else the other way round.
+std::int32_t tcglgg(const std::int32_t* element, std::int32_t* segmentType, std::int32_t* count,
+                    std::int32_t* endNumbers, std::int32_t* endPoints, double* startXY, double* endXY,
+                    double* arcs, std::int32_t* directions, std::int32_t* status) noexcept;
+// Codes and lengths: LGALAT = 3 x (second code - 1) + first code.
+std::int32_t tcglgv(const std::int32_t* element, std::int32_t* count, std::int32_t* endNumbers,
+                    std::int32_t* cases, std::int32_t* firstCodes, double* firstLengths,
+                    std::int32_t* secondCodes, double* secondLengths, std::int32_t* segmentFlags,
+                    std::int32_t* status) noexcept;
+// ANSWER := 2 when LMOFUN of line 1 or 2 is above 1, else 1.
+std::int32_t tcglcf(const std::int32_t* element, const std::int32_t* line, std::int32_t* answer,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Attachment lines: changes ============================================
+// Twins of tcglgg and tcglgv with the same arguments. The caller's first
+// line is the stored line whose LDRNUM is ENDNUMBERS(1) (with one stored
+// line it must be, "NUMERO D ORDRE"); a line count the dimension does not
+// hold is "NOMBRE DE LDR". Nothing is written until everything is read and
+// checked; a failed write leaves the element as it was.
+extern "C" {
+
+std::int32_t tcgmgg(const std::int32_t* element, const std::int32_t* segmentType, const std::int32_t* count,
+                    const std::int32_t* endNumbers, const std::int32_t* endPoints, const double* startXY,
+                    const double* endXY, const double* arcs, const std::int32_t* directions,
+                    std::int32_t* status) noexcept;
+// A zero case, code or flag leaves that item as stored; first code 3 takes
+// the length SLOLDR. A first code outside 0..3 or a negative second code is
+// refused (1).
+std::int32_t tcgmgv(const std::int32_t* element, const std::int32_t* count, const std::int32_t* endNumber,
+                    const std::int32_t* cases, const std::int32_t* firstCodes, const double* firstLengths,
+                    const std::int32_t* secondCodes, const double* secondLengths,
+                    const std::int32_t* segmentFlags, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Attachment lines: interruptions ======================================
+// The gaps of the line whose LDRNUM is ENDNUMBER (else error 1 "LE NUMERO
+// D'ORDRE DEMANDE N'EXISTE PAS"), each four reals x1 y1 x2 y2. Every write
+// sets LSGINT of every gap to 1; a failed write leaves the element as it was.
+extern "C" {
+
+// Appends COUNT (at least 1, "PROBLEME NBSEGM") gaps.
+std::int32_t tcgmbl(const std::int32_t* element, const std::int32_t* endNumber, const std::int32_t* count,
+                    const double* segments, std::int32_t* status) noexcept;
+// Removes every gap of the line, the others keeping their order.
+std::int32_t tcgdbl(const std::int32_t* element, const std::int32_t* endNumber, std::int32_t* status) noexcept;
+// Counts the line's gaps.
+std::int32_t tcglbl(const std::int32_t* element, const std::int32_t* endNumber, std::int32_t* count,
+                    std::int32_t* status) noexcept;
+// Counts them and hands back their points in list order.
+std::int32_t tcgsbl(const std::int32_t* element, const std::int32_t* endNumber, std::int32_t* count,
+                    double* segments, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Dimension line and leader: reads =====================================
+extern "C" {
+
+// LAYOUT: 1 one part with LIBPOS 1, 2 one part otherwise, 3 two parts,
+// 4 leader in one part, 5 leader in two parts. Every failure is 131.
+std::int32_t tcgllc(const std::int32_t* element, std::int32_t* layout, std::int32_t* status) noexcept;
+// LTPLDC, LXYLC1, LXYLC2 and, for types 2 and 4, the centre LXYLCC; all
+// four 0 on entry.
+std::int32_t tcglct(const std::int32_t* element, std::int32_t* type, double* first, double* second,
+                    double* centre, std::int32_t* status) noexcept;
+// SMECHA as it applies to the element (0 on entry).
+std::int32_t tcglch(const std::int32_t* element, std::int32_t* smecha, std::int32_t* status) noexcept;
+// SECRIT of a text (class 1), SECRIC of any other class but system heads.
+std::int32_t tcglse(const std::int32_t* element, std::int32_t* value, std::int32_t* status) noexcept;
+// FLAGS (10 per value; a chamfer with SMECHA other than 1 has two values):
+// 2 where value v carries a text of type t (entry 10 (v - 1) + t), else 1.
+std::int32_t tcgla1(const std::int32_t* element, std::int32_t* flags, std::int32_t* status) noexcept;
+// The positioning record of the annotation work record: MODE, codes 3 and 4
+// := A and B, codes 1 and 2 := C and D, X and Y. A code outside 1..3 is
+// refused (2) and the record kept.
+std::int32_t tcglrh(const std::int32_t* mode, const std::int32_t* a, const std::int32_t* b,
+                    const std::int32_t* c, const std::int32_t* d, const double* x, const double* y,
+                    std::int32_t* status) noexcept;
+
 }  // extern "C"
