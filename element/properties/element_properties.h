@@ -116,6 +116,7 @@ std::int32_t tcglst(const std::int32_t* head, std::int32_t* systemType, double* 
                     double* standardSpacing, std::int32_t* lcrsys, std::int32_t* lrcsys,
                     std::int32_t* lpresy, std::int32_t* presence, std::int32_t* memberTotal,
                     std::int32_t* status) noexcept;
+}
 
 // ==== Attachment lines: reads ==============================================
 // Notes (class 1) have up to 32 attachment lines, each a chain of stored
