@@ -93,7 +93,12 @@ TEST(ParameterGroups, TableMatchesThePublishedRows) {
     ASSERT_EQ(number, rows + 1);
     const userprog::ParameterGroup& g = userprog::kParameterGroups[rows++];
     std::string entry = trimBlanks(cells[2]);
-    EXPECT_EQ("`" + std::string(g.entry) + "`", entry);
+    // Built by appending: a literal put in front of a string draws a false
+    // overlap warning from GCC at -O3.
+    std::string quoted(1, '`');
+    quoted += g.entry;
+    quoted += '`';
+    EXPECT_EQ(quoted, entry);
     const int arguments = std::stoi(trimBlanks(cells[4]));
     EXPECT_EQ(g.arguments, arguments);
     if (number == 1) continue;  // "as group 2"
