@@ -8,14 +8,15 @@
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "host/syrcom.h"
+#include "visualisation/label_layout.h"
 #include "visualisation/output_list.h"
 
 namespace kor::vis {
 
 namespace {
 
-constexpr std::int32_t kLabelFrameWord = 1381;
-constexpr std::int32_t kArcSymbolWord = 1371;
+constexpr std::int32_t kLabelFrameWord = layout::kFrameCornersWord;
+constexpr std::int32_t kArcSymbolWord = layout::kArcSymbolWord;
 constexpr std::int32_t kMaxLines = 64;
 
 double modelUnit() { return syrcom::tolerance(13); }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/failure_report.h"
+#include "visualisation/label_layout.h"
 #include "visualisation/output_list.h"
 
 namespace kor::vis {
@@ -12,8 +13,8 @@ namespace {
 
 constexpr std::int32_t kLeaderWords = 20;
 constexpr std::int32_t kSymbolWords = 36;
-constexpr std::int32_t kBlankingWord = 1345;
-constexpr std::int32_t kBlankingWords = 26;
+constexpr std::int32_t kBlankingWord = layout::kBlankingWord;
+constexpr std::int32_t kBlankingWords = layout::kBlankingWords;
 
 bool outlineOnly(std::int32_t code) {
   return code == 1 || code == 4 || code == 5 || code == 8 || code == 12 || code == 13;
