@@ -18,6 +18,7 @@
 #include "host/syrend.h"
 #include "visualisation/dimension_line_records.h"
 #include "visualisation/label_layout.h"
+#include "visualisation/terminator_symbols.h"
 #include "visualisation/visualisation.h"
 
 namespace {
@@ -26,9 +27,6 @@ using namespace kor::vis;
 using namespace kor::vis::dimline;
 using kor::kFamilyVisualisation;
 
-constexpr std::int32_t kLeaderDescriptor = 17;
-constexpr std::int32_t kLeaderWords = 20;
-constexpr std::int32_t kSymbolWords = 36;
 constexpr std::int32_t kSwitchOn = 2;
 constexpr std::int32_t kAreaRefused = 1;
 constexpr std::int32_t kCopyRefused = 2;

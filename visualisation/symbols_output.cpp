@@ -5,14 +5,13 @@
 
 #include "common/failure_report.h"
 #include "visualisation/label_layout.h"
+#include "visualisation/terminator_symbols.h"
 #include "visualisation/output_list.h"
 
 namespace kor::vis {
 
 namespace {
 
-constexpr std::int32_t kLeaderWords = 20;
-constexpr std::int32_t kSymbolWords = 36;
 constexpr std::int32_t kBlankingWord = layout::kBlankingWord;
 constexpr std::int32_t kBlankingWords = layout::kBlankingWords;
 

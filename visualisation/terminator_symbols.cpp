@@ -22,12 +22,8 @@ namespace {
 using namespace kor::vis;
 using kor::kFamilyVisualisation;
 
-constexpr std::int32_t kLeaderDescriptor = 17;
-constexpr std::int32_t kSymbolDescriptor = 19;
 constexpr std::int32_t kFramePointDescriptor = 20;
 constexpr std::int32_t kFramePointStatic = 9;
-constexpr std::int32_t kLeaderWords = 20;
-constexpr std::int32_t kSymbolWords = 36;
 constexpr std::int32_t kSymbolStaticRecords = 3;
 constexpr std::int32_t kSymbolStaticWord = 1561;
 constexpr std::int32_t kScratchStaticUnits = 32;
