@@ -196,15 +196,33 @@ class ValuePartFrameStyle : public ValueParts {
   }
 };
 
-TEST_F(ValuePartFrameStyle, SwitchOffTakesEveryFrameOffWithoutTheCodeTable) {
-  setInt("UFRACO", 2);
-  const std::int32_t e = make(Shape::kDual);
-  ASSERT_EQ(frame(e), 0) << messageText();
-  ASSERT_FALSE(framed(e).empty());
+// A frame mode outside the code table: only the switch-off path can pass.
+class ValuePartFramesOff : public ValueParts {
+ protected:
+  std::string settings() const override { return "SENCAD = 9\n"; }
+};
+
+TEST_F(ValuePartFramesOff, SwitchOffTakesEveryFrameOffWithoutTheCodeTable) {
   setInt("UFRACO", 1);
+  const std::int32_t e = make(Shape::kPlain);
+  for (std::int32_t k : {1, 2})
+    rewrite(e, k, [](kor::ElementLink& l) {
+      l.frameNumber = 1;
+      l.frameFlag1 = l.frameFlag2 = l.graphicFlag3 = l.attachFlag = 2;
+    });
+  ASSERT_EQ(framed(e), (std::vector<std::int32_t>{1, 2}));
   ASSERT_EQ(frame(e), 0) << messageText();
   EXPECT_TRUE(framed(e).empty());
-  for (std::int32_t k = 1; k <= 5; ++k) EXPECT_EQ(linkOf(e, k).frameFlag1, 1) << k;
+  for (std::int32_t k : {1, 2}) {
+    const kor::ElementLink l = linkOf(e, k);
+    EXPECT_EQ((std::vector<std::int32_t>{l.frameFlag1, l.frameFlag2, l.graphicFlag3, l.attachFlag}),
+              (std::vector<std::int32_t>{1, 1, 1, 1}))
+        << k;
+  }
+  // With framing on, the same mode is refused.
+  setInt("UFRACO", 2);
+  EXPECT_EQ(frame(e), 1);
+  EXPECT_EQ(messageText(), "ENCADREMENT SENCAD HORS DE 1 A 3");
 }
 
 TEST_F(ValuePartFrameStyle, TheFrameStateAndFrameGoBackIntoTheCurrentSet) {
