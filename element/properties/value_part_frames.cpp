@@ -68,41 +68,11 @@ namespace {
 namespace parts = kor::element::parts;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
-using kor::element::failAt;
 using kor::element::RestoreGuard;
-using parts::kPartChain;
 
 constexpr std::int32_t kInteger = 4;
 constexpr std::int32_t kChamfer = 6;
 constexpr std::int16_t kOff = 1, kOn = 2;
-
-std::int32_t fail(std::int32_t* status, parts::PartExit exit, const char* message = nullptr) {
-  return message == nullptr ? failAt(status, kPartChain, exit) : failAt(status, kPartChain, exit, message);
-}
-
-// COUNT values of the current-set setting NAME, with the holder word's selector.
-bool readSetting(const char* name, std::int32_t count, std::int32_t* values, std::int32_t* status) {
-  kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
-  return !calleeFailed(tcbrtu(&wr.holderWord, name, &kInteger, &count, values, &wr.declaredCount,
-                              &wr.answerWord, status, 6),
-                       *status);
-}
-
-// Common start of both entries: flags, status, the holder word (2: the set
-// held in memory, as every caller uses it) and the class guard.
-std::int32_t start(const std::int32_t* element, parts::PositionFlags& flags, std::int32_t* status) {
-  for (std::int32_t& f : flags) f = 1;
-  *status = 0;
-  kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
-  wr.workAreaHandle = 0;
-  wr.workAreaKind = 0;
-  wr.holderWord = 2;
-  const std::int32_t wanted = -3;
-  std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(element, &wanted, &elementClass, status), *status))
-    return fail(status, parts::kStep);
-  return 0;
-}
 
 // Rewrites text-line element E through the program-wide element-link
 // record; false when the read or write failed (READFAILED tells which).
@@ -122,39 +92,40 @@ extern "C" {
 
 KOR_API std::int32_t tcgmce(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   parts::PositionFlags flags;
-  if (start(element, flags, status) != 0) return 1;
+  std::int32_t elementClass = 0;
+  if (parts::startParts(element, flags, &elementClass, status) != 0) return 1;
   kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
   parts::ValueParts table(10);
   if (table.load(element, true, true, status) != 0) return 1;
 
   std::int32_t framing = 0;
-  if (!readSetting("UFRACO", 1, &framing, status)) return fail(status, parts::kSettingRead);
+  if (!parts::readPartSetting("UFRACO", 1, &framing, status)) return parts::failPart(status, parts::kSettingRead);
   if (framing != 1) {
     std::int32_t k = 0, d = 3, m = 3, dual = 0, type = 0;
-    if (!readSetting("SENCAD", 1, &k, status)) return fail(status, parts::kSettingRead);
+    if (!parts::readPartSetting("SENCAD", 1, &k, status)) return parts::failPart(status, parts::kSettingRead);
     if (!kor::element::readElementInteger(element, "LMODUA", &dual, status))
-      return fail(status, parts::kElementRead);
+      return parts::failPart(status, parts::kElementRead);
     wr.dualMode = dual;
-    if (dual == 2 && !readSetting("SDUCAD", 1, &d, status)) return fail(status, parts::kSettingRead);
+    if (dual == 2 && !parts::readPartSetting("SDUCAD", 1, &d, status)) return parts::failPart(status, parts::kSettingRead);
     if (!kor::element::readElementInteger(element, "LTYPLM", &type, status))
-      return fail(status, parts::kElementRead);
+      return parts::failPart(status, parts::kElementRead);
     wr.elementType = type;
     if (type == kChamfer) {
       k = 3;
       std::int32_t values = 0;
-      if (!readSetting("SMECHA", 1, &values, status)) return fail(status, parts::kSettingRead);
+      if (!parts::readPartSetting("SMECHA", 1, &values, status)) return parts::failPart(status, parts::kSettingRead);
       if (values != 1) {
         std::int32_t modes[2] = {};
-        if (!readSetting("SCHENC", 2, modes, status)) return fail(status, parts::kSettingRead);
+        if (!parts::readPartSetting("SCHENC", 2, modes, status)) return parts::failPart(status, parts::kSettingRead);
         m = modes[0];
       }
     }
     // The code table holds these settings only.
-    if (k < 1 || k > 3) return fail(status, parts::kSettingRead, "ENCADREMENT SENCAD HORS DE 1 A 3");
-    if (d < 1 || d > 4) return fail(status, parts::kSettingRead, "ENCADREMENT DUAL SDUCAD HORS DE 1 A 4");
-    if (m < 1 || m > 3) return fail(status, parts::kSettingRead, "ENCADREMENT CHANFREIN SCHENC HORS DE 1 A 3");
+    if (k < 1 || k > 3) return parts::failPart(status, parts::kSettingRead, "ENCADREMENT SENCAD HORS DE 1 A 3");
+    if (d < 1 || d > 4) return parts::failPart(status, parts::kSettingRead, "ENCADREMENT DUAL SDUCAD HORS DE 1 A 4");
+    if (m < 1 || m > 3) return parts::failPart(status, parts::kSettingRead, "ENCADREMENT CHANFREIN SCHENC HORS DE 1 A 3");
     if (!parts::decodeFrameCode(parts::kFrameCodes[m - 1][d - 1][k - 1], flags))
-      return fail(status, parts::kStep, "LE CHARGEMENT DE I0LIBE C'EST MAL FAIT");
+      return parts::failPart(status, parts::kStep, "LE CHARGEMENT DE I0LIBE C'EST MAL FAIT");
     if (table.walk(element, parts::Use::kFrames, dual != 1, flags, status) != 0) return 1;
   }
 
@@ -167,13 +138,13 @@ KOR_API std::int32_t tcgmce(const std::int32_t* element, std::int32_t* status) K
           l.graphicFlag3 = l.attachFlag = kOff;
           return true;
         }))
-      return fail(status, parts::kLink);
+      return parts::failPart(status, parts::kLink);
     for (int s = 0; s < table.sharingCount(g); ++s) {
       if (!rewrite(element, table.sharing(g, s), &readFailed, status, [](kor::ElementLink& l) {
             l.graphicFlag3 = l.attachFlag = kOff;
             return true;
           }))
-        return fail(status, parts::kStep,
+        return parts::failPart(status, parts::kStep,
                     readFailed ? "PROBLEME TCBRLI DES REFERENCES 420)" : "PROBLEME TCBMLI DES REFERENCES 420)");
     }
   }
@@ -192,8 +163,8 @@ KOR_API std::int32_t tcgmce(const std::int32_t* element, std::int32_t* status) K
           l.frameFlag1 = l.frameFlag2 = kOn;
           return true;
         })) {
-      if (styleFailed) return fail(status, parts::kStep);
-      return fail(status, parts::kStep,
+      if (styleFailed) return parts::failPart(status, parts::kStep);
+      return parts::failPart(status, parts::kStep,
                   readFailed ? "PROBLEME TCBRLI DES REFERENCES 621)" : "PROBLEME TCBMLI DES REFERENCES 621)");
     }
     const int g = table.indexOf(entry.element);
@@ -202,7 +173,7 @@ KOR_API std::int32_t tcgmce(const std::int32_t* element, std::int32_t* status) K
             l.graphicFlag3 = l.attachFlag = kOn;
             return true;
           }))
-        return fail(status, parts::kStep,
+        return parts::failPart(status, parts::kStep,
                     readFailed ? "PROBLEME TCBRLI DES REFERENCES 622)" : "PROBLEME TCBMLI DES REFERENCES 622)");
     }
   }
@@ -212,7 +183,8 @@ KOR_API std::int32_t tcgmce(const std::int32_t* element, std::int32_t* status) K
 KOR_API std::int32_t tcgece(const std::int32_t* element, const std::int32_t* elementType,
                             std::int32_t* status) KOR_ENTRY {
   parts::PositionFlags flags;
-  if (start(element, flags, status) != 0) return 1;
+  std::int32_t elementClass = 0;
+  if (parts::startParts(element, flags, &elementClass, status) != 0) return 1;
   kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
   const bool dimension = *elementType < 9;
   wr.elementType = *elementType;
@@ -226,7 +198,7 @@ KOR_API std::int32_t tcgece(const std::int32_t* element, const std::int32_t* ele
   kor::ElementLink& link = kor::elementLink();
   for (int g = 0; g < table.groupCount() && state == 1; ++g) {
     std::int32_t e = table.group(g);
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return fail(status, parts::kLink);
+    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
     if (link.frameNumber != 0) state = 2;
   }
   const std::int32_t one = 1;
@@ -234,10 +206,10 @@ KOR_API std::int32_t tcgece(const std::int32_t* element, const std::int32_t* ele
   if (calleeFailed(tcbmtu(&wr.holderWord, dimension ? "UFRACO" : "UNBWHO", &kInteger, &one, &state,
                           &answer, status, 6),
                    *status))
-    return fail(status, parts::kSettingWrite);
+    return parts::failPart(status, parts::kSettingWrite);
   if (state == 2) {
     const std::int32_t frameKind = dimension ? 1 : 2;
-    if (calleeFailed(tcgeca(element, &frameKind, status), *status)) return fail(status, parts::kStep);
+    if (calleeFailed(tcgeca(element, &frameKind, status), *status)) return parts::failPart(status, parts::kStep);
   }
   return 0;
 } KOR_ENTRY_END

@@ -25,9 +25,7 @@ namespace {
 namespace parts = kor::element::parts;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
-using kor::element::failAt;
 using kor::element::RestoreGuard;
-using parts::kPartChain;
 
 constexpr std::int32_t kInteger = 4;
 constexpr std::int32_t kChamfer = 6;
@@ -46,33 +44,6 @@ constexpr ScoredPositions kScored[3][2] = {
     {{1, {2}}, {1, {11}}},                        // other, any other dimension
 };
 
-std::int32_t fail(std::int32_t* status, parts::PartExit exit, const char* message = nullptr) {
-  return message == nullptr ? failAt(status, kPartChain, exit) : failAt(status, kPartChain, exit, message);
-}
-
-bool readSetting(const char* name, std::int32_t count, std::int32_t* values, std::int32_t* status) {
-  kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
-  return !calleeFailed(tcbrtu(&wr.holderWord, name, &kInteger, &count, values, &wr.declaredCount,
-                              &wr.answerWord, status, 6),
-                       *status);
-}
-
-// Common start: flags, status, the holder word (2, as every caller uses
-// it), the class guard; CLASS the class found.
-std::int32_t start(const std::int32_t* element, parts::PositionFlags& flags, std::int32_t* elementClass,
-                   std::int32_t* status) {
-  for (std::int32_t& f : flags) f = 1;
-  *status = 0;
-  kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
-  wr.workAreaHandle = 0;
-  wr.workAreaKind = 0;
-  wr.holderWord = 2;
-  const std::int32_t wanted = -3;
-  if (calleeFailed(tcgict(element, &wanted, elementClass, status), *status))
-    return fail(status, parts::kStep);
-  return 0;
-}
-
 std::int32_t markCodeOf(const kor::ElementLink& l) {
   return parts::markCode(l.underline, l.overline, l.strikeThrough);
 }
@@ -84,7 +55,7 @@ extern "C" {
 KOR_API std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   parts::PositionFlags flags;
   std::int32_t elementClass = 0;
-  if (start(element, flags, &elementClass, status) != 0) return 1;
+  if (parts::startParts(element, flags, &elementClass, status) != 0) return 1;
   kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
   const bool dimension = elementClass == kDimensionClass;
   parts::ValueParts table(7);
@@ -95,17 +66,17 @@ KOR_API std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) K
   }
 
   std::int32_t scoring = 0;
-  if (!readSetting(dimension ? "UFSOCO" : "USCWHO", 1, &scoring, status))
-    return fail(status, parts::kSettingRead);
+  if (!parts::readPartSetting(dimension ? "UFSOCO" : "USCWHO", 1, &scoring, status))
+    return parts::failPart(status, parts::kSettingRead);
   if (scoring != 1) {
     if (!dimension) {
       flags[1] = 2;
     } else {
       std::int32_t scored[2] = {}, type = 0, dual = 0;
-      if (!readSetting("SCORED", 2, scored, status)) return fail(status, parts::kSettingRead);
+      if (!parts::readPartSetting("SCORED", 2, scored, status)) return parts::failPart(status, parts::kSettingRead);
       if (!kor::element::readElementInteger(element, "LTYPLM", &type, status) ||
           !kor::element::readElementInteger(element, "LMODUA", &dual, status))
-        return fail(status, parts::kElementRead);
+        return parts::failPart(status, parts::kElementRead);
       wr.elementType = type;
       wr.dualMode = dual;
       for (std::int32_t r = 1; r <= std::min(dual, 2); ++r) {
@@ -122,10 +93,10 @@ KOR_API std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) K
   kor::ElementLink& link = kor::elementLink();
   for (int g = 0; g < table.groupCount(); ++g) {
     std::int32_t e = table.group(g);
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return fail(status, parts::kLink);
+    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
     if (markCodeOf(link) == 1) continue;
     link.underline = link.overline = link.strikeThrough = 1;
-    if (calleeFailed(tcbmli(element, &e, &link, status), *status)) return fail(status, parts::kLink);
+    if (calleeFailed(tcbmli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
   }
   if (scoring == 1) return guard.keep(0);
 
@@ -137,11 +108,11 @@ KOR_API std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) K
     if (flags[entry.position] != 2) continue;
     std::int32_t e = entry.element;
     if (calleeFailed(tcbrli(element, &e, &link, status), *status))
-      return fail(status, parts::kStep, "PROBLEME TCBRLI DES REFERENCES 600)");
+      return parts::failPart(status, parts::kStep, "PROBLEME TCBRLI DES REFERENCES 600)");
     if (!dimension) wr.takeOverSwitch = scoring;
-    if (calleeFailed(tcgisu(element, &mode, status), *status)) return fail(status, parts::kStep);
+    if (calleeFailed(tcgisu(element, &mode, status), *status)) return parts::failPart(status, parts::kStep);
     if (calleeFailed(tcbmli(element, &e, &link, status), *status))
-      return fail(status, parts::kStep, "PROBLEME TCBMLI DES REFERENCES 600)");
+      return parts::failPart(status, parts::kStep, "PROBLEME TCBMLI DES REFERENCES 600)");
   }
   return guard.keep(0);
 } KOR_ENTRY_END
@@ -150,7 +121,7 @@ KOR_API std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* ele
                             std::int32_t* status) KOR_ENTRY {
   parts::PositionFlags flags;
   std::int32_t elementClass = 0;
-  if (start(element, flags, &elementClass, status) != 0) return 1;
+  if (parts::startParts(element, flags, &elementClass, status) != 0) return 1;
   kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
   const bool dimension = *elementType < 9;
   parts::ValueParts table(7);
@@ -163,7 +134,7 @@ KOR_API std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* ele
   kor::ElementLink& link = kor::elementLink();
   for (int g = 0; g < table.groupCount(); ++g) {
     std::int32_t e = table.group(g);
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return fail(status, parts::kLink);
+    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
     const std::int32_t code = markCodeOf(link);
     if (code != 1) {
       state = dimension ? 2 : code;
@@ -180,10 +151,10 @@ KOR_API std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* ele
                                  : !calleeFailed(tcbmuv(&wr.holderWord, "USCWHO", &kInteger, &one, &one, &state,
                                                         status, 6),
                                                  *status);
-  if (!written) return fail(status, parts::kSettingWrite);
+  if (!written) return parts::failPart(status, parts::kSettingWrite);
   if (state >= 2) {
     const std::int32_t mode = dimension ? 1 : 2;
-    if (calleeFailed(tcgesu(element, &mode, status), *status)) return fail(status, parts::kStep);
+    if (calleeFailed(tcgesu(element, &mode, status), *status)) return parts::failPart(status, parts::kStep);
   }
   return 0;
 } KOR_ENTRY_END

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
+#include "element/create/annotation_work_record.h"
+#include "element/create/element_create.h"
 #include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
 #include "element/create/label_locators.h"
+#include "paramaccess/paramaccess.h"
 
 namespace kor::element::parts {
 
@@ -215,6 +218,31 @@ std::int32_t ValueParts::walk(const std::int32_t* element, Use use, bool dual, P
   }
   entries_[entryCount_++] = WalkEntry{root, position};
   return descend(element, use, root, 1, flags, status);
+}
+
+std::int32_t startParts(const std::int32_t* element, PositionFlags& flags, std::int32_t* elementClass,
+                        std::int32_t* status) {
+  for (std::int32_t& f : flags) f = 1;
+  *status = 0;
+  AnnotationWorkRecord& wr = annotationWorkRecord();
+  wr.workAreaHandle = 0;
+  wr.workAreaKind = 0;
+  wr.holderWord = 2;
+  const std::int32_t wanted = -3;
+  if (calleeFailed(tcgict(element, &wanted, elementClass, status), *status)) return failPart(status, kStep);
+  return 0;
+}
+
+bool readPartSetting(const char* name, std::int32_t count, std::int32_t* values, std::int32_t* status) {
+  AnnotationWorkRecord& wr = annotationWorkRecord();
+  const std::int32_t integer = 4;
+  return !calleeFailed(tcbrtu(&wr.holderWord, name, &integer, &count, values, &wr.declaredCount,
+                              &wr.answerWord, status, 6),
+                       *status);
+}
+
+std::int32_t failPart(std::int32_t* status, PartExit exit, const char* message) {
+  return message == nullptr ? failAt(status, kPartChain, exit) : failAt(status, kPartChain, exit, message);
 }
 
 std::int32_t markCode(std::int32_t underline, std::int32_t overline, std::int32_t strikeThrough) {

@@ -110,6 +110,18 @@ class ValueParts {
   WalkEntry entries_[kMaxGroups];
 };
 
+// The common start of the four entries: FLAGS all 1, the status word and
+// the work-area words 0, the holder word 2 (the current set held in
+// memory, as every caller uses it), and the class guard (any class but a
+// system head; 130), CLASS the class found.
+std::int32_t startParts(const std::int32_t* element, PositionFlags& flags, std::int32_t* elementClass,
+                        std::int32_t* status);
+// COUNT values of the current-set setting NAME, with the holder word's
+// selector; false when the read failed.
+bool readPartSetting(const char* name, std::int32_t count, std::int32_t* values, std::int32_t* status);
+// Fails at EXIT of kPartChain, with MESSAGE when one is given.
+std::int32_t failPart(std::int32_t* status, PartExit exit, const char* message = nullptr);
+
 // The mark code of an element-link record's three marks: 1 none, 2
 // underline, 3 strike-through, 4 overline, 5 two or three.
 std::int32_t markCode(std::int32_t underline, std::int32_t overline, std::int32_t strikeThrough);

@@ -69,6 +69,25 @@ struct ItemCounts {
   std::int32_t values = 0, tolerances = 0, texts = 0;
 };
 
+// A copy of the default project in a fresh directory named PREFIX and the
+// process number, whose standards' defaults gain EXTRA ("SDECRY(6) = 2.5",
+// "element SENCEP"): the directory.
+inline std::string projectWithStandards(const std::string& extra, const std::string& prefix) {
+  const std::string shipped = host::fixture::shippedProject("default");
+  const auto dir = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(shipped + "/descriptions.txt", dir / "descriptions.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::ifstream in(shipped + "/standards.txt");
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string standards = text.str();
+  // At the end of the defaults, after the values they replace.
+  standards.insert(standards.find("[standard "), extra + "\n");
+  std::ofstream(dir / "standards.txt") << standards;
+  return dir.string();
+}
+
 class LabelFixture : public kor::test::LeakCheckedTest {
  protected:
   void SetUp() override {
@@ -304,22 +323,8 @@ class LabelFixture : public kor::test::LeakCheckedTest {
   }
 
  private:
-  // A copy of the default project whose standards' defaults gain EXTRA.
   std::string projectWith(const std::string& extra) {
-    const std::string shipped = host::fixture::shippedProject("default");
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("kor-label-project-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(shipped + "/descriptions.txt", dir / "descriptions.txt",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::ifstream in(shipped + "/standards.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string standards = text.str();
-    // At the end of the defaults, after the values they replace.
-    standards.insert(standards.find("[standard "), extra + "\n");
-    std::ofstream(dir / "standards.txt") << standards;
-    project_ = dir.string();
+    project_ = projectWithStandards(extra, "kor-label-project-");
     return project_;
   }
 

@@ -38,17 +38,6 @@ class ValueCreation : public kortest::ValueFixture {
     return secondOnly ? tcgcvv(&e, &valueNumber, &mode, &v, &status)
                       : tcgcva(&e, &valueNumber, &mode, &v, &status);
   }
-  // Prefix M for the element's own prefix index, tolerance description 1
-  // (two numeric limits) for the first representation.
-  static void prefixAndTolerance(std::int32_t index = 1) {
-    setInt("SPROSU", 2, index);
-    const std::int32_t mode = 2, type = 18, one = 1;
-    const char m[8] = {'M', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    std::int32_t status = 0;
-    ASSERT_EQ(tcbmuv(&mode, "SLIPRF", &type, &one, &index, m, &status, 6), 0) << messageText();
-    setInt("UMODTO", 2, 1);
-    setInt("UNMDTE", 1, 1);
-  }
 };
 
 TEST_F(ValueCreation, LinearValueWithPrefixAndTolerance) {

@@ -34,6 +34,18 @@ class ValueFixture : public SubTextFixture {
     r.subTextValueMarker = 0;
     return e;
   }
+  // Prefix M for the element's own prefix index, tolerance description 1
+  // (two numeric limits) for the first representation; the standards mark
+  // SPROSU and SLIPRF per element.
+  static void prefixAndTolerance(std::int32_t index = 1) {
+    setInt("SPROSU", 2, index);
+    const std::int32_t mode = 2, type = 18, one = 1;
+    const char m[8] = {'M', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbmuv(&mode, "SLIPRF", &type, &one, &index, m, &status, 6), 0) << messageText();
+    setInt("UMODTO", 2, 1);
+    setInt("UNMDTE", 1, 1);
+  }
   // Appends a value of CASE: its number.
   static std::int32_t addValue(std::int32_t e, std::int32_t valueCase, double v,
                                std::int32_t representation = 1) {

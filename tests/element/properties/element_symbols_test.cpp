@@ -7,10 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <unistd.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +18,7 @@
 #include "host/fixture_blocks.h"
 #include "host/fixture_project.h"
 #include "paramaccess/paramaccess.h"
+#include "tests/element/label_fixture.h"
 #include "tests/element/system_fixture.h"
 
 namespace {
@@ -63,18 +61,7 @@ class ElementSymbols : public kortest::SystemFixture {
   }
   void TearDown() override { std::filesystem::remove_all(project_); }
   std::string projectWith(const std::string& extra) {
-    const std::string shipped = fx::shippedProject("default");
-    const auto dir = std::filesystem::temp_directory_path() / ("kor-symbols-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(shipped + "/descriptions.txt", dir / "descriptions.txt",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::ifstream in(shipped + "/standards.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string standards = text.str();
-    standards.insert(standards.find("[standard "), extra + "\n");
-    std::ofstream(dir / "standards.txt") << standards;
-    project_ = dir.string();
+    project_ = kortest::projectWithStandards(extra, "kor-symbols-");
     return project_;
   }
   std::string project_;

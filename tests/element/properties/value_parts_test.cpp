@@ -49,13 +49,7 @@ class ValueParts : public kortest::ValueFixture {
         return e;
       }
       case Shape::kPrefix: {
-        setInt("SPROSU", 2, 1);
-        const std::int32_t mode = 2, type = 18, one = 1;
-        const char m[8] = {'M', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-        std::int32_t status = 0;
-        EXPECT_EQ(tcbmuv(&mode, "SLIPRF", &type, &one, &one, m, &status, 6), 0) << messageText();
-        setInt("UMODTO", 2, 1);
-        setInt("UNMDTE", 1, 1);
+        prefixAndTolerance();
         const std::int32_t e = dimension(1);
         EXPECT_EQ(value(e, 1, 12.5), 0) << messageText();
         return e;
