@@ -229,4 +229,30 @@ TEST_F(TextFrame, TextTypeFourteenOnADimensionIsRefusedByBothEntries) {
 
 }
 
+TEST_F(TextFrame, AValueTextFramedAndUnframedTellsTheElementsPlacedOnIt) {
+  const std::int32_t e = dimension(1);
+  const std::int32_t first = 1, mode = 1;
+  const double v = 12.5;
+  std::int32_t status = 0;
+  ASSERT_EQ(tcgcva(&e, &first, &mode, &v, &status), 0) << messageText();
+  // The value's label with a text group of text type 1 (kind 13) holding a
+  // sub-text placed on it.
+  writeLabel(e, {{19, {2, 3}}, {1, {1}, 1}, {13, {4}, 1}, {5, {1}, 3}});
+  auto flags = [&](std::int32_t n) {
+    kor::ElementLink l{};
+    EXPECT_EQ(tcbrli(&e, &n, &l, &status), 0) << messageText();
+    return std::vector<std::int32_t>{l.frameNumber, l.graphicFlag3, l.attachFlag};
+  };
+  ASSERT_EQ(set(e, 1, 2, kIsoTargetName, 1), 0) << messageText();
+  EXPECT_EQ(flags(3)[0], kIsoTarget);
+  EXPECT_EQ(flags(4), (std::vector<std::int32_t>{0, 2, 2}));
+  Outputs o;
+  ASSERT_EQ(get(e, 1, o), 0) << messageText();
+  EXPECT_EQ(o.framed, 2);
+  EXPECT_EQ(o.name, kIsoTargetName);
+  ASSERT_EQ(set(e, 1, 1, kIsoTargetName, 1), 0) << messageText();
+  EXPECT_EQ(flags(3)[0], 0);
+  EXPECT_EQ(flags(4), (std::vector<std::int32_t>{0, 1, 1}));
+}
+
 }  // namespace
