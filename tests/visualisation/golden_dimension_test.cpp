@@ -1,0 +1,132 @@
+// The plain distance dimension end to end: made through the element
+// interface under ISO of the default project, prepared, run and read back
+// through the list accessors as a host reads it, then ended.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bridge/bridge.h"
+#include "element/create/element_create.h"
+#include "host/fixture.h"
+#include "tests/element/label_fixture.h"
+#include "visualisation/visualisation.h"
+
+namespace {
+
+namespace fx = host::fixture;
+
+constexpr std::int32_t kTexts = 1, kPolylines = 2, kContours = 3;
+
+// A distance dimension from (0, 0) to (20, 0) whose two extension lines
+// start at their stored points (0, -10) and (20, -10), value 20 alone.
+std::int32_t plainDimension() {
+  std::int32_t type[3] = {1, 1, 1};
+  const std::int32_t representation = 1, geometryKind = 1, pair[2] = {1, 2};
+  const double points[6] = {0, 0, 20, 0, 10, 0};
+  const double triples[12] = {0, -10, 0, -10, 0, -10, 20, -10, 20, -10, 20, -10};
+  const std::int32_t choice[3] = {1, 1, 1}, words[2] = {1, 2}, kindPairs[4] = {1, 1, 1, 1};
+  const std::int32_t curveLength = 0, shape = 1, lineCount = 2, measuring = 1, valueCount = 1;
+  const std::int32_t version = 62140;
+  const double value = 20, writerWord = 0;
+  std::int32_t e = -1, status = 0;
+  EXPECT_EQ(tcgcot(type, &representation, &geometryKind, pair, points, &curveLength, nullptr, nullptr, &shape,
+                   &writerWord, &lineCount, words, triples, choice, kindPairs, &measuring, &valueCount, &value,
+                   &version, &e, &status),
+            0)
+      << kortest::messageText();
+  return e;
+}
+
+std::vector<double> runValues(std::int32_t kind, std::int32_t item, std::int32_t run) {
+  std::int32_t code = 0, count = 0;
+  tcvcog(&kind, &item, &run, &code, &count);
+  std::vector<double> v(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
+  std::int32_t n = 0;
+  tcvcoi(&kind, &item, &run, &n, v.data());
+  v.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+  return v;
+}
+
+class GoldenDimension : public kortest::LabelFixture {};
+
+// Worked out from the standard's settings: extension line k from its stored
+// point plus the gap SDEFLR 1 to the dimension line plus the overshoot
+// SDEPLR 2; the dimension line whole (SEXILI 2) and prolonged by SDEPAS 0.5
+// at both ends; an arrowhead (SCHOA2 1) at each end, 3.5 long (SSYLO1 1 x the
+// symbol height SECHSY 3.5) and 15 degrees wide (SSYAN1): wing points at
+// 3.5 cos 7.5 = 3.4701 along the line and 3.5 sin 7.5 = 0.4568 across it,
+// drawn as open polylines wing, tip, wing. Widths 0.35 (SLDCEP, SENCEP,
+// SSYEP1) times the model unit 1, colour 0 of their own drawn in the
+// element's host colour (1, the stand-in's default); the value "20" 3.5 high (SECPRF) on the
+// horizontal baseline.
+TEST_F(GoldenDimension, PlainDistanceDimensionThroughTheHostEntries) {
+  const std::int32_t e = plainDimension();
+  ASSERT_GT(e, 0);
+  std::int32_t subtype = 0, word = 0, ready = 0;
+  v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
+  ASSERT_EQ(ready, 1) << kortest::messageText();
+  const std::int32_t one = 1, noteFrames = 0;
+  v2sco3(&e, &one, &one, &noteFrames, &e);
+
+  std::int32_t texts = 0, polylines = 0, contours = 0;
+  tcvcod(&kTexts, &texts);
+  tcvcod(&kPolylines, &polylines);
+  tcvcod(&kContours, &contours);
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(polylines, 5);
+  EXPECT_EQ(contours, 0);
+
+  // The text record.
+  const std::int32_t first = 1;
+  char font[8];
+  char characters[16] = {};
+  std::int32_t n = 0;
+  tcvcof(&first, font, &n, characters, sizeof font, sizeof characters);
+  EXPECT_EQ(std::string(characters, static_cast<std::size_t>(n > 0 ? n : 0)), "20");
+  float anchor[2] = {}, height = 0, angle = -1, m1 = 0, m2 = 0, slant = -1;
+  std::int32_t w1 = 0, w2 = 0, fontKind = 0, w3 = 0;
+  tcvcoz(&first, anchor, &height, &w1, &w2, &fontKind, &w3, &angle, &m1, &m2, &slant);
+  EXPECT_FLOAT_EQ(height, 3.5f);
+  EXPECT_FLOAT_EQ(angle, 0.0f);
+  EXPECT_FLOAT_EQ(slant, 0.0f);
+  // Between the extension lines, above the dimension line.
+  EXPECT_GT(anchor[0], 0.0f);
+  EXPECT_LT(anchor[0], 20.0f);
+  EXPECT_GT(anchor[1], 0.0f);
+
+  // Each polyline: one run of code 1 with its points.
+  const double c = 3.5 * std::cos(7.5 * M_PI / 180), s = 3.5 * std::sin(7.5 * M_PI / 180);
+  const std::vector<std::vector<double>> expected = {
+      {-0.5, 0, 20.5, 0},         // the dimension line
+      {0, -9, 0, 2},              // extension line 1
+      {20, -9, 20, 2},            // extension line 2
+      {c, s, 0, 0, c, -s},        // arrowhead at end 1
+      {20 - c, -s, 20, 0, 20 - c, s},  // arrowhead at end 2
+  };
+  for (std::int32_t p = 1; p <= polylines && p <= 5; ++p) {
+    SCOPED_TRACE(p);
+    std::int32_t runs = 0;
+    tcvcoh(&kPolylines, &p, &runs);
+    ASSERT_EQ(runs, 1);
+    std::int32_t code = 0, count = 0;
+    tcvcog(&kPolylines, &p, &first, &code, &count);
+    EXPECT_EQ(code, 1);
+    const std::vector<double> v = runValues(kPolylines, p, 1);
+    const std::vector<double>& want = expected[static_cast<std::size_t>(p - 1)];
+    ASSERT_EQ(v.size(), want.size());
+    for (std::size_t k = 0; k < v.size(); ++k) EXPECT_NEAR(v[k], want[k], 5e-4) << k;
+    float width = 0;
+    std::int32_t attributes = 0, f1 = 0, f2 = 0, f3 = 0, colour = -1;
+    tcvcob(&kPolylines, &p, &width, &attributes, &f1, &f2, &f3, &colour);
+    EXPECT_FLOAT_EQ(width, 0.35f);
+    EXPECT_EQ(colour, 1);  // own colour 0, opacity off: the host colour
+  }
+  v2sco4();
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+  EXPECT_TRUE(fx::errors().empty());
+}
+
+}  // namespace
