@@ -384,9 +384,9 @@ std::vector<std::pair<std::string, std::int32_t>> pictureAnnotations() {
   DimensionGeometry angle;
   angle.type = 3;
   angle.geometryKind = 2;
-  angle.points = {mm(30), 0, mm(21.213203), mm(21.213203), 0, 0};
-  angle.lineStarts = {mm(10), 0, mm(7.071068), mm(7.071068)};
-  angle.value = 0.7853981633974483;  // 45 degrees
+  angle.points = {mm(30), 0, mm(21.027278), mm(21.397513), 0, 0};
+  angle.lineStarts = {mm(10), 0, mm(7.009093), mm(7.132504)};
+  angle.value = 0.7941248096574199;  // 45 degrees 30 minutes
   out.emplace_back("angle", makeDimension(angle));
   const double chain[4] = {0, 20, 45, 60};
   for (int k = 0; k < 3; ++k) {

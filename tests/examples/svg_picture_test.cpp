@@ -186,6 +186,7 @@ TEST(SvgPicture, ArcsAndFilledOrBlankedContours) {
 // DIR:" ("  annotation-N.svg: NAME, ..."), each parsed.
 std::map<std::string, std::vector<Element>> examplePages(const fs::path& folder) {
   std::map<std::string, std::vector<Element>> pages;
+  fs::create_directories(folder);
   const fs::path listing = folder / "listing.txt";
   const std::string command = std::string(KOR_EXAMPLE_BINARY) + " --svg " + folder.string() + " >" +
                               listing.string() + " 2>&1";
@@ -281,6 +282,24 @@ TEST(SvgPicture, ExamplePagesDrawTheirParts) {
   const std::vector<std::string> radiusLines = polylinePoints(radius);
   ASSERT_FALSE(radiusLines.empty());
   EXPECT_NE(radiusLines.back().find(" 14.142,-14.142 "), std::string::npos) << radiusLines.back();
+
+  // The dimension with its deviations +0.1 and -0.05 shown at the value's
+  // precision 0.1, side by side after the value (the tolerance description's
+  // byte 23 is 1) and 0.7 of its height (its real at 152); the angle of 45
+  // degrees 30 minutes in two levels, each with its unit text.
+  const std::pair<const char*, std::vector<std::string>> labels[] = {
+      {"distance dimension", {"42.5", "+0.1", "-0.1"}}, {"angle", {"45", "&#xB0;", "30", "'"}}};
+  for (const auto& [name, parts] : labels) {
+    SCOPED_TRACE(name);
+    const std::vector<Element> t = ofTag(pages.at(name), "text");
+    ASSERT_EQ(t.size(), parts.size());
+    for (std::size_t k = 0; k < t.size(); ++k) EXPECT_EQ(t[k].content, parts[k]);
+    EXPECT_EQ(polylinePoints(pages.at(name)).size(), 4u + (name == std::string("angle") ? 0u : 1u));
+  }
+  const std::vector<Element> tolerance = ofTag(pages.at("distance dimension"), "text");
+  EXPECT_EQ(tolerance[1].attributes.at("height"), "2.450");
+  EXPECT_EQ(tolerance[1].attributes.at("y"), tolerance[2].attributes.at("y"));
+  EXPECT_EQ(ofTag(pages.at("angle"), "path", "arc").size(), 1u);
 
   // Texts: the text, the note and the balloon hold their characters; the
   // balloon its outline.

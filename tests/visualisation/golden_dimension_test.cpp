@@ -91,7 +91,7 @@ TEST_F(GoldenDimension, PlainDistanceDimensionThroughTheHostEntries) {
   tcvcoz(&first, anchor, &height, &w1, &w2, &fontKind, &w3, &angle, &m1, &m2, &slant);
   EXPECT_FLOAT_EQ(height, 3.5f);
   EXPECT_FLOAT_EQ(angle, 0.0f);
-  EXPECT_FLOAT_EQ(slant, 0.0f);
+  EXPECT_NEAR(slant, 0.0f, 1e-5f);  // 90 degrees less the 4-byte pi's right angle
   // Between the extension lines, above the dimension line.
   EXPECT_GT(anchor[0], 0.0f);
   EXPECT_LT(anchor[0], 20.0f);
