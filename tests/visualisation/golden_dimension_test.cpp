@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "blockstore/blockstore.h"
 #include "bridge/bridge.h"
+#include "common/bytes.h"
+#include "common/fixed_text.h"
 #include "element/create/element_create.h"
 #include "host/fixture.h"
+#include "paramaccess/paramaccess.h"
 #include "tests/element/label_fixture.h"
 #include "visualisation/visualisation.h"
 
@@ -130,3 +134,121 @@ TEST_F(GoldenDimension, PlainDistanceDimensionThroughTheHostEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+void writeDeviation(std::int32_t e, std::int32_t n, double value) {
+  const std::int32_t type = 8, one = 1;
+  std::int32_t status = 0;
+  ASSERT_EQ(tcbmue(&e, "LTOLER", &type, &one, &n, &value, &status, 6), 0) << kortest::messageText();
+}
+
+// The text records of the finished list: characters, anchor and height.
+struct TextRecord {
+  std::string characters;
+  double x, y, height;
+};
+std::vector<TextRecord> textRecords() {
+  std::vector<TextRecord> out;
+  std::int32_t texts = 0;
+  tcvcod(&kTexts, &texts);
+  for (std::int32_t t = 1; t <= texts; ++t) {
+    char font[8];
+    char characters[32] = {};
+    std::int32_t n = 0;
+    tcvcof(&t, font, &n, characters, sizeof font, sizeof characters);
+    float anchor[2] = {}, height = 0, angle = 0, m1 = 0, m2 = 0, slant = 0;
+    std::int32_t w1 = 0, w2 = 0, kind = 0, w3 = 0;
+    tcvcoz(&t, anchor, &height, &w1, &w2, &kind, &w3, &angle, &m1, &m2, &slant);
+    out.push_back({std::string(characters, static_cast<std::size_t>(n > 0 ? n : 0)), anchor[0], anchor[1], height});
+  }
+  return out;
+}
+
+}  // namespace
+
+// A value with an upper and a lower deviation (the first tolerance
+// description of the default project: side by side, texts 0.7 of the
+// value's height, deviations as stored) made by tcgccc and tcgcva and laid
+// out by the label layout. Its pieces, worked out from the placement
+// relations: "42.5" 3.5 high and 4 x 3.5 = 14 wide; the upper deviation
+// "+0.2" 0.7 x 3.5 = 2.45 high and 9.8 wide, its left edge on the right edge
+// of the value group (kind 196: horizontal points (1, 3), offset 0) and its
+// bottom on the value's bottom (kind 197: vertical points (3, 3) on role
+// slot 1, the value group): centre 14 / 2 + 9.8 / 2 = 11.9 right of the
+// value's and (3.5 - 2.45) / 2 = 0.525 lower; the lower deviation "-0.1"
+// left edge on the upper group's right edge, centre on its centre (kind
+// 198: points (1, 3) and (2, 2), offsets 0): 9.8 further right, level.
+TEST_F(GoldenDimension, ValueWithUpperAndLowerDeviationsThroughTheLabelLayout) {
+  setCurrent("UMODTO", 4, std::int32_t{2});  // deviations of tolerance description 1
+  setCurrent("UNMDTE", 4, std::int32_t{1});
+  std::int32_t type[3] = {1, 1, 1};
+  const std::int32_t representation = 1, geometryKind = 1, pair[2] = {1, 2};
+  const double points[6] = {0, 0, 42.5, 0, 21.25, 0};
+  const double triples[12] = {0, -10, 0, -10, 0, -10, 42.5, -10, 42.5, -10, 42.5, -10};
+  const std::int32_t choice[3] = {1, 1, 1}, words[2] = {1, 2}, kindPairs[4] = {1, 1, 1, 1};
+  const std::int32_t curveLength = 0, shape = 1, lineCount = 2, measuring = 1, valueCount = 1;
+  const std::int32_t version = 62140;
+  const double value = 42.5, writerWord = 0;
+  std::int32_t e = -1, status = 0;
+  ASSERT_EQ(tcgcot(type, &representation, &geometryKind, pair, points, &curveLength, nullptr, nullptr, &shape,
+                   &writerWord, &lineCount, words, triples, choice, kindPairs, &measuring, &valueCount, &value,
+                   &version, &e, &status),
+            0)
+      << kortest::messageText();
+  writeDeviation(e, 1, 0.2);
+  writeDeviation(e, 2, -0.1);
+
+  std::int32_t subtype = 0, word = 0, ready = 0;
+  v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
+  ASSERT_EQ(ready, 1) << kortest::messageText();
+  const std::int32_t one = 1, noteFrames = 0;
+  v2sco3(&e, &one, &one, &noteFrames, &e);
+  const std::vector<TextRecord> t = textRecords();
+  ASSERT_EQ(t.size(), 3u) << kortest::messageText();
+  EXPECT_EQ(t[0].characters, "42.5");
+  EXPECT_EQ(t[1].characters, "+0.2");
+  EXPECT_EQ(t[2].characters, "-0.1");
+  EXPECT_NEAR(t[0].height, 3.5, 1e-6);
+  EXPECT_NEAR(t[1].height, 2.45, 1e-6);
+  EXPECT_NEAR(t[2].height, 2.45, 1e-6);
+  EXPECT_NEAR(t[1].x - t[0].x, 11.9, 1e-5);
+  EXPECT_NEAR(t[1].y - t[0].y, -0.525, 1e-5);
+  EXPECT_NEAR(t[2].x - t[1].x, 9.8, 1e-5);
+  EXPECT_NEAR(t[2].y - t[1].y, 0, 1e-5);
+  v2sco4();
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+// A zero upper deviation that its description does not show (byte 180 1)
+// is a blank part without a factor level: the label is still laid out, the
+// blank taking no offset, the lower deviation after it.
+TEST_F(GoldenDimension, HiddenZeroUpperDeviationIsLaidOut) {
+  unsigned char entry[312] = {};
+  entry[17] = 1;  // simple
+  entry[22] = 1;
+  entry[23] = 1;  // side by side
+  kor::put<double>(entry, 152, 0.7);
+  kor::put<double>(entry, 160, 1.0);
+  entry[180] = 1;  // a zero upper deviation is not shown
+  const std::int32_t family = 4, add = 1;
+  std::int32_t number = 0, status = 0;
+  ASSERT_EQ(tcbac2(&family, kor::padded("TOL-NO-ZERO", 16).c_str(), &add, entry, &number, &status, 16), 0)
+      << kortest::messageText();
+  setCurrent("UMODTO", 4, std::int32_t{2});
+  setCurrent("UNMDTE", 4, number);
+  const std::int32_t e = plainDimension();
+  writeDeviation(e, 1, 0.0);
+  writeDeviation(e, 2, -0.1);
+  std::int32_t subtype = 0, word = 0, ready = 0;
+  v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
+  ASSERT_EQ(ready, 1) << kortest::messageText();
+  const std::int32_t one = 1, noteFrames = 0;
+  v2sco3(&e, &one, &one, &noteFrames, &e);
+  const std::vector<TextRecord> t = textRecords();
+  ASSERT_FALSE(t.empty()) << kortest::messageText();
+  EXPECT_EQ(t.front().characters, "20");
+  EXPECT_EQ(t.back().characters, "-0.1");
+  v2sco4();
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
