@@ -252,3 +252,38 @@ TEST_F(GoldenDimension, HiddenZeroUpperDeviationIsLaidOut) {
   v2sco4();
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
 }
+
+// The colour rule on the golden dimension: the dimension line given colour
+// 3 of its own, the element's host colour 5. Opacity off: the line keeps its
+// 3, the extension lines and arrowheads (own colour 0) take the host's 5;
+// opacity on: every polyline takes 5.
+TEST_F(GoldenDimension, ColourWithOpacityOffAndOn) {
+  const std::int32_t e = plainDimension();
+  const std::int32_t group = 1, segment = 0, colour = 3, lineType = 1, mark = 1;
+  const double thickness = 0.35;
+  std::int32_t status = 0;
+  ASSERT_EQ(tcbmgr(&e, &group, &segment, &thickness, &colour, &lineType, &mark, &status), 0)
+      << kortest::messageText();
+  fx::setHostColour(e, 5);
+  for (const std::int32_t opaque : {0, 1}) {
+    SCOPED_TRACE(opaque);
+    fx::setOpacity(e, opaque);
+    std::int32_t subtype = 0, word = 0, ready = 0;
+    v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
+    ASSERT_EQ(ready, 1) << kortest::messageText();
+    const std::int32_t one = 1, noteFrames = 0;
+    std::int32_t source = e;
+    v2sco3(&e, &one, &one, &noteFrames, &source);
+    std::int32_t polylines = 0;
+    tcvcod(&kPolylines, &polylines);
+    ASSERT_EQ(polylines, 5);
+    for (std::int32_t p = 1; p <= polylines; ++p) {
+      float width = 0;
+      std::int32_t attributes = 0, f1 = 0, f2 = 0, f3 = 0, got = -1;
+      tcvcob(&kPolylines, &p, &width, &attributes, &f1, &f2, &f3, &got);
+      EXPECT_EQ(got, p == 1 && opaque == 0 ? 3 : 5) << p;
+    }
+    v2sco4();
+  }
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
