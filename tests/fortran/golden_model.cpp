@@ -4,26 +4,21 @@
 // that the Fortran program reads its list through the accessors and ends
 // the run itself.
 #include <cstdint>
-#include <string>
 
 #include "blockstore/blockstore.h"
 #include "bridge/bridge.h"
-#include "common/fixed_text.h"
 #include "element/create/element_create.h"
 #include "host/fixture.h"
-#include "host/stannor.h"
 #include "paramaccess/paramaccess.h"
+
+extern "C" void kortestcurrent();
 
 extern "C" void kortestgolden() {
   // A fresh host: the program's earlier checks changed its tolerance record.
   host::fixture::reset();
+  kortestcurrent();
   std::int32_t status = 0;
-  const std::int32_t one = 1, zero = 0, op = 2;
-  tctprj(&one, &zero, &status);
-  std::int32_t set = host::fixture::createSet();
-  tcbcx01(&op, &one, &set);
-  const std::string name = kor::padded("ISO", 16);
-  tcbcus(name.data(), &status, 16);
+  const std::int32_t one = 1;
   tcbect(&status);
   std::int32_t type[3] = {1, 1, 1};
   const std::int32_t geometryKind = 1, pair[2] = {1, 2}, choice[3] = {1, 1, 1}, words[2] = {1, 2};

@@ -24,25 +24,27 @@ namespace fx = host::fixture;
 
 constexpr std::int32_t kTexts = 1, kPolylines = 2, kContours = 3;
 
-// A distance dimension from (0, 0) to (20, 0) whose two extension lines
-// start at their stored points (0, -10) and (20, -10), value 20 alone.
-std::int32_t plainDimension() {
+// A distance dimension from (0, 0) to (LENGTH, 0) whose two extension lines
+// start at their stored points (0, -10) and (LENGTH, -10), its value LENGTH
+// alone (the tolerances as the current set asks).
+std::int32_t distanceDimension(double length) {
   std::int32_t type[3] = {1, 1, 1};
   const std::int32_t representation = 1, geometryKind = 1, pair[2] = {1, 2};
-  const double points[6] = {0, 0, 20, 0, 10, 0};
-  const double triples[12] = {0, -10, 0, -10, 0, -10, 20, -10, 20, -10, 20, -10};
+  const double points[6] = {0, 0, length, 0, length / 2, 0};
+  const double triples[12] = {0, -10, 0, -10, 0, -10, length, -10, length, -10, length, -10};
   const std::int32_t choice[3] = {1, 1, 1}, words[2] = {1, 2}, kindPairs[4] = {1, 1, 1, 1};
   const std::int32_t curveLength = 0, shape = 1, lineCount = 2, measuring = 1, valueCount = 1;
   const std::int32_t version = 62140;
-  const double value = 20, writerWord = 0;
+  const double writerWord = 0;
   std::int32_t e = -1, status = 0;
   EXPECT_EQ(tcgcot(type, &representation, &geometryKind, pair, points, &curveLength, nullptr, nullptr, &shape,
-                   &writerWord, &lineCount, words, triples, choice, kindPairs, &measuring, &valueCount, &value,
+                   &writerWord, &lineCount, words, triples, choice, kindPairs, &measuring, &valueCount, &length,
                    &version, &e, &status),
             0)
       << kortest::messageText();
   return e;
 }
+std::int32_t plainDimension() { return distanceDimension(20); }
 
 std::vector<double> runValues(std::int32_t kind, std::int32_t item, std::int32_t run) {
   std::int32_t code = 0, count = 0;
@@ -182,20 +184,8 @@ std::vector<TextRecord> textRecords() {
 TEST_F(GoldenDimension, ValueWithUpperAndLowerDeviationsThroughTheLabelLayout) {
   setCurrent("UMODTO", 4, std::int32_t{2});  // deviations of tolerance description 1
   setCurrent("UNMDTE", 4, std::int32_t{1});
-  std::int32_t type[3] = {1, 1, 1};
-  const std::int32_t representation = 1, geometryKind = 1, pair[2] = {1, 2};
-  const double points[6] = {0, 0, 42.5, 0, 21.25, 0};
-  const double triples[12] = {0, -10, 0, -10, 0, -10, 42.5, -10, 42.5, -10, 42.5, -10};
-  const std::int32_t choice[3] = {1, 1, 1}, words[2] = {1, 2}, kindPairs[4] = {1, 1, 1, 1};
-  const std::int32_t curveLength = 0, shape = 1, lineCount = 2, measuring = 1, valueCount = 1;
-  const std::int32_t version = 62140;
-  const double value = 42.5, writerWord = 0;
-  std::int32_t e = -1, status = 0;
-  ASSERT_EQ(tcgcot(type, &representation, &geometryKind, pair, points, &curveLength, nullptr, nullptr, &shape,
-                   &writerWord, &lineCount, words, triples, choice, kindPairs, &measuring, &valueCount, &value,
-                   &version, &e, &status),
-            0)
-      << kortest::messageText();
+  const std::int32_t e = distanceDimension(42.5);
+  ASSERT_GT(e, 0);
   writeDeviation(e, 1, 0.2);
   writeDeviation(e, 2, -0.1);
 
