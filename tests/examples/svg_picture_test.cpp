@@ -221,8 +221,8 @@ std::vector<std::string> polylinePoints(const std::vector<Element>& page) {
 // default project: extension lines from the stored point plus the gap
 // SDEFLR 1 to the dimension line plus the overshoot SDEPLR 2; the line whole
 // (SEXILI 2) prolonged by SDEPAS 0.5 at both ends; arrowheads (SCHOA2 1) of
-// length SSYLO1 1 times the symbol height SECHSY 3.5 and 15 degrees wide
-// (SSYAN1): the wing points 3.5 cos 7.5 = 3.470 along and 3.5 sin 7.5 =
+// length SSYLO1 1 times the end's scale SECHE1 3.5, opening angle 15
+// degrees (SSYAN1): the wing points 3.5 cos 7.5 = 3.470 along and 3.5 sin 7.5 =
 // 0.457 across. Widths 0.35 (SLDCEP, SENCEP, SSYEP1), colour 0; y is
 // written negated.
 TEST(SvgPicture, ExamplePagesDrawTheirParts) {

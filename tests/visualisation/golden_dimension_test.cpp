@@ -61,8 +61,8 @@ class GoldenDimension : public kortest::LabelFixture {};
 // Worked out from the standard's settings: extension line k from its stored
 // point plus the gap SDEFLR 1 to the dimension line plus the overshoot
 // SDEPLR 2; the dimension line whole (SEXILI 2) and prolonged by SDEPAS 0.5
-// at both ends; an arrowhead (SCHOA2 1) at each end, 3.5 long (SSYLO1 1 x the
-// symbol height SECHSY 3.5) and 15 degrees wide (SSYAN1): wing points at
+// at both ends; an arrowhead (SCHOA2 1) at each end, 3.5 long (its size SSYLO1 1
+// times its scale SECHE1 3.5) with an opening angle of 15 degrees (SSYAN1): wing points at
 // 3.5 cos 7.5 = 3.4701 along the line and 3.5 sin 7.5 = 0.4568 across it,
 // drawn as open polylines wing, tip, wing. Widths 0.35 (SLDCEP, SENCEP,
 // SSYEP1) times the model unit 1, colour 0 of their own drawn in the
