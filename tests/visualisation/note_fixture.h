@@ -42,11 +42,9 @@ class NoteTest : public LabelLayoutTest {
   static constexpr double kOpening = 1.2870022175865687;  // 2 atan(3/4)
 
   // The note of type TYPE at data level LEVEL, its lines ending at frame
-  // points FIRST and SECOND, opened and started for a run; its label laid
-  // with G pieces (piece 1 the text, the others left to the test).
-  std::int32_t openNote(std::int32_t type = 12, std::int32_t level = 8, std::int32_t first = 5,
-                        std::int32_t second = 7, std::int32_t g = 1) {
-    host::fixture::reset();
+  // points FIRST and SECOND.
+  static DistanceDimension noteAnnotation(std::int32_t type, std::int32_t level, std::int32_t first,
+                                          std::int32_t second) {
     DistanceDimension d;
     d.typeCode = type;
     d.lvmeca = level;
@@ -61,6 +59,15 @@ class NoteTest : public LabelLayoutTest {
     d.standardValues = {{"SNMSA2", 1, 2},   {"SECSM1", 1, 1},     {"SSYLO2", 2, 5},  {"SSYAN2", 2, kOpening},
                         {"SSYEP2", 2, 0.25}, {"SSYCO2", 2, 6},    {"SSYTE2", 2, 1},  {"SLDAEP", 1, 0.5},
                         {"SLDACO", 1, 5},   {"SLDATE", 1, 2},     {"SLAVPS", 1, 2},  {"SLAPPS", 1, 1}};
+    return d;
+  }
+
+  // That note opened and started for a run; its label laid with G pieces
+  // (piece 1 the text, the others left to the test).
+  std::int32_t openNote(std::int32_t type = 12, std::int32_t level = 8, std::int32_t first = 5,
+                        std::int32_t second = 7, std::int32_t g = 1) {
+    host::fixture::reset();
+    const DistanceDimension d = noteAnnotation(type, level, first, second);
     const std::int32_t e = d.build();
     std::int32_t status = -1;
     const std::int64_t noKey[8] = {};

@@ -210,4 +210,40 @@ TEST_F(NoteDrivers, GdtBoxesTakeAWorkAreaAndNumberEightPointsPerBox) {
   expectArrowheadsDrawn();
 }
 
+TEST_F(NoteDrivers, ANoteIsDrawnThroughTheComputeStep) {
+  // Laid out from its blocks, the note's label has no framed group piece:
+  // frame kind 1, the underline, whose three points its lines reach.
+  kor::test::DistanceDimension d = noteAnnotation(12, 31, 1, 2);
+  d.standardValues.insert(d.standardValues.end(), {{"SECHVU", 1, 1}, {"SECHPL", 1, 1}, {"SECHDT", 1, 1}});
+  const std::int32_t e = d.build();
+  std::int32_t status = -1;
+  const std::int64_t noKey[8] = {};
+  const std::int32_t one = 1;
+  ASSERT_EQ(tcvini(&e, &one, noKey, &one, &status), 0);
+  ASSERT_EQ(tcvmdl(&e, &status), 0) << message();
+  EXPECT_EQ(status, 0);
+  const vis::SessionContext& session = vis::sessionContext();
+  EXPECT_NE(session.noteKind[0], 0);
+  EXPECT_EQ(session.noteKind[1], 0);
+  EXPECT_EQ(session.noteKind[2], 0);
+  EXPECT_EQ(vis::runScalars().notePointCount, 3);
+  ASSERT_EQ(vis::descriptor(15).count, 2);
+  for (std::int32_t k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<double> s = segment(15, k);
+    const std::array<double, 2> q = framePoint(k);
+    EXPECT_EQ(s[0], k == 1 ? -8 : 18);
+    EXPECT_EQ(s[1], 8);
+    EXPECT_EQ(s[2], q[0]);
+    EXPECT_EQ(s[3], q[1]);
+  }
+  // The underline from point 1 to point 2.
+  ASSERT_EQ(vis::descriptor(10).count, 1);
+  const std::array<double, 2> p1 = framePoint(1), p2 = framePoint(2);
+  expectSegment(10, 1, {p1[0], p1[1], p2[0], p2[1]});
+  expectArrowheadsDrawn();
+  std::int32_t ended = -1;
+  EXPECT_EQ(tcvend(&ended), 0);
+}
+
 }  // namespace
