@@ -371,6 +371,18 @@ TEST(OutputList, PieceDecorationsFrameBarLinesAndArcSymbol) {
   EXPECT_EQ(count(1), 1);
 }
 
+TEST(OutputList, ArcLengthSymbolOfRadiusZeroWritesNoArc) {
+  // A rise of 0 leaves the symbol record with radius 0: no polyline, the
+  // text alone.
+  ListFixture f;
+  f.textPiece(1, 1, 1, "10");
+  f.labelWide()[15] = 2;
+  ListFixture::reals(kor::vis::workStore().at(1371), {5, 0, 0, 0, 0});
+  ASSERT_EQ(f.assemble(), 0);
+  EXPECT_EQ(count(2), 0);
+  EXPECT_EQ(count(1), 1);
+}
+
 // ---- Storage and failures -----------------------------------------------------------------
 // Twelve extension lines (six of one segment, six of one arc), a dimension
 // line of S segments and T arcs and one closed symbol of M points, without
