@@ -208,6 +208,14 @@ TEST_F(NoteDrivers, GdtBoxesTakeAWorkAreaAndNumberEightPointsPerBox) {
   expectSegment(15, 1, {-8, 8, 5, 0});
   expectSegment(15, 2, {18, 8, 12, 4});
   expectArrowheadsDrawn();
+
+  // The sixteen points refused their work area: the driver names the step.
+  host::fixture::refuse("altes");
+  status = 0;
+  EXPECT_EQ(tcvnog(&e, &status), 1);
+  EXPECT_EQ(status, 999);
+  EXPECT_EQ(message(), "ERREUR TCVPTG");
+  EXPECT_EQ(vis::descriptor(20).handle, 0);
 }
 
 TEST_F(NoteDrivers, ANoteIsDrawnThroughTheComputeStep) {
