@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,16 +43,6 @@ std::int32_t assemble(std::int32_t element) {
   const std::int32_t r = tcvamn(&element, &colourSource, nullptr, nullptr, &status);
   EXPECT_EQ(status, 0) << message();
   return r;
-}
-
-// The text record's sixteen integer words and its twelve reals (words 19 to
-// 42), read where the list keeps them.
-void expectTextRecord(std::int32_t text, const std::int32_t (&head)[16], const char* fontName,
-                      const double (&reals)[12]) {
-  const std::int32_t* r = textRecord(text);
-  for (int w = 0; w < 16; ++w) EXPECT_EQ(r[w], head[w]) << "word " << w + 1;
-  EXPECT_EQ(std::memcmp(r + 16, fontName, 8), 0);
-  for (int k = 0; k < 12; ++k) EXPECT_NEAR(realAt(r + 18 + 2 * k), reals[k], 1e-12) << "words " << 19 + 2 * k;
 }
 
 // ---- A text ----------------------------------------------------------------------------------
@@ -97,27 +86,8 @@ class GoldenText : public kor::test::LabelLayoutTest {
 
 TEST_F(GoldenText, PlacedTurnedMirroredAndFramed) {
   lay(1);
-  setText(1, "AB");
-  setFont(1, "ISO", 3.5, 1, 0.15);
-  setReal(font(1), 11, 0.8);  // width factor
-  piece(1, 7) = 1;            // framed
-  setPieceReal(1, 9, 0.35);   // frame width
-  piece(1, 11) = 7;           // frame fill value
-  piece(1, 12) = 4;           // frame outline colour
-  piece(1, 13) = 1;           // frame selection
-  setPieceReal(1, 21, 0.25);  // text line width
-  piece(1, 23) = 3;           // colour
-  piece(1, 24) = 1;
-  setWord(frameDescription(1), 1, 2);
-  double* p = position(1);
-  p[0] = 0, p[1] = 0, p[2] = 0, p[3] = 1, p[4] = 1, p[5] = 0;
-  setMetric(1, 6, 2);
-  {
-    std::int32_t* f = pieceFrame(1);
-    const double outline[10] = {-0.5, -0.5, 6.5, -0.5, 6.5, 2.5, -0.5, 2.5, -0.5, -0.5};
-    f[0] = 1, f[1] = 10;
-    for (int k = 0; k < 10; ++k) setReal(f, 3 + 2 * k, outline[k]);
-  }
+  const double outline[10] = {-0.5, -0.5, 6.5, -0.5, 6.5, 2.5, -0.5, 2.5, -0.5, -0.5};
+  framedText(1, "AB", 0, 0, 6, 2, outline);
   std::int32_t* line = labelLine();
   setReal(line, 3, 50);
   setReal(line, 5, 30);
@@ -138,16 +108,8 @@ TEST_F(GoldenText, PlacedTurnedMirroredAndFramed) {
   EXPECT_EQ(count(3), 1);
   // Keys 1 -> 2, text 42, characters 2; contour key 1 -> 2, header 12, runs
   // 4, values 20: 84 words in the static storage.
-  const OutputArea& area = outputArea();
-  const std::int32_t sizes[11] = {2, 42, 2, 0, 0, 0, 0, 2, 12, 4, 20};
-  std::int64_t at = 0;
-  for (int t = 0; t < 11; ++t) {
-    SCOPED_TRACE(t);
-    EXPECT_EQ(area.counts[t], sizes[t]);
-    EXPECT_EQ(area.positions[t], at);
-    at += sizes[t];
-  }
-  EXPECT_EQ(area.tableHandle, 0);
+  expectSubTables({2, 42, 2, 0, 0, 0, 0, 2, 12, 4, 20});
+  EXPECT_EQ(outputArea().tableHandle, 0);
 
   // Text: turn-lock 1, colour 3, font kind 1, path code 1, mirror words 2
   // and 1 give 3; width 0.25 x 2, height 3.5, spacing 0.15, width factor
@@ -160,18 +122,15 @@ TEST_F(GoldenText, PlacedTurnedMirroredAndFramed) {
   std::string fontName;
   EXPECT_EQ(characters(1, &fontName), "AB");
   EXPECT_EQ(fontName, "ISO     ");
-  float anchor[2], height, angle, m1, m2, slant;
-  std::int32_t w1, w2, kind, w3;
-  const std::int32_t one = 1;
-  tcvcoz(&one, anchor, &height, &w1, &w2, &kind, &w3, &angle, &m1, &m2, &slant);
-  EXPECT_EQ(anchor[0], 52.0f);
-  EXPECT_EQ(anchor[1], 36.0f);
-  EXPECT_EQ(height, 3.5f);
-  EXPECT_EQ(kind, 0);
+  const TextGeometry g = textGeometry(1);
+  EXPECT_EQ(g.anchor[0], 52.0f);
+  EXPECT_EQ(g.anchor[1], 36.0f);
+  EXPECT_EQ(g.height, 3.5f);
+  EXPECT_EQ(g.kind, 0);
   // The baseline (0, 1) points at 90 degrees; the up vector a quarter turn
   // further: no slant.
-  EXPECT_NEAR(angle, 90.0f, 1e-4);
-  EXPECT_NEAR(slant, 0.0f, 1e-4);
+  EXPECT_NEAR(g.angle, 90.0f, 1e-4);
+  EXPECT_NEAR(g.slant, 0.0f, 1e-4);
   const Basic text = basic(1, 1);
   EXPECT_EQ(text.width, 0.5f);
   EXPECT_EQ(text.colour, 3);
@@ -187,7 +146,7 @@ TEST_F(GoldenText, PlacedTurnedMirroredAndFramed) {
   EXPECT_FLOAT_EQ(basic(3, 1).width, 0.7f);
   EXPECT_EQ(basic(3, 1).word, 1);
   std::int32_t a = -1, b = -1;
-  const std::int32_t contours = 3;
+  const std::int32_t contours = 3, one = 1;
   tcvcov(&contours, &one, &a, &b);
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
@@ -225,15 +184,7 @@ TEST_F(GoldenNote, RectangleFrameTwoAttachmentLinesWithArrowheads) {
   EXPECT_EQ(count(3), 3);
   // Texts 2 + 42 + 2; polylines: keys 2, headers 20, runs 8, values 16;
   // contours: keys 3 -> 4, headers 36, runs 12, values 20 + 16 + 16.
-  const OutputArea& area = outputArea();
-  const std::int32_t sizes[11] = {2, 42, 2, 2, 20, 8, 16, 4, 36, 12, 52};
-  std::int64_t at = 0;
-  for (int t = 0; t < 11; ++t) {
-    SCOPED_TRACE(t);
-    EXPECT_EQ(area.counts[t], sizes[t]);
-    EXPECT_EQ(area.positions[t], at);
-    at += sizes[t];
-  }
+  expectSubTables({2, 42, 2, 2, 20, 8, 16, 4, 36, 12, 52});
 
   // The text, as the label left it.
   const std::int32_t head[16] = {2, 2, -1, 1, 1, 1, 3, 1, 5, 0, 2, 10, 1, 1, 1, 0};

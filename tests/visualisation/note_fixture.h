@@ -105,7 +105,8 @@ class NoteTest : public LabelLayoutTest {
       layout::frameCorner(k)[0] = corners[k - 1][0];
       layout::frameCorner(k)[1] = corners[k - 1][1];
     }
-    textPiece();
+    const double outline[10] = {0, 0, 10, 0, 10, 4, 0, 4, 0, 0};
+    framedText(1, "AB", 1, 1, 8, 2, outline);
     return e;
   }
 
@@ -124,29 +125,6 @@ class NoteTest : public LabelLayoutTest {
     return {r[0], r[1], r[2], r[3]};
   }
 
- private:
-  static void textPiece() {
-    using namespace kor::vis::layout;
-    setText(1, "AB");
-    setFont(1, "ISO", 3.5, 1, 0.15);
-    setReal(font(1), 11, 0.8);
-    piece(1, 7) = 1;
-    setPieceReal(1, 9, 0.35);
-    piece(1, 11) = 7;
-    piece(1, 12) = 4;
-    piece(1, 13) = 1;
-    setPieceReal(1, 21, 0.25);
-    piece(1, 23) = 3;
-    piece(1, 24) = 1;
-    setWord(frameDescription(1), 1, 2);
-    double* p = position(1);
-    p[0] = 1, p[1] = 1, p[2] = 0, p[3] = 1, p[4] = 1, p[5] = 0;
-    setMetric(1, 8, 2);
-    std::int32_t* f = pieceFrame(1);
-    const double outline[10] = {0, 0, 10, 0, 10, 4, 0, 4, 0, 0};
-    f[0] = 1, f[1] = 10;
-    for (int k = 0; k < 10; ++k) setReal(f, 3 + 2 * k, outline[k]);
-  }
 };
 
 }  // namespace kor::test

@@ -85,24 +85,13 @@ TEST(OutputList, PlainDimensionWordByWordAndThroughTheAccessors) {
   // Sub-table sizes: keys 1 -> 2, record 42, characters 2, polyline keys 3
   // -> 4, headers 30, runs 12, values 24; contour keys 2, headers 24, runs
   // 8, values 32. 182 words: the static storage.
-  const kor::vis::OutputArea& area = kor::vis::outputArea();
-  const std::int32_t sizes[11] = {2, 42, 2, 4, 30, 12, 24, 2, 24, 8, 32};
-  std::int64_t at = 0;
-  for (int t = 0; t < 11; ++t) {
-    SCOPED_TRACE(t);
-    EXPECT_EQ(area.counts[t], sizes[t]);
-    EXPECT_EQ(area.positions[t], at);
-    at += sizes[t];
-  }
-  EXPECT_EQ(area.tableHandle, 0);
+  expectSubTables({2, 42, 2, 4, 30, 12, 24, 2, 24, 8, 32});
+  EXPECT_EQ(kor::vis::outputArea().tableHandle, 0);
 
   // The text record, word by word.
-  const std::int32_t* r = kor::vis::textRecord(1);
   const std::int32_t head[16] = {2, 2, -1, 1, 1, 1, 3, 1, 5, 0, 2, 10, 7, 1, 1, 0};
-  for (int w = 0; w < 16; ++w) EXPECT_EQ(r[w], head[w]) << "word " << w + 1;
-  EXPECT_EQ(std::memcmp(r + 16, "ISO     ", 8), 0);
   const double reals[12] = {0.5, 3.5, 0.15, 0.8, 10, 5, -0.0, 1, 1, 0, 0, 0};
-  for (int k = 0; k < 12; ++k) EXPECT_EQ(kor::vis::realAt(r + 18 + 2 * k), reals[k]) << "real " << k;
+  expectTextRecord(1, head, "ISO     ", reals);
   EXPECT_EQ(*kor::vis::subTable(kor::vis::kTextKeys), 0x01003101);
 
   // Keys: text group 1 + 2 (one group), class 1, low code 1; component 1
@@ -117,21 +106,18 @@ TEST(OutputList, PlainDimensionWordByWordAndThroughTheAccessors) {
   std::string font;
   EXPECT_EQ(characters(1, &font), "12.5");
   EXPECT_EQ(font, "ISO     ");
-  float anchor[2], height, angle, m1, m2, slant;
-  std::int32_t w1, w2, kind, w3;
-  const std::int32_t one = 1;
-  tcvcoz(&one, anchor, &height, &w1, &w2, &kind, &w3, &angle, &m1, &m2, &slant);
-  EXPECT_EQ(anchor[0], 10.0f);
-  EXPECT_EQ(anchor[1], 5.0f);
-  EXPECT_EQ(height, 3.5f);
-  EXPECT_EQ(w1, 1);
-  EXPECT_EQ(w2, 3);
-  EXPECT_EQ(w3, 0);
-  EXPECT_EQ(kind, 0);
-  EXPECT_EQ(m1, 0.15f);
-  EXPECT_EQ(m2, 0.8f);
-  EXPECT_EQ(angle, 0.0f);
-  EXPECT_NEAR(slant, 0.0f, 1e-4);
+  const TextGeometry g = textGeometry(1);
+  EXPECT_EQ(g.anchor[0], 10.0f);
+  EXPECT_EQ(g.anchor[1], 5.0f);
+  EXPECT_EQ(g.height, 3.5f);
+  EXPECT_EQ(g.w1, 1);
+  EXPECT_EQ(g.w2, 3);
+  EXPECT_EQ(g.w3, 0);
+  EXPECT_EQ(g.kind, 0);
+  EXPECT_EQ(g.m1, 0.15f);
+  EXPECT_EQ(g.m2, 0.8f);
+  EXPECT_EQ(g.angle, 0.0f);
+  EXPECT_NEAR(g.slant, 0.0f, 1e-4);
 
   const Basic text = basic(1, 1);
   EXPECT_EQ(text.width, 0.5f);
@@ -152,7 +138,7 @@ TEST(OutputList, PlainDimensionWordByWordAndThroughTheAccessors) {
   EXPECT_EQ(outline.word, 1);
 
   std::int32_t selected = -1;
-  const std::int32_t texts = 1, lines = 2, contours = 3;
+  const std::int32_t texts = 1, lines = 2, contours = 3, one = 1;
   tcvcoe(&texts, &one, &selected);
   EXPECT_EQ(selected, 0);
   tcvcoe(&lines, &one, &selected);
