@@ -250,6 +250,20 @@ TEST_F(NoteDrivers, ANoteIsDrawnThroughTheComputeStep) {
   const std::array<double, 2> p1 = framePoint(1), p2 = framePoint(2);
   expectSegment(10, 1, {p1[0], p1[1], p2[0], p2[1]});
   expectArrowheadsDrawn();
+  // Listed: the underline as the line component's polyline, then the two
+  // attachment lines; the two arrowheads as contours. Host item 1 of 1, as
+  // the host's entry sets it.
+  vis::runScalars().itemIndex = vis::runScalars().itemIndexBound = 1;
+  std::int32_t colourSource = 0;
+  ASSERT_EQ(tcvamn(&e, &colourSource, nullptr, nullptr, &status), 0) << message();
+  using namespace kor::test::readout;
+  ASSERT_EQ(count(2), 3);
+  EXPECT_EQ(key(2, 1), 0x01001200);
+  EXPECT_EQ(runValues(2, 1, 1), (std::vector<double>{p1[0], p1[1], p2[0], p2[1]}));
+  EXPECT_EQ(key(2, 2), 0x01001300);
+  EXPECT_EQ(key(2, 3), 0x01002300);
+  EXPECT_EQ(key(3, count(3) - 1), 0x01001400);
+  EXPECT_EQ(key(3, count(3)), 0x01002400);
   std::int32_t ended = -1;
   EXPECT_EQ(tcvend(&ended), 0);
 }
