@@ -215,28 +215,39 @@ TEST_F(DerivedRules, ZeroHeightGraphicsAreRefusedBeforeAnyWrite) {
 TEST_F(DerivedRules, NewGraphicRescalesItsScale) {
   setHeight(3, 2.0);
   setHeight(7, 4.0);
-  store<std::int32_t>("UNMGEC", 4, {3, 3});
-  store<double>("UECGEC", 8, {1.5});
-  std::int32_t status = 0;
-  const std::int32_t seven = 7;
-  ASSERT_EQ(write(54, 1, {1}, &seven, &status), 0) << status;
-  EXPECT_EQ(stored<std::int32_t>("UNMGEC", 4, 2), (std::vector<std::int32_t>{7, 7}));
-  EXPECT_DOUBLE_EQ(stored<double>("UECGEC", 8, 1)[0], 0.75);  // 1.5 * 2 / 4
-
-  // A label graphic: only the label named is rescaled.
-  store<std::int32_t>("UGRAPH", 4, std::vector<std::int32_t>(12, 3));
-  store<double>("UECTEX", 8, std::vector<double>(12, 1.0));
-  ASSERT_EQ(write(273, 1, {2}, &seven, &status), 0) << status;
-  std::vector<std::int32_t> graphicsAfter(12, 3);
-  graphicsAfter[1] = 7;
-  EXPECT_EQ(stored<std::int32_t>("UGRAPH", 4, 12), graphicsAfter);
-  std::vector<double> scales(12, 1.0);
-  scales[1] = 0.5;
-  EXPECT_EQ(stored<double>("UECTEX", 8, 12), scales);
+  struct Case {
+    std::int32_t code;
+    const char *graphicName, *scale;
+    std::int32_t graphicCount, scaleCount, occurrence;
+  } cases[] = {
+      {54, "UNMGEC", "UECGEC", 2, 1, 1},
+      {159, "SPGRAN", "SECPAN", 2, 2, 2},
+      {238, "SPGPRF", "SECPRF", 22, 22, 5},
+      {273, "UGRAPH", "UECTEX", 12, 12, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    store<std::int32_t>(c.graphicName, 4, std::vector<std::int32_t>(static_cast<std::size_t>(c.graphicCount), 3));
+    store<double>(c.scale, 8, std::vector<double>(static_cast<std::size_t>(c.scaleCount), 1.5));
+    std::int32_t status = 0;
+    const std::int32_t seven = 7;
+    ASSERT_EQ(write(c.code, 1, {c.occurrence}, &seven, &status), 0) << status;
+    // Only the occurrence named changes: its graphic, and its scale by 2 / 4;
+    // UNMGEC stores the new graphic twice.
+    std::vector<std::int32_t> graphicsAfter(static_cast<std::size_t>(c.graphicCount), c.code == 54 ? 7 : 3);
+    graphicsAfter[c.occurrence - 1] = 7;
+    EXPECT_EQ(stored<std::int32_t>(c.graphicName, 4, c.graphicCount), graphicsAfter);
+    std::vector<double> scales(static_cast<std::size_t>(c.scaleCount), 1.5);
+    scales[c.occurrence - 1] = 0.75;
+    EXPECT_EQ(stored<double>(c.scale, 8, c.scaleCount), scales);
+  }
+  store<std::int32_t>("UNMGEC", 4, {7, 7});
+  store<double>("UECGEC", 8, {0.75});
 
   // A new graphic without height is refused; nothing changes.
   setHeight(8, 0.0);
   const std::int32_t eight = 8;
+  std::int32_t status = 0;
   EXPECT_EQ(write(54, 1, {1}, &eight, &status), 1);
   EXPECT_EQ(message().substr(0, 34), "ECHELLE NULLE, DIVISION IMPOSSIBLE");
   EXPECT_EQ(stored<std::int32_t>("UNMGEC", 4, 2), (std::vector<std::int32_t>{7, 7}));
