@@ -74,6 +74,7 @@ std::int32_t graphicHeight(ParameterCall& call, std::int32_t number, double* hei
                            std::int32_t* status) {
   std::int32_t calleeStatus = 0;
   *height = 0;
+  if (number <= 0) return 0;
   clearLastErrorNumber();
   const std::int32_t result = tcbuht(&number, height, &calleeStatus);
   return reexamine(call, result, calleeStatus, status);

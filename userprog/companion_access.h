@@ -31,7 +31,9 @@ std::int32_t readOne(ParameterCall& call, const char* name, std::int32_t type, s
 std::int32_t writeOne(ParameterCall& call, const char* name, std::int32_t type, std::int32_t k,
                       const void* value, std::int32_t* status);
 
-// The height of graphic description NUMBER in model units (tcbuht).
+// The height of graphic description NUMBER in model units (tcbuht); a
+// number of 0 or below names no description and has no height (0), which
+// the rules then refuse or pass over as they do a zero height.
 std::int32_t graphicHeight(ParameterCall& call, std::int32_t number, double* height,
                            std::int32_t* status);
 // The graphic description of separator or symbol CODE (tcbuse).

@@ -90,14 +90,15 @@ std::int32_t fontFailure(ParameterCall& call, std::int32_t* status) {
 
 // The dependent texts re-expressed for the new graphics. CHANGED tells
 // whether a text was replaced or converted, so that they must be written
-// back.
+// back. A text with no graphic on either side (number 0) has no font to
+// move from or into and stays as it is.
 std::int32_t reexpressTexts(ParameterCall& call, const GraphicRow& row, const Numbers& n, char* texts,
                             std::int32_t count, bool* changed, std::int32_t* status) {
   const std::int32_t width = occurrenceWidth(row.textType);
   *changed = false;
   for (std::int32_t i = 0; i < call.listed; ++i) {
     const std::int32_t k = call.occurrences[i];
-    if (k > count || k > call.m) continue;
+    if (k > count || k > call.m || n.old[k - 1] <= 0 || n.now[k - 1] <= 0) continue;
     char* text = texts + (k - 1) * width;
     std::int32_t length = width, code = 0, calleeStatus = 0;
     if (tcbtgj(&n.old[k - 1], &n.now[k - 1], text, &length, &code, &calleeStatus,
@@ -139,7 +140,7 @@ std::int32_t graphicNumberRule(ParameterCall& call, std::int32_t* status) {
   Numbers n;
   takeNumbers(call, n);
 
-  if (call.code == 54) {
+  if (call.code == 54 && n.now[0] > 0) {
     std::uint8_t doubleByte = 0;
     std::int32_t calleeStatus = 0;
     if (tcbpkj(&n.now[0], &doubleByte, &calleeStatus) != 0 || calleeStatus != 0) return fontFailure(call, status);

@@ -62,7 +62,8 @@ std::int32_t readHeights(ParameterCall& call, const HeightRow& row, Heights& h, 
   return 0;
 }
 
-// The prefix scales SECPRF that give every prefix the height H.
+// The prefix scales SECPRF that give every prefix the height H. A prefix
+// without a graphic (number 0) is not in use and keeps its scale.
 std::int32_t prefixScales(ParameterCall& call, double h, double* scales, std::int32_t* n,
                           std::int32_t* status) {
   std::int32_t graphics[kPrefixes] = {}, graphicCount = 0;
@@ -71,6 +72,7 @@ std::int32_t prefixScales(ParameterCall& call, double h, double* scales, std::in
   if (*n > kPrefixes) *n = kPrefixes;
   const std::int32_t common = graphicCount < *n ? graphicCount : *n;
   for (std::int32_t k = 1; k <= common; ++k) {
+    if (graphics[k - 1] <= 0) continue;
     double height = 0;
     if (graphicHeight(call, graphics[k - 1], &height, status) != 0) return 1;
     if (!(height > kHeightFloor))

@@ -3,6 +3,8 @@
 // and the alphanumeric tolerances UTOLAL. Texts are converted between the
 // session's code set and the font of their graphic on every access, and a
 // text that a prefix or tolerance cannot do without is refused when blank.
+// A graphic number of 0 names no description: its text has no font of its
+// own, is stripped as a single-byte text and is not converted.
 #include <cstring>
 
 #include "common/bytes.h"
@@ -54,7 +56,7 @@ std::int32_t convertListed(ParameterCall& call, const std::int32_t* graphics, st
   const std::int32_t w = call.width;
   for (std::int32_t i = 0; i < call.listed; ++i) {
     const std::int32_t k = call.occurrences[i];
-    if (k > call.m) continue;
+    if (k > call.m || graphics[k - 1] <= 0) continue;
     char* text = reinterpret_cast<char*>(call.table) + (k - 1) * w;
     char out[32] = {};
     std::int32_t outCount = 0, flag = 0, calleeStatus = 0;
@@ -95,7 +97,7 @@ std::int32_t prefixRule(ParameterCall& call, std::int32_t* status) {
                              : stored + (k - 1) * kPrefixLength;
     std::uint8_t doubleByte = 0;
     std::int32_t calleeStatus = 0;
-    if (tcbpkj(&graphics[k - 1], &doubleByte, &calleeStatus) != 0 || calleeStatus != 0)
+    if (graphics[k - 1] > 0 && (tcbpkj(&graphics[k - 1], &doubleByte, &calleeStatus) != 0 || calleeStatus != 0))
       return failWithHostMessage(call, status, kConversionFailed, 9, "ERREUR TEST SUR GRAPHISME, TCBPKJ",
                                  {errInt("NUMGRA", graphics[k - 1])});
     std::int32_t length = 0;

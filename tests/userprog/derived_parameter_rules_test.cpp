@@ -174,12 +174,15 @@ TEST_F(DerivedRules, CharacterHeightSetsEveryPrefixScale) {
   store<std::int32_t>("UNMGEC", 4, {6, 6});
   std::vector<std::int32_t> prefixGraphics(22, 6);
   prefixGraphics[4] = 7;
+  prefixGraphics[9] = 0;  // a prefix without graphic keeps its scale
   store<std::int32_t>("SPGPRF", 4, prefixGraphics);
+  store<double>("SECPRF", 8, std::vector<double>(22, 9.0));
   std::int32_t status = 0;
   const double five = 5.0;
   ASSERT_EQ(write(53, 1, {1}, &five, &status), 0) << status;
   std::vector<double> expected(22, 2.5);
   expected[4] = 1.25;
+  expected[9] = 9.0;
   EXPECT_EQ(stored<double>("SECPRF", 8, 22), expected);
   EXPECT_EQ(stored<double>("UECGEC", 8, 1)[0], 2.5);
 }
@@ -511,10 +514,15 @@ TEST_F(DerivedRules, BlankPrefixesAndTolerancesAreRefused) {
   std::int32_t state = 0;
   ASSERT_EQ(read(237, 1, {4}, text.data(), &state, &status), 0) << status;
   EXPECT_EQ(text, "MAX     ");
-  // A prefix graphic that names no description.
-  store<std::int32_t>("SPGPRF", 4, std::vector<std::int32_t>(22, 0));
+  // A prefix graphic beyond the descriptions; one of 0 names none and its
+  // text is taken as a single-byte text.
+  store<std::int32_t>("SPGPRF", 4, std::vector<std::int32_t>(22, 99));
   EXPECT_EQ(write(235, 1, {4}, &two, &status), 1);
   expectHostMessage(status, 5792);
+  store<std::int32_t>("SPGPRF", 4, std::vector<std::int32_t>(22, 0));
+  ASSERT_EQ(write(235, 1, {4}, &two, &status), 0) << status;
+  EXPECT_EQ(write(235, 1, {5}, &two, &status), 1);
+  expectHostMessage(status, 5873);
 
   // Alphanumeric tolerances: every label must have a character.
   EXPECT_EQ(write(294, 4, {1, 2, 3, 4}, "A       B               D       ", &status), 1);
@@ -532,10 +540,15 @@ TEST_F(DerivedRules, LabelsGoThroughTheirGraphicsFont) {
   std::string back(16, '?');
   ASSERT_EQ(read(271, 1, {2}, back.data(), &state, &status), 0) << status;
   EXPECT_EQ(back, label);
-  // A label whose graphic names no description.
-  store<std::int32_t>("UGRAPH", 4, std::vector<std::int32_t>(12, 0));
+  // A label whose graphic is beyond the descriptions.
+  store<std::int32_t>("UGRAPH", 4, std::vector<std::int32_t>(12, 99));
   EXPECT_EQ(write(271, 1, {2}, label.data(), &status), 1);
   expectHostMessage(status, 5792);
+  // With no graphic (0) the label reads as stored.
+  store<std::int32_t>("UGRAPH", 4, std::vector<std::int32_t>(12, 0));
+  back.assign(16, '?');
+  ASSERT_EQ(read(271, 1, {2}, back.data(), &state, &status), 0) << status;
+  EXPECT_EQ(back, label);
 }
 
 }  // namespace
