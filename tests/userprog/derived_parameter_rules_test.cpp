@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
-#include "blockstore/override_block.h"
 #include "common/context_store.h"
 #include "context/descriptions.h"
 #include "context/standards_table.h"
@@ -27,15 +26,9 @@ class DerivedRules : public EngineTest {
  protected:
   void SetUp() override {
     kortest::loadStandards();
-    for (int k = 1; k <= kor::ctx::standardCount(); ++k) {
-      unsigned char* record = kor::ctx::standardRecord(k);
-      for (const char* name :
-           {"SECPRF", "SPGPRF", "SECPAN", "SPGRAN", "SECHTI", "SNOINT", "SECHHA", "SNOSEP", "SYMECH", "SYMBAV",
-            "SLDCLA", "SLDACA", "SSYLO1", "SSYLO2", "SSYLO3", "SSYLO4", "SSYLO5", "SSYLO6", "SSYAN1", "SSYAN2",
-            "SSYAN3", "SSYAN4", "SSYAN5", "SSYAN6", "SCORED", "SPROSU", "SLIPRF"})
-        for (int occ = 1; occ <= 22; ++occ)
-          if (const int at = kor::ovr::flagOffset(name, occ); at >= 0) record[at] = 255;
-    }
+    makeElementParameters({"SECPRF", "SPGPRF", "SECPAN", "SPGRAN", "SECHTI", "SNOINT", "SECHHA", "SNOSEP", "SYMECH",
+                           "SYMBAV", "SLDCLA", "SLDACA", "SSYLO1", "SSYLO2", "SSYLO3", "SSYLO4", "SSYLO5", "SSYLO6",
+                           "SSYAN1", "SSYAN2", "SSYAN3", "SSYAN4", "SSYAN5", "SCORED", "SPROSU", "SLIPRF"});
     newCurrentSet();
     makeStandardCurrent("ISO");
     syrcom::toler[syrcom::baseT() + 13] = 1.0;  // model unit

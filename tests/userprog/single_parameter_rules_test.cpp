@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "blockstore/override_block.h"
-#include "context/standards_table.h"
 #include "tests/userprog/engine_fixture.h"
 
 namespace kor::test {
@@ -17,13 +15,8 @@ class SingleRules : public EngineTest {
  protected:
   void SetUp() override {
     kortest::loadStandards();
-    for (int k = 1; k <= kor::ctx::standardCount(); ++k) {
-      unsigned char* record = kor::ctx::standardRecord(k);
-      for (const char* name : {"SMECHA", "SRDCAS", "SLONLC", "SREFLC", "SDIMIN", "SDILIS", "SMAJOR", "SREPPE",
-                               "SEPAPE", "SPOURC", "SEXILI", "SPOPRX", "SSYEP1", "SSYEP2", "SSYEP3", "SSYEP4", "SSYEP5", "SSYEP6"})
-        for (int occ = 1; occ <= 22; ++occ)
-          if (const int at = kor::ovr::flagOffset(name, occ); at >= 0) record[at] = 255;
-    }
+    makeElementParameters({"SMECHA", "SRDCAS", "SLONLC", "SREFLC", "SDIMIN", "SDILIS", "SMAJOR", "SREPPE", "SEPAPE",
+                           "SPOURC", "SEXILI", "SPOPRX", "SSYEP1", "SSYEP2", "SSYEP3", "SSYEP4", "SSYEP5", "SSYEP6"});
     newCurrentSet();
     makeStandardCurrent("ISO");
   }
