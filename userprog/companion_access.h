@@ -42,6 +42,8 @@ std::int32_t separatorGraphic(ParameterCall& call, std::int32_t code, std::int32
 
 // Whether occurrence K is in the call's list.
 bool isListed(const ParameterCall& call, std::int32_t k);
+// A write that names no occurrence: the rules derive nothing from it.
+inline bool nothingGiven(const ParameterCall& call) { return call.writing && call.listed == 0; }
 // The first occurrence of the call's list.
 inline std::int32_t firstListed(const ParameterCall& call) {
   return call.listed > 0 ? call.occurrences[0] : 1;

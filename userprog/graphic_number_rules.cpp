@@ -136,7 +136,7 @@ std::int32_t graphicNumberRule(ParameterCall& call, std::int32_t* status) {
   for (const GraphicRow& r : kGraphicRows)
     if (r.code == call.code) row = &r;
   if (row == nullptr) return failCall(call, status, 0, 5, "PB PROG. FAM_ECH. ISIZEOLD NON PREVU");
-  if (!call.writing) return 0;
+  if (!call.writing || nothingGiven(call)) return 0;
   Numbers n;
   takeNumbers(call, n);
 
@@ -200,7 +200,7 @@ std::int32_t separatorNumberRule(ParameterCall& call, std::int32_t* status) {
   for (const SeparatorRow& r : kSeparatorRows)
     if (r.code == call.code) row = &r;
   if (row == nullptr) return failCall(call, status, 0, 5, "PB PROG. FAM_ECH. NOMECH NON PREVU");
-  if (!call.writing) return 0;
+  if (!call.writing || nothingGiven(call)) return 0;
   Numbers n;
   takeNumbers(call, n);
   double oldHeights[kMaxOccurrences] = {}, newHeights[kMaxOccurrences] = {}, scales[kMaxOccurrences] = {};

@@ -103,6 +103,7 @@ std::int32_t widthFactorFollows(ParameterCall& call, bool* needed, std::int32_t*
 std::int32_t heightRule(ParameterCall& call, std::int32_t* status) {
   const HeightRow* row = heightRow(call.code);
   if (row == nullptr) return failCall(call, status, 0, 5, "PB PROG. NOMECH NOMGRA NON PREVUS");
+  if (nothingGiven(call)) return 0;
   Heights h;
   if (readHeights(call, *row, h, status) != 0) return 1;
 

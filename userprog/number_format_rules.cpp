@@ -54,7 +54,7 @@ std::int32_t numberFormatRule(ParameterCall& call, std::int32_t* status) {
   const FormatPair* pair = pairOf(call.code, &which);
   if (pair == nullptr)
     return failCall(call, status, 0, 5, "FORMAT  NON PROGRAMME ", {errInt("CODPAR", call.code)});
-  if (!call.writing && which != 0) return 0;
+  if ((!call.writing && which != 0) || nothingGiven(call)) return 0;
 
   // Both fields as stored; a two-field read ends here.
   char fields[2 * kField];

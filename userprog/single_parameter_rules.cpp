@@ -177,6 +177,7 @@ std::int32_t symbolValues(ParameterCall& call, std::int32_t* status) {
 
 // SLDACA: the value fills five occurrences, written to SLDCLA as well.
 std::int32_t leaderValues(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   if (!call.writing) return 0;
   constexpr std::int32_t kFive = 5;
   for (std::int32_t k = 1; k < kFive; ++k)
@@ -189,6 +190,7 @@ std::int32_t leaderValues(ParameterCall& call, std::int32_t* status) {
 // angles keep their first four occurrences and write 0 to 5..13; the
 // occurrences up to 4 that the caller does not name are taken as stored.
 std::int32_t symbolArrays(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   if (!call.writing) return 0;
   const bool angles = call.code == 108;
   char name[7] = {'S', 'S', 'Y', angles ? 'A' : 'L', angles ? 'N' : 'O', '1', 0};
@@ -218,6 +220,7 @@ std::int32_t symbolArrays(ParameterCall& call, std::int32_t* status) {
 // UFTOLE: the tolerance pair UMODTO follows (1, 1) for 1, (2, 1) for 2; any
 // other value leaves the pair as stored.
 std::int32_t toleranceKind(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   if (!call.writing) return 0;
   const std::int32_t v = get<std::int32_t>(call.table, 0);
   if (v != 1 && v != 2) return 0;
@@ -227,6 +230,7 @@ std::int32_t toleranceKind(ParameterCall& call, std::int32_t* status) {
 
 // UMODTO2: UFTOLE becomes 1 for the pair (1, 1), else 2.
 std::int32_t tolerancePair(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   if (!call.writing) return 0;
   const std::int32_t kind =
       get<std::int32_t>(call.table, 0) == 1 && get<std::int32_t>(call.table, 4) == 1 ? 1 : 2;
@@ -236,6 +240,7 @@ std::int32_t tolerancePair(ParameterCall& call, std::int32_t* status) {
 // UMODTO, occurrence 2 alone: the tolerance mode. Read from the pair (1, 2)
 // as 3, else the pair's second value; written into the pair by UFTOLE.
 std::int32_t toleranceMode(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   std::int32_t first = get<std::int32_t>(call.table, 0), second = get<std::int32_t>(call.table, 4);
   if (!call.writing) {
     put<std::int32_t>(call.table, 4, first == 1 && second == 2 ? 3 : second);
@@ -258,6 +263,7 @@ std::int32_t toleranceMode(ParameterCall& call, std::int32_t* status) {
 
 // UFDUAL 1 turns a second SCORED occurrence of 1 into 2.
 std::int32_t dualUnits(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   if (!call.writing || get<std::int32_t>(call.table, 0) != 1) return 0;
   std::int32_t scored[2] = {}, count = 0;
   if (readStored(call, "SCORED", 4, 2, scored, &count, status) != 0) return 1;
@@ -269,6 +275,7 @@ std::int32_t dualUnits(ParameterCall& call, std::int32_t* status) {
 // SCORED: a first occurrence 1 is refused with UFDUAL 1 or a second
 // occurrence 1; an occurrence the caller does not name counts as stored.
 std::int32_t scoredValues(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   if (!call.writing) return 0;
   std::int32_t stored[2] = {}, count = 0, dual = 0;
   if (readStored(call, "SCORED", 4, 2, stored, &count, status) != 0) return 1;

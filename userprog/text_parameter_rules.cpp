@@ -79,10 +79,11 @@ std::int32_t convertListed(ParameterCall& call, const std::int32_t* graphics, st
 // SPROSU and SLIPRF: a prefix of kind 2 or 3 needs a text; SLIPRF's texts
 // are converted for the font of their prefix graphic.
 std::int32_t prefixRule(ParameterCall& call, std::int32_t* status) {
+  const bool texts = call.code == 237;
+  if ((!call.writing && !texts) || nothingGiven(call)) return 0;
   std::int32_t graphics[kPrefixes] = {}, count = 0;
   if (readStored(call, "SPGPRF", 4, kPrefixes, graphics, &count, status) != 0) return 1;
-  const bool texts = call.code == 237;
-  if (!call.writing) return texts ? convertListed(call, graphics, status) : 0;
+  if (!call.writing) return convertListed(call, graphics, status);
 
   std::int32_t kinds[kPrefixes] = {};
   char stored[kPrefixes * kPrefixLength];

@@ -65,6 +65,7 @@ std::int32_t refreshWidthMode(ParameterCall& call, WidthData& d, std::int32_t* s
 }  // namespace
 
 std::int32_t widthRule(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
   WidthData d;
   if (readWidthData(call, d, status) != 0) return 1;
   const bool widthMode = call.code == kWidthMode;

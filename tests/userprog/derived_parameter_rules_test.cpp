@@ -544,5 +544,45 @@ TEST_F(DerivedRules, LabelsGoThroughTheirGraphicsFont) {
   EXPECT_EQ(back, label);
 }
 
+// A write that names no occurrence derives nothing: no scale, width factor
+// or format is written from the empty table.
+TEST_F(DerivedRules, WritesNamingNoOccurrenceChangeNothing) {
+  makeSizedGraphic(6, 3, 1.5);
+  store<std::int32_t>("UGRPRG", 4, {6});
+  storeText("UFACO3", 14, 1, "   2");
+  const std::vector<double> labels = stored<double>("UECTEX", 8, 12);
+  const double factor = stored<double>("UVUWID", 8, 1)[0];
+  for (std::int32_t code : {274, 377, 361}) {
+    SCOPED_TRACE(code);
+    std::int32_t status = 0;
+    const unsigned char nothing[16] = {};
+    EXPECT_EQ(write(code, 0, {}, nothing, &status), 0) << status;
+  }
+  EXPECT_EQ(stored<double>("UECTEX", 8, 12), labels);
+  EXPECT_EQ(stored<double>("UVUWID", 8, 1)[0], factor);
+  EXPECT_EQ(storedText("UFACO3", 14, 1, 4), "   2");
+}
+
+// The character height of a graphic sized by its width factor carries the
+// new scale into that factor; a graphic sized otherwise keeps it.
+TEST_F(DerivedRules, CharacterHeightOfAWidthSizedGraphicSetsItsWidthFactor) {
+  struct Case {
+    std::int32_t rule;
+    double factorAfter;
+  } cases[] = {{3, 2.0}, {1, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    makeSizedGraphic(6, c.rule, 1.5);
+    kor::put<double>(graphic(6), 64, 0.5);
+    store<std::int32_t>("UGRPRG", 4, {6});
+    store<double>("UVUWID", 8, {0.5});
+    std::int32_t status = 0;
+    const double six = 6.0;
+    ASSERT_EQ(write(194, 1, {1}, &six, &status), 0) << status;
+    EXPECT_EQ(stored<double>("UECPRG", 8, 1)[0], 2.0);  // 6.0 / 3.0
+    EXPECT_EQ(stored<double>("UVUWID", 8, 1)[0], c.factorAfter);
+  }
+}
+
 }  // namespace
 }  // namespace kor::test
