@@ -277,15 +277,17 @@ TEST_F(ElementSymbols, AllowedFlagsTypeZeroAndATypeNotAllowed) {
   ASSERT_EQ(setType(e, 1, 6, &allowed), 0);
   EXPECT_EQ(allowed, 1);
   EXPECT_EQ(items({e}), before);
-  // Type 0 after a change to type 5: type 0 with length and angle 0, not
-  // the length the previous change used.
+  // Type 0 after a change to type 5: type 0, and none of the length and
+  // angle the previous change used stays; a symbol without type reads them
+  // at type 1 of style 4.
   ASSERT_EQ(setType(e, 1, 5, &allowed), 0);
   ASSERT_EQ(setType(e, 1, 0, &allowed), 0) << messageText();
   EXPECT_EQ(allowed, 2);
   const Attributes a = attributes(e, 1);
   EXPECT_EQ(a.type, 0);
-  EXPECT_DOUBLE_EQ(a.length, 0);
-  EXPECT_DOUBLE_EQ(a.angle, 0);
+  EXPECT_DOUBLE_EQ(a.length, kortest::standardValue(1, "SSYLO4", 1));
+  EXPECT_NEAR(a.angle, kortest::standardValue(1, "SSYAN4", 1), 1e-6);
+  EXPECT_NE(a.length, 7 + 1);
 
   // The flags of a type-1 head are set 3's, of a type-3 head set 6's.
   for (const auto& [type, set] : {std::pair{1, 3}, std::pair{3, 6}}) {
