@@ -44,19 +44,21 @@ class DimensionLineChanges : public kortest::LabelFixture {
     return all;
   }
 
-  static std::vector<std::int32_t> ints(std::int32_t e, const char* name, std::int32_t count) {
-    std::vector<std::int32_t> v(static_cast<std::size_t>(count), -9);
-    const std::int32_t type = 4;
+  // Values 1..COUNT of field NAME, of type T (32-bit integers or 64-bit
+  // reals).
+  template <typename T>
+  static std::vector<T> field(std::int32_t e, const char* name, std::int32_t count) {
+    std::vector<T> v(static_cast<std::size_t>(count), T(-9));
+    const std::int32_t type = sizeof(T);
     std::int32_t got = 0, status = 0;
     EXPECT_EQ(tcbrte(&e, name, &type, &count, v.data(), &got, &status, 6), 0) << name;
     return v;
   }
+  static std::vector<std::int32_t> ints(std::int32_t e, const char* name, std::int32_t count) {
+    return field<std::int32_t>(e, name, count);
+  }
   static std::vector<double> reals(std::int32_t e, const char* name, std::int32_t count) {
-    std::vector<double> v(static_cast<std::size_t>(count), -9);
-    const std::int32_t type = 8;
-    std::int32_t got = 0, status = 0;
-    EXPECT_EQ(tcbrte(&e, name, &type, &count, v.data(), &got, &status, 6), 0) << name;
-    return v;
+    return field<double>(e, name, count);
   }
   // NAME as it applies to the element.
   static std::vector<double> standard(std::int32_t e, const char* name, std::int32_t count) {
