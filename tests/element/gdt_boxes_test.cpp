@@ -16,6 +16,11 @@
 #include "element/properties/element_properties.h"
 #include "host/fixture.h"
 #include "tests/element/subtext_fixture.h"
+#include "visualisation/label_layout.h"
+#include "visualisation/output_list.h"
+#include "visualisation/session_context.h"
+#include "visualisation/visualisation.h"
+#include "visualisation/visualisation_run.h"
 
 namespace {
 
@@ -376,6 +381,61 @@ TEST_F(GdtFrameBoxes, LinkSettingIsReadWhateverTheCallerHolds) {
   EXPECT_EQ(tcglgk(&e, &work, &setting, &status), 1);
   EXPECT_EQ(chain.text(" VAL01"), "ITRAVAIL DOIT ETRE ENTRE 1 ET 2 ET ICI ITRAVAIL=");
   EXPECT_EQ(chain.integer(" VAL02"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The terminator step of a run under a vertically mirrored placement
+// renumbers a GDT's frame point by the box count of its frame line 1.
+TEST_F(GdtFrameBoxes, MirroredTerminatorRenumbersByTheBoxCount) {
+  namespace vis = kor::vis;
+  const std::int32_t e = newElement(11);
+  std::int32_t status = 0, answer = 0;
+  ASSERT_EQ(symbol(e, 1, "A", &status), 0) << kortest::messageText();
+  ASSERT_EQ(box(e, 1, 2, 2, 1, &answer, &status), 0);
+  ASSERT_EQ(box(e, 1, 3, 3, 1, &answer, &status), 0);
+  ASSERT_EQ(box(e, 1, 4, 3, 2, &answer, &status), 0);
+
+  vis::RunScalars& run = vis::runScalars();
+  run.elementCount = 1;
+  run.typeCode = 11;
+  run.dataLevel = 21;
+  vis::setDescriptor(13, {24, 0, 0});
+  vis::setDescriptor(14, {12, 24, 0});
+  constexpr std::int32_t kPoints = 40;
+  vis::setDescriptor(20, {kPoints, 0, 0});
+  run.notePointCount = kPoints;
+  for (std::int32_t q = 1; q <= kPoints; ++q) {
+    double* f = reinterpret_cast<double*>(vis::recordTable(20) + 4 * (q - 1));
+    f[0] = 100 + q;
+    f[1] = 200 + q;
+  }
+  std::int32_t* w = vis::recordTable(13);
+  w[0] = 1;
+  w[1] = 2;
+  w[3] = 1;
+  w[20] = 1;
+  const std::int32_t point = 2;
+  w[21] = point;
+  vis::placementContext().matrixSet = 1;
+  vis::placementContext().mirrorVertical = 1;
+
+  ASSERT_EQ(tcvla3(&e, &status), 0) << kortest::messageText();
+  // The renumbering of four boxes, which differs from that of the symbol
+  // box alone.
+  const auto renumbered = [&](std::int32_t boxes) {
+    const std::int32_t mode = 1, kind = 4, one = 1;
+    std::uint8_t flip = 1;
+    std::int32_t q = point;
+    tcvnu2(&mode, &flip, &kind, &boxes, &one, &q);
+    return q;
+  };
+  ASSERT_NE(renumbered(4), renumbered(1));
+  EXPECT_EQ(w[21], renumbered(4));
+  const std::int32_t all = 0;
+  tcvnet(&all);
 }
 
 }  // namespace
