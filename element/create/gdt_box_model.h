@@ -13,6 +13,7 @@
 // 4 of a line 2 without a symbol box.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kor::element::gdt {
@@ -82,6 +83,13 @@ struct LinkCodes {
 };
 inline constexpr LinkCodes kLinkCodes[2] = {{{1, 1, 3, 1}}, {{1, 3, 3, 3}}};
 constexpr const LinkCodes& linkCodes(std::int32_t line) { return kLinkCodes[line == 1 ? 0 : 1]; }
+
+// The argument checks of the box routines (error 1, nothing written): LINE
+// 1..2, ORIGIN 1..6 but 4, SUBTEXTTYPE FIRSTTYPE..4, BYTECOUNT 1 up to the
+// TEXTLENGTH handed. Answers 0 or 1.
+std::int32_t checkBoxText(std::int32_t line, std::int32_t origin, std::int32_t subTextType,
+                          std::int32_t firstType, std::int32_t byteCount, std::size_t textLength,
+                          std::int32_t* status);
 
 // LTYBOX of ELEMENT read and written whole; true when the access succeeded.
 bool readBoxBytes(const std::int32_t* element, BoxBytes* bytes, std::int32_t* status);

@@ -82,32 +82,10 @@ void lineGroupWords(AnnotationWorkRecord& record) {
   record.dualMode = 1;
 }
 
-// The arguments of tcgcgt and tcgatg that both check alike.
+// The arguments of tcgcgt that tcgatg checks alike.
 struct BoxText {
   std::int32_t line, origin, subTextType, byteCount;
 };
-
-// Argument checks shared by both routines; FIRSTTYPE the lowest sub-text
-// type taken (3 for a symbol, 1 for a further box).
-std::int32_t checkText(const BoxText& t, std::int32_t firstType, std::size_t textLength,
-                       std::int32_t* status) {
-  if (t.line < 1 || t.line > 2)
-    return failAt(status, kRefused, 0, "LE NUMERO DE LIGNE PASSE NE CORRESPOND A RIEN,INULNG",
-                  {kor::errInt(" VAL02", t.line)});
-  if (t.origin < 1 || t.origin > 6)
-    return failAt(status, kRefused, 0, "L ORIGINE DU LIBELLE  NE CORRESPOND A RIEN,IORSTX",
-                  {kor::errInt(" VAL02", t.origin)});
-  if (t.origin == 4) return failAt(status, kRefused, 0, "ON NE TRAITE PAS L ORIGINE FICHIER ");
-  if (t.subTextType < firstType || t.subTextType > 4)
-    return failAt(status, kRefused, 0,
-                  "LE TYPE DE LIBELLE  NE CORRESPOND A RIEN,ITYSTX POUR UN SYMBOLE",
-                  {kor::errInt(" VAL02", t.subTextType)});
-  // The characters must be there: never read past what the caller gave.
-  if (t.byteCount < 1 || static_cast<std::size_t>(t.byteCount) > textLength)
-    return failAt(status, kRefused, 0, "LE NOMBRE DE BYT NE CORRESPOND A RIEN,INBBYT",
-                  {kor::errInt(" VAL02", t.byteCount)});
-  return 0;
-}
 
 std::int32_t createSymbolBox(const std::int32_t* element, const BoxText& t, const char* text,
                              std::size_t textLength, std::int32_t* status) {
@@ -123,7 +101,8 @@ std::int32_t createSymbolBox(const std::int32_t* element, const BoxText& t, cons
     return failAt(status, kSymbolChain, kHeaderRead);
   if (type != gdt::kFeatureControl)
     return failAt(status, kWrongElement, 0, "LE TYPE DE L'ELEMENT N'EST PAS UN GDT");
-  if (checkText(t, 3, textLength, status) != 0) return 1;
+  if (gdt::checkBoxText(t.line, t.origin, t.subTextType, 3, t.byteCount, textLength, status) != 0)
+    return 1;
   const std::int32_t kind = kor::element::subtext::kindOfSubTextType(t.subTextType);
 
   if (calleeFailed(tcgig1(element, &t.line, status), *status))
@@ -486,6 +465,27 @@ KOR_API std::int32_t tcgiqq(const std::int32_t* element, const std::int32_t* lin
 }  // extern "C"
 
 namespace kor::element::gdt {
+
+std::int32_t checkBoxText(std::int32_t line, std::int32_t origin, std::int32_t subTextType,
+                          std::int32_t firstType, std::int32_t byteCount, std::size_t textLength,
+                          std::int32_t* status) {
+  if (line < 1 || line > 2)
+    return failAt(status, kRefused, 0, "LE NUMERO DE LIGNE PASSE NE CORRESPOND A RIEN,INULNG",
+                  {kor::errInt(" VAL02", line)});
+  if (origin < 1 || origin > 6)
+    return failAt(status, kRefused, 0, "L ORIGINE DU LIBELLE  NE CORRESPOND A RIEN,IORSTX",
+                  {kor::errInt(" VAL02", origin)});
+  if (origin == 4) return failAt(status, kRefused, 0, "ON NE TRAITE PAS L ORIGINE FICHIER ");
+  if (subTextType < firstType || subTextType > 4)
+    return failAt(status, kRefused, 0,
+                  "LE TYPE DE LIBELLE  NE CORRESPOND A RIEN,ITYSTX POUR UN SYMBOLE",
+                  {kor::errInt(" VAL02", subTextType)});
+  // The characters must be there: never read past what the caller gave.
+  if (byteCount < 1 || static_cast<std::size_t>(byteCount) > textLength)
+    return failAt(status, kRefused, 0, "LE NOMBRE DE BYT NE CORRESPOND A RIEN,INBBYT",
+                  {kor::errInt(" VAL02", byteCount)});
+  return 0;
+}
 
 bool readBoxBytes(const std::int32_t* element, BoxBytes* bytes, std::int32_t* status) {
   const std::int32_t type = kBoxBytesType, one = 1;

@@ -5,6 +5,7 @@
 // failures that leave the element as it was.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -436,6 +437,106 @@ TEST_F(GdtFrameBoxes, MirroredTerminatorRenumbersByTheBoxCount) {
   EXPECT_EQ(w[21], renumbered(4));
   const std::int32_t all = 0;
   tcvnet(&all);
+}
+
+}  // namespace
+
+namespace {
+
+std::int32_t addBox(std::int32_t e, std::int32_t line, std::int32_t position, std::int32_t kind,
+                    std::int32_t number, const std::string& text, std::int32_t* status,
+                    std::int32_t type = 3, std::int32_t origin = 1) {
+  const std::int32_t unused = 0;
+  const auto count = static_cast<std::int32_t>(text.size());
+  return tcgatg(&e, &unused, &line, &position, &kind, &number, &origin, &type, &count, text.data(),
+                status, text.size());
+}
+
+TEST_F(GdtFrameBoxes, BoxesWithTheirSubTextsReadBack) {
+  struct Build {
+    const char* what;
+    std::int32_t line;
+    std::vector<std::array<std::int32_t, 4>> boxes;  // position, kind, number, ITYSTX
+    std::int32_t count;
+    std::vector<std::int32_t> kinds, numbers;
+  };
+  const Build builds[] = {
+      {"line 1", 1, {{2, 2, 1, 3}, {3, 3, 1, 1}, {4, 3, 2, 3}}, 4, {1, 2, 3, 3}, {1, 1, 1, 2}},
+      {"line 1, every sub-text type", 1, {{2, 2, 1, 2}, {3, 3, 1, 4}, {4, 3, 2, 1}, {5, 3, 3, 3}},
+       5, {1, 2, 3, 3, 3}, {1, 1, 1, 2, 3}},
+      {"line 2 without symbol", 2, {{1, 2, 1, 3}, {2, 3, 1, 3}}, 2, {2, 3}, {1, 1}},
+  };
+  for (const Build& b : builds) {
+    SCOPED_TRACE(b.what);
+    const std::int32_t e = newElement(11);
+    std::int32_t status = 0;
+    ASSERT_EQ(symbol(e, 1, "A", &status), 0) << kortest::messageText();
+    for (const auto& x : b.boxes) {
+      SCOPED_TRACE(x[0]);
+      ASSERT_EQ(addBox(e, b.line, x[0], x[1], x[2], "XY", &status, x[3]), 0) << kortest::messageText();
+      EXPECT_TRUE(labelHolds(e));
+    }
+    const Boxes read = boxes(e, b.line);
+    EXPECT_EQ(read.result, 0);
+    EXPECT_EQ(read.count, b.count);
+    EXPECT_EQ(read.kinds, b.kinds);
+    EXPECT_EQ(read.numbers, b.numbers);
+    // One sub-text in every box; sub-text k of the line is in box k.
+    for (std::int32_t k = 0; k < b.count; ++k) {
+      SCOPED_TRACE(k + 1);
+      std::int32_t subTexts = -1;
+      ASSERT_EQ(tcglgn(&e, &b.line, &b.kinds[k], &b.numbers[k], &subTexts, &status), 0)
+          << kortest::messageText();
+      EXPECT_EQ(subTexts, 1);
+      const std::int32_t s = k + 1;
+      std::int32_t kind = 0, number = 0, index = 0;
+      ASSERT_EQ(tcglgt(&e, &b.line, &s, &kind, &number, &index, &status), 0) << kortest::messageText();
+      EXPECT_EQ(kind, b.kinds[k]);
+      EXPECT_EQ(number, b.numbers[k]);
+      EXPECT_EQ(index, 1);
+    }
+  }
+}
+
+TEST_F(GdtFrameBoxes, RefusedBoxAndHostFailureLeaveTheElement) {
+  const std::int32_t e = newElement(11);
+  std::int32_t status = 0;
+  ASSERT_EQ(symbol(e, 1, "A", &status), 0);
+  struct Case {
+    const char* what;
+    std::int32_t position, kind, number, type, origin;
+    std::int32_t error;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"box 3 first", 3, 3, 1, 3, 1, 3, "LE NUMERO DE LA BOITE SUR LA LIGNE NE CONVIENT PAS"},
+      {"type 5", 2, 2, 1, 5, 1, 1, "LE TYPE DE LIBELLE  NE CORRESPOND A RIEN,ITYSTX POUR UN SYMBOLE"},
+      {"file origin", 2, 2, 1, 3, 4, 1, "ON NE TRAITE PAS L ORIGINE FICHIER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = items(e);
+    ChainRecorder chain;
+    EXPECT_EQ(addBox(e, 1, c.position, c.kind, c.number, "X", &status, c.type, c.origin), 1);
+    ASSERT_FALSE(chain.numbers().empty());
+    EXPECT_EQ(chain.numbers()[0], c.error);
+    EXPECT_EQ(chain.text(" VAL01"), c.message);
+    EXPECT_EQ(items(e), before);
+  }
+  const std::int32_t probe = newElement(11);
+  ASSERT_EQ(symbol(probe, 1, "A", &status), 0);
+  const long before = host::fixture::callCount("moddes");
+  ASSERT_EQ(addBox(probe, 1, 2, 2, 1, "X", &status), 0);
+  const long used = host::fixture::callCount("moddes") - before;
+  for (long n : {1L, used / 2, used}) {
+    SCOPED_TRACE(n);
+    const auto kept = items(e);
+    host::fixture::refuse("moddes", static_cast<int>(n));
+    EXPECT_EQ(addBox(e, 1, 2, 2, 1, "X", &status), 1);
+    EXPECT_EQ(items(e), kept);
+  }
+  ASSERT_EQ(addBox(e, 1, 2, 2, 1, "X", &status), 0) << kortest::messageText();
+  EXPECT_TRUE(labelHolds(e));
 }
 
 }  // namespace
