@@ -222,6 +222,17 @@ TEST_F(GdtFrameBoxes, RepeatedSymbolMakesTheCompositeFrame) {
   }
 }
 
+TEST_F(GdtFrameBoxes, SameCharactersInAnotherGraphicAreNotRepeated) {
+  const std::int32_t e = newElement(11);
+  std::int32_t status = 0;
+  ASSERT_EQ(symbol(e, 1, "AB", &status), 0) << kortest::messageText();
+  setInt("UNMGEC", kGraphic + 1);
+  ASSERT_EQ(symbol(e, 2, "AB", &status), 0) << kortest::messageText();
+  EXPECT_NE(readLabel(e)[2].frame, compositeFrame());
+  EXPECT_EQ(readCount(e, "LNBTXT"), 2);
+  EXPECT_EQ(shape(e), (Label{{39, {2, 4}, 0}, {18, {3}, 1}, {5, {1}, 2}, {18, {5}, 2}, {5, {2}, 4}}));
+}
+
 TEST_F(GdtFrameBoxes, SecondLineWithoutSymbolBox) {
   const std::int32_t e = newElement(11);
   std::int32_t status = 0, answer = 0;
@@ -537,6 +548,37 @@ TEST_F(GdtFrameBoxes, RefusedBoxAndHostFailureLeaveTheElement) {
   }
   ASSERT_EQ(addBox(e, 1, 2, 2, 1, "X", &status), 0) << kortest::messageText();
   EXPECT_TRUE(labelHolds(e));
+}
+
+}  // namespace
+
+namespace {
+
+class GdtLinkSetting : public kortest::SubTextFixture {
+ protected:
+  std::string extraStandards() const override {
+    return SubTextFixture::extraStandards() + "SECHVU = 1\nelement SECHVU\n";
+  }
+};
+
+TEST_F(GdtLinkSetting, WrittenWhereItIsAnElementParameter) {
+  const std::int32_t e = newElement(11);
+  const std::int32_t other = newElement(11);
+  std::int32_t status = 0, work = 2, setting = 2;
+  ASSERT_EQ(tcglgk(&e, &work, &setting, &status), 0) << kortest::messageText();
+  work = 1;
+  for (const auto& [element, expected] : {std::pair{e, 2}, std::pair{other, 1}}) {
+    setting = 0;
+    ASSERT_EQ(tcglgk(&element, &work, &setting, &status), 0) << kortest::messageText();
+    EXPECT_EQ(setting, expected);
+  }
+  // A setting outside 1..2 is refused with its value.
+  ChainRecorder chain;
+  work = 2;
+  setting = 3;
+  EXPECT_EQ(tcglgk(&e, &work, &setting, &status), 1);
+  EXPECT_EQ(chain.text(" VAL01"), "ILINK_FREE DOIT ETRE ENTRE 1 ET 2 ET ICI ILINK_FREE");
+  EXPECT_EQ(chain.integer(" VAL02"), 3);
 }
 
 }  // namespace
