@@ -24,6 +24,7 @@ namespace {
 
 using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
+using kor::element::MarkerReset;
 using kor::element::calleeFailed;
 using kor::element::failAt;
 namespace gdt = kor::element::gdt;
@@ -64,15 +65,6 @@ bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t di
   return !calleeFailed(tcbmue(element, name, &kInteger, &dims, at, &value, status, kNameLength),
                        *status);
 }
-
-// The sub-text value marker is 0 again on every exit.
-class MarkerReset {
- public:
-  MarkerReset() = default;
-  MarkerReset(const MarkerReset&) = delete;
-  MarkerReset& operator=(const MarkerReset&) = delete;
-  ~MarkerReset() { annotationWorkRecord().subTextValueMarker = 0; }
-};
 
 // A new line group goes into the whole-label group, after its first member.
 void lineGroupWords(AnnotationWorkRecord& record) {

@@ -19,14 +19,6 @@ namespace {
 
 using kor::element::ChainRecorder;
 
-std::vector<std::vector<std::byte>> items(std::int32_t e) {
-  std::vector<std::vector<std::byte>> out;
-  for (std::int32_t code = 160; code <= 167; ++code)
-    out.push_back(host::fixture::hasItem(e, code) ? host::fixture::item(e, code)
-                                                  : std::vector<std::byte>{});
-  return out;
-}
-
 class NoteAttachmentLines : public kortest::SubTextFixture {
  protected:
   // The line and symbol styles may be set per element, so that the current
@@ -147,13 +139,13 @@ TEST_F(NoteAttachmentLines, RefusalsWriteNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message + " " + std::to_string(c.points));
-    const auto before = items(c.e);
+    const auto before = blockItems(c.e);
     ChainRecorder chain;
     EXPECT_EQ(line(c.e, c.pointing, c.points, &status, c.type, c.number), 1);
     EXPECT_EQ(chain.numbers(), c.errors);
     EXPECT_EQ(chain.text(" VAL01"), c.message);
     EXPECT_EQ(chain.labels(), c.labels);
-    EXPECT_EQ(items(c.e), before);
+    EXPECT_EQ(blockItems(c.e), before);
   }
   ChainRecorder chain;
   EXPECT_EQ(line(note, 1, 17, &status), 1);
@@ -250,10 +242,10 @@ TEST_F(NoteAttachmentLines, RefusedWriteOfTheSymbolLeavesTheElementAsItWas) {
     SCOPED_TRACE(n);
     const std::int32_t e = newElement(11);
     ASSERT_EQ(line(e, 2, 3, &status), 0);
-    const auto kept = items(e);
+    const auto kept = blockItems(e);
     host::fixture::refuse("moddes", n);
     EXPECT_EQ(line(e, 2, 3, &status), 1);
-    EXPECT_EQ(items(e), kept);
+    EXPECT_EQ(blockItems(e), kept);
     EXPECT_EQ(count(e, "LNBLAT"), 1);
     EXPECT_EQ(count(e, "LNBRSY"), 1);
   }

@@ -30,14 +30,6 @@ using kortest::Label;
 
 constexpr std::int32_t kGraphic = 3;
 
-std::vector<std::vector<std::byte>> items(std::int32_t e) {
-  std::vector<std::vector<std::byte>> out;
-  for (std::int32_t code = 160; code <= 167; ++code)
-    out.push_back(host::fixture::hasItem(e, code) ? host::fixture::item(e, code)
-                                                  : std::vector<std::byte>{});
-  return out;
-}
-
 struct Boxes {
   std::int32_t result = -1, count = -1;
   std::vector<std::int32_t> kinds, numbers;
@@ -253,12 +245,12 @@ TEST_F(GdtFrameBoxes, SecondLineWithoutSymbolBox) {
   // Datum references 2 and 3 fill the line; a fifth box is refused.
   ASSERT_EQ(box(e, 2, 3, 3, 2, &answer, &status), 0);
   ASSERT_EQ(box(e, 2, 4, 3, 3, &answer, &status), 0);
-  const auto before = items(e);
+  const auto before = blockItems(e);
   ChainRecorder chain;
   const std::int32_t line = 2, position = 5, kind = 3, number = 4;
   EXPECT_EQ(tcgig3(&e, &line, &position, &kind, &number, &answer, &status), 1);
   EXPECT_EQ(chain.text(" VAL01"), "LE NOMBRE MAXIMUM  DE BOITE DE GDT  EST ATTEINTE SUR LA LIGNE 2");
-  EXPECT_EQ(items(e), before);
+  EXPECT_EQ(blockItems(e), before);
 }
 
 TEST_F(GdtFrameBoxes, RefusalsLeaveTheElementAsItWas) {
@@ -302,7 +294,7 @@ TEST_F(GdtFrameBoxes, RefusalsLeaveTheElementAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto before = items(c.e);
+    const auto before = blockItems(c.e);
     ChainRecorder chain;
     if (c.position == 0) {
       EXPECT_EQ(symbol(c.e, c.line, "A", &status, c.kind), 1);
@@ -312,7 +304,7 @@ TEST_F(GdtFrameBoxes, RefusalsLeaveTheElementAsItWas) {
     ASSERT_FALSE(chain.numbers().empty());
     EXPECT_EQ(chain.numbers()[0], c.error);
     EXPECT_EQ(chain.text(" VAL01"), trimmed(c.message));
-    EXPECT_EQ(items(c.e), before);
+    EXPECT_EQ(blockItems(c.e), before);
   }
 }
 
@@ -326,10 +318,10 @@ TEST_F(GdtFrameBoxes, HostFailureMidwayLeavesTheElementAndALaterBoxSucceeds) {
   for (long n : {1L, used / 2, used}) {
     SCOPED_TRACE(n);
     const std::int32_t e = newElement(11);
-    const auto fresh = items(e);
+    const auto fresh = blockItems(e);
     host::fixture::refuse("moddes", static_cast<int>(n));
     EXPECT_EQ(symbol(e, 1, "A", &status), 1);
-    EXPECT_EQ(items(e), fresh);
+    EXPECT_EQ(blockItems(e), fresh);
     EXPECT_EQ(kor::element::annotationWorkRecord().subTextValueMarker, 0);
     ASSERT_EQ(symbol(e, 1, "A", &status), 0) << kortest::messageText();
     EXPECT_TRUE(labelHolds(e));
@@ -382,11 +374,11 @@ TEST_F(GdtFrameBoxes, LinkSettingIsReadWhateverTheCallerHolds) {
   EXPECT_NE(setting, 77);
 
   // A general parameter is left as it is.
-  const auto before = items(e);
+  const auto before = blockItems(e);
   work = 2;
   setting = stored == 1 ? 2 : 1;
   ASSERT_EQ(tcglgk(&e, &work, &setting, &status), 0) << kortest::messageText();
-  EXPECT_EQ(items(e), before);
+  EXPECT_EQ(blockItems(e), before);
 
   ChainRecorder chain;
   work = 3;
@@ -526,13 +518,13 @@ TEST_F(GdtFrameBoxes, RefusedBoxAndHostFailureLeaveTheElement) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto before = items(e);
+    const auto before = blockItems(e);
     ChainRecorder chain;
     EXPECT_EQ(addBox(e, 1, c.position, c.kind, c.number, "X", &status, c.type, c.origin), 1);
     ASSERT_FALSE(chain.numbers().empty());
     EXPECT_EQ(chain.numbers()[0], c.error);
     EXPECT_EQ(chain.text(" VAL01"), c.message);
-    EXPECT_EQ(items(e), before);
+    EXPECT_EQ(blockItems(e), before);
   }
   const std::int32_t probe = newElement(11);
   ASSERT_EQ(symbol(probe, 1, "A", &status), 0);
@@ -541,10 +533,10 @@ TEST_F(GdtFrameBoxes, RefusedBoxAndHostFailureLeaveTheElement) {
   const long used = host::fixture::callCount("moddes") - before;
   for (long n : {1L, used / 2, used}) {
     SCOPED_TRACE(n);
-    const auto kept = items(e);
+    const auto kept = blockItems(e);
     host::fixture::refuse("moddes", static_cast<int>(n));
     EXPECT_EQ(addBox(e, 1, 2, 2, 1, "X", &status), 1);
-    EXPECT_EQ(items(e), kept);
+    EXPECT_EQ(blockItems(e), kept);
   }
   ASSERT_EQ(addBox(e, 1, 2, 2, 1, "X", &status), 0) << kortest::messageText();
   EXPECT_TRUE(labelHolds(e));

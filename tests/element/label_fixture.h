@@ -180,6 +180,16 @@ class LabelFixture : public kor::test::LeakCheckedTest {
     return rows;
   }
 
+  // Every block item of an element (codes 160 to 167), empty where the
+  // element holds none: a failed call leaves them as they were.
+  static std::vector<std::vector<std::byte>> blockItems(std::int32_t e) {
+    std::vector<std::vector<std::byte>> out;
+    for (std::int32_t code = 160; code <= 167; ++code)
+      out.push_back(host::fixture::hasItem(e, code) ? host::fixture::item(e, code)
+                                                    : std::vector<std::byte>{});
+    return out;
+  }
+
   // The stored TXCTBLOC.
   static std::vector<std::uint8_t> labelBytes(std::int32_t e) {
     const std::vector<std::byte> raw = host::fixture::item(e, 166);
