@@ -207,6 +207,7 @@ TEST_F(GdtFrameBoxes, RepeatedSymbolMakesTheCompositeFrame) {
     EXPECT_EQ(answer, 2);
     EXPECT_EQ(shape(e), (Label{{39, {2, 4}, 0}, {18, {3}, 1}, {c.byNumber ? 49 : 5, {1}, 2},
                                {18, {5}, 1}, {42, {}, 3}}));
+    EXPECT_TRUE(labelHolds(e));
     EXPECT_EQ(boxBytes(e), "....2...");
     b = boxes(e, 2);
     EXPECT_EQ(b.count, 2);
@@ -459,21 +460,27 @@ TEST_F(GdtFrameBoxes, BoxesWithTheirSubTextsReadBack) {
   struct Build {
     const char* what;
     std::int32_t line;
+    const char* secondSymbol;  // the symbol of line 2 ("A" repeats line 1's), or none
     std::vector<std::array<std::int32_t, 4>> boxes;  // position, kind, number, ITYSTX
     std::int32_t count;
     std::vector<std::int32_t> kinds, numbers;
   };
   const Build builds[] = {
-      {"line 1", 1, {{2, 2, 1, 3}, {3, 3, 1, 1}, {4, 3, 2, 3}}, 4, {1, 2, 3, 3}, {1, 1, 1, 2}},
-      {"line 1, every sub-text type", 1, {{2, 2, 1, 2}, {3, 3, 1, 4}, {4, 3, 2, 1}, {5, 3, 3, 3}},
+      {"line 1", 1, nullptr, {{2, 2, 1, 3}, {3, 3, 1, 1}, {4, 3, 2, 3}}, 4, {1, 2, 3, 3}, {1, 1, 1, 2}},
+      {"line 1, every sub-text type", 1, nullptr, {{2, 2, 1, 2}, {3, 3, 1, 4}, {4, 3, 2, 1}, {5, 3, 3, 3}},
        5, {1, 2, 3, 3, 3}, {1, 1, 1, 2, 3}},
-      {"line 2 without symbol", 2, {{1, 2, 1, 3}, {2, 3, 1, 3}}, 2, {2, 3}, {1, 1}},
+      {"line 2 with its own symbol", 2, "B", {{2, 2, 1, 3}, {3, 3, 1, 3}}, 3, {1, 2, 3}, {1, 1, 1}},
+      {"line 2 of a composite frame", 2, "A", {{2, 2, 1, 3}, {3, 3, 1, 3}}, 3, {1, 2, 3}, {1, 1, 1}},
+      {"line 2 without symbol", 2, nullptr, {{1, 2, 1, 3}, {2, 3, 1, 3}}, 2, {2, 3}, {1, 1}},
   };
   for (const Build& b : builds) {
     SCOPED_TRACE(b.what);
     const std::int32_t e = newElement(11);
     std::int32_t status = 0;
     ASSERT_EQ(symbol(e, 1, "A", &status), 0) << kortest::messageText();
+    if (b.secondSymbol != nullptr) {
+      ASSERT_EQ(symbol(e, 2, b.secondSymbol, &status), 0) << kortest::messageText();
+    }
     for (const auto& x : b.boxes) {
       SCOPED_TRACE(x[0]);
       ASSERT_EQ(addBox(e, b.line, x[0], x[1], x[2], "XY", &status, x[3]), 0) << kortest::messageText();
@@ -484,7 +491,8 @@ TEST_F(GdtFrameBoxes, BoxesWithTheirSubTextsReadBack) {
     EXPECT_EQ(read.count, b.count);
     EXPECT_EQ(read.kinds, b.kinds);
     EXPECT_EQ(read.numbers, b.numbers);
-    // One sub-text in every box; sub-text k of the line is in box k.
+    // One sub-text in every box, sub-text k of the line in box k (on line 2
+    // of a composite frame sub-text 1 is the shared symbol).
     for (std::int32_t k = 0; k < b.count; ++k) {
       SCOPED_TRACE(k + 1);
       std::int32_t subTexts = -1;
