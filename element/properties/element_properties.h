@@ -218,3 +218,52 @@ std::int32_t tcglrh(const std::int32_t* mode, const std::int32_t* a, const std::
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Take-over: text origins and values ===================================
+//
+// Jobs of the take-over that copy one text or one value of an element into
+// the current set held in memory (holder word 2). A failed call leaves the
+// current set as the outermost take-over call found it.
+extern "C" {
+// Text SUBTEXT of the text block for text type TEXTTYPE: origin (UTPTXT),
+// value-format texts, program, attribute or file names, character scale
+// by the copy-mode word, width factor. Exits 31, 92, 71; 130 with a message
+// when no parameter record names the text or its kind is not an attribute.
+std::int32_t tcgie4(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* subText, std::int32_t* status) noexcept;
+// Only the default value-format texts ("   1", "   *") of TEXTTYPE; the
+// status word and the holder word are the caller's.
+std::int32_t tcgee4(const std::int32_t* element, const std::int32_t* textType,
+                    std::int32_t* status) noexcept;
+// Value item VALUEITEM of the value block: origin, program or attribute
+// names, numeric format, format scale, default value-format texts. The
+// third argument is not read. Exits 130, 123, 1, 31, 92.
+std::int32_t tcgie5(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* lineElement, const std::int32_t* valueItem,
+                    std::int32_t* status) noexcept;
+// Value VALUENUMBER of a dimension: UFDUAL, UMOFAU, tolerance modes and
+// values, the user value or text, numeric formats, SFAVNU, USOULI and the
+// value of each representation. Exits 130, 61, 81, 92, 11.
+std::int32_t tcgte2(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+// The tolerances of the first representation found (FLAG 2) from its first
+// tolerance: UNMDTE, then each tolerance's value into UTOLNU or UTOLAL at
+// (first index, representation index). Exits 21, 11, 92, 51.
+std::int32_t tcgie2(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* flag1, const std::int32_t* first1,
+                    const std::int32_t* flag2, const std::int32_t* first2,
+                    const std::int32_t* item1, const std::int32_t* item2,
+                    std::int32_t* status) noexcept;
+// BRANCH 2: the user text ITEM of REPRESENTATION (UKRAIN, SPGRAN, ULIBTY);
+// any other: the overriding value ITEM with its numeric format. Exits 51,
+// 92, 71, 130.
+std::int32_t tcgie3(const std::int32_t* element, const std::int32_t* branch,
+                    const std::int32_t* item, const std::int32_t* representation,
+                    std::int32_t* status) noexcept;
+// The value ITEM alone into UVALTY or UVOLTY of REPRESENTATION.
+std::int32_t tcgee3(const std::int32_t* element, const std::int32_t* item,
+                    const std::int32_t* representation, std::int32_t* status) noexcept;
+// The numeric format of value ITEM in REPRESENTATION. Exits 92, 123, 130.
+std::int32_t tcgie6(const std::int32_t* element, const std::int32_t* item,
+                    const std::int32_t* representation, std::int32_t* status) noexcept;
+}  // extern "C"

@@ -1,0 +1,45 @@
+// What the take-over jobs share: where a text type's graphic and character
+// scale go in the current set, and the origin codes they write.
+#pragma once
+
+#include <cstdint>
+
+namespace kor::element::takeover {
+
+// The cells of text type t (0 to 13) in UGRAPH (graphic, tcgte1) and UECTEX
+// (character scale, tcgie4 and tcgie5): first index of each and the shared
+// second index; 0 for a type with no row (text type 0, 11 and 12).
+struct TextTypeCells {
+  std::int32_t graphic;
+  std::int32_t scale;
+  std::int32_t second;
+};
+inline constexpr std::int32_t kLastTextType = 13;
+inline constexpr TextTypeCells kTextTypeCells[kLastTextType + 1] = {
+    {0, 0, 0},                                                    // 0
+    {1, 4, 1}, {2, 1, 1}, {3, 2, 1}, {4, 5, 1}, {5, 3, 1},        // 1 to 5
+    {1, 4, 2}, {2, 1, 2}, {3, 2, 2}, {4, 5, 2}, {5, 3, 2},        // 6 to 10
+    {0, 0, 0}, {0, 0, 0},                                         // 11, 12
+    {6, 6, 1},                                                    // 13
+};
+constexpr TextTypeCells cellsOf(std::int32_t t) {
+  return t >= 0 && t <= kLastTextType ? kTextTypeCells[t] : TextTypeCells{0, 0, 0};
+}
+
+// UTPTXT of a sub-text's origin code LTPTXT 1 to 7 (0 outside).
+inline constexpr std::int32_t kSubTextOrigin[8] = {0, 1, 2, 2, 4, 5, 6, 6};
+constexpr std::int32_t subTextOrigin(std::int32_t code) {
+  return code >= 1 && code <= 7 ? kSubTextOrigin[code] : 0;
+}
+// UTPTXT of a value's origin LTPVAL: 2 -> 1, 3 -> 2, 12 -> 6 (0 for any other).
+constexpr std::int32_t valueOrigin(std::int32_t code) {
+  return code == 2 ? 1 : code == 3 ? 2 : code == 12 ? 6 : 0;
+}
+
+// The copy-mode word (UKECOP) as the jobs read it: 1 every text type takes
+// the graphic and scale, 2 the requested type only; 3 every type for the
+// graphic and the value format scale, the requested one for a text's scale.
+inline constexpr std::int32_t kAllTypes = 1;
+inline constexpr std::int32_t kRequestedOnly = 2;
+
+}  // namespace kor::element::takeover
