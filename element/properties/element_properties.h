@@ -267,3 +267,30 @@ std::int32_t tcgee3(const std::int32_t* element, const std::int32_t* item,
 std::int32_t tcgie6(const std::int32_t* element, const std::int32_t* item,
                     const std::int32_t* representation, std::int32_t* status) noexcept;
 }  // extern "C"
+
+// ==== Take-over: text graphics and element settings ========================
+extern "C" {
+// Text TEXTTYPE (0 a text element; 1 to 10 or 13 a value text; 11, 12 an
+// overridden value's text) at LINE and POSITION of value VALUENUMBER: frame,
+// highlight and style words, the text type's frame, graphic by the copy
+// mode, mirror rule, text tag, then tcgie4 or tcgie5, the writing sense,
+// slant and spacing. A graphic beyond the descriptions answers 1 with
+// status 1 and no report, keeping what was written. Exits 81, 11, 91, 71,
+// 92, 131, 130.
+std::int32_t tcgte1(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* valueNumber, std::int32_t* status) noexcept;
+// The element-wide settings (text tag, SPTACT, spacing, line height,
+// standard, coordinate name, visibility, base mode, frames and scoring of
+// its parts, then tcgie7, tcgie8 and UFTASS for dimensions). Exits 81, 130,
+// 131, 92, 11; 3 "PAS DE SYMBOLES POUR CE TEXTCOT".
+std::int32_t tcgte3(const std::int32_t* element, std::int32_t* status) noexcept;
+// UVUWTA and SPTACT only.
+std::int32_t tcgey3(const std::int32_t* element, std::int32_t* status) noexcept;
+// Leader, function, sphere and representation modes, and a slope's view.
+// Exits 3, 1.
+std::int32_t tcgie7(const std::int32_t* element, std::int32_t* status) noexcept;
+// The calculation mode of the element type, the symbol position, a text's
+// highlight kind. Exits 3, 92; 130, 92 for the text-line element.
+std::int32_t tcgie8(const std::int32_t* element, std::int32_t* status) noexcept;
+}  // extern "C"

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "paramaccess/text_line_record.h"
+
 namespace kor::element::takeover {
 
 // The cells of text type t (0 to 13) in UGRAPH (graphic, tcgte1) and UECTEX
@@ -41,5 +43,11 @@ constexpr std::int32_t valueOrigin(std::int32_t code) {
 // graphic and the value format scale, the requested one for a text's scale.
 inline constexpr std::int32_t kAllTypes = 1;
 inline constexpr std::int32_t kRequestedOnly = 2;
+
+// The highlight kind of a text-line element: 2 underline, 4 overline, 3
+// strike-through, 1 none, tested in that order.
+inline std::int32_t highlightKind(const kor::ElementLink& link) {
+  return link.underline == 2 ? 2 : link.overline == 2 ? 4 : link.strikeThrough == 2 ? 3 : 1;
+}
 
 }  // namespace kor::element::takeover
