@@ -5,7 +5,8 @@
 namespace kor::ctx {
 
 namespace {
-int depth = 0;  // restores alive
+int depth = 0;             // restores alive
+bool keptThrough = false;  // an inner call asked the outermost to keep
 }  // namespace
 
 struct CurrentSetRestore::Copy {
@@ -16,12 +17,20 @@ struct CurrentSetRestore::Copy {
 };
 
 CurrentSetRestore::CurrentSetRestore() {
-  if (depth++ == 0) copy_ = std::make_unique<Copy>();
+  if (depth++ == 0) {
+    copy_ = std::make_unique<Copy>();
+    keptThrough = false;
+  }
+}
+
+void CurrentSetRestore::keepThrough() {
+  kept_ = true;
+  keptThrough = true;
 }
 
 CurrentSetRestore::~CurrentSetRestore() {
   --depth;
-  if (!copy_ || kept_) return;
+  if (!copy_ || kept_ || keptThrough) return;
   parameterSet() = copy_->set;
   standardNumbers() = copy_->numbers;
   savedStandardImage() = copy_->standard;

@@ -294,3 +294,37 @@ std::int32_t tcgie7(const std::int32_t* element, std::int32_t* status) noexcept;
 // highlight kind. Exits 3, 92; 130, 92 for the text-line element.
 std::int32_t tcgie8(const std::int32_t* element, std::int32_t* status) noexcept;
 }  // extern "C"
+
+// ==== Take-over: the request and the reference exchange ====================
+extern "C" {
+// One take-over request (word 1 the code; the element, value number, text
+// type, line and position follow by code) run as up to four jobs in the
+// order tcgte4, tcgte3, tcgte2, tcgte1. Code 31 takes the first dimension
+// of the element's system. Errors 1; 130, 1; 125; 131. A failed request
+// leaves the current set as it was (a text graphic beyond the descriptions
+// excepted, as tcgte1 says).
+std::int32_t tcgtea(const std::int32_t* request, std::int32_t* status) noexcept;
+// The element's standard name, and for a dimension its calculation mode,
+// base mode and the reference settings of kinds 1 and 5. Errors 1; 41, 1;
+// 42, 41, 1.
+std::int32_t tcgte4(const std::int32_t* element, std::int32_t* status) noexcept;
+// The reference settings of KIND (1 to 7; sub-kind 1 to 3 for kind 5 of
+// type 2): written into (tcgtrf) or read from (tcgror) the current set held
+// in memory, written into (tcgmrf) or read from (tcgltx) the element's own
+// standard parameters. Errors 1 "ARGUMENTS INCOMPATIBLES"; 91 "ECHANGE AVEC
+// LE MODELE : " and the parameter's name.
+std::int32_t tcgtrf(const std::int32_t* type, const std::int32_t* kind,
+                    const std::int32_t* subKind, std::int32_t* line, std::int32_t* reference,
+                    std::int32_t* orientation, double* angle, std::int32_t* status) noexcept;
+std::int32_t tcgror(const std::int32_t* type, const std::int32_t* kind,
+                    const std::int32_t* subKind, std::int32_t* line, std::int32_t* reference,
+                    std::int32_t* orientation, double* angle, std::int32_t* status) noexcept;
+std::int32_t tcgmrf(const std::int32_t* element, const std::int32_t* type,
+                    const std::int32_t* kind, const std::int32_t* subKind, std::int32_t* line,
+                    std::int32_t* reference, std::int32_t* orientation, double* angle,
+                    std::int32_t* status) noexcept;
+std::int32_t tcgltx(const std::int32_t* element, const std::int32_t* type,
+                    const std::int32_t* kind, const std::int32_t* subKind, std::int32_t* line,
+                    std::int32_t* reference, std::int32_t* orientation, double* angle,
+                    std::int32_t* status) noexcept;
+}  // extern "C"

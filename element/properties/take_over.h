@@ -44,6 +44,30 @@ constexpr std::int32_t valueOrigin(std::int32_t code) {
 inline constexpr std::int32_t kAllTypes = 1;
 inline constexpr std::int32_t kRequestedOnly = 2;
 
+// The base mode of the reference symbols of a dimension (types 1 to 6)
+// from LNBPAR (np), LNBRSY (nr), LIBPOS, LDEMIC, LEADER, LTPLDC and LMOCUL:
+// NR is lowered by one for a leader (LEADER 2) and, when KINDFOUR, again
+// for a leader group of kind 4; the first rule that applies gives the mode,
+// and the label beside (LIBPOS 2) adds 128.
+struct SymbolWords {
+  std::int32_t np, nr, position, demic, leader, kind, cumulative;
+};
+constexpr std::int32_t baseMode(const SymbolWords& w, bool kindFour) {
+  std::int32_t nr = w.nr;
+  if (w.leader == 2) --nr;
+  if (kindFour && w.kind == 4) --nr;
+  std::int32_t mode = 0;
+  if (w.demic == 2)
+    mode = w.np == 1 ? 7 : 8;
+  else if (w.cumulative == 2)
+    mode = 6;
+  else if (nr == 1)
+    mode = w.np == 1 ? 1 : 2;
+  else if (nr == 2)
+    mode = w.np == 1 ? 3 : 5;
+  return w.position == 2 ? mode + 128 : mode;
+}
+
 // The highlight kind of a text-line element: 2 underline, 4 overline, 3
 // strike-through, 1 none, tested in that order.
 inline std::int32_t highlightKind(const kor::ElementLink& link) {

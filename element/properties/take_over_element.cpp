@@ -52,26 +52,6 @@ bool readReal(const std::int32_t* element, const char* name, double* value, std:
   return !calleeFailed(tcbrte(element, name, &kReal, &one, value, &delivered, status, 6), *status);
 }
 
-// The base mode of the reference symbols (dimension types 1 to 6).
-struct SymbolWords {
-  std::int32_t np, nr, position, demic, leader, kind, cumulative;
-};
-constexpr std::int32_t baseMode(const SymbolWords& w) {
-  std::int32_t nr = w.nr;
-  if (w.leader == 2) --nr;
-  if (w.kind == 4) --nr;
-  std::int32_t mode = 0;
-  if (w.demic == 2)
-    mode = w.np == 1 ? 7 : 8;
-  else if (w.cumulative == 2)
-    mode = 6;
-  else if (nr == 1)
-    mode = w.np == 1 ? 1 : 2;
-  else if (nr == 2)
-    mode = w.np == 1 ? 3 : 5;
-  return w.position == 2 ? mode + 128 : mode;
-}
-
 // Steps 1 (UVUWTA and SPTACT), shared with tcgey3.
 std::int32_t tagAndAnchor(const std::int32_t* element, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
@@ -121,7 +101,7 @@ std::int32_t elementJob(const std::int32_t* element, std::int32_t* status) {
     return failAt(status, kChain, kWrite);
 
   if (type >= 1 && type <= 6) {
-    SymbolWords w{};
+    kor::element::takeover::SymbolWords w{};
     // LNBPAR and LNBRSY are judged by the status word, as the stored
     // element may have no symbol block; a result 1 is a failure too.
     if (!locate::readField(element, "LNBPAR", &w.np, status) ||
@@ -136,7 +116,8 @@ std::int32_t elementJob(const std::int32_t* element, std::int32_t* status) {
         !locate::readField(element, "LTPLDC", &w.kind, status) ||
         !locate::readField(element, "LMOCUL", &w.cumulative, status))
       return failAt(status, kChain, kRead);
-    const std::int32_t mode = baseMode(w);
+    // The element job lowers NR again for a leader group of kind 4.
+    const std::int32_t mode = kor::element::takeover::baseMode(w, true);
     record.takeOverSwitch = mode;
     if (!writeCurrentSet("UBASMO", kInteger, 1, 0, &mode, status)) return failAt(status, kChain, kWrite);
   }

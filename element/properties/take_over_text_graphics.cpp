@@ -257,7 +257,8 @@ extern "C" KOR_API std::int32_t tcgte1(const std::int32_t* element, const std::i
   kor::ctx::CurrentSetRestore restore;
   const std::int32_t r = textGraphics(element, {*textType, *line, *position, *valueNumber}, status);
   if (r == 2) {
-    restore.keep();
+    // Not undone, even inside a take-over request.
+    restore.keepThrough();
     return 1;
   }
   return restore.finish(r);
