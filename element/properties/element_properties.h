@@ -327,4 +327,96 @@ std::int32_t tcgltx(const std::int32_t* element, const std::int32_t* type,
                     const std::int32_t* kind, const std::int32_t* subKind, std::int32_t* line,
                     std::int32_t* reference, std::int32_t* orientation, double* angle,
                     std::int32_t* status) noexcept;
+
+// ==== Terminator symbols of elements and dimension systems =================
+// SYMBOL names a text's symbol by index, a dimension's by position code
+// (LPOPOS; none: 1 "SYMBOLE NON TROUVE"), and on a system head of type 1 the
+// whole system (each member's symbol at its side's LSYNO3 code), of type 3
+// line P (the side-1 members P and P + 1 in line order at their codes 2 and
+// 1, LEXSYM of the line := 1; a line without a next member or a symbol not
+// found: 1 "SYMBOLE SYSTEME"); other system types are refused (1 "SYSTEME
+// EMPILE"). Families 1, 2, 3, 4 (4 for a type-1 head, 2 for type 3) take
+// the current-set sets 1, 6, 5, 3; any other family is refused (1). Every
+// symbol is located before anything is written and a failed change leaves
+// every element as it was; a callee's failure is 131, a refused work area
+// (above 15 members) 125.
+extern "C" {
+
+// The symbol's type := TYPE (0..13) with SSYLOs/SSYANs of that type (0 and 0
+// for type 0); ALLOWED := SSLOGs(TYPE) (2 for type 0), and nothing changes
+// unless it is 2.
+std::int32_t tcgmse(const std::int32_t* element, const std::int32_t* symbol, const std::int32_t* type,
+                    std::int32_t* allowed, std::int32_t* status) noexcept;
+// FLAGS := the 13 values of SSLOGs of the symbol's family.
+std::int32_t tcglas(const std::int32_t* element, const std::int32_t* symbol, std::int32_t* flags,
+                    std::int32_t* status) noexcept;
+// Type (0..14; 14 takes type 3's length and angle), colour, thickness and
+// scale of the symbol; the seventh argument is not used.
+std::int32_t tcgmss(const std::int32_t* element, const std::int32_t* symbol, const std::int32_t* type,
+                    const std::int32_t* colour, const double* thickness, const double* scale,
+                    const void* unused, std::int32_t* status) noexcept;
+// Colour, thickness and scale of the symbol (the last one of a system);
+// writes nothing.
+std::int32_t tcglsy2(const std::int32_t* element, const std::int32_t* symbol, std::int32_t* colour,
+                     double* thickness, double* scale, std::int32_t* status) noexcept;
+// As tcglas.
+std::int32_t tcglas2(const std::int32_t* element, const std::int32_t* symbol, std::int32_t* flags,
+                     std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Frame and marks of one text ==========================================
+// The text is a text element's (ITYPTX 0: element 3 of a feature-control GDT
+// element, LTYPLM 11, else element 1) or the group of text type ITYPTX (1 to
+// 10 or 13) of value INUVAL of a dimension. IEXCAD 1 no frame, 2 framed by
+// the frame description named (16 characters); ITYMIV 1 no mark, 2
+// underline, 3 strike-through, 4 overline; THICK and COLOR: frame, then
+// highlight. Exits 91, 125, 81, 111, 131, 130, 11; argument refusals are 1.
+extern "C" {
+
+// Sets the frame and marks. A frame put on takes SENCTE, SENCCI and SSOUTE
+// of the current set and every element placed relative to the text gets
+// graphic flag 4 and the positioning flag 2 (1 when the frame is taken
+// off). A GDT element's or balloon's text keeps its frame; a GDT text keeps
+// its frame description and marks (a feature control's framed boxes take
+// the thickness and colour too); a balloon takes only a circular frame (1
+// "IL FAUT UN ENCADREMENT CIRCULAIRE"). A failed call leaves the element as
+// it was.
+std::int32_t tcgmct(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* valueNumber,
+                    const std::int32_t* framed, const char* name, const std::int32_t* mark, const double* thickness,
+                    const std::int32_t* colour, std::int32_t* status, std::size_t nameLength) noexcept;
+// Reads them (IEXCAD, the name, blank without a frame, ITYMIV, THICK and
+// COLOR are outputs); writes nothing.
+std::int32_t tcgect(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* valueNumber,
+                    std::int32_t* framed, char* name, std::int32_t* mark, double* thickness, std::int32_t* colour,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+
+}  // extern "C"
+
+// ==== Frames and scoring of value parts ====================================
+// A dimension's label parts (element/properties/value_part_walk.h) take the
+// current set's frames or marks; the current set is the one held in memory
+// (the work record's holder word is set to 2). Exits 92, 91, 131, 125, 81,
+// 11, 130; the label's own faults are 130 with their message. Everything is
+// read, decoded and walked before the first write, and a failed call leaves
+// the element as it was.
+extern "C" {
+
+// Takes every frame off; unless UFRACO is 1, frames the parts the frame code
+// of SENCAD, SDUCAD and SCHENC names (outside 1..3, 1..4 and 1..3: 91) with
+// the current set's frame (frame kind 1).
+std::int32_t tcgmce(const std::int32_t* element, std::int32_t* status) noexcept;
+// UFRACO (a dimension, ELEMENTTYPE below 9) or UNBWHO := 2 when a frameable
+// group is framed, else 1; its frame style into the current set (frame kind
+// 1, or 2 for a text).
+std::int32_t tcgece(const std::int32_t* element, const std::int32_t* elementType, std::int32_t* status) noexcept;
+// Takes every mark off; unless UFSOCO (USCWHO for a text) is 1, marks the
+// parts SCORED names with the current set's three marks, or a text with the
+// one mark USCWHO names (2, 3 or 4).
+std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) noexcept;
+// UFSOCO := 2 when a part is marked (else 1) with the marks into the current
+// set; for a text USCWHO := its mark code (1 none, 2 underline, 3
+// strike-through, 4 overline, 5 two or three) with the highlight style.
+std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* elementType, std::int32_t* status) noexcept;
+
 }  // extern "C"
