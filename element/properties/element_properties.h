@@ -327,6 +327,7 @@ std::int32_t tcgltx(const std::int32_t* element, const std::int32_t* type,
                     const std::int32_t* kind, const std::int32_t* subKind, std::int32_t* line,
                     std::int32_t* reference, std::int32_t* orientation, double* angle,
                     std::int32_t* status) noexcept;
+}  // extern "C"
 
 // ==== Terminator symbols of elements and dimension systems =================
 // SYMBOL names a text's symbol by index, a dimension's by position code

@@ -226,9 +226,13 @@ std::int32_t textGraphics(const std::int32_t* element, const Request& r, std::in
           !readItemField(element, "LZSPAT", kReal, 1, &s, &spacing, status))
         return failAt(status, kChain, kRead);
     }
+    // The writing sense goes over as the element keeps it: a sense of 3
+    // lies outside the values a user may give USENEC (1 and 2), so it is
+    // written without the value check.
+    const std::int32_t mode = 2, one = 1;
     if (!writeCurrentSet("UVUWVL", kReal, 1, 0, &slant, status) ||
         !writeCurrentSet("UVUWVP", kReal, 1, 0, &spacing, status) ||
-        !writeCurrentSet("USENEC", kInteger, 1, 0, &w, status))
+        calleeFailed(tcbmuv(&mode, "USENEC", &kInteger, &one, &one, &w, status, 6), *status))
       return failAt(status, kChain, kWrite);
   } else if (k == 2) {
     std::int32_t own = 0;

@@ -25,7 +25,7 @@ using kortest::messageText;
 class ElementTakeOver : public kortest::ValueFixture {
  protected:
   std::string extraStandards() const override {
-    return ValueFixture::extraStandards() + "element SPGRAN\nelement SECPAN\n";
+    return ValueFixture::extraStandards() + "element SPGRAN\nelement SECPAN\nelement SPTACT\n";
   }
   static std::int32_t current(const char* name, std::int32_t at = 1) {
     const std::int32_t mode = 2, type = 4, one = 1;
@@ -65,12 +65,19 @@ class ElementTakeOver : public kortest::ValueFixture {
     EXPECT_EQ(tcgcva(&e, &number, &mode, &v, &status), 0) << messageText();
     return e;
   }
-  // A text element with one typed sub-text.
+  // A text element with one typed text (origin 3, sub-text type 1) on
+  // graphic 3.
   static std::int32_t text(const std::string& characters = "ABC") {
+    setInt("UGRPRG", 3);
+    setReal("UECPRG", 2.0);
     const std::int32_t e = newElement(9);
-    describe(0, 3, 2, static_cast<std::int32_t>(characters.size()));
+    const std::int32_t textType = 0, origin = 3, subTextType = 1, valueNumber = 1;
+    const auto count = static_cast<std::int32_t>(characters.size());
     std::int32_t status = 0;
-    EXPECT_EQ(create(e, characters, &status), 0) << messageText();
+    EXPECT_EQ(tcgctx(&e, &textType, &origin, &subTextType, &count, characters.data(),
+                     &valueNumber, &status, characters.size()),
+              0)
+        << messageText();
     return e;
   }
   static std::int32_t graphics(std::int32_t e, std::int32_t textType = 0) {
@@ -133,6 +140,7 @@ TEST_F(ElementTakeOver, BaseModeOfTheReferenceSymbols) {
     writeCount(e, "LIBPOS", c.position);
     writeCount(e, "LDEMIC", c.demic);
     writeCount(e, "LMOCUL", c.cumulative);
+    writeCount(e, "LYMBIN", 1);  // as the dimension creation writes it
     std::int32_t status = 0;
     ASSERT_EQ(tcgte3(&e, &status), 0) << messageText();
     EXPECT_EQ(current("UBASMO"), c.mode);
@@ -144,6 +152,7 @@ TEST_F(ElementTakeOver, ModesOfADimension) {
     const char* what;
     std::int32_t type, subtype, representation, function1, function2, mirror;
     std::int32_t form, functionMode, view;  // view 0: no slope
+    // UMOFUN keeps one value: the second function word has no place.
   };
   const Case cases[] = {
       {"radius of subtype 5 in its own form", 4, 5, 2, 2, 1, 1, 2, 2, 0},
@@ -168,7 +177,6 @@ TEST_F(ElementTakeOver, ModesOfADimension) {
     ASSERT_EQ(tcgie7(&e, &status), 0) << messageText();
     EXPECT_EQ(current("UMOFOR"), c.form);
     EXPECT_EQ(current("UMOFUN", 1), c.functionMode);
-    EXPECT_EQ(current("UMOFUN", 2), c.function2);
     EXPECT_EQ(current("UVUSLO"), c.view == 0 ? 9 : c.view);
     EXPECT_EQ(annotationWorkRecord().representation, c.representation);
   }
