@@ -5,8 +5,7 @@
 namespace kor::ctx {
 
 namespace {
-int depth = 0;             // restores alive
-bool keptThrough = false;  // an inner call asked the outermost to keep
+int depth = 0;  // restores alive
 }  // namespace
 
 struct CurrentSetRestore::Copy {
@@ -17,20 +16,12 @@ struct CurrentSetRestore::Copy {
 };
 
 CurrentSetRestore::CurrentSetRestore() {
-  if (depth++ == 0) {
-    copy_ = std::make_unique<Copy>();
-    keptThrough = false;
-  }
-}
-
-void CurrentSetRestore::keepThrough() {
-  kept_ = true;
-  keptThrough = true;
+  if (depth++ == 0) copy_ = std::make_unique<Copy>();
 }
 
 CurrentSetRestore::~CurrentSetRestore() {
   --depth;
-  if (!copy_ || kept_ || keptThrough) return;
+  if (!copy_ || kept_) return;
   parameterSet() = copy_->set;
   standardNumbers() = copy_->numbers;
   savedStandardImage() = copy_->standard;

@@ -27,9 +27,6 @@ class CurrentSetRestore {
     if (result == 0) keep();
     return result;
   }
-  // The call failed but what it wrote stays, through every call around it
-  // (the outermost keeps it too).
-  void keepThrough();
 
  private:
   struct Copy;

@@ -275,8 +275,7 @@ extern "C" {
 // highlight and style words, the text type's frame, graphic by the copy
 // mode, mirror rule, text tag, then tcgie4 or tcgie5, the writing sense,
 // slant and spacing. A graphic beyond the descriptions answers 1 with
-// status 1 and no report, keeping what was written. Exits 81, 11, 91, 71,
-// 92, 131, 130.
+// status 1 and no report. Exits 81, 11, 91, 71, 92, 131, 130.
 std::int32_t tcgte1(const std::int32_t* element, const std::int32_t* textType,
                     const std::int32_t* line, const std::int32_t* position,
                     const std::int32_t* valueNumber, std::int32_t* status) noexcept;
@@ -301,8 +300,7 @@ extern "C" {
 // type, line and position follow by code) run as up to four jobs in the
 // order tcgte4, tcgte3, tcgte2, tcgte1. Code 31 takes the first dimension
 // of the element's system. Errors 1; 130, 1; 125; 131. A failed request
-// leaves the current set as it was (a text graphic beyond the descriptions
-// excepted, as tcgte1 says).
+// leaves the current set as it was.
 std::int32_t tcgtea(const std::int32_t* request, std::int32_t* status) noexcept;
 // The element's standard name, and for a dimension its calculation mode,
 // base mode and the reference settings of kinds 1 and 5. Errors 1; 41, 1;

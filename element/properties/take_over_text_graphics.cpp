@@ -160,8 +160,7 @@ std::int32_t textGraphics(const std::int32_t* element, const Request& r, std::in
     const std::int32_t g = graphic(element, r, s, k, status);
     if (g == 1) return 1;
     if (g == 2) {
-      // A graphic beyond the descriptions: status 1 and nothing reported;
-      // what was written so far stays.
+      // A graphic beyond the descriptions: status 1 and nothing reported.
       *status = 1;
       return 2;
     }
@@ -259,11 +258,8 @@ extern "C" KOR_API std::int32_t tcgte1(const std::int32_t* element, const std::i
   *status = 0;
   annotationWorkRecord().holderWord = kHeldInMemory;
   kor::ctx::CurrentSetRestore restore;
+  // A graphic beyond the descriptions (2) answers 1 with its status 1; the
+  // current set is put back all the same.
   const std::int32_t r = textGraphics(element, {*textType, *line, *position, *valueNumber}, status);
-  if (r == 2) {
-    // Not undone, even inside a take-over request.
-    restore.keepThrough();
-    return 1;
-  }
-  return restore.finish(r);
+  return restore.finish(r == 0 ? 0 : 1);
 } KOR_ENTRY_END

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "context/context.h"
 #include "context/parameter_set.h"
 #include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
@@ -218,18 +219,21 @@ TEST_F(ElementTakeOver, OwnSlantOfAWritingSenseAboveTen) {
   EXPECT_DOUBLE_EQ(currentReal("UVUWVP"), 1.5);
 }
 
-TEST_F(ElementTakeOver, GraphicBeyondTheDescriptionsKeepsTheStyleWritten) {
+TEST_F(ElementTakeOver, GraphicBeyondTheDescriptionsChangesNothing) {
   const std::int32_t e = text();
-  writeIntAt(e, "LDSCAR", 1, 99);
+  std::int32_t count = 0, status = 0;
+  const std::int32_t graphics = 3;
+  ASSERT_EQ(tcbnbd(&graphics, &count, &status), 0);
+  writeIntAt(e, "LDSCAR", 1, count + 1);
   setInt("USCSUB", 7);
+  const Image before = image();
   ChainRecorder chain;
   const std::int32_t textType = 0, line = 1, position = 1, value = 1;
-  std::int32_t status = 0;
   EXPECT_EQ(tcgte1(&e, &textType, &line, &position, &value, &status), 1);
   EXPECT_EQ(status, 1);
   EXPECT_TRUE(chain.entries().empty());
-  // The highlight kind of step 5 is written and stays.
-  EXPECT_EQ(current("USCSUB"), 1);
+  // The highlight kind written before the graphic was looked at is back.
+  EXPECT_EQ(image(), before);
 }
 
 }  // namespace
