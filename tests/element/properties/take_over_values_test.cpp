@@ -319,3 +319,47 @@ TEST_F(TakeOver, ValueOriginOfTheValueBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Taken over, then made again from the current set: the new element's
+// value settings equal the source's, and taking the new one over gives the
+// same current set.
+TEST_F(TakeOver, NewValueLooksLikeTheOneTakenOver) {
+  struct Case {
+    const char* what;
+    std::int32_t type;
+    bool tolerance, dual;
+  };
+  const Case cases[] = {
+      {"a linear value with its limits", 1, true, false},
+      {"a dual value", 1, false, true},
+      {"an angle with its limits", 3, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.tolerance) withTolerance();
+    setInt("UFDUAL", c.dual ? 2 : 1);
+    const std::int32_t source = value(dimension(c.type), 12.5, c.dual ? 2 : 1);
+    // The current set moved away from what made the source.
+    setInt("UMODTO", 1, 1);
+    setInt("UFDUAL", 1);
+    ASSERT_EQ(takeValue(source), 0) << messageText();
+    const Image taken = image();
+    const std::int32_t copy = value(dimension(c.type), 12.5, c.dual ? 2 : 1);
+    for (const char* name : {"LNBVAL", "LNBTOL", "LMODUA"}) EXPECT_EQ(count(copy, name), count(source, name)) << name;
+    for (std::int32_t n = 1; n <= count(source, "LNBTOL"); ++n) {
+      EXPECT_EQ(intAt(copy, "LTPTOL", n), intAt(source, "LTPTOL", n)) << n;
+      EXPECT_DOUBLE_EQ(realAt(copy, "LTOLER", n), realAt(source, "LTOLER", n)) << n;
+      EXPECT_EQ(intAt(copy, "LNMDTL", n), intAt(source, "LNMDTL", n)) << n;
+    }
+    for (std::int32_t n = 1; n <= count(source, "LNBVAL"); ++n) {
+      EXPECT_EQ(intAt(copy, "LNMFOR", n), intAt(source, "LNMFOR", n)) << n;
+      EXPECT_EQ(intAt(copy, "LFOGRA", n), intAt(source, "LFOGRA", n)) << n;
+    }
+    ASSERT_EQ(takeValue(copy), 0) << messageText();
+    EXPECT_EQ(image(), taken);
+  }
+}
+
+}  // namespace
