@@ -13,7 +13,7 @@
 
 // Each behaviour below has its own section; keep additions inside it.
 
-// ==== Current standard and GDT symbols =====================================
+// ==== Current standard and GDT symbols ==============================
 extern "C" {
 
 // NAME := UNMSTD, the name of the current drafting standard (16
@@ -28,7 +28,7 @@ std::int32_t tcgusy(const char* name, const std::int32_t* symbol, std::int32_t* 
 
 }  // extern "C"
 
-// ==== Positioning parameters of the current set ============================
+// ==== Positioning parameters of the current set =====================
 extern "C" {
 
 // VALUE into SASRDI (tcgttp) or SASOCI (tcgttd) of the current set held in
@@ -39,7 +39,7 @@ std::int32_t tcgttd(const std::int32_t* value, std::int32_t* status) noexcept;
 
 }  // extern "C"
 
-// ==== Slope dimension value ================================================
+// ==== Slope dimension value =========================================
 extern "C" {
 
 // LMIRVT of ELEMENT := FLAG, which becomes 1 first when the current
@@ -52,7 +52,7 @@ std::int32_t tcgmta(const std::int32_t* element, const double* point, const doub
 
 }  // extern "C"
 
-// ==== Text parameters by name ==============================================
+// ==== Text parameters by name =======================================
 extern "C" {
 
 // Reads (MODE 1) or writes (MODE 2) standard parameter NAME (6 characters
@@ -71,7 +71,7 @@ std::int32_t tcgmty(const std::int32_t* element, const std::int32_t* mode, const
 
 }  // extern "C"
 
-// ==== Dimension systems ====================================================
+// ==== Dimension systems =============================================
 //
 // A dimension system is a head element (type 37 or 98, subtype 3) whose
 // MODLBLOC holds, for member k in chain order (link 122), its line number
@@ -118,7 +118,7 @@ std::int32_t tcglst(const std::int32_t* head, std::int32_t* systemType, double* 
                     std::int32_t* status) noexcept;
 }
 
-// ==== Attachment lines: reads ==============================================
+// ==== Attachment lines: reads =======================================
 // Notes (class 1) have up to 32 attachment lines, each a chain of stored
 // points that may end on a point of another line; dimensions (class 2) at
 // most two, one segment each. More than two lines on a dimension, or an end
@@ -151,7 +151,7 @@ std::int32_t tcglcf(const std::int32_t* element, const std::int32_t* line, std::
 
 }  // extern "C"
 
-// ==== Attachment lines: changes ============================================
+// ==== Attachment lines: changes =====================================
 // Twins of tcglgg and tcglgv with the same arguments. The caller's first
 // line is the stored line whose LDRNUM is ENDNUMBERS(1) (with one stored
 // line it must be, "NUMERO D ORDRE"); a line count the dimension does not
@@ -173,7 +173,7 @@ std::int32_t tcgmgv(const std::int32_t* element, const std::int32_t* count, cons
 
 }  // extern "C"
 
-// ==== Attachment lines: interruptions ======================================
+// ==== Attachment lines: interruptions ===============================
 // The gaps of the line whose LDRNUM is ENDNUMBER (else error 1 "LE NUMERO
 // D'ORDRE DEMANDE N'EXISTE PAS"), each four reals x1 y1 x2 y2. Every write
 // sets LSGINT of every gap to 1; a failed write leaves the element as it was.
@@ -193,7 +193,7 @@ std::int32_t tcgsbl(const std::int32_t* element, const std::int32_t* endNumber, 
 
 }  // extern "C"
 
-// ==== Dimension line and leader: reads =====================================
+// ==== Dimension line and leader: reads ==============================
 extern "C" {
 
 // LAYOUT: 1 one part with LIBPOS 1, 2 one part otherwise, 3 two parts,
@@ -327,7 +327,7 @@ std::int32_t tcgltx(const std::int32_t* element, const std::int32_t* type,
                     std::int32_t* status) noexcept;
 }  // extern "C"
 
-// ==== Terminator symbols of elements and dimension systems =================
+// ==== Terminator symbols of elements and dimension systems ==========
 // SYMBOL names a text's symbol by index, a dimension's by position code
 // (LPOPOS; none: 1 "SYMBOLE NON TROUVE"), and on a system head of type 1 the
 // whole system (each member's symbol at its side's LSYNO3 code), of type 3
@@ -364,7 +364,7 @@ std::int32_t tcglas2(const std::int32_t* element, const std::int32_t* symbol, st
 
 }  // extern "C"
 
-// ==== Frame and marks of one text ==========================================
+// ==== Frame and marks of one text ===================================
 // The text is a text element's (ITYPTX 0: element 3 of a feature-control GDT
 // element, LTYPLM 11, else element 1) or the group of text type ITYPTX (1 to
 // 10 or 13) of value INUVAL of a dimension. IEXCAD 1 no frame, 2 framed by
@@ -392,7 +392,7 @@ std::int32_t tcgect(const std::int32_t* element, const std::int32_t* textType, c
 
 }  // extern "C"
 
-// ==== Frames and scoring of value parts ====================================
+// ==== Frames and scoring of value parts =============================
 // A dimension's label parts (element/properties/value_part_walk.h) take the
 // current set's frames or marks; the current set is the one held in memory
 // (the work record's holder word is set to 2). Exits 92, 91, 131, 125, 81,
@@ -417,5 +417,83 @@ std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) noexcept;
 // set; for a text USCWHO := its mark code (1 none, 2 underline, 3
 // strike-through, 4 overline, 5 two or three) with the highlight style.
 std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* elementType, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Values and value texts: reads =================================
+// Readers of what the creating routines built: the values of a dimension,
+// the sub-texts of a text or value text, their lines, offsets, the
+// reference of a text and the type words. They read only. ITPTXT is the
+// text type 0..19 (0 the text of a text element), INULNG a line number,
+// INUSTX a sub-text number within the line, INUVAL a value number.
+extern "C" {
+
+// NUMBER := the values of a dimension: 1, or for a chamfer (LTYPLM 6) 1
+// when SMECHA is 1 and 2 when it is 2..4 (value kind word 2; any other
+// SMECHA is refused, 130 "VALEUR DE SMECHA NON COMPRISE ENTRE 1 ET 4 ").
+// tcglnv reads SMECHA from the current set held in memory, tcglnv2 as it
+// applies to the element. Dimensions only.
+std::int32_t tcglnv(const std::int32_t* element, std::int32_t* number, std::int32_t* status) noexcept;
+std::int32_t tcglnv2(const std::int32_t* element, std::int32_t* number, std::int32_t* status) noexcept;
+// VALUES (two reals, both 0.0 on entry): value INUVAL in representations 1
+// and 2 (0.0 where absent or overridden by a text). A stored LMODUA other
+// than 1 or 2 is refused (130 "ERREUR MODELE").
+std::int32_t tcglvn(const std::int32_t* element, const std::int32_t* valueNumber, double* values,
+                    std::int32_t* status) noexcept;
+// VALUE: the calculated value of INUVAL's main representation (overridden
+// by a value: its related value record; by a text: the value the text
+// belongs to); MODE := LMOCAL. tcglvr2 counts the values with tcglnv2.
+std::int32_t tcglvr(const std::int32_t* element, const std::int32_t* valueNumber, std::int32_t* mode,
+                    double* value, std::int32_t* status) noexcept;
+std::int32_t tcglvr2(const std::int32_t* element, const std::int32_t* valueNumber, std::int32_t* mode,
+                     double* value, std::int32_t* status) noexcept;
+// LTYPLM, and for a dimension LTYSLM, LMORLM and the TYPECODE (LDEMIC not
+// 1: 2; else 1 when LMOCUL is 1, 3 otherwise); every output -1 otherwise,
+// the SIXTH word always.
+std::int32_t tcglty(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype,
+                    std::int32_t* representation, std::int32_t* typeCode, std::int32_t* sixth,
+                    std::int32_t* status) noexcept;
+// LXYREF and LANREF of a text or a slope dimension; any other dimension is
+// refused ("TRAVAIL DEMANDE IMPOSSIBLE AVEC INFO MODELE", no error number).
+std::int32_t tcgltr(const std::int32_t* element, double* point, double* angle,
+                    std::int32_t* status) noexcept;
+// Sub-text INUSTX of line INULNG of text type ITPTXT of value INUVAL (a
+// text element: ITPTXT 0, INUVAL becomes 1; a dimension's ITPTXT 15 is its
+// text record 1). tcgltl: ORIGIN (1..6) and TYPE (1..4) in the creating
+// routines' codes, and CONTENT: a text's COUNT characters (exactly COUNT
+// bytes written), a value's 8 bytes (COUNT 8), a symbol's number in the
+// first four bytes and in COUNT; -1 each on entry. A stored origin code
+// outside its table is refused (123).
+std::int32_t tcgltl(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, std::int32_t* origin,
+                    std::int32_t* type, std::int32_t* count, void* content, std::int32_t* status) noexcept;
+// FIRST and SECOND character numbers of a text's format (LNUMC1 for LTPFMT
+// 2, 3, 6; LNUMC2 for 2, 4, 6); 1 and -1 otherwise. ITPTXT up to 21.
+std::int32_t tcglfo(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, std::int32_t* first,
+                    std::int32_t* second, std::int32_t* status) noexcept;
+// The program MEMBER and NAME (8 characters each, blanks on entry) of a
+// user sub-text (LTPTXT 1, a value's LTPVAL 2); others refused (130).
+std::int32_t tcglpr(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, char* member, char* name,
+                    std::int32_t* status, std::size_t memberLength, std::size_t nameLength) noexcept;
+// The 16-character NAME of the sub-text's graphic description; a GDT is
+// refused (11).
+std::int32_t tcglpt(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, char* name,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+// LINES of text type ITPTXT of value INUVAL (a composite feature-control
+// frame: 2).
+std::int32_t tcgltn(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* valueNumber, std::int32_t* lines, std::int32_t* status) noexcept;
+// SUBTEXTS of line INULNG (a GDT counting its boxes' sub-texts; a datum
+// feature and ITPTXT 13: 1).
+std::int32_t tcglts(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* valueNumber, std::int32_t* subTexts, std::int32_t* status) noexcept;
+// DX and DY: the summed LVADEX and LVADEY of the members 1..INUSTX of the
+// sub-text's line. The first argument after the element is not read.
+std::int32_t tcgltd(const std::int32_t* element, const std::int32_t* unused, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* subText, double* dx, double* dy,
+                    std::int32_t* status) noexcept;
 
 }  // extern "C"

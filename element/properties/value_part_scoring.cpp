@@ -172,10 +172,15 @@ KOR_API std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* ele
   }
   const std::int32_t one = 1;
   std::int32_t answer = 0;
-  if (calleeFailed(tcbmtu(&wr.holderWord, dimension ? "UFSOCO" : "USCWHO", &kInteger, &one, &state,
-                          &answer, status, 6),
-                   *status))
-    return fail(status, parts::kSettingWrite);
+  // USCWHO's value check knows the single marks 1 to 4 only: the code 5 of
+  // two or three marks goes in unchecked.
+  const bool written = dimension ? !calleeFailed(tcbmtu(&wr.holderWord, "UFSOCO", &kInteger, &one, &state,
+                                                        &answer, status, 6),
+                                                 *status)
+                                 : !calleeFailed(tcbmuv(&wr.holderWord, "USCWHO", &kInteger, &one, &one, &state,
+                                                        status, 6),
+                                                 *status);
+  if (!written) return fail(status, parts::kSettingWrite);
   if (state >= 2) {
     const std::int32_t mode = dimension ? 1 : 2;
     if (calleeFailed(tcgesu(element, &mode, status), *status)) return fail(status, parts::kStep);

@@ -47,6 +47,9 @@ class ElementSymbols : public kortest::SystemFixture {
     for (int set : {1, 3, 5, 6}) {
       const std::string s = std::to_string(set);
       extra += "SSLOG" + s + "(5) = 2\nSSLOG" + s + "(6) = 1\nSSLOG" + s + "(13) = 2\n";
+      // Types 11 and 12 allowed in set 3 and set 6 alone, to tell the sets apart.
+      extra += "SSLOG" + s + "(11) = " + (set == 6 ? "2" : "1") + "\nSSLOG" + s + "(12) = " +
+               (set == 3 ? "2" : "1") + "\n";
       extra += "SSYLO" + s + "(5) = " + std::to_string(7 + set) + "\n";
       extra += "SSYAN" + s + "(5) = " + std::to_string(set) + "\n";
       extra += "SSYLO" + s + "(3) = " + std::to_string(4 + set) + "\n";
@@ -176,6 +179,7 @@ TEST_F(ElementSymbols, TypeChangeReachesTheSymbolsOfEachKindOfElement) {
   const std::vector<std::pair<Case, std::function<std::int32_t()>>> cases = {
       {{"text", 2, 1, {{0, 2}}, {{0, 1}}}, [&] { return text({{1, 1}, {1, 2}}); }},
       {{"dimension", 7, 1, {{0, 2}}, {{0, 1}}}, [&] { return dimensionWith({{1, 2}, {1, 7}}); }},
+      {{"dimension, family 3", 2, 5, {{0, 1}}, {{0, 2}}}, [&] { return dimensionWith({{3, 2}, {3, 7}}); }},
       {{"S1 head", 0, 3, {{1, 1}, {2, 2}, {3, 1}}, {{1, 2}, {2, 1}, {3, 2}}},
        [&] { return simpleSystem(); }},
       {{"S3 head", 2, 6, {{1, 2}, {3, 1}}, {{1, 1}, {2, 1}, {2, 2}, {3, 2}}},
@@ -254,7 +258,7 @@ TEST_F(ElementSymbols, RefusalsLeaveEveryElementAsItWas) {
          return system({{1, 1}, {2, 1}}, w);
        },
        [&](std::int32_t e) { return setType(e, 1, 5, &allowed); }, "SYSTEME EMPILE"},
-      {"a note's terminator (family 8)", [&] { return text({{8, 0}}); },
+      {"a note's terminator (family 6)", [&] { return text({{6, 0}}); },
        [&](std::int32_t e) { return setType(e, 1, 5, &allowed); }, "FAMILLE DE SYMBOLE HORS LIMITES"},
       {"type 14 for the type change", [&] { return text({{1, 1}}); },
        [&](std::int32_t e) { return setType(e, 1, 14, &allowed); }, "TYPE DE SYMBOLE HORS LIMITES"},
@@ -309,6 +313,8 @@ TEST_F(ElementSymbols, AllowedFlagsTypeZeroAndATypeNotAllowed) {
     ASSERT_EQ(tcglas(&head, &symbol, flags.data(), &status), 0) << messageText();
     EXPECT_EQ(flags[4], 2);
     EXPECT_EQ(flags[5], 1);
+    EXPECT_EQ(flags[10], set == 6 ? 2 : 1);
+    EXPECT_EQ(flags[11], set == 3 ? 2 : 1);
     EXPECT_EQ(flags[12], 2);
     EXPECT_EQ(flags[13], -9);  // 13 values only
     std::array<std::int32_t, 13> again{};
