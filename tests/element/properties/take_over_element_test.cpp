@@ -236,4 +236,18 @@ TEST_F(ElementTakeOver, GraphicBeyondTheDescriptionsChangesNothing) {
   EXPECT_EQ(image(), before);
 }
 
+TEST_F(ElementTakeOver, RequestTwelveRunsTheElementAndTextJobs) {
+  const std::int32_t e = text();
+  setInt("UKECOP", 2);
+  setInt("UGRPRG", 0);
+  setReal("UPACLN", 0.0);
+  // Code 12: the element, then line 1 and position 1 of the text (type 0).
+  const std::int32_t words[8] = {12, e, 1, 1, 0, 0, 0, 0};
+  std::int32_t status = 0;
+  ASSERT_EQ(tcgtea(words, &status), 0) << messageText();
+  EXPECT_DOUBLE_EQ(currentReal("UPACLN"), realOf(e, "LININT"));  // the element job
+  EXPECT_EQ(current("UGRPRG"), intAt(e, "LDSCAR", 1));           // the text job
+  EXPECT_EQ(current("UVUTLF"), 3);
+}
+
 }  // namespace
