@@ -61,6 +61,9 @@ std::int64_t directoryImage(std::int32_t element);
 
 // Per-element attributes.
 void setKind(std::int32_t element, std::int32_t kind);               // giutws
+void setValue(std::int32_t element, const std::string& twelve);       // giutws, blank-padded
+void setOwner(std::int32_t element, std::int32_t owner);             // rececc
+void setPlane(std::int32_t element, std::int32_t plane);             // lecnpl
 void setPlug(std::int32_t element, VelmoraPlug_var plug);  // GetPlug
 // The two integers that d2fel1 recorded after the subtype (0, 0 if none).
 std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t element);
