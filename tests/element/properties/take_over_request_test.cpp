@@ -41,7 +41,7 @@ class TakeOverRequest : public kortest::ValueFixture {
            "element SORTRF\nelement SMODOT\nelement SVORLT\nelement SRFDI1\nelement SMODO1\n"
            "element SVALO1\nelement SRFDI5\nelement SMODO5\nelement SVALO5\nelement SORCIR\n"
            "element SREFDI\nelement SMODCU\nelement SORLIB\nelement SPGRAN\nelement SECPAN\n"
-           "element SFAVNU\nelement SPTACT\n";
+           "element SFAVNU\nelement SPTACT\nelement SACRLI\n";
   }
   static std::int32_t current(const char* name, std::int32_t at = 1) {
     const std::int32_t mode = 2, type = 4, one = 1;
@@ -186,6 +186,21 @@ TEST_F(TakeOverRequest, ExchangeWithTheCurrentSet) {
     ASSERT_EQ(fromCurrentSet(1, 6, 1, read), 0) << messageText();
     EXPECT_EQ(read.reference, 3);
     EXPECT_EQ(read.orientation, c.orientation);
+  }
+  // Kind 6 of a slope, not cumulative: the reference code as SACRLI.
+  setInt("UBASMO", 1);
+  struct Slope {
+    std::int32_t reference, sacrli, readReference, readOrientation;
+  };
+  for (const Slope c : {Slope{1, 2, 1, 3}, Slope{2, 1, 2, 1}, Slope{4, 3, 4, 3}}) {
+    SCOPED_TRACE(c.reference);
+    Settings write{0, c.reference, 0, 0};
+    ASSERT_EQ(toCurrentSet(7, 6, 1, write), 0) << messageText();
+    EXPECT_EQ(current("SACRLI"), c.sacrli);
+    Settings read;
+    ASSERT_EQ(fromCurrentSet(7, 6, 1, read), 0) << messageText();
+    EXPECT_EQ(read.reference, c.readReference);
+    EXPECT_EQ(read.orientation, c.readOrientation);
   }
 }
 
