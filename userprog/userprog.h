@@ -210,6 +210,12 @@ std::int32_t gymcpn(const void* reserved, const char* name, const std::int32_t* 
 std::int32_t gyrep2(const void* model, const void* element, const char* name, const std::int32_t* type,
                     const std::int32_t* count, void* values, std::int32_t* state, std::int32_t* status,
                     std::size_t nameLength) noexcept;
+// gyrepn first checks ELEMENT (every kind admitted) and takes it over into
+// the current set (gyuini, mode 4, "GYREPN"); a status 5002 of that step is
+// shown to the user (guedis), and a failure there is the call's failure.
+std::int32_t gyrepn(const std::int32_t* model, const std::int32_t* element, const char* name,
+                    const std::int32_t* type, const std::int32_t* count, void* values, std::int32_t* state,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t gyumep(const void* reserved, const char* name, const std::int32_t* mode, const std::int32_t* count,
                     const std::int32_t* indexes, const void* values, std::int32_t* status,
                     std::size_t nameLength) noexcept;

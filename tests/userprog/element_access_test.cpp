@@ -221,3 +221,25 @@ TEST(ViewReader, RefusedViews) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ElementAccess, ReadByNameInTheContextOfAnElement) {
+  const std::int32_t e = value(dimension(1), 10.0);
+  writeCount(e, "LYMBIN", 1);
+  writeCount(e, "LZITAG", 2);
+  setInt("UVUWTA", 9);
+  gyukil();
+  const std::int32_t model = 1, type = 4, one = 1;
+  std::int32_t tag = 0, state = 0, status = -1;
+  ASSERT_EQ(gyrepn(&model, &e, "UVUWTA", &type, &one, &tag, &state, &status, 6), 0) << messageText();
+  EXPECT_EQ(tag, 2);  // the element's own tag, taken over first
+  // An element no caller may name: the check's failure is the call's.
+  const std::int32_t view = fx::createElement(30, 0);
+  tag = -1;
+  EXPECT_EQ(gyrepn(&model, &view, "UVUWTA", &type, &one, &tag, &state, &status, 6), 1);
+  EXPECT_EQ(status, 27);
+  EXPECT_EQ(tag, -1);
+}
+
+}  // namespace
