@@ -922,7 +922,8 @@ std::int32_t tcgcot(const std::int32_t* typeTriple, const std::int32_t* represen
                     std::int32_t* element, std::int32_t* status) noexcept;
 }  // extern "C"
 
-// ==== Renumbering after the removal of an item =============================
+// ==== Renumbering after the removal of an item ======================
+
 //
 // INDBLC names the block of the item (element/create/item_blocks.h): 1 the
 // sub-texts, 2 the values, 3 the tolerances; any other INDBLC is refused
@@ -1004,5 +1005,36 @@ std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
 void tcgid66(const std::int32_t* element, const std::int32_t* k, const std::int32_t* rows,
              const std::int32_t* counts, const std::int32_t* firsts, std::int32_t* references,
              std::int32_t* members, std::int32_t* status) noexcept;
+=======
+// ==== Sub-text addition ===================================================
+// A further sub-text of an existing text or dimension element. Codes are
+// those of the first text (element/create/subtext_codes.h).
+extern "C" {
+
+// Adds COUNT CHARACTERS as a sub-text of TEXTTYPE, ORIGIN and SUBTEXTTYPE
+// at POSITION of line LINE of value VALUENUMBER: SIDE 3 at the position,
+// 2 after it, 1 at it with the line table in mode 2; SKIP lines to skip
+// move the members after the position to a new line SKIP - 1 blank lines
+// below. NEXTLINE and NEXTPOSITION tell where the next sub-text goes. A
+// GDT caller's SKIP becomes 0, line 1 position 1 becomes position 2 side
+// 3. Refused before anything changes: origin 4 (first), a datum feature,
+// the arguments, a label that could pass 256 elements (133). A failed call
+// leaves the element as it found it.
+std::int32_t tcgatx(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    std::int32_t* position, std::int32_t* side, std::int32_t* skip,
+                    const std::int32_t* origin, const std::int32_t* subTextType, const std::int32_t* count,
+                    const char* characters, const std::int32_t* valueNumber, std::int32_t* nextLine,
+                    std::int32_t* nextPosition, std::int32_t* status, std::size_t charactersLength) noexcept;
+// The common step: the sub-text words from TEXTCODE (LORTXT), ORIGIN and
+// KIND, the sub-text (tcgiyy) or value text (tcginn) written, and its
+// text-line element made in the work record's located line (tcgixt).
+std::int32_t tcgiax(const std::int32_t* element, const std::int32_t* textCode, const std::int32_t* origin,
+                    const std::int32_t* kind, const std::int32_t* count, const char* characters,
+                    std::int32_t* status, std::size_t charactersLength) noexcept;
+// The located line, a lone file element x (kind 40), becomes a text leaf
+// (kind 5, 24 above text type 5) under a new line (kind 18 or 37) in its
+// place; x's sub-text takes LTPTXT 7 and LNBFIC becomes 0 when no file
+// sub-text is left. The located line is the new line afterwards.
+std::int32_t tcgifi(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) noexcept;
 
 }  // extern "C"

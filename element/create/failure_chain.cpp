@@ -53,10 +53,10 @@ void recordChainEntry(ChainEntry entry) {
   if (gRecorder != nullptr) gRecorder->entries_.push_back(std::move(entry));
 }
 
-std::int32_t failAt(std::int32_t* status, std::span<const std::int32_t> exits, std::size_t at,
-                    std::string_view message, std::initializer_list<ErrorValue> values) {
-  if (at >= exits.size()) return 1;
-  const bool leave = handNumber(status, exits[at], true);
+namespace {
+
+void handMessage(std::int32_t* status, std::string_view message,
+                 std::initializer_list<ErrorValue> values) {
   const std::int32_t one = 1;
   if (message.data() != nullptr) {
     copyFixed(messageArea(), kMessageLength, message);
@@ -69,6 +69,21 @@ std::int32_t failAt(std::int32_t* status, std::span<const std::int32_t> exits, s
            v.length);
     recordValue(v.label, v.kind, v.value, v.length);
   }
+}
+
+}  // namespace
+
+std::int32_t failWithoutNumber(std::int32_t* status, std::string_view message,
+                               std::initializer_list<ErrorValue> values) {
+  handMessage(status, message, values);
+  return 1;
+}
+
+std::int32_t failAt(std::int32_t* status, std::span<const std::int32_t> exits, std::size_t at,
+                    std::string_view message, std::initializer_list<ErrorValue> values) {
+  if (at >= exits.size()) return 1;
+  const bool leave = handNumber(status, exits[at], true);
+  handMessage(status, message, values);
   if (leave) return 1;
   for (std::size_t k = at + 1; k < exits.size(); ++k)
     if (handNumber(status, exits[k], false)) break;

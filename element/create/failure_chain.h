@@ -52,6 +52,11 @@ inline bool calleeFailed(std::int32_t result, std::int32_t status) {
 std::int32_t failAt(std::int32_t* status, std::span<const std::int32_t> exits, std::size_t at,
                     std::string_view message = {}, std::initializer_list<ErrorValue> values = {});
 
+// A failure that hands no error number: only MESSAGE under " VAL01" and
+// the values under their labels, as failAt hands them. Answers 1.
+std::int32_t failWithoutNumber(std::int32_t* status, std::string_view message,
+                               std::initializer_list<ErrorValue> values = {});
+
 // One thing the failure exits handed to the error-recording entries.
 struct ChainEntry {
   enum Kind { kNumber, kValue } kind = kNumber;

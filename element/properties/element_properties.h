@@ -218,3 +218,81 @@ std::int32_t tcglrh(const std::int32_t* mode, const std::int32_t* a, const std::
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Values and value texts: reads ========================================
+// Readers of what the creating routines built: the values of a dimension,
+// the sub-texts of a text or value text, their lines, offsets, the
+// reference of a text and the type words. They read only. ITPTXT is the
+// text type 0..19 (0 the text of a text element), INULNG a line number,
+// INUSTX a sub-text number within the line, INUVAL a value number.
+extern "C" {
+
+// NUMBER := the values of a dimension: 1, or for a chamfer (LTYPLM 6) 1
+// when SMECHA is 1 and 2 when it is 2..4 (value kind word 2; any other
+// SMECHA is refused, 130 "VALEUR DE SMECHA NON COMPRISE ENTRE 1 ET 4 ").
+// tcglnv reads SMECHA from the current set held in memory, tcglnv2 as it
+// applies to the element. Dimensions only.
+std::int32_t tcglnv(const std::int32_t* element, std::int32_t* number, std::int32_t* status) noexcept;
+std::int32_t tcglnv2(const std::int32_t* element, std::int32_t* number, std::int32_t* status) noexcept;
+// VALUES (two reals, both 0.0 on entry): value INUVAL in representations 1
+// and 2 (0.0 where absent or overridden by a text). A stored LMODUA other
+// than 1 or 2 is refused (130 "ERREUR MODELE").
+std::int32_t tcglvn(const std::int32_t* element, const std::int32_t* valueNumber, double* values,
+                    std::int32_t* status) noexcept;
+// VALUE: the calculated value of INUVAL's main representation (overridden
+// by a value: its related value record; by a text: the value the text
+// belongs to); MODE := LMOCAL. tcglvr2 counts the values with tcglnv2.
+std::int32_t tcglvr(const std::int32_t* element, const std::int32_t* valueNumber, std::int32_t* mode,
+                    double* value, std::int32_t* status) noexcept;
+std::int32_t tcglvr2(const std::int32_t* element, const std::int32_t* valueNumber, std::int32_t* mode,
+                     double* value, std::int32_t* status) noexcept;
+// LTYPLM, and for a dimension LTYSLM, LMORLM and the TYPECODE (LDEMIC not
+// 1: 2; else 1 when LMOCUL is 1, 3 otherwise); every output -1 otherwise,
+// the SIXTH word always.
+std::int32_t tcglty(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype,
+                    std::int32_t* representation, std::int32_t* typeCode, std::int32_t* sixth,
+                    std::int32_t* status) noexcept;
+// LXYREF and LANREF of a text or a slope dimension; any other dimension is
+// refused ("TRAVAIL DEMANDE IMPOSSIBLE AVEC INFO MODELE", no error number).
+std::int32_t tcgltr(const std::int32_t* element, double* point, double* angle,
+                    std::int32_t* status) noexcept;
+// Sub-text INUSTX of line INULNG of text type ITPTXT of value INUVAL (a
+// text element: ITPTXT 0, INUVAL becomes 1; a dimension's ITPTXT 15 is its
+// text record 1). tcgltl: ORIGIN (1..6) and TYPE (1..4) in the creating
+// routines' codes, and CONTENT: a text's COUNT characters (exactly COUNT
+// bytes written), a value's 8 bytes (COUNT 8), a symbol's number in the
+// first four bytes and in COUNT; -1 each on entry. A stored origin code
+// outside its table is refused (123).
+std::int32_t tcgltl(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, std::int32_t* origin,
+                    std::int32_t* type, std::int32_t* count, void* content, std::int32_t* status) noexcept;
+// FIRST and SECOND character numbers of a text's format (LNUMC1 for LTPFMT
+// 2, 3, 6; LNUMC2 for 2, 4, 6); 1 and -1 otherwise. ITPTXT up to 21.
+std::int32_t tcglfo(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, std::int32_t* first,
+                    std::int32_t* second, std::int32_t* status) noexcept;
+// The program MEMBER and NAME (8 characters each, blanks on entry) of a
+// user sub-text (LTPTXT 1, a value's LTPVAL 2); others refused (130).
+std::int32_t tcglpr(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, char* member, char* name,
+                    std::int32_t* status, std::size_t memberLength, std::size_t nameLength) noexcept;
+// The 16-character NAME of the sub-text's graphic description; a GDT is
+// refused (11).
+std::int32_t tcglpt(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* valueNumber, char* name,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+// LINES of text type ITPTXT of value INUVAL (a composite feature-control
+// frame: 2).
+std::int32_t tcgltn(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* valueNumber, std::int32_t* lines, std::int32_t* status) noexcept;
+// SUBTEXTS of line INULNG (a GDT counting its boxes' sub-texts; a datum
+// feature and ITPTXT 13: 1).
+std::int32_t tcglts(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* valueNumber, std::int32_t* subTexts, std::int32_t* status) noexcept;
+// DX and DY: the summed LVADEX and LVADEY of the members 1..INUSTX of the
+// sub-text's line. The first argument after the element is not read.
+std::int32_t tcgltd(const std::int32_t* element, const std::int32_t* unused, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* subText, double* dx, double* dy,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
