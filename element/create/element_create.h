@@ -922,8 +922,7 @@ std::int32_t tcgcot(const std::int32_t* typeTriple, const std::int32_t* represen
                     std::int32_t* element, std::int32_t* status) noexcept;
 }  // extern "C"
 
-// ==== Renumbering after the removal of an item ======================
-
+// ==== Renumbering after the removal of an item =============================
 //
 // INDBLC names the block of the item (element/create/item_blocks.h): 1 the
 // sub-texts, 2 the values, 3 the tolerances; any other INDBLC is refused
@@ -1005,7 +1004,9 @@ std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
 void tcgid66(const std::int32_t* element, const std::int32_t* k, const std::int32_t* rows,
              const std::int32_t* counts, const std::int32_t* firsts, std::int32_t* references,
              std::int32_t* members, std::int32_t* status) noexcept;
-=======
+
+}  // extern "C"
+
 // ==== Sub-text addition ===================================================
 // A further sub-text of an existing text or dimension element. Codes are
 // those of the first text (element/create/subtext_codes.h).
