@@ -1039,3 +1039,37 @@ std::int32_t tcgiax(const std::int32_t* element, const std::int32_t* textCode, c
 std::int32_t tcgifi(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Sub-text deletion ====================================================
+extern "C" {
+
+// Deletes sub-text POSITION of line LINE of TEXTTYPE (0 the texts of a text
+// or GDT element, 1..19 those of value VALUENUMBER of a dimension), or the
+// whole line (POSITION -1). ANSWER 1 while the group of the text type stays,
+// 2 when it went, when the element was erased (its last line, or a
+// feature) or when the last line of a text type above 10 was refused
+// (result 1, error 5 "ON NE DETRUIT PAS UN TEXTE DE FAUSSE COTE", nothing
+// deleted). Every argument is checked before anything changes; a failure
+// later puts the element back as it was. Exits 81, 130, 2.
+std::int32_t tcgdts(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* valueNumber, std::int32_t* answer,
+                    std::int32_t* status) noexcept;
+// Locates what tcgdts deletes and answers its CASEWORD: 1 one sub-text out
+// of a line that keeps other members, 2 a line out of a group that keeps
+// other lines, 3 the group's last line (or a feature); BLOCK 1 when the
+// sub-text shows a sub-text, 2 a value. Exits 11, 81, 130.
+std::int32_t tcgid1(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* valueNumber, std::int32_t* block,
+                    std::int32_t* caseWord, std::int32_t* status) noexcept;
+// Removes sub-text element E (ITEM of BLOCK) from LINE: the member that
+// followed it is re-attached where it was and placed so that the rest of
+// the line keeps its look (element/create/sub_text_replacement.h); the
+// item leaves its block; with LZITAG 2 the line is spaced again. Exits 2,
+// 125, 82, 81, 138, 130, 131; 121 the list copy.
+std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* line, const std::int32_t* e, const std::int32_t* item,
+                    const std::int32_t* block, std::int32_t* status) noexcept;
+
+}  // extern "C"

@@ -1,0 +1,221 @@
+// Deleting a sub-text or a whole line: the placement of the sub-text that
+// followed the deleted one, the three cases (one sub-text out of its line,
+// a line out of its group, the last line), the erasure of a text element
+// that loses its last line, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "element/create/annotation_work_record.h"
+#include "element/create/element_create.h"
+#include "element/create/failure_chain.h"
+#include "element/create/sub_text_replacement.h"
+#include "host/fixture.h"
+#include "tests/element/label_fixture.h"
+
+namespace {
+
+using kor::element::ChainRecorder;
+using kortest::Label;
+namespace replacement = kor::element::replacement;
+
+// Next at 10, e at 2 with a gap of 1 and a blank of 3, prev's blank 5 and
+// gap 0.4, next's gap 0.6; worked out by hand from the rows and the rule
+// for an unframed prev.
+TEST(SubTextReplacement, HorizontalOffsetOfTheFollowingSubTextByRowAndBand) {
+  struct Case {
+    std::int32_t version;
+    double ye, yn;
+    std::int32_t ce;
+    bool nextFramed;
+    std::int32_t row;
+    double framedPrev, unframedPrev;
+  } cases[] = {
+      {11, 0, 0, 1, false, 1, 9.5, 9.7},   // Xn - Se/2, + Sp/2
+      {11, 0, 0, 2, false, 2, 11, 11},     // Xn - Se + Xe, nothing added
+      {11, 1, -1, 1, false, 3, 9.5, 9.7},  // Xn - Se/2, + Sp/2
+      {11, 1, 2, 1, false, 4, 9.5, 9.7},   // Xn - Se/2, + Sp/2
+      {11, 1, 0, 1, false, 5, 0.3, 0.5},   // Sn/2, + Sp/2
+      {11, 1, 0, 1, true, 5, 0, 0.2},      // framed next: 0, + Sp/2
+      {10, 0, 0, 1, false, 1, 10, 10.4},   // Xn - Se + (Bp - Be)/2, + Sp
+      {10, 0, 0, 3, false, 2, 7, 7},       // Xn - 2 Se - Be + Xe
+      {10, 1, -1, 1, false, 3, 10.5, 10.9},  // Xn - Se/2 + (Bp - Be)/2, + Sp
+      {1, 1, 2, 1, false, 4, 9.5, 9.7},    // Xn - Se/2, + Sp/2
+      {10, 1, 0, 1, false, 5, 0.3, 0.5},   // Sn/2, + Sp/2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << " row " << c.row);
+    replacement::Measures m;
+    m.xn = 10;
+    m.xe = 2;
+    m.ye = c.ye;
+    m.yn = c.yn;
+    m.ce = c.ce;
+    m.be = 3;
+    m.se = 1;
+    m.bp = 5;
+    m.sp = 0.4;
+    m.sn = 0.6;
+    m.nextFramed = c.nextFramed;
+    m.version = c.version;
+    EXPECT_EQ(replacement::rowOf(m), c.row);
+    m.prevFramed = true;
+    EXPECT_DOUBLE_EQ(replacement::horizontalOffset(m), c.framedPrev);
+    m.prevFramed = false;
+    EXPECT_DOUBLE_EQ(replacement::horizontalOffset(m), c.unframedPrev);
+  }
+}
+
+class SubTextDeletion : public kortest::LabelFixture {
+ protected:
+  void SetUp() override {
+    kortest::LabelFixture::SetUp();
+    setField("LTYPLM", 4, 9);
+    setField("LZITAG", 4, 1);
+  }
+  std::int32_t remove(std::int32_t textType, std::int32_t line, std::int32_t position,
+                      std::int32_t* answer, std::int32_t value = 1) {
+    std::int32_t e = element(), status = -1;
+    const std::int32_t result = tcgdts(&e, &textType, &line, &position, &value, answer, &status);
+    EXPECT_EQ(status, 0);
+    return result;
+  }
+  // Positioning codes 1, 3, 1, 3 on sub-texts 4 and N: N's third code 1
+  // keeps it at horizontal offset 0.
+  void placeFirst(std::int32_t n) {
+    std::int32_t e = element(), status = 0, four = 4;
+    kor::ElementLink l = link(four);
+    l.attach[0] = l.attach[2] = 1;
+    l.attach[1] = l.attach[3] = 3;
+    ASSERT_EQ(tcbmli(&e, &four, &l, &status), 0);
+    l = link(n);
+    l.attach[0] = l.attach[2] = 1;
+    l.attach[1] = l.attach[3] = 3;
+    ASSERT_EQ(tcbmli(&e, &n, &l, &status), 0);
+  }
+};
+
+// One line of three sub-texts, offsets (1, 2) and (3, 4).
+const Label kThree = {{39, {2}},       {18, {3, 4, 5}, 1}, {5, {1}, 2},
+                      {5, {2}, 3, 1, 2}, {5, {3}, 4, 3, 4}};
+
+TEST_F(SubTextDeletion, OneSubTextLeavesItsLine) {
+  struct Case {
+    const char* what;
+    std::int32_t position;
+    Label after;
+  } cases[] = {
+      // The third refers to the first, its vertical offset the sum.
+      {"second", 2, {{39, {2}}, {18, {3, 4}, 1}, {5, {1}, 2}, {5, {2}, 3, 0, 6}}},
+      // The second refers to the line, horizontal offset 0.
+      {"first", 1, {{39, {2}}, {18, {3, 4}, 1}, {5, {1}, 2, 0, 2}, {5, {2}, 3, 3, 4}}},
+      // Nothing is re-attached.
+      {"last", 3, {{39, {2}}, {18, {3, 4}, 1}, {5, {1}, 2}, {5, {2}, 3, 1, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeLabel(kThree);
+    for (std::int32_t i = 1; i <= 3; ++i) setItem("LORTXT", 4, i, 2 + i);
+    placeFirst(5);
+    std::int32_t answer = 0;
+    ChainRecorder chain;
+    ASSERT_EQ(remove(0, 1, c.position, &answer), 0) << chain.text(" VAL01");
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(readLabel(), c.after);
+    EXPECT_EQ(readCount(element(), "LNBTXT"), 2);
+    // The sub-texts left keep their order, their numbers lowered.
+    const std::int32_t first = c.position == 1 ? 4 : 3, second = c.position == 3 ? 4 : 5;
+    std::int32_t e = element(), type = 4, one = 1, status = 0, v = 0;
+    for (std::int32_t i : {1, 2}) {
+      ASSERT_EQ(tcbrue(&e, "LORTXT", &type, &one, &i, &v, &status, 6), 0);
+      EXPECT_EQ(v, i == 1 ? first : second);
+    }
+    if (c.position == 1) {
+      EXPECT_EQ(link(3).attach[2], 3);
+      EXPECT_EQ(link(3).graphicFlag3, 1);
+    }
+    EXPECT_TRUE(referencesHold());
+  }
+}
+
+TEST_F(SubTextDeletion, TheOnlySubTextOfALineTakesTheLineOutOfItsGroup) {
+  writeLabel({{39, {2, 4}}, {18, {3}, 1}, {5, {1}, 2}, {18, {5}, 2}, {5, {2}, 4}});
+  std::int32_t answer = 0;
+  ASSERT_EQ(remove(0, 1, 1, &answer), 0) << kortest::messageText();
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(readLabel(), (Label{{39, {2}}, {18, {3}, 1}, {5, {1}, 2}}));
+  EXPECT_EQ(readCount(element(), "LNBTXT"), 1);
+  EXPECT_TRUE(referencesHold());
+}
+
+TEST_F(SubTextDeletion, TheLastLineOfATextOrAFeatureErasesTheElement) {
+  for (std::int32_t type : {9, 13}) {
+    SCOPED_TRACE(type);
+    SetUp();
+    writeLabel({{39, {2}}, {18, {3}, 1}, {5, {1}, 2}});
+    setField("LTYPLM", 4, type);
+    std::int32_t answer = 0;
+    ASSERT_EQ(remove(0, 1, type == 13 ? 1 : -1, &answer), 0) << kortest::messageText();
+    EXPECT_EQ(answer, 2);
+    EXPECT_FALSE(host::fixture::hasItem(element(), 166));
+  }
+}
+
+TEST_F(SubTextDeletion, RefusalsChangeNothing) {
+  struct Case {
+    const char* what;
+    std::int32_t textType, position;
+    std::int32_t number;
+    const char* message;
+    std::int32_t answer;
+  } cases[] = {
+      {"text type 20", 20, 1, 1, "LE PARAMETRE TYPE DE TEXTE NE CORRESPOND A RIEN", 1},
+      // The text handed ends in a blank; the recorder cuts trailing blanks.
+      {"a text with text type 5", 5, 1, 1, "LE TYPE DE TEXTE NE CONVIENT PAS,DEVRAIT ETRE 0", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeLabel(kThree);
+    const std::vector<std::uint8_t> before = labelBytes(element());
+    ChainRecorder chain;
+    std::int32_t answer = 0;
+    EXPECT_EQ(remove(c.textType, 1, c.position, &answer), 1);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{c.number}));
+    EXPECT_EQ(chain.text(" VAL01"), c.message);
+    EXPECT_EQ(labelBytes(element()), before);
+  }
+  kor::clearLastErrorNumber();
+}
+
+// Each write refused in turn leaves the element as it was.
+TEST_F(SubTextDeletion, ARefusedWriteLeavesTheElementAsItWas) {
+  auto prepare = [&] {
+    writeLabel(kThree);
+    placeFirst(5);
+  };
+  auto run = [&] {
+    std::int32_t answer = 0, e = element(), type = 0, line = 1, position = 2, value = 1,
+                 status = 0;
+    return tcgdts(&e, &type, &line, &position, &value, &answer, &status);
+  };
+  prepare();
+  const long before = host::fixture::callCount("moddes");
+  ASSERT_EQ(run(), 0) << kortest::messageText();
+  const long writes = host::fixture::callCount("moddes") - before;
+  ASSERT_GT(writes, 0);
+  for (long nth = 1; nth <= writes; ++nth) {
+    SCOPED_TRACE(nth);
+    prepare();
+    const std::vector<std::uint8_t> label = labelBytes(element());
+    const std::vector<std::byte> texts = host::fixture::item(element(), 165);
+    host::fixture::refuse("moddes", static_cast<int>(nth));
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(labelBytes(element()), label);
+    EXPECT_EQ(host::fixture::item(element(), 165), texts);
+  }
+  kor::clearLastErrorNumber();
+}
+
+}  // namespace
