@@ -4,6 +4,7 @@
 // that loses its last line, and the refusals.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/sub_text_replacement.h"
+#include "paramaccess/header_record_layout.h"
 #include "host/fixture.h"
 #include "tests/element/label_fixture.h"
 
@@ -185,6 +187,85 @@ TEST_F(SubTextDeletion, RefusalsChangeNothing) {
     EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{c.number}));
     EXPECT_EQ(chain.text(" VAL01"), c.message);
     EXPECT_EQ(labelBytes(element()), before);
+  }
+  kor::clearLastErrorNumber();
+}
+
+// A one-value dimension (class 2, LTYPLM 1) whose texts of TEXTTYPE's
+// group of kind KIND hold one line of one sub-text.
+class DimensionTextDeletion : public SubTextDeletion {
+ protected:
+  void SetUp() override {
+    SubTextDeletion::SetUp();
+    const std::array<std::int32_t, 8> flags = {2, 2, 2, 2, 2, 2, 2, 1};
+    const std::int32_t subtype = 2, one = 1, two = 2, version = 62140;
+    std::int32_t blocks = 0, status = 0;
+    ASSERT_EQ(tcbcbe(flags.data(), &subtype, &blocks, &dimension_, &status), 0);
+    unsigned char record[kor::header::kRecordBytes] = {};
+    ASSERT_EQ(tcbhea(&dimension_, &one, record, &version, &status), 0);
+    kor::put<std::int32_t>(record, kor::header::kLnmstd, 1);
+    ASSERT_EQ(tcbhea(&dimension_, &two, record, &version, &status), 0);
+    write("LTYPLM", 1);
+    write("LZITAG", 1);
+  }
+  void write(const char* name, std::int32_t value) {
+    const std::int32_t type = 4, one = 1;
+    std::int32_t delivered = 0, status = 0;
+    ASSERT_EQ(tcbmte(&dimension_, name, &type, &one, &value, &delivered, &status, 6), 0) << name;
+  }
+  void writeTexts(std::int32_t kind) {
+    writeLabel(dimension_, {{19, {2, 3}}, {1, {1}, 1}, {kind, {4}, 1}, {18, {5}, 3}, {5, {1}, 4}},
+               {1, 0, 1});
+  }
+  std::int32_t remove(std::int32_t textType, std::int32_t value, std::int32_t* answer) {
+    std::int32_t line = 1, position = -1, status = -1;
+    const std::int32_t result =
+        tcgdts(&dimension_, &textType, &line, &position, &value, answer, &status);
+    EXPECT_EQ(status, 0);
+    return result;
+  }
+  std::int32_t dimension_ = 0;
+};
+
+// The only line of the group of texts of type 2 (kind 14): the group goes,
+// with bit 1 of LTEXAS.
+TEST_F(DimensionTextDeletion, TheLastLineOfATextTypeTakesItsGroupAndItsBit) {
+  writeTexts(14);
+  write("LTEXAS", 0b11);
+  std::int32_t answer = 0;
+  ASSERT_EQ(remove(2, 1, &answer), 0) << kortest::messageText();
+  EXPECT_EQ(answer, 2);
+  EXPECT_EQ(readLabel(dimension_), (Label{{19, {2}}, {1, {1}, 1}}));
+  EXPECT_EQ(readCount(dimension_, "LTEXAS"), 0b01);
+  EXPECT_EQ(readCount(dimension_, "LNBTXT"), 0);
+  EXPECT_TRUE(referencesHold(dimension_));
+}
+
+TEST_F(DimensionTextDeletion, RefusalsChangeNothing) {
+  struct Case {
+    const char* what;
+    std::int32_t textType, value, number;
+    const char* message;
+    std::int32_t answer;
+  } cases[] = {
+      {"value 2 of one", 2, 2, 130, "LE NUMERO DE LA VALEUR NE VAS PAS", 1},
+      {"text type 0", 0, 1, 1, "LE TYPE DE TEXTE NE CONVIENT PAS,NE DEVRAIT   PAS ETRE 0", 1},
+      // The last line of a text type above 10 is not deleted: a failure
+      // (it once answered 0), the deletion answer 2 so a caller's loop ends.
+      {"text type 11", 11, 1, 5, "ON NE DETRUIT PAS UN TEXTE DE FAUSSE COTE", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTexts(3);  // kind 3 holds the texts of type 11
+    const std::vector<std::uint8_t> before = labelBytes(dimension_);
+    ChainRecorder chain;
+    std::int32_t answer = 0;
+    EXPECT_EQ(remove(c.textType, c.value, &answer), 1);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{c.number}));
+    EXPECT_EQ(chain.text(" VAL01"), c.message);
+    EXPECT_EQ(labelBytes(dimension_), before);
+    EXPECT_EQ(readCount(dimension_, "LNBTXT"), 1);
   }
   kor::clearLastErrorNumber();
 }
