@@ -11,6 +11,7 @@
 #include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
+#include "element/create/label_locators.h"
 #include "element/create/item_blocks.h"
 #include "paramaccess/paramaccess.h"
 
@@ -38,19 +39,6 @@ constexpr std::int32_t kNotFound[] = {1};
 constexpr std::int32_t kAreaRefused[] = {125};
 
 enum class Selector { kRenumber, kFind };
-
-bool readWhole(const std::int32_t* element, const char* name, std::int32_t n, std::int32_t* into,
-               std::int32_t* status) {
-  std::int32_t delivered = 0;
-  return !calleeFailed(tcbrte(element, name, &kInteger, &n, into, &delivered, status, kNameLength),
-                       *status) &&
-         delivered == n;
-}
-
-bool readCount(const std::int32_t* element, const char* name, std::int32_t* value,
-               std::int32_t* status) {
-  return readWhole(element, name, 1, value, status);
-}
 
 bool readAt(const std::int32_t* element, const char* name, std::int32_t i, std::int32_t* value,
             std::int32_t* status) {
@@ -80,7 +68,7 @@ std::int32_t walkLeaves(Selector selector, const std::int32_t* element, std::int
   kor::WorkArea kinds(record.valueBuffer, kLargestInPlace, kor::WorkArea::kWords32);
   if (!kinds.reserve(rows > 0 ? rows : 0)) return failAt(status, kLeafChain, kLeafArea, kNoArea);
   std::int32_t* k = kinds.as<std::int32_t>();
-  if (rows > 0 && !readWhole(element, "LTYELM", rows, k, status))
+  if (rows > 0 && !kor::element::locate::readArray(element, "LTYELM", rows, k, status))
     return failAt(status, kLeafChain, kLeafRead);
   const std::int32_t two = 2;
   for (std::int32_t i = 1; i <= rows; ++i) {
@@ -129,7 +117,7 @@ std::int32_t renumberReferences(const ValueReference& ref, const std::int32_t* e
   const std::int32_t readChain[] = {ref.read};
   const std::int32_t writeChain[] = {ref.write, ref.read};
   std::int32_t count = 0;
-  if (!readCount(element, ref.countField, &count, status)) return failAt(status, readChain, 0);
+  if (!kor::element::locate::readField(element, ref.countField, &count, status)) return failAt(status, readChain, 0);
   if (count < 1) return 0;
   kor::WorkArea list(record.valueBuffer, kLargestInPlace, kor::WorkArea::kWords32);
   if (!list.reserve(count)) return failAt(status, kAreaRefused, 0, kNoArea);
@@ -137,7 +125,7 @@ std::int32_t renumberReferences(const ValueReference& ref, const std::int32_t* e
   if (ref.selectField == nullptr) {
     // Every record: the whole array read, lowered and written back when
     // something changed.
-    if (!readWhole(element, ref.referenceField, count, values, status))
+    if (!kor::element::locate::readArray(element, ref.referenceField, count, values, status))
       return failAt(status, readChain, 0);
     bool changed = false;
     for (std::int32_t i = 0; i < count; ++i)
@@ -152,7 +140,7 @@ std::int32_t renumberReferences(const ValueReference& ref, const std::int32_t* e
       return failAt(status, writeChain, 0);
     return 0;
   }
-  if (!readWhole(element, ref.selectField, count, values, status))
+  if (!kor::element::locate::readArray(element, ref.selectField, count, values, status))
     return failAt(status, readChain, 0);
   for (std::int32_t i = 1; i <= count; ++i) {
     const std::int32_t code = values[i - 1];

@@ -3,6 +3,7 @@
 
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
+#include "element/create/label_locators.h"
 #include "element/create/label_kinds.h"
 #include "paramaccess/field_dictionary.h"
 #include "paramaccess/paramaccess.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr std::int32_t kInteger = 4;
 constexpr std::size_t kNameLength = 6;
-
-bool readWhole(const std::int32_t* element, const char* name, std::int32_t n, std::int32_t* into,
-               std::int32_t* status) {
-  std::int32_t delivered = 0;
-  return !calleeFailed(tcbrte(element, name, &kInteger, &n, into, &delivered, status, kNameLength),
-                       *status) &&
-         delivered == n;
-}
 
 }  // namespace
 
@@ -36,8 +29,8 @@ WorkingCopy::Outcome WorkingCopy::build(const std::int32_t* element, std::int32_
   counts_ = t + 2 * rows;
   firsts_ = t + 3 * rows;
   if (rows == 0) return Outcome::kMalformed;
-  if (!readWhole(element, "LTYELM", rows, kinds_, status) ||
-      !readWhole(element, "LNOREX", rows, references_, status))
+  if (!locate::readArray(element, "LTYELM", rows, kinds_, status) ||
+      !locate::readArray(element, "LNOREX", rows, references_, status))
     return Outcome::kReadFailed;
   std::int32_t counted = 0;
   if (calleeFailed(tcbve1(element, "LNBGRP", &counted, counts_, status, kNameLength), *status))
@@ -58,7 +51,8 @@ WorkingCopy::Outcome WorkingCopy::build(const std::int32_t* element, std::int32_
   const auto m = static_cast<std::int32_t>(total);
   if (!list_.reserve(m > 0 ? m : 1)) return Outcome::kNoArea;
   members_ = list_.as<std::int32_t>();
-  if (m > 0 && !readWhole(element, "LREELM", m, members_, status)) return Outcome::kReadFailed;
+  if (m > 0 && !locate::readArray(element, "LREELM", m, members_, status))
+    return Outcome::kReadFailed;
   for (std::int32_t j = 0; j < rows; ++j)
     for (std::int32_t k = 0; k < counts_[j]; ++k) {
       const std::int32_t v = members_[firsts_[j] - 1 + k];

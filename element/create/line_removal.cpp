@@ -74,14 +74,6 @@ bool readAt(const std::int32_t* element, const char* name, std::int32_t e, std::
   return locate::readIndexed(element, name, e, value, status);
 }
 
-bool readWhole(const std::int32_t* element, const char* name, std::int32_t n, std::int32_t* into,
-               std::int32_t* status) {
-  std::int32_t delivered = 0;
-  return !calleeFailed(tcbrte(element, name, &kInteger, &n, into, &delivered, status, kNameLength),
-                       *status) &&
-         delivered == n;
-}
-
 bool removeElement(const std::int32_t* element, std::int32_t e, std::int32_t* status) {
   return !calleeFailed(tcbdix(element, &kTableIndicator, &e, status), *status);
 }
@@ -165,7 +157,7 @@ KOR_API std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
   kor::WorkArea table(record.valueBuffer, kor::element::kValueBufferWords, kor::WorkArea::kWords32);
   if (!table.reserve(rows)) return failAt(status, kAreaRefused, 0, kNoArea);
   std::int32_t* values = table.as<std::int32_t>();
-  if (!readWhole(element, "LTYELM", rows, values, status))
+  if (!locate::readArray(element, "LTYELM", rows, values, status))
     return failAt(status, kRenumberChain, kRenumberRead);
   for (std::int32_t j = 1; j <= rows; ++j) {
     if (!renumberedGroupKind(values[j - 1])) continue;
@@ -180,7 +172,7 @@ KOR_API std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
         return failAt(status, kRenumberChain, kRenumberWrite);
     }
   }
-  if (!readWhole(element, "LNOREX", rows, values, status))
+  if (!locate::readArray(element, "LNOREX", rows, values, status))
     return failAt(status, kRenumberChain, kRenumberRead);
   bool changed = false;
   for (std::int32_t j = 0; j < rows; ++j)
@@ -380,7 +372,7 @@ KOR_API std::int32_t tcgid7(const std::int32_t* element, const std::int32_t* g,
   }
   std::int32_t set = 0, written = 0;
   const std::int32_t one = 1;
-  if (!readWhole(element, "LTEXAS", 1, &set, status))
+  if (!locate::readArray(element, "LTEXAS", 1, &set, status))
     return failAt(status, kGroupChain, kGroupTextSet);
   set &= ~(1 << bit);
   if (calleeFailed(tcbmte(element, "LTEXAS", &kInteger, &one, &set, &written, status, kNameLength),
