@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "context/descriptions.h"
 #include "element/create/annotation_work_record.h"
 #include "element/create/element_create.h"
 #include "element/create/failure_chain.h"
 #include "element/create/sub_text_replacement.h"
 #include "paramaccess/header_record_layout.h"
 #include "host/fixture.h"
+#include "host/syrcom.h"
 #include "tests/element/label_fixture.h"
 
 namespace {
@@ -137,6 +139,52 @@ TEST_F(SubTextDeletion, OneSubTextLeavesItsLine) {
       EXPECT_EQ(link(3).attach[2], 3);
       EXPECT_EQ(link(3).graphicFlag3, 1);
     }
+    EXPECT_TRUE(referencesHold());
+  }
+}
+
+// The second of three sub-texts, e without vertical offset and with third
+// code 1, next with third code 2 at (3, 0): row 1 of the placement. The
+// blanks of the stand-in's fonts have no gap of their own (S = 0); one
+// blank advances 44/60 of the height times the description's factor: e
+// (sub-text 2, "ISO-TEXT-3.5", factor 0.8, at 5: height 17.5) Be = 44/60 x
+// 17.5 x 0.8, prev (sub-text 1, "ANSI-TEXT-3.0", factor 2.4, at 2: height
+// 6) Bp = 44/60 x 6 x 2.4. Above version 10 X = Xn - Se/2 = 3; at 10 and
+// below X = Xn - Se + (Bp - Be)/2. With LZITAG 2 the line is placed again
+// at -(LININT + its height): its highest member at the top is sub-text 1,
+// 2 x 3.0 = 6 over a model unit of 1.
+TEST_F(SubTextDeletion, TheFollowingSubTextIsPlacedByTheHeaderVersionsRules) {
+  const double be = 44.0 / 60 * 17.5 * 0.8, bp = 44.0 / 60 * 6 * 2.4;
+  struct Case {
+    std::int32_t version, spacing;
+    double x, lineY;
+  } cases[] = {{12, 1, 3, 0}, {10, 1, 3 + (bp - be) / 2, 0}, {12, 2, 3, -(1.5 + 6)}};
+  syrcom::toler[syrcom::baseT() + 13] = 1.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << " spacing " << c.spacing);
+    writeLabel({{39, {2}}, {18, {3, 4, 5}, 1}, {5, {1}, 2}, {5, {2}, 3, 1, 0}, {5, {3}, 4, 3, 0}});
+    const char* graphics[] = {"ANSI-TEXT-3.0", "ISO-TEXT-3.5", "ISO-TEXT-3.5"};
+    const double scales[] = {2, 5, 1};
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      setItem("LDSCAR", 4, i, kor::ctx::findDescription(3, kor::padded(graphics[i - 1], 16).c_str()));
+      setItem("LECCAR", 8, i, scales[i - 1]);
+    }
+    placeFirst(5);
+    std::int32_t e = element(), n = 5, status = 0;
+    kor::ElementLink l = link(n);
+    l.attach[2] = 2;
+    ASSERT_EQ(tcbmli(&e, &n, &l, &status), 0);
+    setField("LVERHE", 4, c.version);
+    setField("LZITAG", 4, c.spacing);
+    setField("LININT", 8, 1.5);
+    std::int32_t answer = 0;
+    ASSERT_EQ(remove(0, 1, 2, &answer), 0) << kortest::messageText();
+    const Label after = readLabel();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_NEAR(after[3].dx, c.x, 1e-5);  // stored as a 32-bit real
+    EXPECT_EQ(after[3].dy, 0);
+    EXPECT_EQ(after[3].reference, 3);
+    EXPECT_NEAR(after[1].dy, c.lineY, 1e-6);
     EXPECT_TRUE(referencesHold());
   }
 }
