@@ -189,6 +189,32 @@ TEST_F(SubTextDeletion, TheFollowingSubTextIsPlacedByTheHeaderVersionsRules) {
   }
 }
 
+// A value shown as the second sub-text of a line leaves the value block:
+// the leaf of value 2 shows 1, the tolerance of value 2 names 1, the
+// sub-text of code 12 relates to 1, the value of type 1 relates to 1.
+TEST_F(SubTextDeletion, AValueSubTextTakesTheValueReferencesWithIt) {
+  writeLabel({{39, {2}}, {18, {3, 4, 5}, 1}, {5, {1}, 2}, {45, {1}, 3}, {45, {2}, 4}}, {2, 1, 1});
+  placeFirst(5);
+  setItem("LORTXT", 4, 1, 12);
+  setItem("LNTREL", 4, 1, 2);
+  setItem("LNMVAL", 4, 1, 2);
+  setItem("LTPVAL", 4, 1, 3);
+  setItem("LTPVAL", 4, 2, 1);
+  setItem("LNVREL", 4, 2, 2);
+  std::int32_t answer = 0;
+  ASSERT_EQ(remove(0, 1, 2, &answer), 0) << kortest::messageText();
+  EXPECT_EQ(readLabel(), (Label{{39, {2}}, {18, {3, 4}, 1}, {5, {1}, 2}, {45, {1}, 3}}));
+  EXPECT_EQ(readCount(element(), "LNBVAL"), 1);
+  EXPECT_EQ(readCount(element(), "LNBTXT"), 1);
+  const std::int32_t e = element(), type = 4, one = 1;
+  std::int32_t status = 0, v = 0;
+  for (const char* name : {"LNMVAL", "LNTREL", "LNVREL"}) {
+    ASSERT_EQ(tcbrue(&e, name, &type, &one, &one, &v, &status, 6), 0) << name;
+    EXPECT_EQ(v, 1) << name;
+  }
+  EXPECT_TRUE(referencesHold());
+}
+
 TEST_F(SubTextDeletion, TheOnlySubTextOfALineTakesTheLineOutOfItsGroup) {
   writeLabel({{39, {2, 4}}, {18, {3}, 1}, {5, {1}, 2}, {18, {5}, 2}, {5, {2}, 4}});
   std::int32_t answer = 0;
