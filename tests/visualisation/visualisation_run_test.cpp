@@ -341,6 +341,12 @@ TEST_F(VisualisationRun, LinkedElementWithoutLinkIsDrawnUnlinked) {
   d.modelType = 37;
   d.subtype = 1;
   const std::int32_t e = d.build();
+  // The older generation's context reads the link afresh for every element,
+  // whatever an earlier run kept.
+  const std::int32_t mode = 2;
+  std::uint8_t olderGeneration = 255;
+  tcvcor2(&mode, &olderGeneration);
+  kor::vis::sessionContext().mirrorKeptFlag = 1;
   std::int32_t status = 0;
   ASSERT_EQ(start(e, &status), 0);
   EXPECT_EQ(tcvmdl(&e, &status), 0) << message();
