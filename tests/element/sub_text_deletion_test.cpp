@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "context/descriptions.h"
@@ -342,6 +343,32 @@ TEST_F(DimensionTextDeletion, RefusalsChangeNothing) {
     EXPECT_EQ(readCount(dimension_, "LNBTXT"), 1);
   }
   kor::clearLastErrorNumber();
+}
+
+// A chamfer dimension of two values whose value lines are subtotal groups,
+// each holding a group of texts of type 2: removing the first value's
+// group keeps bit 1 of LTEXAS, the second value still has texts of type 2.
+class ChamferTextDeletion : public DimensionTextDeletion {
+ protected:
+  std::string extraStandards() const override { return "SMECHA = 2\n"; }
+};
+
+TEST_F(ChamferTextDeletion, TheTextTypeBitStaysWhileTheOtherValueHasSuchTexts) {
+  write("LTYPLM", 6);
+  writeLabel(dimension_,
+             {{19, {2, 5}}, {9, {3, 4}, 1}, {1, {1}, 2}, {14, {8}, 2}, {9, {6, 7}, 1},
+              {1, {2}, 5}, {14, {9}, 5}, {18, {10}, 4}, {18, {11}, 7}, {5, {1}, 8}, {5, {2}, 9}},
+             {2, 0, 2});
+  write("LTEXAS", 0b10);
+  std::int32_t answer = 0;
+  ASSERT_EQ(remove(2, 1, &answer), 0) << kortest::messageText();
+  EXPECT_EQ(answer, 2);
+  EXPECT_EQ(readLabel(dimension_),
+            (Label{{19, {2, 4}}, {9, {3}, 1}, {1, {1}, 2}, {9, {5, 6}, 1}, {1, {2}, 4},
+                   {14, {7}, 4}, {18, {8}, 6}, {5, {1}, 7}}));
+  EXPECT_EQ(readCount(dimension_, "LTEXAS"), 0b10);
+  EXPECT_EQ(readCount(dimension_, "LNBTXT"), 1);
+  EXPECT_TRUE(referencesHold(dimension_));
 }
 
 // Each write refused in turn leaves the element as it was.
