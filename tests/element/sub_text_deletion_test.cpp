@@ -371,31 +371,46 @@ TEST_F(ChamferTextDeletion, TheTextTypeBitStaysWhileTheOtherValueHasSuchTexts) {
   EXPECT_TRUE(referencesHold(dimension_));
 }
 
-// Each write refused in turn leaves the element as it was.
+// Each write refused in turn leaves the element as it was: one sub-text
+// out of its line, a line out of its group through its only sub-text and
+// as a whole line.
 TEST_F(SubTextDeletion, ARefusedWriteLeavesTheElementAsItWas) {
-  auto prepare = [&] {
-    writeLabel(kThree);
-    placeFirst(5);
+  const Label twoLines = {{39, {2, 4}}, {18, {3}, 1}, {5, {1}, 2}, {18, {5}, 2}, {5, {2}, 4}};
+  struct Case {
+    const char* what;
+    Label rows;
+    std::int32_t line, position;
+  } cases[] = {
+      {"second of three sub-texts", kThree, 1, 2},
+      {"only sub-text of the first line", twoLines, 1, 1},
+      {"whole second line", twoLines, 2, -1},
   };
-  auto run = [&] {
-    std::int32_t answer = 0, e = element(), type = 0, line = 1, position = 2, value = 1,
-                 status = 0;
-    return tcgdts(&e, &type, &line, &position, &value, &answer, &status);
-  };
-  prepare();
-  const long before = host::fixture::callCount("moddes");
-  ASSERT_EQ(run(), 0) << kortest::messageText();
-  const long writes = host::fixture::callCount("moddes") - before;
-  ASSERT_GT(writes, 0);
-  for (long nth = 1; nth <= writes; ++nth) {
-    SCOPED_TRACE(nth);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto prepare = [&] {
+      writeLabel(c.rows);
+      if (c.rows.size() == kThree.size()) placeFirst(5);
+    };
+    auto run = [&] {
+      std::int32_t answer = 0, e = element(), type = 0, line = c.line, position = c.position,
+                   value = 1, status = 0;
+      return tcgdts(&e, &type, &line, &position, &value, &answer, &status);
+    };
     prepare();
-    const std::vector<std::uint8_t> label = labelBytes(element());
-    const std::vector<std::byte> texts = host::fixture::item(element(), 165);
-    host::fixture::refuse("moddes", static_cast<int>(nth));
-    EXPECT_EQ(run(), 1);
-    EXPECT_EQ(labelBytes(element()), label);
-    EXPECT_EQ(host::fixture::item(element(), 165), texts);
+    const long before = host::fixture::callCount("moddes");
+    ASSERT_EQ(run(), 0) << kortest::messageText();
+    const long writes = host::fixture::callCount("moddes") - before;
+    ASSERT_GT(writes, 0);
+    for (long nth = 1; nth <= writes; ++nth) {
+      SCOPED_TRACE(nth);
+      prepare();
+      const std::vector<std::uint8_t> label = labelBytes(element());
+      const std::vector<std::byte> texts = host::fixture::item(element(), 165);
+      host::fixture::refuse("moddes", static_cast<int>(nth));
+      EXPECT_EQ(run(), 1);
+      EXPECT_EQ(labelBytes(element()), label);
+      EXPECT_EQ(host::fixture::item(element(), 165), texts);
+    }
   }
   kor::clearLastErrorNumber();
 }
