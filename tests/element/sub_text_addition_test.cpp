@@ -116,6 +116,30 @@ TEST_F(SubTextAddition, NextLineAndPositionBySide) {
   }
 }
 
+// A feature-control frame: the symbol box 3, box 4 with two sub-texts,
+// box 6 with one.
+TEST_F(SubTextAddition, GdtCallerArgumentsAreRewritten) {
+  const std::int32_t e = newElement(11);
+  writeLabel(e, {{39, {2}}, {18, {3, 4, 6}, 1}, {5, {1}, 2}, {42, {5, 8}, 3}, {5, {2}, 4}, {42, {7}, 4},
+                 {5, {4}, 6}, {5, {3}, 5}});
+  for (std::int32_t t = 1; t <= 4; ++t) writeIntAt(e, "LTPTXT", t, 1);
+  ASSERT_TRUE(labelHolds(e));
+  Add a;
+  a.side = 1;
+  a.skip = 4;
+  ASSERT_EQ(add(e, a), 0) << messageText();
+  EXPECT_EQ(a.position, 2);
+  EXPECT_EQ(a.side, 3);
+  EXPECT_EQ(a.skip, 0);
+  EXPECT_EQ(a.nextLine, 1);
+  EXPECT_EQ(a.nextPosition, 2);
+  // The new sub-text opens box 4.
+  const Label rows = readLabel(e);
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows[3].members, (Numbers{9, 5, 8}));
+  EXPECT_TRUE(labelHolds(e));
+}
+
 TEST_F(SubTextAddition, RefusalsLeaveTheElementAsItWas) {
   const std::int32_t text = textOf({"A"});
   const std::int32_t feature = newElement(13);
