@@ -105,7 +105,7 @@ void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 // The n-th call of the operation from now on (1: the next one) is refused:
 // it answers 1 (and its status 1 where it has one) and changes nothing.
 // Operations that can be refused: altes, alpatt, crccop, adres1, adress,
-// defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
+// defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giucnv, giurec, giunum,
 // giuchg, gmuppl, lecila, inipil, empile, crcsup, crksup, crktst, crcent,
 // bcnv, sori4, lectp0, lectp1, lecpar, lecpsu, suppar, recwsp, lecchn,
 // mbueff, sorr8, girtps.

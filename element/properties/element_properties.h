@@ -497,3 +497,28 @@ std::int32_t tcgltd(const std::int32_t* element, const std::int32_t* unused, con
                     std::int32_t* status) noexcept;
 
 }  // extern "C"
+
+// ==== Value override =======================================================
+extern "C" {
+// OVERRIDDEN: 0 none (or LFALCO not 2), 1 the first representation, 2 the
+// second only, 3 both, each judged by its kind. VALUENUMBER outside the
+// values: 1 "LE NUMERO DE VALEUR NE VAS PAS". Exits 81, 11, 130.
+std::int32_t tcgvos(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* overridden, std::int32_t* status) noexcept;
+// Overrides the value from the current set (tcgicf; tcgucc the second
+// representation only, tcgiff), an overridden representation made computed
+// first; LFALCO 2 when a representation was overridden. Exits 12, 81, 11,
+// 130, 2. A failed call leaves the element as it was.
+std::int32_t tcgucf(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+std::int32_t tcgucc(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+// Gives the value its computed form back (tcguff the second representation
+// only, LFALCO left): the user value or text goes, the computed type comes
+// back and limit values are rebuilt; LFALCO 1 unless another value of a
+// chamfer stays overridden. Exits 125, 131, 12, 82, 52, 51, 71, 81, 11, 130.
+std::int32_t tcgufc(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+std::int32_t tcguff(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+}  // extern "C"
