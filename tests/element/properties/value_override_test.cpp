@@ -232,7 +232,6 @@ TEST_F(ValueOverride, LimitValuesRebuiltWhenTheValueComesBack) {
   setInt("UNMDTE", kLimitValues, 1);
   const std::int32_t e = made();
   ASSERT_EQ(intAt(e, "LTPVAL", 1), 6);
-  const Blocks before = blocks(e);
   ASSERT_EQ(override(e), 0) << messageText();
   EXPECT_EQ(intAt(e, "LTPVAL", 1), 11);
   ASSERT_EQ(giveBack(e), 0) << messageText();
