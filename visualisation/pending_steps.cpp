@@ -1,8 +1,9 @@
 // The steps of a run that later drawing stages supply. Until a stage exists
 // its step draws nothing and answers 0, so that a run still starts, computes
 // and ends. The assembly is the list's own; the value zone is the
-// geometry's.
+// geometry's; the box count of a GDT line is the element interface's.
 #include "common/failure_report.h"
+#include "element/properties/element_properties.h"
 #include "geometry/geometry.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
@@ -37,10 +38,10 @@ std::int32_t readLink(std::int32_t, std::int32_t, LinkRead* link) {
   return 0;
 }
 
-std::int32_t gdtBoxCount(const std::int32_t*, std::int32_t, std::int32_t* count, std::int32_t* status) {
-  *count = 0;
-  *status = 0;
-  return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcglbx", kor::kFamilyVisualisation, *status);
+std::int32_t gdtBoxCount(const std::int32_t* element, std::int32_t line, std::int32_t* count,
+                        std::int32_t* status) {
+  std::int32_t kinds[5] = {}, numbers[5] = {};
+  return tcglbx(element, &line, count, kinds, numbers, status);
 }
 
 }  // namespace kor::vis::pending

@@ -137,8 +137,7 @@ struct ValueZone {
 using ValueZoneGeometry = std::int32_t (*)(const std::int32_t* element, ValueZone* zone,
                                            std::int32_t* status);
 extern ValueZoneGeometry valueZone;
-// The box count of frame line LINE of a GDT element. Not built yet: answers
-// 1 with the failure reported.
+// The box count of frame line LINE of a GDT element (tcglbx).
 std::int32_t gdtBoxCount(const std::int32_t* element, std::int32_t line, std::int32_t* count,
                          std::int32_t* status);
 }  // namespace kor::vis::pending

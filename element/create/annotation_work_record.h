@@ -118,4 +118,14 @@ struct AnnotationWorkRecord {
 
 AnnotationWorkRecord& annotationWorkRecord();
 
+// Puts the sub-text value marker back to 0 on every exit of a routine that
+// sets it to -9999 while it makes a first text or symbol.
+class MarkerReset {
+ public:
+  MarkerReset() = default;
+  MarkerReset(const MarkerReset&) = delete;
+  MarkerReset& operator=(const MarkerReset&) = delete;
+  ~MarkerReset() { annotationWorkRecord().subTextValueMarker = 0; }
+};
+
 }  // namespace kor::element

@@ -1007,6 +1007,119 @@ void tcgid66(const std::int32_t* element, const std::int32_t* k, const std::int3
 
 }  // extern "C"
 
+// ==== Attachment lines =====================================================
+//
+// Lines of GRPHBLOC from a point of the drawing to a text or GDT element
+// (at most 32, each of at most 16 points), ended by a terminator symbol.
+extern "C" {
+
+// Adds one attachment line of POINTCOUNT points (XY pairs; the last point
+// ends the last segment and is not stored) to an element of class 1, with
+// the attachment-line style of the current set, ATTACHTYPE and
+// ATTACHNUMBER, and its terminator symbol by POINTING. Refused before
+// anything is written: texts of types 9, 16, 18 (2), the arguments (1; 129
+// above 16 points), a 33rd line (129). The second argument is not used. A
+// failed call leaves the element as it found it.
+std::int32_t tcgclt(const std::int32_t* element, const std::int32_t* unused,
+                    const std::int32_t* pointing, const std::int32_t* pointCount,
+                    const double* xy, const std::int32_t* attachType,
+                    const std::int32_t* attachNumber, std::int32_t* status) noexcept;
+// Writes LINES lines from FIRST on: line j has COUNTS(j) segments, row j of
+// TYPES (ROW entries) their types (2 an arc whose centre is in CENTRES, ROW
+// pairs per line), XY the start points (ROW + 1 pairs per line). Lines
+// beyond 32 and segment counts outside 0..ROW (ROW at most 15) are refused
+// (error 1) before anything is written. Exits 42, 131.
+std::int32_t tcgirx(const std::int32_t* element, const std::int32_t* first,
+                    const std::int32_t* lines, const std::int32_t* counts,
+                    const std::int32_t* types, const double* xy, const double* centres,
+                    const std::int32_t* row, std::int32_t* status) noexcept;
+// The current set's style of line KIND (4 attachment lines SLDAEP, SLDACO,
+// SLDATE; 3 SLDREP..; any other SLDCEP..) on LINES lines from FIRST (kinds
+// 3 and 4) or line 1. Error 91 (a read), 131 (tcbmgr).
+std::int32_t tcgicg(const std::int32_t* element, const std::int32_t* kind,
+                    const std::int32_t* first, const std::int32_t* lines,
+                    std::int32_t* status) noexcept;
+// LDRNUM(LINE) := ATTACHTYPE, LDRSEL(LINE) := ATTACHNUMBER. Exit 42.
+std::int32_t tcgira(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* attachType, const std::int32_t* attachNumber,
+                    const std::int32_t* unused, std::int32_t* status) noexcept;
+// Appends the terminator symbol of an element of ANNOTATIONTYPE for
+// POINTING (1..4): kind and position (tcgiy2), style (tcgiy1).
+// Exits 124, 42, 41.
+std::int32_t tcgiya(const std::int32_t* element, const std::int32_t* annotationType,
+                    const std::int32_t* pointing, std::int32_t* status) noexcept;
+// LFASYM(SYMBOL) := KIND (1..10), LPOPOS by POSITION for kinds up to 5,
+// LYMBIN and LORSYM by the current set's USYPOS for kinds up to 4.
+// Exits 42, 91.
+std::int32_t tcgiy2(const std::int32_t* element, const std::int32_t* symbol,
+                    const std::int32_t* position, const std::int32_t* kind,
+                    std::int32_t* status) noexcept;
+// The style of SYMBOL of KIND (1..10) in SIZECLASS (1..6) from the current
+// set: the choice I of the kind's choice array at the work record's
+// element type (types 4, 9 and above its first value, 0 looked up as 1),
+// entry I of SSYLO, SSYAN, SSYEP, SSYCO, SSYTE of the class, the kind's
+// scale. An I outside the values an array holds fails at 91. Exits 131, 91.
+std::int32_t tcgiy1(const std::int32_t* element, const std::int32_t* symbol,
+                    const std::int32_t* sizeClass, const std::int32_t* kind,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== GDT boxes ============================================================
+//
+// The feature control frame of a GDT element (element/create/gdt_box_model.h)
+// is built box by box: tcgcgt makes the symbol box that starts a line,
+// tcgatg every further box. A failed call of either leaves the element as
+// it found it.
+extern "C" {
+
+// The symbol box of LINE (1 or 2): ORIGIN 1..6 (not 4), SUBTEXTTYPE 3 or 4,
+// BYTECOUNT characters of TEXT (for a symbol by number, its number). Line
+// 1 also makes the whole-label group and the line-1 group; a line 2 that
+// repeats the symbol of line 1 makes the composite frame instead (no
+// sub-text). Refused before anything is written: another element type (2),
+// the arguments (1), a symbol box that exists (3).
+std::int32_t tcgcgt(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* origin, const std::int32_t* subTextType,
+                    const std::int32_t* byteCount, const char* text, std::int32_t* status,
+                    std::size_t textLength) noexcept;
+// Refuses (3) a symbol box of LINE that exists: line 1 any element in the
+// label; line 2 a second line or the composite frame. Exits 130, 11, 131, 81.
+std::int32_t tcgig1(const std::int32_t* element, const std::int32_t* line,
+                    std::int32_t* status) noexcept;
+// ANSWER 2 when the symbol of line 2 (KIND the sub-text kind code, COUNT
+// and TEXT) repeats that of line 1, element 3's frame then made the
+// standard's composite frame; else 1. Exits 131, 91, 71, 81.
+std::int32_t tcgig2(const std::int32_t* element, const std::int32_t* kind,
+                    const std::int32_t* count, const char* text, std::int32_t* answer,
+                    std::int32_t* status, std::size_t textLength) noexcept;
+// Checks box POSITION of KIND and NUMBER within the kind on LINE against
+// the line and box model and marks it in LTYBOX; opens line 2 when the box
+// starts it. ANSWER 1 the box joins its line group, 2 it opens the line 2
+// of a composite frame, 3 a line 2 without a symbol box. The line group and
+// its member count are left in the work record. Exits 82, 130, 11, 131, 81.
+std::int32_t tcgig3(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* position, const std::int32_t* kind,
+                    const std::int32_t* number, std::int32_t* answer,
+                    std::int32_t* status) noexcept;
+// Appends the box group (kind 42) as the last member of the line group that
+// tcgig3 left, framed as the feature control frame with element 3's frame
+// thickness and colour. Exits 131, 130, 82.
+std::int32_t tcgiqq(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* answer, std::int32_t* status) noexcept;
+// Adds box POSITION of KIND and NUMBER within the kind to LINE (tcgig3,
+// tcgiqq) with its sub-text of ORIGIN, SUBTEXTTYPE 1..4 and BYTECOUNT
+// characters of TEXT (tcgiax). The second argument is not used. Refused
+// before anything is written: another element type (2), the arguments (1).
+std::int32_t tcgatg(const std::int32_t* element, const std::int32_t* unused,
+                    const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* kind, const std::int32_t* number,
+                    const std::int32_t* origin, const std::int32_t* subTextType,
+                    const std::int32_t* byteCount, const char* text, std::int32_t* status,
+                    std::size_t textLength) noexcept;
+
+}  // extern "C"
+
 // ==== Sub-text addition ===================================================
 // A further sub-text of an existing text or dimension element. Codes are
 // those of the first text (element/create/subtext_codes.h).

@@ -19,6 +19,7 @@ namespace {
 
 using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
+using kor::element::MarkerReset;
 using kor::element::calleeFailed;
 using kor::element::failAt;
 namespace sub = kor::element::subtext;
@@ -51,16 +52,6 @@ std::int32_t readHeader(const std::int32_t* element, const char* name, std::int3
   std::int32_t delivered = 0;
   return tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength);
 }
-
-// The sub-text value marker is 0 again on every exit: -9999 only while the
-// first text is being made.
-class MarkerReset {
- public:
-  MarkerReset() = default;
-  MarkerReset(const MarkerReset&) = delete;
-  MarkerReset& operator=(const MarkerReset&) = delete;
-  ~MarkerReset() { annotationWorkRecord().subTextValueMarker = 0; }
-};
 
 // The arguments of tcgctx.
 struct TextRequest {

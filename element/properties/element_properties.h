@@ -421,6 +421,40 @@ std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* elementType
 }  // extern "C"
 
 // ==== Values and value texts: reads =================================
+// ==== GDT reads ============================================================
+//
+// What the boxes of a GDT element (element/create/gdt_box_model.h) hold.
+// Another element type fails with error 2.
+extern "C" {
+
+// COUNT boxes of LINE (1 or 2), their KINDS (1 symbol, 2 tolerance, 3 datum
+// reference) and NUMBERS within the kind (arrays of at least 5). Line 2 of
+// a composite frame counts the shared symbol box; a line 2 that does not
+// exist answers 0 with that count. A failure leaves COUNT at 0 or at the
+// count reached and the first kind and number at 1. Exits 131, 81, 11, 130.
+std::int32_t tcglbx(const std::int32_t* element, const std::int32_t* line,
+                    std::int32_t* count, std::int32_t* kinds, std::int32_t* numbers,
+                    std::int32_t* status) noexcept;
+// COUNT sub-texts of the box of KIND and NUMBER within the kind on LINE
+// (the symbol box 1). Exits 81, 11, 130.
+std::int32_t tcglgn(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* kind, const std::int32_t* number,
+                    std::int32_t* count, std::int32_t* status) noexcept;
+// The box (KIND, NUMBER within the kind) that holds sub-text SUBTEXT of
+// LINE, and its INDEX within the box. Exits 11, 130.
+std::int32_t tcglgt(const std::int32_t* element, const std::int32_t* line,
+                    const std::int32_t* subText, std::int32_t* kind, std::int32_t* number,
+                    std::int32_t* index, std::int32_t* status) noexcept;
+// WORK 1 reads the element's link setting SECHVU into SETTING; WORK 2
+// writes SETTING (1 or 2) where SECHVU may be set per element and leaves
+// the element alone otherwise. The element must not be of class 3.
+// Exits 1, 11.
+std::int32_t tcglgk(const std::int32_t* element, const std::int32_t* work,
+                    std::int32_t* setting, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Values and value texts: reads ========================================
 // Readers of what the creating routines built: the values of a dimension,
 // the sub-texts of a text or value text, their lines, offsets, the
 // reference of a text and the type words. They read only. ITPTXT is the

@@ -180,6 +180,16 @@ class LabelFixture : public kor::test::LeakCheckedTest {
     return rows;
   }
 
+  // Every block item of an element (codes 160 to 167), empty where the
+  // element holds none: a failed call leaves them as they were.
+  static std::vector<std::vector<std::byte>> blockItems(std::int32_t e) {
+    std::vector<std::vector<std::byte>> out;
+    for (std::int32_t code = 160; code <= 167; ++code)
+      out.push_back(host::fixture::hasItem(e, code) ? host::fixture::item(e, code)
+                                                    : std::vector<std::byte>{});
+    return out;
+  }
+
   // The stored TXCTBLOC.
   static std::vector<std::uint8_t> labelBytes(std::int32_t e) {
     const std::vector<std::byte> raw = host::fixture::item(e, 166);
@@ -252,8 +262,9 @@ class LabelFixture : public kor::test::LeakCheckedTest {
   // 1..51; members and references in 1..LNLTAB (reference 0 none); an
   // element is a member of at most one group; following the references
   // from any element reaches 0 within LNLTAB steps; in a line the first
-  // member refers to the line and each further member to the one before
-  // it; a leaf's item lies in its block's count.
+  // member refers to the line (the first box of a composite GDT line 2 to
+  // the shared symbol box, element 3) and each further member to the one
+  // before it; a leaf's item lies in its block's count.
   ::testing::AssertionResult labelHolds() const { return labelHolds(element_); }
   static ::testing::AssertionResult labelHolds(std::int32_t e) {
     using kor::element::label::KindClass;
@@ -295,7 +306,11 @@ class LabelFixture : public kor::test::LeakCheckedTest {
       if (!kor::element::label::isLineKind(r.kind)) continue;
       for (std::size_t k = 0; k < r.members.size(); ++k) {
         const std::int32_t expected = k == 0 ? i : r.members[k - 1];
-        if (rows[r.members[k] - 1].reference != expected)
+        // The first box (kind 42) of line 2 of a composite GDT frame follows
+        // the symbol box it shares, element 3.
+        const LabelRow& m = rows[r.members[k] - 1];
+        if (k == 0 && m.kind == 42 && m.reference == 3) continue;
+        if (m.reference != expected)
           return fail(r.members[k], "does not refer to " + std::to_string(expected) + " in line " +
                                         std::to_string(i));
       }

@@ -25,15 +25,6 @@ using kortest::Label;
 constexpr std::int32_t kIsoText = 3;
 constexpr std::int32_t kTextFrame = 5;
 
-// Every block item of an element.
-std::vector<std::vector<std::byte>> items(std::int32_t e) {
-  std::vector<std::vector<std::byte>> out;
-  for (std::int32_t code = 160; code <= 167; ++code)
-    out.push_back(host::fixture::hasItem(e, code) ? host::fixture::item(e, code)
-                                                  : std::vector<std::byte>{});
-  return out;
-}
-
 class TextCreation : public kortest::SubTextFixture {
  protected:
   void SetUp() override {
@@ -160,7 +151,7 @@ TEST_F(TextCreation, SecondTextAndRefusedArgumentsChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.message) + " " + std::to_string(c.textType));
-    const auto before = items(c.e);
+    const auto before = blockItems(c.e);
     const std::string characters = "X";
     ChainRecorder chain;
     const std::int32_t valueNumber = 1;
@@ -169,7 +160,7 @@ TEST_F(TextCreation, SecondTextAndRefusedArgumentsChangeNothing) {
               1);
     EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{c.error});
     EXPECT_EQ(chain.text(" VAL01"), c.message);
-    EXPECT_EQ(items(c.e), before);
+    EXPECT_EQ(blockItems(c.e), before);
     EXPECT_EQ(annotationWorkRecord().subTextValueMarker, 0);
   }
 }
@@ -183,10 +174,10 @@ TEST_F(TextCreation, FailureInTheLineStepLeavesTheElementAndTheMarker) {
   const long used = host::fixture::callCount("moddes") - writes;
   ASSERT_GT(used, 3);
   const std::int32_t again = newElement(9);
-  const auto fresh = items(again);
+  const auto fresh = blockItems(again);
   host::fixture::refuse("moddes", used - 1);
   EXPECT_EQ(text(again, 0, 1, 1, "A", &status), 1);
-  EXPECT_EQ(items(again), fresh);
+  EXPECT_EQ(blockItems(again), fresh);
   EXPECT_EQ(annotationWorkRecord().subTextValueMarker, 0);
 }
 
@@ -285,13 +276,13 @@ TEST_F(DimensionText, FalseDimensionTextsAndOtherAnnotationsAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.textType);
-    const auto before = items(c.e);
+    const auto before = blockItems(c.e);
     ChainRecorder chain;
     std::int32_t status = 0;
     EXPECT_EQ(text(c.e, c.textType, 3, 1, "X", &status), 1);
     EXPECT_EQ(chain.numbers(), (std::vector<std::int32_t>{1, 1, 81, 2}));
     EXPECT_EQ(chain.text(" VAL01"), c.message);
-    EXPECT_EQ(items(c.e), before);
+    EXPECT_EQ(blockItems(c.e), before);
   }
 }
 
@@ -307,7 +298,7 @@ TEST_F(DimensionText, FailureInTheLineStepLeavesTheElementAsItWas) {
 
   const std::int32_t e = newElement(1);
   writeLabel(e, label);
-  const auto before = items(e);
+  const auto before = blockItems(e);
   host::fixture::refuse("moddes", static_cast<int>(used - 1));
   ChainRecorder chain;
   EXPECT_EQ(text(e, 3, 3, 1, "TT", &status), 1);
@@ -315,7 +306,7 @@ TEST_F(DimensionText, FailureInTheLineStepLeavesTheElementAsItWas) {
   const std::vector<std::int32_t> tail = {130, 81, 130, 11, 52, 1, 81, 2};
   ASSERT_GE(numbers.size(), tail.size());
   EXPECT_EQ(std::vector<std::int32_t>(numbers.end() - 8, numbers.end()), tail);
-  EXPECT_EQ(items(e), before);
+  EXPECT_EQ(blockItems(e), before);
   EXPECT_EQ(annotationWorkRecord().subTextValueMarker, 0);
 }
 
