@@ -556,3 +556,33 @@ std::int32_t tcgufc(const std::int32_t* element, const std::int32_t* valueNumber
 std::int32_t tcguff(const std::int32_t* element, const std::int32_t* valueNumber,
                     std::int32_t* status) noexcept;
 }  // extern "C"
+
+// ==== Text modification ====================================================
+extern "C" {
+// Replaces the sub-text at LINE and POSITION of TEXTTYPE (0 a text or GDT
+// element; value VALUENUMBER of a dimension) by COUNT bytes of TEXT of
+// ORIGIN (1..6, 4 refused) and SUBTEXTTYPE (1..4): MODIFICATION 1 in place,
+// 2 also giving its leaf the kind of the new form and moving the item
+// between the text and value blocks. A GDT's symbol of one line changed to
+// the other's makes a composite frame. The mode word is 2 again on every
+// exit; a failed call leaves the element as it was. Exits 82, 52, 51, 131,
+// 72, 71, 11, 130.
+std::int32_t tcgmli(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* position, const std::int32_t* modification, const std::int32_t* origin,
+                    const std::int32_t* subTextType, const std::int32_t* count, const char* text,
+                    const std::int32_t* valueNumber, std::int32_t* status, std::size_t textLength) noexcept;
+// The composite frame of a two-line GDT when the symbol SYMBOL given at
+// LINE, POSITION 1 is the other line's: ANSWER 2 made, 1 nothing done.
+std::int32_t tcgigd(const std::int32_t* element, const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* symbol, std::int32_t* answer, std::int32_t* status) noexcept;
+// The file-text element LINEELEMENT (line LINE of GROUP) made a line of its
+// SIDE holding a new text leaf: LINEOUT the line, SUBTEXTOUT the leaf.
+std::int32_t tcgif1(const std::int32_t* element, const std::int32_t* group, const std::int32_t* line,
+                    const std::int32_t* lineElement, const std::int32_t* side, std::int32_t* lineOut,
+                    std::int32_t* subTextOut, std::int32_t* status) noexcept;
+// The texts of a datum target (TYPEWORD 12) or GDT scaled to the current
+// set's programmed graphic: line height and spacing (0.6 of the height for
+// a datum target), each text's and value's scale, each first-value line's
+// offset. A description of no height is refused (131).
+std::int32_t tcgied(const std::int32_t* element, const std::int32_t* typeWord, std::int32_t* status) noexcept;
+}  // extern "C"

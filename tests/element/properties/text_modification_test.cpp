@@ -1,0 +1,186 @@
+// One sub-text replaced in place: in its own block, moved to the value
+// block, the refusals, the mode word after every exit, and the texts of a
+// datum target scaled to the programmed graphic.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "element/create/annotation_work_record.h"
+#include "element/create/failure_chain.h"
+#include "element/properties/element_properties.h"
+#include "host/fixture.h"
+#include "paramaccess/paramaccess.h"
+#include "tests/element/value_fixture.h"
+
+namespace {
+
+namespace fx = host::fixture;
+using kor::element::annotationWorkRecord;
+using kor::element::ChainRecorder;
+using kortest::messageText;
+
+using Blocks = std::vector<std::vector<std::byte>>;
+Blocks blocks(std::int32_t e) {
+  Blocks out;
+  for (std::int32_t code = 160; code <= 167; ++code)
+    out.push_back(fx::hasItem(e, code) ? fx::item(e, code) : std::vector<std::byte>{});
+  return out;
+}
+
+class TextModification : public kortest::ValueFixture {
+ protected:
+  void SetUp() override {
+    ValueFixture::SetUp();
+    setInt("UGRPRG", 3);
+    setReal("UECPRG", 2.0);
+  }
+  // A text element with one typed text (origin 3, sub-text type 1).
+  static std::int32_t text(const std::string& characters) {
+    const std::int32_t e = newElement(9);
+    const std::int32_t textType = 0, origin = 3, subTextType = 1, valueNumber = 1;
+    const auto n = static_cast<std::int32_t>(characters.size());
+    std::int32_t status = 0;
+    EXPECT_EQ(tcgctx(&e, &textType, &origin, &subTextType, &n, characters.data(), &valueNumber, &status,
+                     characters.size()),
+              0)
+        << messageText();
+    return e;
+  }
+  struct Change {
+    std::int32_t textType = 0, line = 1, position = 1, modification = 1, origin = 3, subTextType = 1;
+    std::string characters = "NEW";
+    std::int32_t count = -1, value = 1;
+  };
+  static std::int32_t change(std::int32_t e, const Change& c) {
+    const std::int32_t n = c.count >= 0 ? c.count : static_cast<std::int32_t>(c.characters.size());
+    std::int32_t status = 0;
+    return tcgmli(&e, &c.textType, &c.line, &c.position, &c.modification, &c.origin, &c.subTextType, &n,
+                  c.characters.data(), &c.value, &status, c.characters.size());
+  }
+};
+
+TEST_F(TextModification, InPlaceKeepsTheNumberAndTheLeaf) {
+  const std::int32_t e = text("OLD TEXT");
+  const kortest::Label before = readLabel(e);
+  ASSERT_EQ(change(e, {}), 0) << messageText();
+  EXPECT_EQ(count(e, "LNBTXT"), 1);
+  EXPECT_EQ(textAt(e, 1), "NEW");
+  EXPECT_EQ(readLabel(e), before);
+  EXPECT_EQ(annotationWorkRecord().modeWord, 2);
+  // A new origin in place: the same leaf, the new origin code.
+  Change attribute;
+  attribute.origin = 5;
+  ASSERT_EQ(change(e, attribute), 0) << messageText();
+  EXPECT_EQ(intAt(e, "LTPTXT", 1), 6);
+  EXPECT_EQ(readLabel(e), before);
+}
+
+TEST_F(TextModification, TextBecomesAValueShownInTheText) {
+  const std::int32_t e = text("WORD");
+  const std::int32_t leaf = readLabel(e).back().members.empty() ? 0 : 3;
+  ASSERT_EQ(leaf, 3);
+  Change value;
+  value.modification = 2;
+  value.subTextType = 2;
+  value.origin = 2;
+  value.characters = "PARAM";
+  ASSERT_EQ(change(e, value), 0) << messageText();
+  EXPECT_EQ(count(e, "LNBTXT"), 0);
+  EXPECT_EQ(count(e, "LNBVAL"), 1);
+  const kortest::Label label = readLabel(e);
+  ASSERT_EQ(label.size(), 3u);
+  EXPECT_EQ(label[2].kind, 47);  // first value, origin other than 1
+  EXPECT_EQ(label[2].members, std::vector<std::int32_t>{1});
+  EXPECT_EQ(annotationWorkRecord().modeWord, 2);
+}
+
+TEST_F(TextModification, RefusedArgumentsChangeNothing) {
+  struct Case {
+    const char* what;
+    Change change;
+    std::int32_t error;
+    const char* message;  // under " VAL01"; null: under " VAL02"
+  };
+  Change file, empty, mode, numeric, fake, fakeFile;
+  file.origin = 4;
+  file.textType = 21;  // the file origin is refused before anything else
+  empty.count = 0;
+  mode.modification = 3;
+  numeric.origin = 6;
+  numeric.subTextType = 2;
+  const Case cases[] = {
+      {"origin 4 first", file, 2, nullptr},
+      {"byte count 0", empty, 1, "LE NOMBRE DE BYT NE CONVIENT PAS"},
+      {"modification 3", mode, 1, "L ARGUMENT MODIFICATION NE CONVIENT PAS,I0MDIF"},
+      {"numeric keyboard value", numeric, 137, "PAS DE TEXTE CLAVIER NUMERIQUE POUR MECA1"},
+  };
+  const std::int32_t e = text("KEEP");
+  const Blocks before = blocks(e);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChainRecorder chain;
+    EXPECT_EQ(change(e, c.change), 1);
+    ASSERT_FALSE(chain.numbers().empty());
+    EXPECT_EQ(chain.numbers().front(), c.error);
+    if (c.message != nullptr)
+      EXPECT_EQ(chain.text(" VAL01"), c.message);
+    else
+      EXPECT_EQ(chain.text(" VAL02"), "ON NE TRAITE PAS LES FICHIERS DANS CETTE ROUTINE");
+    EXPECT_EQ(blocks(e), before);
+    EXPECT_EQ(annotationWorkRecord().modeWord, 2);
+  }
+}
+
+TEST_F(TextModification, RefusedRewriteLeavesTheElementAsItWas) {
+  const std::int32_t e = text("WORD");
+  const Blocks before = blocks(e);
+  Change value;
+  value.modification = 2;
+  value.subTextType = 2;
+  value.origin = 2;
+  value.characters = "PARAM";
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    fx::refuse("moddes", n);
+    if (change(e, value) == 0) break;
+    EXPECT_EQ(blocks(e), before);
+    EXPECT_EQ(annotationWorkRecord().modeWord, 2);
+    ASSERT_LT(n, 60);
+  }
+}
+
+TEST_F(TextModification, DatumTargetTextsScaledToTheProgrammedGraphic) {
+  const std::int32_t e = text("A1");
+  const std::int32_t datumTarget = 12;
+  std::int32_t status = 0;
+  ASSERT_EQ(tcgied(&e, &datumTarget, &status), 0) << messageText();
+  const double h = [&] {
+    const std::int32_t type = 8, one = 1;
+    double v = 0;
+    std::int32_t delivered = 0, st = 0;
+    EXPECT_EQ(tcbrte(&e, "LINPRP", &type, &one, &v, &delivered, &st, 6), 0);
+    return v;
+  }();
+  // A blank of graphic 3 (3.5 high) at the programmed scale 2.0.
+  EXPECT_NEAR(h, 7.0, 1e-5);
+  const std::int32_t type = 8, one = 1;
+  double spacing = 0;
+  std::int32_t delivered = 0;
+  ASSERT_EQ(tcbrte(&e, "LININT", &type, &one, &spacing, &delivered, &status, 6), 0);
+  EXPECT_NEAR(spacing, 0.6 * 7.0, 1e-5);  // kept as a 32-bit real
+  // The text's own graphic is the programmed one: its scale is UECPRG.
+  EXPECT_DOUBLE_EQ(realAt(e, "LECCAR", 1), 2.0);
+  // The line of the first value.
+  const kortest::Label label = readLabel(e);
+  for (std::size_t j = 0; j < label.size(); ++j)
+    if (label[j].kind == 18) {
+      const std::int32_t at = static_cast<std::int32_t>(j + 1);
+      double offset = 0;
+      ASSERT_EQ(tcbrue(&e, "LVADEY", &type, &one, &at, &offset, &status, 6), 0);
+      EXPECT_NEAR(offset, -1.6 * 7.0, 1e-5);
+    }
+}
+
+}  // namespace
