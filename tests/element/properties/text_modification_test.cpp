@@ -184,3 +184,64 @@ TEST_F(TextModification, DatumTargetTextsScaledToTheProgrammedGraphic) {
 }
 
 }  // namespace
+
+namespace {
+
+// A two-line GDT whose line-2 symbol is changed to line 1's.
+class GdtSymbolChange : public TextModification {
+ protected:
+  void SetUp() override {
+    TextModification::SetUp();
+    setInt("UNBSUB", 2);
+    setInt("USCSUB", 1);
+    setInt("UNMGEC", 3);
+  }
+  static std::int32_t symbolNumber(std::int32_t e, std::int32_t line, std::int32_t number) {
+    const std::int32_t origin = 1, type = 4;
+    // No characters: the count carries the symbol number.
+    const std::string blanks(16, ' ');
+    std::int32_t status = 0;
+    return tcgcgt(&e, &line, &origin, &type, &number, blanks.data(), &status, blanks.size());
+  }
+  static std::int32_t compositeFrame() {
+    std::int32_t standard = 1, kind = 5, number = 0, status = 0;
+    double value = 0;
+    EXPECT_EQ(tcbuen(&standard, &kind, &number, &value, &status), 0);
+    return number;
+  }
+};
+
+TEST_F(GdtSymbolChange, SameSymbolOnBothLinesMakesTheCompositeFrame) {
+  const std::int32_t e = newElement(11);
+  ASSERT_EQ(symbolNumber(e, 1, 1), 0) << messageText();
+  ASSERT_EQ(symbolNumber(e, 2, 2), 0) << messageText();
+  // A tolerance box after line 2's symbol keeps line 2 alive.
+  std::int32_t answer = 0, status = 0;
+  const std::int32_t line = 2, position = 2, kind = 2, number = 1;
+  ASSERT_EQ(tcgig3(&e, &line, &position, &kind, &number, &answer, &status), 0) << messageText();
+  ASSERT_EQ(tcgiqq(&e, &line, &answer, &status), 0) << messageText();
+  ASSERT_EQ(count(e, "LNBTXT"), 2);
+  ASSERT_NE(readLabel(e)[2].frame, compositeFrame());
+
+  Change same;
+  same.line = 2;
+  same.subTextType = 4;
+  same.count = 1;  // the symbol number of line 1
+  same.characters = std::string(16, ' ');
+  ASSERT_EQ(change(e, same), 0) << messageText();
+  const kortest::Label label = readLabel(e);
+  EXPECT_EQ(label[2].frame, compositeFrame());
+  EXPECT_EQ(count(e, "LNBTXT"), 1);  // line 2's symbol box went
+  EXPECT_TRUE(labelHolds(e));
+  // The group of line 2 refers to the whole-label group, its first member
+  // to the symbol box of line 1.
+  ASSERT_EQ(label[0].members.size(), 2u);
+  const std::int32_t e2 = label[0].members[1];
+  EXPECT_EQ(label[static_cast<std::size_t>(e2 - 1)].reference, 1);
+  ASSERT_FALSE(label[static_cast<std::size_t>(e2 - 1)].members.empty());
+  const std::int32_t e3 = label[static_cast<std::size_t>(e2 - 1)].members[0];
+  EXPECT_EQ(label[static_cast<std::size_t>(e3 - 1)].reference, 3);
+  EXPECT_EQ(annotationWorkRecord().modeWord, 2);
+}
+
+}  // namespace
