@@ -230,19 +230,31 @@ KOR_API std::int32_t gyucre(const std::int32_t* context, const char* /*name*/, s
   return takeOver(kEstablish, context, &none, &internal, status);
 } KOR_ENTRY_END
 
-#define KOR_TAKE_OVER_ENTRY(entry, selector)                                                   \
-  KOR_API std::int32_t entry(const std::int32_t* context, const std::int32_t* element,          \
-                             const char* /*name*/, std::int32_t* internal, std::int32_t* status, \
-                             std::size_t /*nameLength*/) KOR_ENTRY {                             \
-    return takeOver(selector, context, element, internal, status);                             \
-  } KOR_ENTRY_END
+KOR_API std::int32_t gyumod(const std::int32_t* context, const std::int32_t* element, const char* /*name*/,
+                            std::int32_t* internal, std::int32_t* status, std::size_t /*nameLength*/) KOR_ENTRY {
+  return takeOver(kModify, context, element, internal, status);
+} KOR_ENTRY_END
 
-KOR_TAKE_OVER_ENTRY(gyumod, kModify)
-KOR_TAKE_OVER_ENTRY(gyuadd, kAdd)
-KOR_TAKE_OVER_ENTRY(gyuenv, kConvertOnly)
-KOR_TAKE_OVER_ENTRY(gyumoi, kModifyAlso)
-KOR_TAKE_OVER_ENTRY(gyuads, kCarryStandard)
-#undef KOR_TAKE_OVER_ENTRY
+KOR_API std::int32_t gyuadd(const std::int32_t* context, const std::int32_t* element, const char* /*name*/,
+                            std::int32_t* internal, std::int32_t* status, std::size_t /*nameLength*/) KOR_ENTRY {
+  return takeOver(kAdd, context, element, internal, status);
+} KOR_ENTRY_END
+
+KOR_API std::int32_t gyuenv(const std::int32_t* context, const std::int32_t* element, const char* /*name*/,
+                            std::int32_t* internal, std::int32_t* status, std::size_t /*nameLength*/) KOR_ENTRY {
+  return takeOver(kConvertOnly, context, element, internal, status);
+} KOR_ENTRY_END
+
+KOR_API std::int32_t gyumoi(const std::int32_t* context, const std::int32_t* element, const char* /*name*/,
+                            std::int32_t* internal, std::int32_t* status, std::size_t /*nameLength*/) KOR_ENTRY {
+  return takeOver(kModifyAlso, context, element, internal, status);
+} KOR_ENTRY_END
+
+KOR_API std::int32_t gyuads(const std::int32_t* context, const std::int32_t* element, const char* /*name*/,
+                            std::int32_t* internal, std::int32_t* status, std::size_t /*nameLength*/) KOR_ENTRY {
+  return takeOver(kCarryStandard, context, element, internal, status);
+} KOR_ENTRY_END
+
 
 KOR_API void gyukil() KOR_ENTRY {
   cache.valid = -1;
