@@ -222,6 +222,16 @@ TEST_F(GdtSymbolChange, SameSymbolOnBothLinesMakesTheCompositeFrame) {
   ASSERT_EQ(tcgiqq(&e, &line, &answer, &status), 0) << messageText();
   ASSERT_EQ(count(e, "LNBTXT"), 2);
   ASSERT_NE(readLabel(e)[2].frame, compositeFrame());
+  // Attachment lines (ending on line i itself when LDRNUM(i) = i) at frame
+  // points numbered 8 per box, line 1's one box first: point 2, a point of
+  // line 2's symbol box (11), one beyond it (20), one on another line (11)
+  // and a point of the first box (7).
+  const std::int32_t ends[5][2] = {{1, 2}, {2, 11}, {3, 20}, {1, 11}, {5, 7}};
+  for (const auto& end : ends) {
+    const std::int32_t unused = 0, pointing = 1, points = 2;
+    const double xy[4] = {0, 0, 1, 1};
+    ASSERT_EQ(tcgclt(&e, &unused, &pointing, &points, xy, &end[0], &end[1], &status), 0) << messageText();
+  }
 
   Change same;
   same.line = 2;
@@ -241,6 +251,10 @@ TEST_F(GdtSymbolChange, SameSymbolOnBothLinesMakesTheCompositeFrame) {
   ASSERT_FALSE(label[static_cast<std::size_t>(e2 - 1)].members.empty());
   const std::int32_t e3 = label[static_cast<std::size_t>(e2 - 1)].members[0];
   EXPECT_EQ(label[static_cast<std::size_t>(e3 - 1)].reference, 3);
+  // 2 becomes 5, the removed box's points the first box's, those above 8
+  // less; a line ending on another line and a first-box point stay.
+  const std::int32_t expected[5] = {5, 3, 12, 11, 7};
+  for (std::int32_t i = 1; i <= 5; ++i) EXPECT_EQ(intAt(e, "LDRSEL", i), expected[i - 1]) << i;
   EXPECT_EQ(annotationWorkRecord().modeWord, 2);
 }
 
