@@ -259,3 +259,34 @@ TEST_F(GdtSymbolChange, SameSymbolOnBothLinesMakesTheCompositeFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextModification, FileTextOpenedIntoALineWithATextLeaf) {
+  // A text whose only line is a lone file element (kind 40).
+  const std::int32_t e = text("FILE");
+  writeLabel(e, {{39, {2}}, {40, {1}, 1}});
+  writeIntAt(e, "LTPTXT", 1, 5);
+  // In place, a file text cannot be rewritten.
+  {
+    ChainRecorder chain;
+    EXPECT_EQ(change(e, {}), 1);
+    EXPECT_EQ(chain.text(" VAL01"), "ON NE DEVRAIT PLUS ETRE LA");
+  }
+  Change typed;
+  typed.modification = 2;
+  ASSERT_EQ(change(e, typed), 0) << messageText();
+  // The file element is the line now, its new leaf a text leaf of item 1.
+  const kortest::Label label = readLabel(e);
+  ASSERT_EQ(label.size(), 3u);
+  EXPECT_EQ(label[1].kind, 18);
+  EXPECT_EQ(label[1].members, std::vector<std::int32_t>{3});
+  EXPECT_EQ(label[2].kind, 5);
+  EXPECT_EQ(label[2].members, std::vector<std::int32_t>{1});
+  EXPECT_EQ(label[2].reference, 2);
+  EXPECT_EQ(textAt(e, 1), "NEW");
+  EXPECT_EQ(intAt(e, "LTPTXT", 1), 4);
+  EXPECT_TRUE(labelHolds(e));
+}
+
+}  // namespace
