@@ -394,3 +394,29 @@ std::int32_t girvie(const std::int32_t* model, const std::int32_t* element, std:
                     double* position, double* extent, std::int32_t* flag, std::int32_t* status,
                     std::size_t parameterTextLength) noexcept;
 }  // extern "C"
+
+// ==== GDT building =========================================================
+extern "C" {
+// The symbol box (tcaag1: SYMBOL 1..6, 10..15, 20, 21), a tolerance box
+// (tcaag2: the diameter sign when DIAMETER is 2, the text, a modifier 30..35
+// when MODIFIERFLAG is 2) or a datum reference box (tcaag3) of LINE, added
+// through the element interface. A GDT with attachment lines takes no box.
+// A failure writes its message into the message area and answers 1; the
+// status word keeps what the failing callee set.
+std::int32_t tcaag1(const std::int32_t* element, const std::int32_t* symbol, const std::int32_t* line,
+                    std::int32_t* status) noexcept;
+std::int32_t tcaag2(const std::int32_t* element, const std::int32_t* line, const std::int32_t* diameter,
+                    const std::int32_t* length, const char* text, const std::int32_t* modifierFlag,
+                    const std::int32_t* modifier, std::int32_t* status, std::size_t textLength) noexcept;
+std::int32_t tcaag3(const std::int32_t* element, const std::int32_t* line, const std::int32_t* length,
+                    const char* text, const std::int32_t* modifierFlag, const std::int32_t* modifier,
+                    std::int32_t* status, std::size_t textLength) noexcept;
+// Sets USCWHO, UNBWHO, USCSUB, UNBSUB to 1 and ULINUM to 0 by name, then
+// builds the box of KIND (1 symbol, its number given as MODIFIER; 2
+// tolerance; 3 datum; any other nothing). Answers 1 when a write or the
+// builder fails.
+std::int32_t addbox(const std::int32_t* element, const std::int32_t* kind, const std::int32_t* line,
+                    const std::int32_t* diameter, const std::int32_t* modifierFlag,
+                    const std::int32_t* modifier, const std::int32_t* length, const char* text,
+                    std::size_t textLength) noexcept;
+}  // extern "C"
