@@ -58,8 +58,9 @@ extern "C" KOR_API std::int32_t gcrbpl(const std::int32_t* element, const std::i
 
   const std::int32_t g = static_cast<std::int32_t>(syrcom::baseG());
   const std::int32_t current = syrcom::ges[g + 156];
-  std::int32_t kind = 0, further = 0;
-  giutws(&current, &kind, &further);
+  std::int32_t kind = 0;
+  char value[12];  // not read here
+  giutws(&current, &kind, value, sizeof value);
   if (kind == 2 || kind == 4) {
     putWord(16, 1);
     putWord(20, kind);

@@ -55,7 +55,8 @@
 // parameters (SCHOA2 .. SCHOE2, SNMSA2 .. SNMSE2) 21; 16-bit colours ending
 // in CO 18; 16-bit line styles ending in TE 16; symbol types STYPS1 to STYPS5
 // and STPSM1 to STPSM5 24; other 16-bit numbers (descriptions, counts) and
-// SVALDO 3; SJUSTI and SJUSTE 22; SMODO1 to SMODO6 and SMODOT 10; SASSO1 to
+// SVALDO 3; SJUSTI and SJUSTE 22; SMODO1 to SMODO6 and SMODOT 16 (orientation
+// modes 1 to 5: 4 and 5 give an angle of the label's own); SASSO1 to
 // SASSO6 and SRFDI1 to SRFDI6 8; SREFLC 14; SYMSLO 29; all others 0.
 #pragma once
 
@@ -551,13 +552,13 @@ inline constexpr SRow kSDictionary[kSDictionaryRows] = {
     /* 476 */ {"SMINIC",   1,  1288,  5302,   5,   3,  255},
     /* 477 */ {"SMOCAL",   1,  1285,  5303,   1,   0,    0},
     /* 478 */ {"SMODCU",   1,  1286,  5304,   1,   0,    0},
-    /* 479 */ {"SMODO1",   1,  1287,  5305,   1,  10,    0},
-    /* 480 */ {"SMODO2",   1,  1292,  5306,   1,  10,    0},
-    /* 481 */ {"SMODO3",   1,  1293,  5307,   1,  10,    0},
-    /* 482 */ {"SMODO4",   1,  1294,  5308,   1,  10,    0},
-    /* 483 */ {"SMODO5",   1,  1295,  5309,   1,  10,    0},
-    /* 484 */ {"SMODO6",   1,  1296,  5310,   1,  10,    0},
-    /* 485 */ {"SMODOT",   1,  1297,  5311,   1,  10,    0},
+    /* 479 */ {"SMODO1",   1,  1287,  5305,   1,  16,    0},
+    /* 480 */ {"SMODO2",   1,  1292,  5306,   1,  16,    0},
+    /* 481 */ {"SMODO3",   1,  1293,  5307,   1,  16,    0},
+    /* 482 */ {"SMODO4",   1,  1294,  5308,   1,  16,    0},
+    /* 483 */ {"SMODO5",   1,  1295,  5309,   1,  16,    0},
+    /* 484 */ {"SMODO6",   1,  1296,  5310,   1,  16,    0},
+    /* 485 */ {"SMODOT",   1,  1297,  5311,   1,  16,    0},
     /* 486 */ {"SNAML1",   1,  1298,  4928,  18,   0,    0},
     /* 487 */ {"SNAML1",   2,  1306,  4928,  18,   0,    0},
     /* 488 */ {"SNAML1",   3,  1314,  4928,  18,   0,    0},

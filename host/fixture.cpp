@@ -132,6 +132,13 @@ std::int64_t directoryImage(std::int32_t id) {
 }
 
 void setKind(std::int32_t id, std::int32_t kind) { element(id).kind = kind; }
+void setValue(std::int32_t id, const std::string& twelve) {
+  std::string v = twelve.substr(0, 12);
+  v.resize(12, ' ');
+  element(id).value = v;
+}
+void setOwner(std::int32_t id, std::int32_t owner) { element(id).owner = owner; }
+void setPlane(std::int32_t id, std::int32_t plane) { element(id).plane = plane; }
 
 void setPlug(std::int32_t id, VelmoraPlug_var plug) { element(id).plug = std::move(plug); }
 

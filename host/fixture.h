@@ -61,6 +61,9 @@ std::int64_t directoryImage(std::int32_t element);
 
 // Per-element attributes.
 void setKind(std::int32_t element, std::int32_t kind);               // giutws
+void setValue(std::int32_t element, const std::string& twelve);       // giutws, blank-padded
+void setOwner(std::int32_t element, std::int32_t owner);             // rececc
+void setPlane(std::int32_t element, std::int32_t plane);             // lecnpl
 void setPlug(std::int32_t element, VelmoraPlug_var plug);  // GetPlug
 // The two integers that d2fel1 recorded after the subtype (0, 0 if none).
 std::pair<std::int32_t, std::int32_t> creationLink(std::int32_t element);
@@ -102,7 +105,7 @@ void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 // The n-th call of the operation from now on (1: the next one) is refused:
 // it answers 1 (and its status 1 where it has one) and changes nothing.
 // Operations that can be refused: altes, alpatt, crccop, adres1, adress,
-// defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giurec, giunum,
+// defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giucnv, giurec, giunum,
 // giuchg, gmuppl, lecila, inipil, empile, crcsup, crksup, crktst, crcent,
 // bcnv, sori4, lectp0, lectp1, lecpar, lecpsu, suppar, recwsp, lecchn,
 // mbueff, sorr8, girtps.

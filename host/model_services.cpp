@@ -1,7 +1,9 @@
 // Model switch, classification, user-data group, entities and the
 // line-line intersection of the model database.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -20,11 +22,44 @@ std::int32_t giuchg(const std::int32_t*, std::int32_t* status, const std::int32_
   return 0;
 }
 
-std::int32_t giutws(const std::int32_t* element, std::int32_t* kind, std::int32_t* further) {
+std::int32_t giutws(const std::int32_t* element, std::int32_t* kind, char* value,
+                    std::size_t valueLength) {
   host::countCall<"giutws">();
-  *further = 0;
   const host::model::Element* e = host::model::find(*element);
   *kind = e ? e->kind : 0;
+  if (e == nullptr) return 1;
+  std::memcpy(value, e->value.data(), std::min<std::size_t>(valueLength, e->value.size()));
+  return 0;
+}
+
+std::int32_t giuuty(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype) {
+  host::countCall<"giuuty">();
+  const host::model::Element* e = host::model::find(*element);
+  *type = e ? e->type : 0;
+  *subtype = e ? e->subtype : 0;
+  return e ? 0 : 1;
+}
+
+std::int32_t giucnv(const std::int32_t* number, std::int32_t* element, std::int32_t* status) {
+  *element = 0;
+  *status = 1;
+  if (host::refused<"giucnv">() || host::model::find(*number) == nullptr) return 1;
+  *element = *number;
+  *status = 0;
+  return 0;
+}
+
+std::int32_t rececc(const std::int32_t* element, std::int32_t* owner) {
+  host::countCall<"rececc">();
+  const host::model::Element* e = host::model::find(*element);
+  *owner = e ? e->owner : 0;
+  return *owner != 0 ? 0 : 1;
+}
+
+std::int32_t lecnpl(const std::int32_t* element, std::int32_t* plane) {
+  host::countCall<"lecnpl">();
+  const host::model::Element* e = host::model::find(*element);
+  *plane = e ? e->plane : 0;
   return e ? 0 : 1;
 }
 

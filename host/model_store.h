@@ -32,6 +32,9 @@ struct Element {
   std::vector<std::int32_t> members;  // when it serves as a set, in joining order
   std::vector<Item> items;            // in the order they were added
   std::int32_t kind = 1;              // giutws classification
+  std::string value = std::string(12, ' ');  // giutws value
+  std::int32_t owner = 0;             // rececc
+  std::int32_t plane = 0;             // lecnpl
   std::pair<std::int32_t, std::int32_t> link{0, 0};  // recorded by d2fel1
   // Parameter list: (kind, element) in order (lectp0, lecpar, suppar, ...).
   std::vector<std::pair<std::int32_t, std::int32_t>> parameters;

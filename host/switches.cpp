@@ -72,6 +72,11 @@ std::int32_t gueuse(const char* /*name*/, const std::int32_t* /*word*/, std::siz
   return 0;
 }
 
+std::int32_t guedis(const std::int32_t* /*status*/) {
+  host::countCall("guedis");
+  return 0;
+}
+
 std::int32_t stproj() {
   host::countCall("stproj");
   switches().projectServices = true;

@@ -16,6 +16,7 @@
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
 #include "blockstore/block_location.h"
+#include "context/current_set_restore.h"
 #include "context/parameter_set.h"
 #include "context/standards_table.h"
 #include "paramaccess/current_state_element.h"
@@ -98,34 +99,6 @@ std::int32_t keepListed(int first, int last, const unsigned char* source, std::i
   return 0;
 }
 
-// What a call may change before it can fail: the annotation parameter set,
-// the standard numbers and the two saved images. A failed call puts them
-// back, so that it changes nothing.
-class Restore {
- public:
-  Restore()
-      : set_(kor::ctx::parameterSet()),
-        numbers_(kor::ctx::standardNumbers()),
-        standard_(kor::ctx::savedStandardImage()),
-        state_(kor::ctx::savedCurrentStateImage()) {}
-  ~Restore() {
-    if (kept_) return;
-    kor::ctx::parameterSet() = set_;
-    kor::ctx::standardNumbers() = numbers_;
-    kor::ctx::savedStandardImage() = standard_;
-    kor::ctx::savedCurrentStateImage() = state_;
-  }
-  Restore(const Restore&) = delete;
-  Restore& operator=(const Restore&) = delete;
-  void keep() { kept_ = true; }
-
- private:
-  kor::ctx::AnnotationParameterSet set_;
-  kor::ctx::StandardNumbers numbers_;
-  kor::ctx::SavedStandardImage standard_;
-  kor::ctx::SavedCurrentStateImage state_;
-  bool kept_ = false;
-};
 
 std::int32_t carry(Carry how, std::int32_t element, std::int32_t* status) {
   *status = 0;
@@ -150,7 +123,8 @@ std::int32_t carry(Carry how, std::int32_t element, std::int32_t* status) {
                                 {kor::errInt("NOSTD", n)});
   }
 
-  Restore restore;
+  // A failed call puts the current set back as it found it.
+  kor::ctx::CurrentSetRestore restore;
   st = 0;
   if (how == Carry::kResetListed) {
     if (tcbec2(&st) != 0 || st > 0)

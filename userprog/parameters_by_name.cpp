@@ -21,6 +21,7 @@ constexpr std::int32_t kTypeMismatch = 5706;
 constexpr std::int32_t kCountMismatch = 5707;
 constexpr std::int32_t kNotAllowedByGraphic = 5740;
 constexpr std::int32_t kOtherFailure = 4;
+constexpr std::int32_t kShownTakeOverStatus = 5002;  // shown to the user by gyrepn
 constexpr std::int32_t kUGRPRG = 193;
 constexpr std::int32_t kUSLANT = 381;
 constexpr std::int32_t kUSPACE = 382;
@@ -169,6 +170,30 @@ KOR_API std::int32_t gyrep2(const void* model, const void* element, const char* 
     giuclo(&zero);
     return 0;
   }
+  const std::int32_t result = (giufin(status) & 1) ? 1 : 0;
+  const std::int32_t one = 1;
+  giuclo(&one);
+  return result;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t gyrepn(const std::int32_t* model, const std::int32_t* element, const char* name,
+                            const std::int32_t* type, const std::int32_t* count, void* values,
+                            std::int32_t* state, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
+  giuope(model, element, type, count);
+  *status = 0;
+  // The element checked, every kind admitted, and taken over for reading.
+  const std::int32_t modify = 4, admit = 2;
+  std::int32_t internal = 0, elementType = 0, subtype = 0;
+  const bool checked = gyuini(model, element, "GYREPN", &modify, &admit, &admit, &admit, &admit,
+                              &internal, &elementType, &subtype, status, 6) == 0 &&
+                       *status == 0;
+  if (*status == kShownTakeOverStatus) guedis(status);
+  if (checked && readByName(2, nameOf(name, nameLength), *type, *count, values, state, status) == 0) {
+    const std::int32_t zero = 0;
+    giuclo(&zero);
+    return 0;
+  }
+  if (*status == 0) *status = kOtherFailure;
   const std::int32_t result = (giufin(status) & 1) ? 1 : 0;
   const std::int32_t one = 1;
   giuclo(&one);

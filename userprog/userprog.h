@@ -210,6 +210,12 @@ std::int32_t gymcpn(const void* reserved, const char* name, const std::int32_t* 
 std::int32_t gyrep2(const void* model, const void* element, const char* name, const std::int32_t* type,
                     const std::int32_t* count, void* values, std::int32_t* state, std::int32_t* status,
                     std::size_t nameLength) noexcept;
+// gyrepn first checks ELEMENT (every kind admitted) and takes it over into
+// the current set (gyuini, mode 4, "GYREPN"); a status 5002 of that step is
+// shown to the user (guedis), and a failure there is the call's failure.
+std::int32_t gyrepn(const std::int32_t* model, const std::int32_t* element, const char* name,
+                    const std::int32_t* type, const std::int32_t* count, void* values, std::int32_t* state,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
 std::int32_t gyumep(const void* reserved, const char* name, const std::int32_t* mode, const std::int32_t* count,
                     const std::int32_t* indexes, const void* values, std::int32_t* status,
                     std::size_t nameLength) noexcept;
@@ -336,3 +342,81 @@ std::int32_t tcuxru(const std::int32_t* mode, void*) noexcept;
 std::int32_t tcuxsm(const std::int32_t* mode, void*) noexcept;
 std::int32_t tcuxvw(const std::int32_t* mode, void*) noexcept;
 }
+
+// ==== Element access and take-over =========================================
+extern "C" {
+// ELEMENT (an external identifier) into INTERNAL with its type and subtype;
+// FLAG 1 for a detail view (type 133, subtype 2), which is not converted
+// further. Result 1 when a host step fails.
+std::int32_t gyucnv(const std::int32_t* element, std::int32_t* internal, std::int32_t* type,
+                    std::int32_t* subtype, std::int32_t* flag, std::int32_t* status) noexcept;
+// Checks the element for routine NAME (six characters into the host
+// message record): admitted by the caller's flags (2 admits) for subtypes
+// 1, 2 and 3 of types 37 and 98 and for type 133 subtype 2, else status 27
+// with the identifier, type and subtype. Then MODE 2 establishes the
+// current state and converts again, 3 takes the element over for an
+// addition, 4 and 5 for a modification, any other only converts.
+std::int32_t gyuini(const std::int32_t* context, const std::int32_t* element, const char* name,
+                    const std::int32_t* mode, const std::int32_t* admit1, const std::int32_t* admit2,
+                    const std::int32_t* admitDetail, const std::int32_t* admit3,
+                    std::int32_t* internal, std::int32_t* type, std::int32_t* subtype,
+                    std::int32_t* status, std::size_t nameLength) noexcept;
+// The take-over entries. A dimension system stands for its member at side
+// 1, line 1. gyumod and gyumoi take the element over (tcbmod, tcgte3) unless
+// it is the one last taken over for the same identifier and context;
+// gyuadd carries its standard values (tcbadd) and takes it over (a system:
+// request 31), gyuads carries its standard and reference settings; gyukil,
+// gyuads and an addition for a system forget the element last taken over.
+std::int32_t gyucre(const std::int32_t* context, const char* name, std::int32_t* status,
+                    std::size_t nameLength) noexcept;
+std::int32_t gyumod(const std::int32_t* context, const std::int32_t* element, const char* name,
+                    std::int32_t* internal, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyuadd(const std::int32_t* context, const std::int32_t* element, const char* name,
+                    std::int32_t* internal, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyuenv(const std::int32_t* context, const std::int32_t* element, const char* name,
+                    std::int32_t* internal, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyumoi(const std::int32_t* context, const std::int32_t* element, const char* name,
+                    std::int32_t* internal, std::int32_t* status, std::size_t nameLength) noexcept;
+std::int32_t gyuads(const std::int32_t* context, const std::int32_t* element, const char* name,
+                    std::int32_t* internal, std::int32_t* status, std::size_t nameLength) noexcept;
+void gyukil() noexcept;
+// A new empty annotation of TYPECODE in the current set: ELEMENT and its
+// EXTERNAL identifier, both 0 when any step fails. The result is always 0.
+std::int32_t cretxhd(const std::int32_t* context, const std::int32_t* typeCode,
+                     std::int32_t* element, std::int32_t* external) noexcept;
+// A drawing view (type 30, else status 27): owner and first parameter
+// element (external identifiers), the parameter's twelve-character value,
+// plane, scale, view angle in degrees, position, extent and flag. A view
+// whose first axis row has no length fails with status 28.
+std::int32_t girvie(const std::int32_t* model, const std::int32_t* element, std::int32_t* owner,
+                    std::int32_t* parameter, char* parameterText, std::int32_t* plane,
+                    const void* reserved1, double* scale, const void* reserved2, double* angle,
+                    double* position, double* extent, std::int32_t* flag, std::int32_t* status,
+                    std::size_t parameterTextLength) noexcept;
+}  // extern "C"
+
+// ==== GDT building =========================================================
+extern "C" {
+// The symbol box (tcaag1: SYMBOL 1..6, 10..15, 20, 21), a tolerance box
+// (tcaag2: the diameter sign when DIAMETER is 2, the text, a modifier 30..35
+// when MODIFIERFLAG is 2) or a datum reference box (tcaag3) of LINE, added
+// through the element interface. A GDT with attachment lines takes no box.
+// A failure writes its message into the message area and answers 1; the
+// status word keeps what the failing callee set.
+std::int32_t tcaag1(const std::int32_t* element, const std::int32_t* symbol, const std::int32_t* line,
+                    std::int32_t* status) noexcept;
+std::int32_t tcaag2(const std::int32_t* element, const std::int32_t* line, const std::int32_t* diameter,
+                    const std::int32_t* length, const char* text, const std::int32_t* modifierFlag,
+                    const std::int32_t* modifier, std::int32_t* status, std::size_t textLength) noexcept;
+std::int32_t tcaag3(const std::int32_t* element, const std::int32_t* line, const std::int32_t* length,
+                    const char* text, const std::int32_t* modifierFlag, const std::int32_t* modifier,
+                    std::int32_t* status, std::size_t textLength) noexcept;
+// Sets USCWHO, UNBWHO, USCSUB, UNBSUB to 1 and ULINUM to 0 by name, then
+// builds the box of KIND (1 symbol, its number given as MODIFIER; 2
+// tolerance; 3 datum; any other nothing). Answers 1 when a write or the
+// builder fails.
+std::int32_t addbox(const std::int32_t* element, const std::int32_t* kind, const std::int32_t* line,
+                    const std::int32_t* diameter, const std::int32_t* modifierFlag,
+                    const std::int32_t* modifier, const std::int32_t* length, const char* text,
+                    std::size_t textLength) noexcept;
+}  // extern "C"

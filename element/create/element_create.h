@@ -922,6 +922,91 @@ std::int32_t tcgcot(const std::int32_t* typeTriple, const std::int32_t* represen
                     std::int32_t* element, std::int32_t* status) noexcept;
 }  // extern "C"
 
+// ==== Renumbering after the removal of an item =============================
+//
+// INDBLC names the block of the item (element/create/item_blocks.h): 1 the
+// sub-texts, 2 the values, 3 the tolerances; any other INDBLC is refused
+// at 130 ("ARGUMENT INDBLC PAS VALABLE BORNE 1 ET 3") before anything is
+// removed. N is the number of the item removed.
+extern "C" {
+
+// Removes item N of the block (tcbdix), lowers the item numbers above N of
+// the leaves that show the block's items (tcgibt) and, for sub-texts and
+// values, renumbers the logical parameter records (tcgip1). Exit 130.
+std::int32_t tcgidt(const std::int32_t* element, const std::int32_t* n,
+                    const std::int32_t* indblc, std::int32_t* status) noexcept;
+// tcgidt, then for a value tcgib3, tcgib2 and tcgib1. Exit 130.
+std::int32_t tcgid5(const std::int32_t* element, const std::int32_t* n,
+                    const std::int32_t* indblc, std::int32_t* status) noexcept;
+// Removes item N and renumbers the leaves in the caller's working copy of
+// the text-line table (COUNT elements: KINDS, first-member POSITIONS from
+// 1 into ITEMS, element/create/label_working_copy.h), not in the model;
+// then, for sub-texts and values, the parameter records and for a value
+// tcgib3, tcgib2, tcgib1. Exit 130.
+std::int32_t tcgid55(const std::int32_t* element, const std::int32_t* n,
+                     const std::int32_t* indblc, const std::int32_t* count,
+                     const std::int32_t* kinds, const std::int32_t* positions,
+                     std::int32_t* items, std::int32_t* status) noexcept;
+// Lowers by one every item number above N among the leaves of the block's
+// kinds, in the model. Exits 125, 130, 82, 81.
+std::int32_t tcgibt(const std::int32_t* element, const std::int32_t* n,
+                    const std::int32_t* indblc, std::int32_t* status) noexcept;
+// LEAF := the first leaf of the block's kinds that shows item N; changes
+// nothing. None: error 1 "L'INDICE DEMANDE N'EXISTE PAS".
+std::int32_t tcgebt(const std::int32_t* element, const std::int32_t* n,
+                    const std::int32_t* indblc, std::int32_t* leaf, std::int32_t* status) noexcept;
+// After value N left its block, the value references above N drop by one:
+// LNMVAL of every tolerance (tcgib1; written back only when one changed;
+// exits 61, 62), LNTREL of the sub-texts of LORTXT 12 or 1 (tcgib2; exits
+// 81, 82), LNVREL of the values of LTPVAL 1, 6 or 10 (tcgib3; exits 51,
+// 52). A work area refused: 125.
+std::int32_t tcgib1(const std::int32_t* element, const std::int32_t* n, std::int32_t* status) noexcept;
+std::int32_t tcgib2(const std::int32_t* element, const std::int32_t* n, std::int32_t* status) noexcept;
+std::int32_t tcgib3(const std::int32_t* element, const std::int32_t* n, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Removing lines and groups from the text-line table ===================
+//
+// The removals work on the located group, line position and member count
+// words of the work record that the locators set, and on a working copy of
+// the whole table checked once when it is built (a malformed table fails
+// at 81, "TABLE DES LIGNES INCOHERENTE", before anything is written).
+extern "C" {
+
+// Removes member M (a line of kind 18 or 37, or a kind-40 text leaf) of the
+// located group: its sub-texts and values leave their blocks highest
+// first, every stored number above a removed element drops, the following
+// member takes M's reference, the line's elements and then M leave the
+// table. The located group word follows the removed elements numbered below
+// it. CONTINUEWORD 2 when the group became empty and was removed (tcgid7).
+// The second element of a GDT is refused (130 "CETTE ROUTINE NE TRAITE PAS
+// LES LIGNES DE GDT"). Exits 125, 82, 130, 81, 11; 121 the list copy.
+std::int32_t tcgid3(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* m, std::int32_t* continueWord,
+                    std::int32_t* status) noexcept;
+// Removes the emptied group of texts G from its parent (a type-3 or type-8
+// group through tcgid8) and clears its LTEXAS bit unless tcgla1 still
+// finds texts of that type. Exits 82, 81, 131, 130.
+std::int32_t tcgid7(const std::int32_t* element, const std::int32_t* g,
+                    std::int32_t* status) noexcept;
+// Shrinks (3 members or more; MODE 1 a tolerance suffix, 2 the second
+// member) or dissolves the value+tolerance group above E. The walk up the
+// references stops at 0, outside the table or after LNLTAB steps with
+// error 81.
+std::int32_t tcgid8(const std::int32_t* element, const std::int32_t* e,
+                    const std::int32_t* mode, std::int32_t* status) noexcept;
+// Lowers by one every stored member number above K of the group kinds but
+// 11, 12, 30 and 31, and every LNOREX above K. Exits 130, 82, 81; 125.
+std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
+                    std::int32_t* status) noexcept;
+// The same renumbering on a working copy of ROWS elements.
+void tcgid66(const std::int32_t* element, const std::int32_t* k, const std::int32_t* rows,
+             const std::int32_t* counts, const std::int32_t* firsts, std::int32_t* references,
+             std::int32_t* members, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
 // ==== Attachment lines =====================================================
 //
 // Lines of GRPHBLOC from a point of the drawing to a text or GDT element
@@ -1065,5 +1150,39 @@ std::int32_t tcgiax(const std::int32_t* element, const std::int32_t* textCode, c
 // place; x's sub-text takes LTPTXT 7 and LNBFIC becomes 0 when no file
 // sub-text is left. The located line is the new line afterwards.
 std::int32_t tcgifi(const std::int32_t* element, const std::int32_t* textType, std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Sub-text deletion ====================================================
+extern "C" {
+
+// Deletes sub-text POSITION of line LINE of TEXTTYPE (0 the texts of a text
+// or GDT element, 1..19 those of value VALUENUMBER of a dimension), or the
+// whole line (POSITION -1). ANSWER 1 while the group of the text type stays,
+// 2 when it went, when the element was erased (its last line, or a
+// feature) or when the last line of a text type above 10 was refused
+// (result 1, error 5 "ON NE DETRUIT PAS UN TEXTE DE FAUSSE COTE", nothing
+// deleted). Every argument is checked before anything changes; a failure
+// later puts the element back as it was. Exits 81, 130, 2.
+std::int32_t tcgdts(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* valueNumber, std::int32_t* answer,
+                    std::int32_t* status) noexcept;
+// Locates what tcgdts deletes and answers its CASEWORD: 1 one sub-text out
+// of a line that keeps other members, 2 a line out of a group that keeps
+// other lines, 3 the group's last line (or a feature); BLOCK 1 when the
+// sub-text shows a sub-text, 2 a value. Exits 11, 81, 130.
+std::int32_t tcgid1(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* valueNumber, std::int32_t* block,
+                    std::int32_t* caseWord, std::int32_t* status) noexcept;
+// Removes sub-text element E (ITEM of BLOCK) from LINE: the member that
+// followed it is re-attached where it was and placed so that the rest of
+// the line keeps its look (element/create/sub_text_replacement.h); the
+// item leaves its block; with LZITAG 2 the line is spaced again. Exits 2,
+// 125, 82, 81, 138, 130, 131; 121 the list copy.
+std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* group,
+                    const std::int32_t* line, const std::int32_t* e, const std::int32_t* item,
+                    const std::int32_t* block, std::int32_t* status) noexcept;
 
 }  // extern "C"

@@ -472,8 +472,11 @@ std::int32_t checkBoxText(std::int32_t line, std::int32_t origin, std::int32_t s
     return failAt(status, kRefused, 0,
                   "LE TYPE DE LIBELLE  NE CORRESPOND A RIEN,ITYSTX POUR UN SYMBOLE",
                   {kor::errInt(" VAL02", subTextType)});
-  // The characters must be there: never read past what the caller gave.
-  if (byteCount < 1 || static_cast<std::size_t>(byteCount) > textLength)
+  // The characters must be there: never read past what the caller gave. A
+  // symbol given by number (sub-text type 4) has no characters: its count
+  // is the symbol number.
+  const bool characters = subTextType != 4;
+  if (byteCount < 1 || (characters && static_cast<std::size_t>(byteCount) > textLength))
     return failAt(status, kRefused, 0, "LE NOMBRE DE BYT NE CORRESPOND A RIEN,INBBYT",
                   {kor::errInt(" VAL02", byteCount)});
   return 0;

@@ -90,6 +90,10 @@ bool readFrame(const std::int32_t* element, std::int32_t e, std::int32_t* value,
 // VALUE := the one value of the element field NAME (LTYPLM, LNMSTD, LNBVAL...).
 bool readField(const std::int32_t* element, const char* name, std::int32_t* value,
                std::int32_t* status);
+// INTO := the N values of records 1..N of field NAME (LTYELM, LNOREX, LNMVAL...),
+// all N delivered.
+bool readArray(const std::int32_t* element, const char* name, std::int32_t n, std::int32_t* into,
+               std::int32_t* status);
 
 // ---- The whole table in packed form ----------------------------------------
 //

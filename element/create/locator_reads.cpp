@@ -49,6 +49,14 @@ bool readField(const std::int32_t* element, const char* name, std::int32_t* valu
       tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), *status);
 }
 
+bool readArray(const std::int32_t* element, const char* name, std::int32_t n, std::int32_t* into,
+               std::int32_t* status) {
+  std::int32_t delivered = 0;
+  return !calleeFailed(tcbrte(element, name, &kInteger, &n, into, &delivered, status, kNameLength),
+                       *status) &&
+         delivered == n;
+}
+
 bool PackedLabel::membersOf(std::int32_t e, const std::int32_t*& first,
                             std::int32_t& count) const {
   if (!holds(e)) return false;

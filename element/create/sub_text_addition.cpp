@@ -227,8 +227,9 @@ std::int32_t checkArguments(const std::int32_t* element, Request& r, std::size_t
   if (!text && r.textType == 0) return refuse(status, "LE TYPE DE TEXTE NE CONVIENT PAS,NE DEVRAIT PAS ETRE 0");
   if (r.origin < 1 || r.origin > 6) return refuse(status, "L ARGUMENT ORIGINE DU SOUS-TEXTE NE CONVIENT PAS");
   if (r.subTextType < 1 || r.subTextType > 4) return refuse(status, "L ARGUMENT TYPE DU SOUS-TEXTE NE CONVIENT PAS");
-  // Never read past the characters the caller gave.
-  if (r.count < 0 || static_cast<std::size_t>(r.count) > charactersLength)
+  // Never read past the characters the caller gave. A sub-text without
+  // characters (type 4) carries its symbol number in the count.
+  if (r.count < 0 || (r.subTextType != 4 && static_cast<std::size_t>(r.count) > charactersLength))
     return refuse(status, "LE PARAMETRE NOMBRE DE BYT  NON VALIDE");
   if (r.subTextType == 2 && r.origin == kNumericKeyboard) {
     constexpr std::int32_t kKeyboard[] = {137};

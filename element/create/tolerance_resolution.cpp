@@ -15,6 +15,7 @@
 #include "element/create/element_create.h"
 #include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
+#include "element/create/limit_values.h"
 #include "element/create/restore_guard.h"
 #include "paramaccess/paramaccess.h"
 
@@ -42,40 +43,6 @@ constexpr std::int32_t kArea[] = {125};
 constexpr std::int32_t kModel[] = {130};
 
 enum Selector { kFromFirst = 1, kFromSecond = 2 };
-
-// The first tolerance pair of value V shown as limit values: the number of
-// its first tolerance, checked to have a second one. Answers 0 or the
-// failure's result; every model error fails at once.
-std::int32_t limitPair(const std::int32_t* element, std::int32_t v, std::int32_t* first,
-                       std::int32_t* status) {
-  AnnotationWorkRecord& record = annotationWorkRecord();
-  std::int32_t count = 0, delivered = 0;
-  const std::int32_t one = 1;
-  if (calleeFailed(tcbrte(element, "LNBTOL", &kInteger, &one, &count, &delivered, status,
-                          kNameLength),
-                   *status))
-    return failAt(status, kChain, kValueRead);
-  if (count < 1) return failAt(status, kModel, 0, "ERREUR MODELE,CAS NOMBRE");
-  kor::WorkArea values(record.valueBuffer, kor::element::kValueBufferWords,
-                       kor::WorkArea::kWords32);
-  if (!values.reserve(count)) return failAt(status, kArea, 0, "ERREUR ALTES ");
-  std::int32_t* owner = values.as<std::int32_t>();
-  if (calleeFailed(tcbrte(element, "LNMVAL", &kInteger, &count, owner, &delivered, status,
-                          kNameLength),
-                   *status))
-    return failAt(status, kChain, kValueRead);
-  for (std::int32_t i = 1; i <= count && i <= delivered; ++i) {
-    if (owner[i - 1] != v) continue;
-    std::int32_t type = 0;
-    if (!kor::element::readItemField(element, "LTPTOL", kInteger, 1, &i, &type, status))
-      return failAt(status, kChain, kValueRead);
-    if (type != 5 && type != 6 && type != 11 && type != 12) continue;
-    if (i + 1 > count) return failAt(status, kModel, 0, "ERREUR MODELE CAS INDICE RECUPERE");
-    *first = i;
-    return 0;
-  }
-  return failAt(status, kModel, 0, "ERREUR MODELE CAS RECHERCHE NUMERO TOL");
-}
 
 // Representation R of group G replaced by the current set's text.
 std::int32_t resolveAsText(const std::int32_t* element, std::int32_t r, std::int32_t g,
@@ -136,7 +103,8 @@ std::int32_t resolveAsValue(const std::int32_t* element, std::int32_t r, std::in
   std::int32_t first = 0, w = 0;
   double limits[2] = {};
   if (type == 6) {
-    if (limitPair(element, v, &first, status) != 0) return 1;
+    const kor::element::LimitPairExits exits{kChain, kValueRead, kArea, 0, "ERREUR ALTES "};
+    if (kor::element::findLimitPair(element, v, &first, status, exits) != 0) return 1;
     const std::int32_t second = first + 1;
     if (!kor::element::readItemField(element, "LTOLER", kReal, 1, &first, &limits[0], status) ||
         !kor::element::readItemField(element, "LTOLER", kReal, 1, &second, &limits[1], status) ||

@@ -281,6 +281,114 @@ std::int32_t tcgmvp(const std::int32_t* element, const std::int32_t* mode, doubl
 
 }  // extern "C"
 
+// ==== Take-over: text origins and values ===================================
+//
+// Jobs of the take-over that copy one text or one value of an element into
+// the current set held in memory (holder word 2). A failed call leaves the
+// current set as the outermost take-over call found it.
+extern "C" {
+// Text SUBTEXT of the text block for text type TEXTTYPE: origin (UTPTXT),
+// value-format texts, program, attribute or file names, character scale
+// by the copy-mode word, width factor. Exits 31, 92, 71; 130 with a message
+// when no parameter record names the text or its kind is not an attribute.
+std::int32_t tcgie4(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* subText, std::int32_t* status) noexcept;
+// Only the default value-format texts ("   1", "   *") of TEXTTYPE; the
+// status word and the holder word are the caller's.
+std::int32_t tcgee4(const std::int32_t* element, const std::int32_t* textType,
+                    std::int32_t* status) noexcept;
+// Value item VALUEITEM of the value block: origin, program or attribute
+// names, numeric format, format scale, default value-format texts. The
+// third argument is not read. Exits 130, 123, 1, 31, 92.
+std::int32_t tcgie5(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* lineElement, const std::int32_t* valueItem,
+                    std::int32_t* status) noexcept;
+// Value VALUENUMBER of a dimension: UFDUAL, UMOFAU, tolerance modes and
+// values, the user value or text, numeric formats, SFAVNU, USOULI and the
+// value of each representation. Exits 130, 61, 81, 92, 11.
+std::int32_t tcgte2(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+// The tolerances of the first representation found (FLAG 2) from its first
+// tolerance: UNMDTE, then each tolerance's value into UTOLNU or UTOLAL at
+// (first index, representation index). Exits 21, 11, 92, 51.
+std::int32_t tcgie2(const std::int32_t* element, const std::int32_t* valueNumber,
+                    const std::int32_t* flag1, const std::int32_t* first1,
+                    const std::int32_t* flag2, const std::int32_t* first2,
+                    const std::int32_t* item1, const std::int32_t* item2,
+                    std::int32_t* status) noexcept;
+// BRANCH 2: the user text ITEM of REPRESENTATION (UKRAIN, SPGRAN, ULIBTY);
+// any other: the overriding value ITEM with its numeric format. Exits 51,
+// 92, 71, 130.
+std::int32_t tcgie3(const std::int32_t* element, const std::int32_t* branch,
+                    const std::int32_t* item, const std::int32_t* representation,
+                    std::int32_t* status) noexcept;
+// The value ITEM alone into UVALTY or UVOLTY of REPRESENTATION.
+std::int32_t tcgee3(const std::int32_t* element, const std::int32_t* item,
+                    const std::int32_t* representation, std::int32_t* status) noexcept;
+// The numeric format of value ITEM in REPRESENTATION. Exits 92, 123, 130.
+std::int32_t tcgie6(const std::int32_t* element, const std::int32_t* item,
+                    const std::int32_t* representation, std::int32_t* status) noexcept;
+}  // extern "C"
+
+// ==== Take-over: text graphics and element settings ========================
+extern "C" {
+// Text TEXTTYPE (0 a text element; 1 to 10 or 13 a value text; 11, 12 an
+// overridden value's text) at LINE and POSITION of value VALUENUMBER: frame,
+// highlight and style words, the text type's frame, graphic by the copy
+// mode, mirror rule, text tag, then tcgie4 or tcgie5, the writing sense,
+// slant and spacing. A graphic beyond the descriptions answers 1 with
+// status 1 and no report. Exits 81, 11, 91, 71, 92, 131, 130.
+std::int32_t tcgte1(const std::int32_t* element, const std::int32_t* textType,
+                    const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* valueNumber, std::int32_t* status) noexcept;
+// The element-wide settings (text tag, SPTACT, spacing, line height,
+// standard, coordinate name, visibility, base mode, frames and scoring of
+// its parts, then tcgie7, tcgie8 and UFTASS for dimensions). Exits 81, 130,
+// 131, 92, 11; 3 "PAS DE SYMBOLES POUR CE TEXTCOT".
+std::int32_t tcgte3(const std::int32_t* element, std::int32_t* status) noexcept;
+// UVUWTA and SPTACT only.
+std::int32_t tcgey3(const std::int32_t* element, std::int32_t* status) noexcept;
+// Leader, function, sphere and representation modes, and a slope's view.
+// Exits 3, 1.
+std::int32_t tcgie7(const std::int32_t* element, std::int32_t* status) noexcept;
+// The calculation mode of the element type, the symbol position, a text's
+// highlight kind. Exits 3, 92; 130, 92 for the text-line element.
+std::int32_t tcgie8(const std::int32_t* element, std::int32_t* status) noexcept;
+}  // extern "C"
+
+// ==== Take-over: the request and the reference exchange ====================
+extern "C" {
+// One take-over request (word 1 the code; the element, value number, text
+// type, line and position follow by code) run as up to four jobs in the
+// order tcgte4, tcgte3, tcgte2, tcgte1. Code 31 takes the first dimension
+// of the element's system. Errors 1; 130, 1; 125; 131. A failed request
+// leaves the current set as it was.
+std::int32_t tcgtea(const std::int32_t* request, std::int32_t* status) noexcept;
+// The element's standard name, and for a dimension its calculation mode,
+// base mode and the reference settings of kinds 1 and 5. Errors 1; 41, 1;
+// 42, 41, 1.
+std::int32_t tcgte4(const std::int32_t* element, std::int32_t* status) noexcept;
+// The reference settings of KIND (1 to 7; sub-kind 1 to 3 for kind 5 of
+// type 2): written into (tcgtrf) or read from (tcgror) the current set held
+// in memory, written into (tcgmrf) or read from (tcgltx) the element's own
+// standard parameters. Errors 1 "ARGUMENTS INCOMPATIBLES"; 91 "ECHANGE AVEC
+// LE MODELE : " and the parameter's name.
+std::int32_t tcgtrf(const std::int32_t* type, const std::int32_t* kind,
+                    const std::int32_t* subKind, std::int32_t* line, std::int32_t* reference,
+                    std::int32_t* orientation, double* angle, std::int32_t* status) noexcept;
+std::int32_t tcgror(const std::int32_t* type, const std::int32_t* kind,
+                    const std::int32_t* subKind, std::int32_t* line, std::int32_t* reference,
+                    std::int32_t* orientation, double* angle, std::int32_t* status) noexcept;
+std::int32_t tcgmrf(const std::int32_t* element, const std::int32_t* type,
+                    const std::int32_t* kind, const std::int32_t* subKind, std::int32_t* line,
+                    std::int32_t* reference, std::int32_t* orientation, double* angle,
+                    std::int32_t* status) noexcept;
+std::int32_t tcgltx(const std::int32_t* element, const std::int32_t* type,
+                    const std::int32_t* kind, const std::int32_t* subKind, std::int32_t* line,
+                    std::int32_t* reference, std::int32_t* orientation, double* angle,
+                    std::int32_t* status) noexcept;
+}  // extern "C"
+
 // ==== Terminator symbols of elements and dimension systems ==========
 // SYMBOL names a text's symbol by index, a dimension's by position code
 // (LPOPOS; none: 1 "SYMBOLE NON TROUVE"), and on a system head of type 1 the
@@ -483,4 +591,59 @@ std::int32_t tcgltd(const std::int32_t* element, const std::int32_t* unused, con
                     const std::int32_t* line, const std::int32_t* subText, double* dx, double* dy,
                     std::int32_t* status) noexcept;
 
+}  // extern "C"
+
+// ==== Value override =======================================================
+extern "C" {
+// OVERRIDDEN: 0 none (or LFALCO not 2), 1 the first representation, 2 the
+// second only, 3 both, each judged by its kind. VALUENUMBER outside the
+// values: 1 "LE NUMERO DE VALEUR NE VAS PAS". Exits 81, 11, 130.
+std::int32_t tcgvos(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* overridden, std::int32_t* status) noexcept;
+// Overrides the value from the current set (tcgicf; tcgucc the second
+// representation only, tcgiff), an overridden representation made computed
+// first; LFALCO 2 when a representation was overridden. Exits 12, 81, 11,
+// 130, 2. A failed call leaves the element as it was.
+std::int32_t tcgucf(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+std::int32_t tcgucc(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+// Gives the value its computed form back (tcguff the second representation
+// only, LFALCO left): the user value or text goes, the computed type comes
+// back and limit values are rebuilt; LFALCO 1 unless another value of a
+// chamfer stays overridden. Exits 125, 131, 12, 82, 52, 51, 71, 81, 11, 130.
+std::int32_t tcgufc(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+std::int32_t tcguff(const std::int32_t* element, const std::int32_t* valueNumber,
+                    std::int32_t* status) noexcept;
+}  // extern "C"
+
+// ==== Text modification ====================================================
+extern "C" {
+// Replaces the sub-text at LINE and POSITION of TEXTTYPE (0 a text or GDT
+// element; value VALUENUMBER of a dimension) by COUNT bytes of TEXT of
+// ORIGIN (1..6, 4 refused) and SUBTEXTTYPE (1..4): MODIFICATION 1 in place,
+// 2 also giving its leaf the kind of the new form and moving the item
+// between the text and value blocks. A GDT's symbol of one line changed to
+// the other's makes a composite frame. The mode word is 2 again on every
+// exit; a failed call leaves the element as it was. Exits 82, 52, 51, 131,
+// 72, 71, 11, 130.
+std::int32_t tcgmli(const std::int32_t* element, const std::int32_t* textType, const std::int32_t* line,
+                    const std::int32_t* position, const std::int32_t* modification, const std::int32_t* origin,
+                    const std::int32_t* subTextType, const std::int32_t* count, const char* text,
+                    const std::int32_t* valueNumber, std::int32_t* status, std::size_t textLength) noexcept;
+// The composite frame of a two-line GDT when the symbol SYMBOL given at
+// LINE, POSITION 1 is the other line's: ANSWER 2 made, 1 nothing done.
+std::int32_t tcgigd(const std::int32_t* element, const std::int32_t* line, const std::int32_t* position,
+                    const std::int32_t* symbol, std::int32_t* answer, std::int32_t* status) noexcept;
+// The file-text element LINEELEMENT (line LINE of GROUP) made a line of its
+// SIDE holding a new text leaf: LINEOUT the line, SUBTEXTOUT the leaf.
+std::int32_t tcgif1(const std::int32_t* element, const std::int32_t* group, const std::int32_t* line,
+                    const std::int32_t* lineElement, const std::int32_t* side, std::int32_t* lineOut,
+                    std::int32_t* subTextOut, std::int32_t* status) noexcept;
+// The texts of a datum target (TYPEWORD 12) or GDT scaled to the current
+// set's programmed graphic: line height and spacing (0.6 of the height for
+// a datum target), each text's and value's scale, each first-value line's
+// offset. A description of no height is refused (131).
+std::int32_t tcgied(const std::int32_t* element, const std::int32_t* typeWord, std::int32_t* status) noexcept;
 }  // extern "C"

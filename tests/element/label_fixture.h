@@ -337,6 +337,47 @@ class LabelFixture : public kor::test::LeakCheckedTest {
     return ::testing::AssertionSuccess();
   }
 
+  // The label's invariants, and every stored reference to an item within
+  // its block's count: LNMVAL of each tolerance (1..LNBVAL), LNTREL of the
+  // sub-texts of LORTXT 12 or 1 and LNVREL of the values of LTPVAL 1, 6 or
+  // 10 (0 none, else 1..LNBVAL), LNUTXT of the logical parameter records of
+  // types 3 and 4 (a value for LTYSTX 5 or 6, else a sub-text). Run after
+  // every deletion.
+  ::testing::AssertionResult referencesHold() const { return referencesHold(element_); }
+  static ::testing::AssertionResult referencesHold(std::int32_t e) {
+    if (::testing::AssertionResult label = labelHolds(e); !label) return label;
+    const std::int32_t values = readCount(e, "LNBVAL"), texts = readCount(e, "LNBTXT");
+    auto fail = [](const char* what, std::int32_t i, std::int32_t v) {
+      return ::testing::AssertionFailure() << what << "(" << i << ") = " << v << " outside its block";
+    };
+    auto at = [&](const char* name, std::int32_t i) {
+      const std::int32_t type = 4, one = 1;
+      std::int32_t v = 0, status = 0;
+      EXPECT_EQ(tcbrue(&e, name, &type, &one, &i, &v, &status, 6), 0) << name << " " << i;
+      return v;
+    };
+    for (std::int32_t i = 1, n = readCount(e, "LNBTOL"); i <= n; ++i)
+      if (const std::int32_t v = at("LNMVAL", i); v < 1 || v > values) return fail("LNMVAL", i, v);
+    for (std::int32_t i = 1; i <= texts; ++i) {
+      const std::int32_t code = at("LORTXT", i);
+      if (code != 12 && code != 1) continue;
+      if (const std::int32_t v = at("LNTREL", i); v < 0 || v > values) return fail("LNTREL", i, v);
+    }
+    for (std::int32_t i = 1; i <= values; ++i) {
+      const std::int32_t type = at("LTPVAL", i);
+      if (type != 1 && type != 6 && type != 10) continue;
+      if (const std::int32_t v = at("LNVREL", i); v < 0 || v > values) return fail("LNVREL", i, v);
+    }
+    for (std::int32_t i = 1, n = readCount(e, "LNBPOL"); i <= n; ++i) {
+      const std::int32_t type = at("LNTYPO", i);
+      if (type != 3 && type != 4) continue;
+      const std::int32_t textClass = at("LTYSTX", i), v = at("LNUTXT", i);
+      const std::int32_t limit = textClass == 5 || textClass == 6 ? values : texts;
+      if (v < 1 || v > limit) return fail("LNUTXT", i, v);
+    }
+    return ::testing::AssertionSuccess();
+  }
+
  private:
   std::string projectWith(const std::string& extra) {
     project_ = projectWithStandards(extra, "kor-label-project-");

@@ -129,12 +129,35 @@ TEST(ModelElements, EntitiesKindsAndGroup) {
   EXPECT_EQ(igraplus(&unknown, &entity), 1);
   EXPECT_EQ(entity, nullptr);
 
-  std::int32_t kind = 0, further = 9;
-  EXPECT_EQ(giutws(&bare, &kind, &further), 0);
+  std::int32_t kind = 0;
+  char value[12];
+  EXPECT_EQ(giutws(&bare, &kind, value, sizeof value), 0);
   EXPECT_EQ(kind, 1);
+  EXPECT_EQ(std::string(value, 12), std::string(12, ' '));
   fx::setKind(bare, 4);
-  giutws(&bare, &kind, &further);
+  fx::setValue(bare, "PLAN A");
+  giutws(&bare, &kind, value, sizeof value);
   EXPECT_EQ(kind, 4);
+  EXPECT_EQ(std::string(value, 12), "PLAN A      ");
+
+  // Owner, plane, the type as reported and the checked conversion.
+  std::int32_t owner = -1, plane = -1, type = 0, subtype = 0, converted = 0, st = 0;
+  EXPECT_EQ(rececc(&bare, &owner), 1);
+  EXPECT_EQ(owner, 0);
+  fx::setOwner(bare, 77);
+  fx::setPlane(bare, 88);
+  EXPECT_EQ(rececc(&bare, &owner), 0);
+  EXPECT_EQ(owner, 77);
+  EXPECT_EQ(lecnpl(&bare, &plane), 0);
+  EXPECT_EQ(plane, 88);
+  EXPECT_EQ(giuuty(&bare, &type, &subtype), 0);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(giucnv(&bare, &converted, &st), 0);
+  EXPECT_EQ(converted, bare);
+  fx::refuse("giucnv");
+  EXPECT_EQ(giucnv(&bare, &converted, &st), 1);
+  EXPECT_EQ(converted, 0);
+  EXPECT_EQ(st, 1);
 
   std::int32_t status = -1;
   EXPECT_EQ(gmuppl("TXTCSPC ", &status, 8), 0);

@@ -151,9 +151,25 @@ std::int32_t mbueff(const std::int32_t* element, std::int32_t* answer);
 // Makes the model current: status 0, result 0; result 1 (status 1) when the
 // refusal is injected.
 std::int32_t giuchg(const std::int32_t* model, std::int32_t* status, const std::int32_t* zero);
-// The element's classification kind (1 unless a test sets it); the further
-// output is 0. Result 1 (kind 0) for an unknown element.
-std::int32_t giutws(const std::int32_t* element, std::int32_t* kind, std::int32_t* further);
+// The element's classification kind (1 unless a test sets it) and its
+// twelve-character value (blanks unless a test sets it), written into the
+// first min(12, VALUELENGTH) characters of VALUE. Result 1 (kind 0, value
+// untouched) for an unknown element.
+std::int32_t giutws(const std::int32_t* element, std::int32_t* kind, char* value,
+                    std::size_t valueLength);
+// Type and subtype of an element as the host reports them to a user (the
+// stored ones); unknown: 0, 0, result 1.
+std::int32_t giuuty(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype);
+// The checked conversion of a number into its element (the identity, as
+// giucnz), refusable on its own: element 0, status 1, result 1 when refused
+// or unknown.
+std::int32_t giucnv(const std::int32_t* number, std::int32_t* element, std::int32_t* status);
+// The element that owns ELEMENT (0 unless a test sets it); result 1 (owner
+// 0) when it has none or is unknown.
+std::int32_t rececc(const std::int32_t* element, std::int32_t* owner);
+// The plane element of ELEMENT (0 unless a test sets it); result 1 for an
+// unknown element.
+std::int32_t lecnpl(const std::int32_t* element, std::int32_t* plane);
 // Makes the 8-character user-data group current; status 0.
 std::int32_t gmuppl(const char* group, std::int32_t* status, std::size_t groupLength);
 

@@ -121,6 +121,9 @@ std::int32_t extvs(std::int32_t* word);
 // Shows the host's message of the named (8-character) facility; WORD is
 // not read. Counted only. Result 0.
 std::int32_t gueuse(const char* name, const std::int32_t* word, std::size_t nameLength);
+// Shows the host message the message record holds to the user, for a
+// status of that message. Counted only. Result 0.
+std::int32_t guedis(const std::int32_t* status);
 // Starts the host's project services (counted; the fixture tells whether
 // they were started). Result: whether a project is open, as a logical (-1
 // true, 0 false; false unless a test opens one).
