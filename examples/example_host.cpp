@@ -35,7 +35,9 @@
 #include "context/standards_table.h"
 #include "blockstore/dictionaries.h"
 #include "bridge/bridge.h"
+#include "element/create/element_create.h"
 #include "examples/svg_picture.h"
+#include "visualisation/visualisation.h"
 
 #ifndef KOR_EXAMPLE_DATA_FROM_BIN
 #define KOR_EXAMPLE_DATA_FROM_BIN "../share/KorNotaria"
@@ -227,16 +229,6 @@ std::int32_t readHeader(std::int32_t e, const char* name) {
   check(tcbrte(&e, name, &type, &nwant, &value, &nout, &status, 6), name);
   return value;
 }
-void writeInt(std::int32_t e, const char* name, std::int32_t value) {
-  const std::int32_t type = 4, n = 1;
-  std::int32_t nout = 0, status = 0;
-  check(tcbmte(&e, name, &type, &n, &value, &nout, &status, 6), name);
-}
-void writeIntAt(std::int32_t e, const char* name, std::int32_t record, std::int32_t value) {
-  const std::int32_t type = 4, nbdim = 1;
-  std::int32_t status = 0;
-  check(tcbmue(&e, name, &type, &nbdim, &record, &value, &status, 6), name);
-}
 void writeRealAt(std::int32_t e, const char* name, std::int32_t record, double value) {
   const std::int32_t type = 8, nbdim = 1;
   std::int32_t status = 0;
@@ -253,46 +245,9 @@ std::string readText(std::int32_t e, const char* name, std::int32_t record, std:
 
 // ---- Building the annotations --------------------------------------------
 
-// Block-existence flags, in the order LEXOVE LEXREP LEXGRA LEXVAL LEXTOL
-// LEXTEX LEXLIB LEXSYS; 2 asks for the block.
-using BlockFlags = std::array<std::int32_t, 8>;
-constexpr BlockFlags kDimensionBlocks = {2, 2, 2, 2, 2, 1, 2, 1};
-constexpr BlockFlags kTextBlocks = {2, 2, 1, 1, 1, 2, 2, 1};
-
-// A new annotation element with the blocks FLAGS ask for and the default
-// header under the standard numbered STANDARD.
-std::int32_t newAnnotation(const BlockFlags& flags, std::int32_t standard) {
-  const std::int32_t subtype = 1;
-  std::int32_t nblocks = 0, e = 0, status = 0;
-  BlockFlags copy = flags;
-  check(tcbcbe(copy.data(), &subtype, &nblocks, &e, &status), "tcbcbe");
-  unsigned char record[hdr::kRecordBytes] = {};
-  const std::int32_t one = 1, two = 2, version = 62140;
-  check(tcbhea(&e, &one, record, &version, &status), "tcbhea");
-  kor::put<std::int32_t>(record, hdr::kLnmstd, standard);
-  check(tcbhea(&e, &two, record, &version, &status), "tcbhea");
-  return e;
-}
-
 struct Tolerance {
   double upper, lower;
 };
-
-// A distance dimension of VALUE with an upper and a lower deviation and one
-// text-line element, its header turned from the default text type into a
-// distance dimension by name.
-std::int32_t distanceDimension(std::int32_t standard, double value, Tolerance tolerance) {
-  const std::int32_t e = newAnnotation(kDimensionBlocks, standard);
-  writeInt(e, "LTYPLM", 1);  // the type decides the parameters the element carries
-  writeInt(e, "LNBVAL", 1);
-  writeRealAt(e, "LVALUE", 1, value);
-  writeInt(e, "LNBTOL", 2);
-  for (std::int32_t j = 1; j <= 2; ++j) writeIntAt(e, "LNMVAL", j, 1);
-  writeRealAt(e, "LTOLER", 1, tolerance.upper);
-  writeRealAt(e, "LTOLER", 2, tolerance.lower);
-  writeInt(e, "LNLTAB", 1);  // one text-line element: the value
-  return e;
-}
 
 // The element's own value of an S-parameter (written as a 64-bit real).
 void writeOwnValue(std::int32_t e, const char* name, double value) {
@@ -319,29 +274,155 @@ LineAttributes readDimensionLine(std::int32_t e) {
   return a;
 }
 
-// A text annotation (the default header's type) of one text.
-std::int32_t textAnnotation(std::int32_t standard, const std::string& text) {
-  const std::int32_t e = newAnnotation(kTextBlocks, standard);
-  writeInt(e, "LNBTXT", 1);
-  const std::int32_t type = 10 + static_cast<std::int32_t>(text.size()), nbdim = 1, record = 1;
-  const std::int32_t graphic = 1;
+// ---- Annotations made through the element interface -------------------------
+//
+// The drafting module makes every annotation through the element interface's
+// creating routines, which lay the label and the graphic representation from
+// the current set as the display paths read them.
+
+// A current-set value, written as the drafting module's settings dialog
+// writes it (without the value checks).
+void setCurrent(const char* name, std::int32_t value, std::int32_t at = 1) {
+  const std::int32_t mode = 2, type = 4, one = 1;
   std::int32_t status = 0;
-  check(tcbmuk(&e, "LIBTXT", &type, &nbdim, &record, text.data(), &graphic, &status, 6), "LIBTXT");
-  writeInt(e, "LNLTAB", 1);
+  check(tcbmuv(&mode, name, &type, &one, &at, &value, &status, 6), name);
+}
+
+// A dimension as the drafting module hands it over: its type, the kind of
+// its dimension line (1 straight, 2 an arc about a centre), the two ends and
+// the third point (the centre for kind 2), the stored point of each
+// extension line (from which it starts) and the value.
+struct DimensionGeometry {
+  std::int32_t type = 1, geometryKind = 1, lineCount = 2;
+  std::array<double, 6> points{};
+  std::array<double, 4> lineStarts{};
+  double value = 0;
+};
+
+std::int32_t makeDimension(const DimensionGeometry& g) {
+  std::int32_t type[3] = {g.type, 1, 1};
+  const std::int32_t representation = 1;
+  // Line k starts at its stored point (choice 1): the three points of its
+  // triple are that point.
+  const std::int32_t pair[2] = {1, 2}, choice[3] = {1, 1, 1}, words[2] = {1, 2};
+  const std::int32_t kindPairs[4] = {1, 1, 1, 1};
+  std::array<double, 12> triples{};
+  for (int k = 0; k < 2; ++k)
+    for (int p = 0; p < 3; ++p) {
+      triples[static_cast<std::size_t>(6 * k + 2 * p)] = g.lineStarts[static_cast<std::size_t>(2 * k)];
+      triples[static_cast<std::size_t>(6 * k + 2 * p + 1)] = g.lineStarts[static_cast<std::size_t>(2 * k + 1)];
+    }
+  const std::int32_t curveLength = 0, shape = 1, measuring = 1, values = 1, version = 62140;
+  const double writerWord = 0;
+  std::int32_t e = -1, status = 0;
+  check(tcgcot(type, &representation, &g.geometryKind, pair, g.points.data(), &curveLength, nullptr,
+               nullptr, &shape, &writerWord, &g.lineCount, words, triples.data(), choice, kindPairs,
+               &measuring, &values, &g.value, &version, &e, &status),
+        "tcgcot");
   return e;
+}
+
+// A distance dimension of VALUE (millimetres) from (0, 0) to (VALUE, 0),
+// extension lines from 10 mm below, with an upper and a lower deviation.
+std::int32_t distanceDimension(double value, Tolerance tolerance) {
+  setCurrent("UMODTO", 2);  // deviations of the first tolerance description
+  setCurrent("UNMDTE", 1);
+  DimensionGeometry d;
+  const double v = fromMillimetres(value), below = fromMillimetres(-10);
+  d.points = {0, 0, v, 0, v / 2, 0};
+  d.lineStarts = {0, below, v, below};
+  d.value = v;
+  const std::int32_t e = makeDimension(d);
+  setCurrent("UMODTO", 1);
+  writeRealAt(e, "LTOLER", 1, fromMillimetres(tolerance.upper));
+  writeRealAt(e, "LTOLER", 2, fromMillimetres(tolerance.lower));
+  return e;
+}
+
+// An annotation of TYPE (text 9, balloon 14, note 15) with one text.
+std::int32_t textAnnotation(std::int32_t type, const std::string& text) {
+  const std::int32_t subtype = 1, representation = 1, secondary = 1, unused = 0, version = 62140;
+  std::int32_t e = -1, status = 0;
+  check(tcgccc(&type, &subtype, &representation, &secondary, &unused, &version, &e, &status), "tcgccc");
+  const std::int32_t textType = 0, origin = 1, subTextType = 1, value = 1;
+  const auto count = static_cast<std::int32_t>(text.size());
+  check(tcgctx(&e, &textType, &origin, &subTextType, &count, text.data(), &value, &status, text.size()),
+        "tcgctx");
+  return e;
+}
+
+// A feature control frame: the element and its whole-label frame; its
+// boxes are not made yet.
+std::int32_t featureControlFrame() {
+  const std::int32_t type = 11, subtype = 1, one = 1, unused = 0, version = 62140;
+  std::int32_t e = -1, status = 0;
+  check(tcgccc(&type, &subtype, &one, &one, &unused, &version, &e, &status), "tcgccc");
+  return e;
+}
+
+// The pictures' further annotations, by name: a plain distance dimension
+// (its value alone) from (0, 0) to (20, 0) with extension lines from 10 mm
+// below, a radius, an angle, a chained
+// row of three distance dimensions, a note, a feature control frame and a
+// balloon. Lengths in millimetres.
+std::vector<std::pair<std::string, std::int32_t>> pictureAnnotations() {
+  std::vector<std::pair<std::string, std::int32_t>> out;
+  const auto mm = [](double v) { return fromMillimetres(v); };
+  DimensionGeometry plain;
+  plain.points = {0, 0, mm(20), 0, mm(10), 0};
+  plain.lineStarts = {0, mm(-10), mm(20), mm(-10)};
+  plain.value = mm(20);
+  out.emplace_back("plain distance dimension", makeDimension(plain));
+  DimensionGeometry radius;
+  radius.type = 4;
+  radius.geometryKind = 2;
+  radius.lineCount = 1;
+  radius.points = {mm(20), 0, mm(14.142136), mm(14.142136), 0, 0};
+  radius.lineStarts = {mm(20), 0, mm(20), 0};
+  radius.value = mm(20);
+  out.emplace_back("radius", makeDimension(radius));
+  DimensionGeometry angle;
+  angle.type = 3;
+  angle.geometryKind = 2;
+  angle.points = {mm(30), 0, mm(21.027278), mm(21.397513), 0, 0};
+  angle.lineStarts = {mm(10), 0, mm(7.009093), mm(7.132504)};
+  angle.value = 0.7941248096574199;  // 45 degrees 30 minutes
+  out.emplace_back("angle", makeDimension(angle));
+  const double chain[4] = {0, 20, 45, 60};
+  for (int k = 0; k < 3; ++k) {
+    DimensionGeometry d;
+    const double a = mm(chain[k]), b = mm(chain[k + 1]);
+    d.points = {a, 0, b, 0, (a + b) / 2, 0};
+    d.lineStarts = {a, mm(-10), b, mm(-10)};
+    d.value = b - a;
+    out.emplace_back("chain " + std::to_string(k + 1), makeDimension(d));
+  }
+  out.emplace_back("note", textAnnotation(15, "BREAK SHARP EDGES"));
+  out.emplace_back("feature control frame", featureControlFrame());
+  out.emplace_back("balloon", textAnnotation(14, "7"));
+  return out;
 }
 
 // ---- Drawing an annotation ---------------------------------------------------
 
+// What a page holds: texts, polylines and contours of the list.
+struct PageCounts {
+  std::int32_t texts = 0, polylines = 0, contours = 0;
+};
+
 // Draws annotation E as the host's display does (prepare, run, read the
-// list, end) and writes its picture into FOLDER; false when the element
-// could not be prepared or the page not written.
-bool drawAnnotation(std::int32_t e, const std::string& folder) {
+// list, end) and writes its picture into FOLDER as annotation-E.svg; false
+// when the element could not be prepared or the page not written.
+bool drawAnnotation(std::int32_t e, const std::string& folder, PageCounts& counts) {
   std::int32_t subtype = 0, word = 0, ready = 0;
   v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
   if (ready == 0) return false;
   const std::int32_t index = 1, bound = 1, noteFrames = 0;
   v2sco3(&e, &index, &bound, &noteFrames, &e);
+  const std::int32_t texts = 1, polylines = 2, contours = 3;
+  tcvcod(&texts, &counts.texts);
+  tcvcod(&polylines, &counts.polylines);
+  tcvcod(&contours, &counts.contours);
   const std::string path = folder + "/annotation-" + std::to_string(e) + ".svg";
   const bool written = kor::example::writeListPicture(path);
   v2sco4();
@@ -673,18 +754,18 @@ int main(int argc, char** argv) {
     std::printf("drawing unit: %s\n", unitName(drawingUnit()).words.c_str());
     std::printf("current standard: %s (standard %d)\n", standard.c_str(), index);
 
-    // ---- A distance dimension and a text, built field by field. The
-    // example's own values are millimetres, written in the drawing's unit.
+    // ---- A distance dimension and a text, made through the element
+    // interface. The example's own values are millimetres, written in the
+    // drawing's unit.
     const LineAttributes standardLine{
         standardValue(standard, "SLDCEP"),
         static_cast<std::int32_t>(standardValue(standard, "SLDCCO")),
         static_cast<std::int32_t>(standardValue(standard, "SLDCTE"))};
-    const std::int32_t dim = distanceDimension(
-        index, fromMillimetres(42.5), {fromMillimetres(0.1), fromMillimetres(-0.05)});
+    const std::int32_t dim = distanceDimension(42.5, {0.1, -0.05});
     writeDimensionLine(dim, {2 * standardLine.thickness, standardLine.colour, standardLine.lineType});
     writeOwnValue(dim, "SUTUMO", 2.0);
     writeOwnValue(dim, "SMINIC", fromMillimetres(1.5));
-    const std::int32_t text = textAnnotation(index, "HOLE PATTERN A");
+    const std::int32_t text = textAnnotation(9, "HOLE PATTERN A");
 
     // ---- Each annotation opened, as a display sees it.
     for (std::int32_t e : {dim, text}) {
@@ -698,9 +779,17 @@ int main(int argc, char** argv) {
     if (!options.pictures.empty()) {
       std::error_code error;
       std::filesystem::create_directories(options.pictures, error);
-      for (std::int32_t e : {dim, text})
-        if (!drawAnnotation(e, options.pictures))
+      std::vector<std::pair<std::string, std::int32_t>> drawn = {{"distance dimension", dim}, {"text", text}};
+      for (const auto& more : pictureAnnotations()) drawn.push_back(more);
+      std::printf("\npictures in %s:\n", options.pictures.c_str());
+      for (const auto& [name, e] : drawn) {
+        PageCounts counts;
+        if (!drawAnnotation(e, options.pictures, counts))
           throw Failed{"cannot draw annotation " + std::to_string(e) + " into " + options.pictures};
+        std::printf("  annotation-%d.svg: %s, %d text%s, %d polyline%s, %d contour%s\n", e, name.c_str(),
+                    counts.texts, counts.texts == 1 ? "" : "s", counts.polylines,
+                    counts.polylines == 1 ? "" : "s", counts.contours, counts.contours == 1 ? "" : "s");
+      }
     }
   } catch (const Failed& failure) {
     std::fflush(stdout);

@@ -39,6 +39,12 @@ std::string point(double x, double y, Bounds& b) {
   return fixed(x) + "," + fixed(-y);
 }
 
+std::string hex(unsigned v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02X", v);
+  return buf;
+}
+
 std::string escaped(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -46,6 +52,8 @@ std::string escaped(const std::string& s) {
     else if (c == '>') out += "&gt;";
     else if (c == '&') out += "&amp;";
     else if (c == '"') out += "&quot;";
+    else if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20)
+      out += "&#x" + hex(static_cast<unsigned char>(c)) + ";";  // the font's byte as a character
     else out += c;
   }
   return out;

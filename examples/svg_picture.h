@@ -13,7 +13,9 @@
 //   </svg>
 //
 // Texts: one per text record, at its anchor, rotated by its angle; up and
-// baseline are the unit vectors of the angle and the slant. Polylines: one
+// baseline are the unit vectors of the angle and the slant. Characters
+// outside printable ASCII (a degree sign in the font's code set) are
+// written as character references of their byte (&#xB0;). Polylines: one
 // <polyline> per run of code 1 and per curve run (code 4, sampled through
 // tcvcos, 8 samples a segment), one arc <path> per run of code 2. Contours:
 // one <path> each of all its runs; filled with the fill colour when its

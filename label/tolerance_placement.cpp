@@ -64,6 +64,10 @@ extern "C" KOR_API std::int32_t tcbglm(const std::int32_t* key, std::int32_t* st
   double f = 0;
   if (!scaleOf(r, r.graphic(), f)) return placementFailure(status, "ERREUR TCBUHT SUR LIGNE RESOLUE", " VAL02");
   const std::int32_t j = std::abs(secondRef) / 10000;
+  // The blank of a zero deviation that is not shown names the bare value
+  // number: it belongs to no factor level and has no part reals, so it
+  // takes offset 0 (its level would name the record past the last level).
+  const bool levelled = j != 0;
   double part = 0;
   switch (kind) {
     case 183: {
@@ -75,12 +79,12 @@ extern "C" KOR_API std::int32_t tcbglm(const std::int32_t* key, std::int32_t* st
       break;
     }
     case 21: case 24: case 31: case 34:
-      if (!levelReal(n, n, j, 56, part)) return placementFailure(status, "ERREUR TCBGLM");
+      if (levelled && !levelReal(n, n, j, 56, part)) return placementFailure(status, "ERREUR TCBGLM");
       setSimple(1, 3, 3, 3, g - 1, g - 1);
       setOffsets(0, f * part);
       break;
     case 22: case 32:
-      if (!levelReal(n, n, j, 48, part)) return placementFailure(status, "ERREUR TCBGLM");
+      if (levelled && !levelReal(n, n, j, 48, part)) return placementFailure(status, "ERREUR TCBGLM");
       setPoints(1, 3, 3, 3);
       if (raw < 20000) {
         if (kind == 22) advanceLine();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/entry.h"
 #include "blockstore/blockstore.h"
@@ -263,18 +264,22 @@ std::int32_t writeOwnValue(const std::int32_t* element, const std::int32_t* map,
   if (flag < 0 || copy[flag] == 0)
     return reportFailure(status, kKeepStatus, "PARAMETRE GENERAL NON MODIFIABLE DANS LE B.O.", kFamilyBlockStore,
                          kGeneralParameter, {errText("NOM", p.name)});
+  std::vector<bool> changed(static_cast<std::size_t>(n) + 1, false);
   for (int k = 1; k <= n; ++k) {
     const int at = p.valueAt(k);
     if (at < 0)
       return reportFailure(status, kKeepStatus, "POSITION DU PARAMETRE HORS DU STANDARD", kFamilyBlockStore,
                            kGeneralParameter, {errText("NOM", p.name), errInt("OCCUR", k)});
-    std::memcpy(copy + at, staged + static_cast<std::size_t>(k - 1) * p.width, static_cast<std::size_t>(p.width));
+    const unsigned char* given = staged + static_cast<std::size_t>(k - 1) * p.width;
+    changed[static_cast<std::size_t>(k)] = std::memcmp(copy + at, given, static_cast<std::size_t>(p.width)) != 0;
+    std::memcpy(copy + at, given, static_cast<std::size_t>(p.width));
   }
-  // Every occurrence written must be one that the packing keeps for this
-  // element (its own flag set, its field reached under the element's
-  // header); otherwise the next packing would drop it.
+  // Every occurrence whose value changes must be one that the packing keeps
+  // for this element (its own flag set, its field reached under the
+  // element's header); otherwise the next packing would drop the change. An
+  // occurrence written back as it applies loses nothing when it is dropped.
   for (int k = 1; k <= n; ++k)
-    if (!kor::ovr::storesValue(copy, p.name.c_str(), k))
+    if (changed[static_cast<std::size_t>(k)] && !kor::ovr::storesValue(copy, p.name.c_str(), k))
       return reportFailure(status, kKeepStatus, "OCCURRENCE NON PORTEE PAR L'ELEMENT DANS LE B.O.",
                            kFamilyBlockStore, kGeneralParameter, {errText("NOM", p.name), errInt("OCCUR", k)});
   if (!recordIn(copy))

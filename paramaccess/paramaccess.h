@@ -157,8 +157,9 @@ std::int32_t tcbrto(const std::int32_t* element, const char* name, const std::in
                     std::int32_t* status, std::size_t nameLength) noexcept;
 // Writes the element's own value of occurrences 1..min(NGIVEN, count) of an
 // element parameter and packs its OVERBLOC again. Refused for a general
-// parameter, for an occurrence that the packing would not keep for this
-// element, and for a value outside the parameter's constraint; a text is
+// parameter, for a changed value of an occurrence that the packing would
+// not keep for this element (one given back as it applies is taken), and
+// for a value outside the parameter's constraint; a text is
 // taken only from a text TYPE of the parameter's width.
 std::int32_t tcbmto(const std::int32_t* element, const char* name, const std::int32_t* type,
                     const std::int32_t* ngiven, const void* values, std::int32_t* count,

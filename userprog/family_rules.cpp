@@ -1,41 +1,15 @@
 // The family rules that the parameter engine runs for the derived and
-// dependent parameters: one rule per family. Until a family's rules are
-// built its rule refuses every code of the family, as the engine refuses a
-// code that has no rule in its family (error 13, reason 5).
-#include "userprog/parameter_engine.h"
+// dependent parameters: one rule per family, and per code in family 7.
+#include "userprog/family_rules.h"
+
 #include "userprog/single_parameter_rules.h"
 
 namespace kor::userprog {
 namespace {
 
-constexpr std::int32_t kNoRule = 5;
-
-std::int32_t graphicNumberRule(ParameterCall& call, std::int32_t* status) {
-  return failCall(call, status, 0, kNoRule, "PB PROG. FAM_ECH. ISIZEOLD NON PREVU");
-}
-
-std::int32_t separatorNumberRule(ParameterCall& call, std::int32_t* status) {
-  return failCall(call, status, 0, kNoRule, "PB PROG. FAM_ECH. NOMECH NON PREVU");
-}
-
-// Families 5 and 9: heights from a scale and a graphic, separator or symbol.
-std::int32_t heightRule(ParameterCall& call, std::int32_t* status) {
-  return failCall(call, status, 0, kNoRule, "PB PROG. NOMECH NOMGRA NON PREVUS");
-}
-
-// Families A and B: number formats.
-std::int32_t numberFormatRule(ParameterCall& call, std::int32_t* status) {
-  return failCall(call, status, 0, kNoRule, "FORMAT  NON PROGRAMME ",
-                  {errInt("CODPAR", call.code)});
-}
-
-std::int32_t widthRule(ParameterCall& call, std::int32_t* status) {
-  return failCall(call, status, 0, kNoRule, "PB PROG. LARGEUR NON PREVUE");
-}
-
-// Family 7: one rule per code.
+// Family 7: a code without a rule of its own.
 std::int32_t singleParameterRule(ParameterCall& call, std::int32_t* status) {
-  return failCall(call, status, 0, kNoRule, "FAM. SINGLE PARAMETRE NON ENCORE PROGRAMME");
+  return failCall(call, status, 0, 5, "FAM. SINGLE PARAMETRE NON ENCORE PROGRAMME");
 }
 
 // The family-7 codes that need nothing beyond the engine's own steps.

@@ -8,6 +8,7 @@
 
 #include "common/bytes.h"
 #include "paramaccess/paramaccess.h"
+#include "userprog/companion_access.h"
 #include "userprog/userprog.h"
 
 namespace kor::userprog {
@@ -56,37 +57,6 @@ const Replication* replicationOf(std::int32_t code) {
   return nullptr;
 }
 
-bool isNamed(const ParameterCall& call, std::int32_t k) {
-  for (std::int32_t i = 0; i < call.listed; ++i)
-    if (call.occurrences[i] == k) return true;
-  return false;
-}
-
-// The stored occurrences 1..N of NAME into VALUES (stored units). A general
-// value of the standard counts as read.
-std::int32_t readStored(ParameterCall& call, const char* name, std::int32_t type, std::int32_t n,
-                        void* values, std::int32_t* count, std::int32_t* status,
-                        std::int32_t* kind = nullptr) {
-  std::int32_t k = 0, calleeStatus = 0;
-  *count = 0;
-  clearLastErrorNumber();
-  const std::int32_t result =
-      tcbrtu(&call.accessMode, name, &type, &n, values, count, kind != nullptr ? kind : &k, &calleeStatus, 6);
-  if (result != 0 || calleeStatus != 0) {
-    if (calleeNumber(result, calleeStatus) == 83) return 0;
-    return reexamine(call, result, calleeStatus, status);
-  }
-  return 0;
-}
-
-std::int32_t writeStored(ParameterCall& call, const char* name, std::int32_t type, std::int32_t n,
-                         const void* values, std::int32_t* status) {
-  std::int32_t count = 0, calleeStatus = 0;
-  clearLastErrorNumber();
-  const std::int32_t result = tcbmtu(&call.accessMode, name, &type, &n, values, &count, &calleeStatus, 6);
-  return reexamine(call, result, calleeStatus, status);
-}
-
 // Every stored occurrence is read first, so that the occurrences the caller
 // does not name are copied from what is stored, never from an unread table
 // slot; the named ones are then spread over the stored positions.
@@ -99,7 +69,7 @@ std::int32_t replicate(ParameterCall& call, std::int32_t* status) {
   if (readStored(call, call.row->internal, call.row->type, r.stored, stored, &count, status) != 0) return 1;
   unsigned char given[kOccurrenceTableBytes] = {};
   for (std::int32_t k = 1; k <= r.stored; ++k) {
-    const unsigned char* from = isNamed(call, k) && k <= call.m ? call.table : stored;
+    const unsigned char* from = isListed(call, k) && k <= call.m ? call.table : stored;
     std::memcpy(given + (k - 1) * w, from + (k - 1) * w, static_cast<std::size_t>(w));
   }
   for (std::int32_t j = 0; j < r.stored; ++j)
@@ -205,6 +175,119 @@ std::int32_t symbolValues(ParameterCall& call, std::int32_t* status) {
   return 0;
 }
 
+// SLDACA: the value fills five occurrences, written to SLDCLA as well.
+std::int32_t leaderValues(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
+  if (!call.writing) return 0;
+  constexpr std::int32_t kFive = 5;
+  for (std::int32_t k = 1; k < kFive; ++k)
+    std::memcpy(call.table + k * call.width, call.table, static_cast<std::size_t>(call.width));
+  call.m = kFive;
+  return writeStored(call, "SLDCLA", call.row->type, kFive, call.table, status);
+}
+
+// SSYLO1 (SSYAN1): the values written to each of the symbol arrays. The
+// angles keep their first four occurrences and write 0 to 5..13; the
+// occurrences up to 4 that the caller does not name are taken as stored.
+std::int32_t symbolArrays(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
+  if (!call.writing) return 0;
+  const bool angles = call.code == 108;
+  char name[7] = {'S', 'S', 'Y', angles ? 'A' : 'L', angles ? 'N' : 'O', '1', 0};
+  std::int32_t n = call.m;
+  if (angles) {
+    constexpr std::int32_t kKept = 4, kAll = 13;
+    if (call.m < kKept) {
+      double stored[kKept] = {};
+      std::int32_t count = 0;
+      if (readStored(call, name, 8, kKept, stored, &count, status) != 0) return 1;
+      for (std::int32_t k = call.m + 1; k <= kKept && k <= count; ++k)
+        put<double>(call.table, 8 * (k - 1), stored[k - 1]);
+    }
+    std::memset(call.table + 8 * kKept, 0, 8 * (kAll - kKept));
+    n = kAll;
+  }
+  // The standard record holds SSYAN6 as a 16-bit integer, which cannot
+  // take an angle in radians: the angles go to the first five arrays.
+  const char last = angles ? '5' : '6';
+  for (char digit = '1'; digit <= last; ++digit) {
+    name[5] = digit;
+    if (writeStored(call, name, 8, n, call.table, status) != 0) return 1;
+  }
+  return 0;
+}
+
+// UFTOLE: the tolerance pair UMODTO follows (1, 1) for 1, (2, 1) for 2; any
+// other value leaves the pair as stored.
+std::int32_t toleranceKind(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
+  if (!call.writing) return 0;
+  const std::int32_t v = get<std::int32_t>(call.table, 0);
+  if (v != 1 && v != 2) return 0;
+  const std::int32_t pair[2] = {v, 1};
+  return writeStored(call, "UMODTO", 4, 2, pair, status);
+}
+
+// UMODTO2: UFTOLE becomes 1 for the pair (1, 1), else 2.
+std::int32_t tolerancePair(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
+  if (!call.writing) return 0;
+  const std::int32_t kind =
+      get<std::int32_t>(call.table, 0) == 1 && get<std::int32_t>(call.table, 4) == 1 ? 1 : 2;
+  return writeStored(call, "UFTOLE", 4, 1, &kind, status);
+}
+
+// UMODTO, occurrence 2 alone: the tolerance mode. Read from the pair (1, 2)
+// as 3, else the pair's second value; written into the pair by UFTOLE.
+std::int32_t toleranceMode(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
+  std::int32_t first = get<std::int32_t>(call.table, 0), second = get<std::int32_t>(call.table, 4);
+  if (!call.writing) {
+    put<std::int32_t>(call.table, 4, first == 1 && second == 2 ? 3 : second);
+    return 0;
+  }
+  std::int32_t kind = 0, count = 0;
+  if (readStored(call, "UFTOLE", 4, 1, &kind, &count, status) != 0) return 1;
+  const std::int32_t mode = second;
+  if (kind == 1) {
+    first = 1, second = 1;
+  } else if (kind == 2 && mode >= 1 && mode <= 3) {
+    constexpr std::int32_t kPairs[3][2] = {{2, 1}, {2, 2}, {1, 2}};
+    first = kPairs[mode - 1][0], second = kPairs[mode - 1][1];
+  }
+  put<std::int32_t>(call.table, 0, first);
+  put<std::int32_t>(call.table, 4, second);
+  call.m = 2;
+  return 0;
+}
+
+// UFDUAL 1 turns a second SCORED occurrence of 1 into 2.
+std::int32_t dualUnits(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
+  if (!call.writing || get<std::int32_t>(call.table, 0) != 1) return 0;
+  std::int32_t scored[2] = {}, count = 0;
+  if (readStored(call, "SCORED", 4, 2, scored, &count, status) != 0) return 1;
+  if (count < 2 || scored[1] != 1) return 0;
+  scored[1] = 2;
+  return writeStored(call, "SCORED", 4, 2, scored, status);
+}
+
+// SCORED: a first occurrence 1 is refused with UFDUAL 1 or a second
+// occurrence 1; an occurrence the caller does not name counts as stored.
+std::int32_t scoredValues(ParameterCall& call, std::int32_t* status) {
+  if (nothingGiven(call)) return 0;
+  if (!call.writing) return 0;
+  std::int32_t stored[2] = {}, count = 0, dual = 0;
+  if (readStored(call, "SCORED", 4, 2, stored, &count, status) != 0) return 1;
+  if (readStored(call, "UFDUAL", 4, 1, &dual, &count, status) != 0) return 1;
+  const std::int32_t first = isListed(call, 1) ? get<std::int32_t>(call.table, 0) : stored[0];
+  const std::int32_t second = isListed(call, 2) ? get<std::int32_t>(call.table, 4) : stored[1];
+  if (first == 1 && (dual == 1 || second == 1))
+    return failCall(call, status, 0, 4, "PROTECTION CAS ABERRANTS",
+                    {errInt("SCORED(1)", first), errInt("SCORED(2)", second), errInt("UFDUAL", dual)});
+  return 0;
+}
+
 }  // namespace
 
 FamilyRule singleParameterRuleOf(std::int32_t code) {
@@ -216,6 +299,16 @@ FamilyRule singleParameterRuleOf(std::int32_t code) {
     case 263: return slopeValues;
     case 242: case 243: case 244: return displayModeComponent;
     case 182: case 183: return symbolValues;
+    case 58: return leaderValues;
+    case 107: case 108: return symbolArrays;
+    case 161: return toleranceKind;
+    case 289: return tolerancePair;
+    case 290: return toleranceMode;
+    case 167: return dualUnits;
+    case 278: return scoredValues;
+    case 235: case 237: return prefixRule;
+    case 271: return labelRule;
+    case 294: return alphaToleranceRule;
     default: return nullptr;
   }
 }

@@ -104,12 +104,16 @@ KOR_API std::int32_t tcvnot(const std::int32_t* element, std::int32_t* status) K
   Descriptor points = descriptor(kPoints);
   points.start = 0;
   setDescriptor(kPoints, points);
+  static constexpr NamedStep text[] = {{tcvtex, "tcvtex"}};
+  if (runSteps(text, element, status) != 0) return 1;
+  // The label layout of the text path decides which frames the note asks
+  // for: the kind flags are read only once it has run.
   const SessionContext& session = sessionContext();
-  const NamedStep steps[] = {{tcvtex, "tcvtex"}, {session.noteKind[0] != 0 ? tcvnos : nullptr, "tcvnos"},
-                             {session.noteKind[1] != 0 ? tcvnoc : nullptr, "tcvnoc"},
-                             {runScalars().typeCode == kGdtFrame ? tcvnog : nullptr, "tcvnog"},
-                             {session.noteKind[2] != 0 ? tcvnob : nullptr, "tcvnob"}};
-  return runSteps(steps, element, status);
+  const NamedStep frames[] = {{session.noteKind[0] != 0 ? tcvnos : nullptr, "tcvnos"},
+                              {session.noteKind[1] != 0 ? tcvnoc : nullptr, "tcvnoc"},
+                              {runScalars().typeCode == kGdtFrame ? tcvnog : nullptr, "tcvnog"},
+                              {session.noteKind[2] != 0 ? tcvnob : nullptr, "tcvnob"}};
+  return runSteps(frames, element, status);
 } KOR_ENTRY_END
 
 }  // extern "C"

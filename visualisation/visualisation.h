@@ -517,4 +517,25 @@ void tcvnum(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* ki
 void tcvnu2(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* kind,
             const std::int32_t* boxCount, const std::int32_t* count, std::int32_t* numbers) noexcept;
 
+// ---- Read-out of the dimension line's pieces -----------------------------------
+// The first argument of each (the element) is not read; a run must have
+// drawn the element. PIECES := the pieces (segments, arcs, curve pieces) of
+// all line components, counted as far as the piece tables hold them; the
+// other counts are 0. Answers 0.
+std::int32_t tcvanl(const std::int32_t* element, std::int32_t* texts, std::int32_t* elements,
+                    std::int32_t* pieces, std::int32_t* leaders, std::int32_t* framed,
+                    std::int32_t* lines, std::int32_t* blankingSwitch, std::int32_t* curvePoints,
+                    std::int32_t* status) noexcept;
+// Piece PIECE (1..the count of tcvanl), over the components in order, each
+// component's segments, then arcs, then curve piece: KIND_WORD its
+// component's type (7 given as 6), WIDTH, COLOUR and STYLE the component's;
+// PIECE_KIND 1 segment, 2 arc, 3 curve; GEOMETRY the two end points and, for
+// an arc, its centre (an arc sweeping more than 2 pi ends twice at the first
+// leader's end point). A curve piece gives kind 3 and zeros everywhere
+// else. Another piece number: status 303 "NUMERO DE PIECE DE LIGNE DE COTE
+// INEXISTANT", result 1, the outputs untouched.
+std::int32_t tcvadk(const std::int32_t* element, const std::int32_t* piece, std::int32_t* kindWord,
+                    double* width, std::int32_t* colour, std::int32_t* style, std::int32_t* pieceKind,
+                    double* geometry, std::int32_t* status) noexcept;
+
 }  // extern "C"

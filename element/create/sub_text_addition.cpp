@@ -112,7 +112,9 @@ std::int32_t openFileLine(const std::int32_t* element, std::int32_t textType, st
   constexpr std::int32_t kOwn[] = {131};
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t x = record.locatedLine, group = record.locatedGroup, p = record.linePosition;
-  std::int32_t c = 0, reference = 0;
+  std::int32_t c = 0, reference = 0, kind = 0;
+  if (!locate::readKind(element, x, &kind, status)) return failAt(status, kChain, kWrite);
+  if (kind != kFileLeaf) return failAt(status, kChain, kStep, "LA LIGNE N EST PAS UN ELEMENT FICHIER");
   if (calleeFailed(tcgjlg(element, &group, &c, status), *status)) return failAt(status, kChain, kStep);
   if (p < 1 || p > c) return failAt(status, kChain, kStep, "POSITION DE LA LIGNE FICHIER INCONNUE");
   if (!readItemField(element, "LNOREX", kInteger, 1, &x, &reference, status)) return failAt(status, kChain, kWrite);
@@ -406,7 +408,8 @@ extern "C" {
 KOR_API std::int32_t tcgiax(const std::int32_t* element, const std::int32_t* textCode, const std::int32_t* origin,
                             const std::int32_t* kind, const std::int32_t* count, const char* characters,
                             std::int32_t* status, std::size_t charactersLength) KOR_ENTRY {
-  return addSubText(element, *textCode, *origin, *kind, *count, characters, charactersLength, status);
+  kor::element::RestoreGuard guard(*element);
+  return guard.finish(addSubText(element, *textCode, *origin, *kind, *count, characters, charactersLength, status));
 } KOR_ENTRY_END
 
 KOR_API std::int32_t tcgifi(const std::int32_t* element, const std::int32_t* textType,

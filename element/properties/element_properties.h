@@ -216,6 +216,68 @@ std::int32_t tcgla1(const std::int32_t* element, std::int32_t* flags, std::int32
 std::int32_t tcglrh(const std::int32_t* mode, const std::int32_t* a, const std::int32_t* b,
                     const std::int32_t* c, const std::int32_t* d, const double* x, const double* y,
                     std::int32_t* status) noexcept;
+// For LAYOUT 3 (dimension line in two parts), 4 or 5 (leader in one or two
+// parts): draws the element and answers the far end P, the common point Q
+// and the other far end R of its two parts (layout 3: P is LXYLC1 or LXYLC2
+// as the hook LYMREF names; layout 4: P and Q the leader's ends, R (0, 0)),
+// HOOK := LYMREF, for layout 3 PIECE_KIND := the kind of the first part's
+// last piece and ARC_END true (255) when that part is an arc whose second
+// end is the common point. Refused: another layout (3 "UNIQUEMENT POUR LDC
+// 2 PARTIES OU LEADERS"), the drawing or its read-out failed (131),
+// LYMREF or the hooked end not read (41); error 3 for a part the drawing
+// does not give ("PARTIE DE LDC OU DE LEADER NON TRACEE"), a layout-3 hook
+// other than 1 or 2 ("ACCROCHAGE DIFFERENT DE 1 OU 2") and parts further
+// apart than 0.001 ("PAS DE POINT COMMUN"). The run is ended on every exit
+// once the element is drawn.
+std::int32_t tcglcl(const std::int32_t* element, const std::int32_t* layout, double* p, double* q, double* r,
+                    std::int32_t* pieceKind, std::uint8_t* arcEnd, std::int32_t* hook,
+                    std::int32_t* status) noexcept;
+
+}  // extern "C"
+
+// ==== Dimension line and leader: changes ===================================
+// Each writer reads and checks everything before its first write; a failed
+// write leaves the element as it was.
+extern "C" {
+
+// LXYLC1 and LXYLC2 := the points given for ends I and J (1 and 2 in either
+// order, else error 1 with nothing written) and, for TYPE 2 or 4, LXYLCC :=
+// CENTRE.
+std::int32_t tcgmlc(const std::int32_t* element, const std::int32_t* type, const std::int32_t* endI,
+                    const double* pointI, const std::int32_t* endJ, const double* pointJ, const double* centre,
+                    std::int32_t* status) noexcept;
+// MODE 1 reads the hook LYMREF into HOOK; any other mode writes HOOK.
+std::int32_t tcgmco(const std::int32_t* element, const std::int32_t* mode, std::int32_t* hook,
+                    std::int32_t* status) noexcept;
+// MODE 1 reads LIBPOS into POSITION; any other mode writes it, except that
+// position 2 on a radius dimension with LMORLM 1 is stored as 1 when
+// LNBRSY is 2 with LEADER 1 or LNBRSY 3 with LEADER 2.
+std::int32_t tcgmci(const std::int32_t* element, const std::int32_t* mode, std::int32_t* position,
+                    std::int32_t* status) noexcept;
+// LMOFUN of attachment line LINE (1, 2, or -1 both; else error 1) :=
+// FUNCTION, then SLBRIS, SANBRI and SDECBR of the current set copied into
+// the element where they are element parameters.
+std::int32_t tcgmcf(const std::int32_t* element, const std::int32_t* line, const std::int32_t* function,
+                    std::int32_t* status) noexcept;
+// LENGTH into the first-part length of the element's LAYOUT (3: SLDCLA or
+// SLDACA at the occurrence of its type, 5: SLPPLD(1)); FLIP 2 turns LIBPOS
+// to the other side (and SVALO3 by pi for layout 5); layout 3 stores HOOK
+// in LYMREF. Refused with error 3: a layout other than 3 or 5, one the
+// element does not have or a type with no occurrence ("LE TYPE PASSE NE
+// CORRESPOND PAS A LA COTE"), a hook other than 1 or 2.
+std::int32_t tcgmvc(const std::int32_t* element, const std::int32_t* layout, const double* length,
+                    const std::int32_t* flip, const std::int32_t* hook, std::int32_t* status) noexcept;
+// VALUES(k) into occurrence OCCURRENCES(k) of standard parameter NAME k as
+// the element's own value, when it differs from the element's by the
+// zero-length tolerance; LFLAGM 1 or 3 raised by one when the first changed
+// (or the second, for VERSION below 51800). MODE 2 first brings the
+// element and the current standard together and takes the current set's
+// values, handing them back in VALUES. A general parameter that differs is
+// error 4 and the routine goes on; an occurrence outside 1..the count read
+// (at most 12) is error 1 with nothing written.
+std::int32_t tcgmvp(const std::int32_t* element, const std::int32_t* mode, double* values, const char* firstName,
+                    const char* secondName, const std::int32_t* occurrences, const std::int32_t* version,
+                    std::int32_t* status, std::size_t firstLength, std::size_t secondLength) noexcept;
 
 }  // extern "C"
 

@@ -106,6 +106,8 @@ std::int32_t locateSubText(Entry entry, const std::int32_t* element, const std::
   if (record.elementClass == 2 && *textType == kWholeValueText) {
     record.requestedNumber = at->number = 1;
     at->holder = kText;
+    // Nothing located: no sub-text kind of an earlier search applies.
+    record.subTextKind = 0;
   } else {
     std::int32_t item = -1, holder = 0;
     if (calleeFailed(tcgitx(element, valueNumber, textType, line, subText, &item, &holder, status), *status))

@@ -140,6 +140,44 @@ TEST_F(SubTextAddition, GdtCallerArgumentsAreRewritten) {
   EXPECT_TRUE(labelHolds(e));
 }
 
+TEST_F(SubTextAddition, DimensionTextTakesAFurtherSubText) {
+  std::int32_t e = newElement(1);
+  std::int32_t number = 1, mode = 1, status = 0;
+  double value = 12.5;
+  ASSERT_EQ(tcgcva(&e, &number, &mode, &value, &status), 0) << messageText();
+  const std::int32_t three = 3, one = 1, count = 4;
+  ASSERT_EQ(tcgctx(&e, &three, &one, &one, &count, "NOTE", &one, &status, 4), 0) << messageText();
+  Add a;
+  a.textType = 3;
+  ASSERT_EQ(add(e, a), 0) << messageText();
+  EXPECT_TRUE(labelHolds(e));
+  std::int32_t type = 3, line = 1, v = 1, n = 0;
+  ASSERT_EQ(tcglts(&e, &type, &line, &v, &n, &status), 0) << messageText();
+  ASSERT_EQ(n, 2);
+  char content[8] = {};
+  std::int32_t s = 2, origin = 0, subType = 0, chars = 0;
+  ASSERT_EQ(tcgltl(&e, &type, &line, &s, &v, &origin, &subType, &chars, content, &status), 0) << messageText();
+  EXPECT_EQ(std::string(content, static_cast<std::size_t>(chars)), "NEW");
+
+  struct Case {
+    std::int32_t textType, valueNumber;
+    const char* message;
+  };
+  for (const Case& c : {Case{3, 2, "LE NUMERO DE VALEUR PASSE NE CORRESPOND A RIEN"},
+                        Case{0, 1, "LE TYPE DE TEXTE NE CONVIENT PAS,NE DEVRAIT PAS ETRE 0"}}) {
+    SCOPED_TRACE(c.message);
+    const Items before = items(e);
+    Add r;
+    r.textType = c.textType;
+    r.valueNumber = c.valueNumber;
+    ChainRecorder chain;
+    EXPECT_EQ(add(e, r), 1);
+    EXPECT_EQ(chain.numbers(), Numbers{1});
+    EXPECT_EQ(chain.text(" VAL01"), c.message);
+    EXPECT_EQ(items(e), before);
+  }
+}
+
 TEST_F(SubTextAddition, RefusalsLeaveTheElementAsItWas) {
   const std::int32_t text = textOf({"A"});
   const std::int32_t feature = newElement(13);

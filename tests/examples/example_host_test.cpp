@@ -261,9 +261,11 @@ TEST(ExampleHost, DumpListsTheFieldsAndBlocksWrittenByName) {
     return std::find(out.begin(), out.end(), line) != out.end();
   };
   for (const char* line : {
-           "  fields: LTYPLM 1 LNMSTD 1 LVISUA 1 LEXGRA 2 LEXTEX 1 LNLTAB 1",
+           // The dimension as the element interface makes it: its text-line
+           // table holds its label, its text block stays empty.
+           "  fields: LTYPLM 1 LNMSTD 1 LVISUA 1 LEXGRA 2 LEXTEX 2 LNLTAB 4",
            "  fields: LVALUE 42.5, LTOLER 0.1 and -0.05, LNMVAL 1 and 1",
-           "  fields: LTYPLM 9 LNMSTD 1 LVISUA 1 LEXGRA 1 LEXTEX 2 LNLTAB 1",
+           "  fields: LTYPLM 9 LNMSTD 1 LVISUA 1 LEXGRA 1 LEXTEX 2 LNLTAB 3",
            "  fields: LIBTXT \"HOLE PATTERN A\", LNCTXT 14",
            " DESCRIPTION HEADBLOC  LONGUEUR 24",  // the dimension's header
            " LTYPLM        4 = 1",
@@ -273,7 +275,7 @@ TEST(ExampleHost, DumpListsTheFieldsAndBlocksWrittenByName) {
            " LTOLER       64 = -0.05",
            " LEPLDC       40 = 0.7",  // the own thickness of the dimension line
            " LGRLDC        3 = 1",    // and its flag
-           " ELEMENT SANS DONNEE 165",
+           " ELEMENT SANS DONNEE 163",  // the text has no graphic block
            " DESCRIPTION TEXTBLOC  LONGUEUR 60",
            " LIBTXT       44 = 'HOLE PATTERN A'",
        }) {

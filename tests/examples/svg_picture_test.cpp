@@ -182,22 +182,137 @@ TEST(SvgPicture, ArcsAndFilledOrBlankedContours) {
   EXPECT_EQ(contours[1].attributes.at("fill"), "#ffffff");
 }
 
-TEST(SvgPicture, ExampleWritesOnePagePerAnnotation) {
+// The example's pages, named by the listing it prints after "pictures in
+// DIR:" ("  annotation-N.svg: NAME, ..."), each parsed.
+std::map<std::string, std::vector<Element>> examplePages(const fs::path& folder) {
+  std::map<std::string, std::vector<Element>> pages;
+  fs::create_directories(folder);
+  const fs::path listing = folder / "listing.txt";
+  const std::string command = std::string(KOR_EXAMPLE_BINARY) + " --svg " + folder.string() + " >" +
+                              listing.string() + " 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(listing);
+  bool listed = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("pictures in ", 0) == 0) {
+      listed = true;
+      continue;
+    }
+    const std::size_t colon = line.find(".svg: ");
+    if (!listed || line.rfind("  annotation-", 0) != 0 || colon == std::string::npos) continue;
+    const std::string file = line.substr(2, colon + 4 - 2);
+    const std::string name = line.substr(colon + 6, line.find(',', colon) - colon - 6);
+    std::ifstream page(folder / file);
+    EXPECT_TRUE(page.good()) << file;
+    pages[name] = parse(std::string((std::istreambuf_iterator<char>(page)), {}));
+  }
+  return pages;
+}
+
+std::vector<std::string> polylinePoints(const std::vector<Element>& page) {
+  std::vector<std::string> out;
+  for (const Element& e : ofTag(page, "polyline")) out.push_back(e.attributes.at("points"));
+  return out;
+}
+
+// Every annotation the example makes gets its page, and the pages that the
+// paths draw by now hold their parts. The plain distance dimension from
+// (0, 0) to (20, 0), extension lines stored 10 below, under ISO of the
+// default project: extension lines from the stored point plus the gap
+// SDEFLR 1 to the dimension line plus the overshoot SDEPLR 2; the line whole
+// (SEXILI 2) prolonged by SDEPAS 0.5 at both ends; arrowheads (SCHOA2 1) of
+// length SSYLO1 1 times the end's scale SECHE1 3.5, opening angle 15
+// degrees (SSYAN1): the wing points 3.5 cos 7.5 = 3.470 along and 3.5 sin 7.5 =
+// 0.457 across. Widths 0.35 (SLDCEP, SENCEP, SSYEP1), colour 0; y is
+// written negated.
+TEST(SvgPicture, ExamplePagesDrawTheirParts) {
   const fs::path folder = fs::temp_directory_path() / ("kor-pictures-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  const std::string command =
-      std::string(KOR_EXAMPLE_BINARY) + " --svg " + folder.string() + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const char* name : {"annotation-1003.svg", "annotation-1004.svg"}) {
-    SCOPED_TRACE(name);
-    std::ifstream in(folder / name);
-    ASSERT_TRUE(in.good());
-    const std::string page((std::istreambuf_iterator<char>(in)), {});
-    const std::vector<Element> elements = parse(page);
-    ASSERT_FALSE(elements.empty());
-    EXPECT_EQ(elements[0].tag, "svg");
-  }
+  const std::map<std::string, std::vector<Element>> pages = examplePages(folder);
   fs::remove_all(folder);
+  for (const char* name : {"distance dimension", "text", "plain distance dimension", "radius", "angle", "chain 1",
+                           "chain 2", "chain 3", "note", "feature control frame", "balloon"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(pages.count(name), 1u);
+    ASSERT_FALSE(pages.at(name).empty());
+    EXPECT_EQ(pages.at(name)[0].tag, "svg");
+  }
+
+  const std::vector<Element>& plain = pages.at("plain distance dimension");
+  const std::vector<Element> texts = ofTag(plain, "text");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].content, "20");
+  EXPECT_EQ(texts[0].attributes.at("height"), "3.500");
+  EXPECT_EQ(texts[0].attributes.at("baseline"), "1.000 0.000");
+  EXPECT_EQ(texts[0].attributes.at("up"), "0.000 1.000");
+  EXPECT_EQ(polylinePoints(plain), (std::vector<std::string>{
+                                       "-0.500,0.000 20.500,0.000",
+                                       "0.000,9.000 0.000,-2.000",
+                                       "20.000,9.000 20.000,-2.000",
+                                       "3.470,-0.457 0.000,0.000 3.470,0.457",
+                                       "16.530,0.457 20.000,0.000 16.530,-0.457",
+                                   }));
+  for (const Element& line : ofTag(plain, "polyline")) {
+    EXPECT_EQ(line.attributes.at("stroke-width"), "0.350");
+    EXPECT_EQ(line.attributes.at("stroke"), "#000000");
+  }
+  EXPECT_TRUE(ofTag(plain, "path").empty());
+
+  // The chained row: 0 to 20, 20 to 45, 45 to 60, each with its value, its
+  // whole line and two extension lines and two arrowheads.
+  const std::pair<const char*, const char*> chain[] = {
+      {"chain 1", "-0.500,0.000 20.500,0.000"}, {"chain 2", "19.500,0.000 45.500,0.000"},
+      {"chain 3", "44.500,0.000 60.500,0.000"}};
+  const char* values[] = {"20", "25", "15"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(chain[k].first);
+    const std::vector<Element>& page = pages.at(chain[k].first);
+    ASSERT_EQ(ofTag(page, "text").size(), 1u);
+    EXPECT_EQ(ofTag(page, "text")[0].content, values[k]);
+    const std::vector<std::string> lines = polylinePoints(page);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], chain[k].second);
+  }
+
+  // The radius 20 about (0, 0): its value, its dimension line, one
+  // extension line and one arrowhead at (14.142, 14.142).
+  const std::vector<Element>& radius = pages.at("radius");
+  ASSERT_EQ(ofTag(radius, "text").size(), 1u);
+  EXPECT_EQ(ofTag(radius, "text")[0].content, "20");
+  const std::vector<std::string> radiusLines = polylinePoints(radius);
+  ASSERT_FALSE(radiusLines.empty());
+  EXPECT_NE(radiusLines.back().find(" 14.142,-14.142 "), std::string::npos) << radiusLines.back();
+
+  // The dimension with its deviations +0.1 and -0.05 shown at the value's
+  // precision 0.1, side by side after the value (the tolerance description's
+  // byte 23 is 1) and 0.7 of its height (its real at 152); the angle of 45
+  // degrees 30 minutes in two levels, each with its unit text.
+  const std::pair<const char*, std::vector<std::string>> labels[] = {
+      {"distance dimension", {"42.5", "+0.1", "-0.1"}}, {"angle", {"45", "&#xB0;", "30", "'"}}};
+  for (const auto& [name, parts] : labels) {
+    SCOPED_TRACE(name);
+    const std::vector<Element> t = ofTag(pages.at(name), "text");
+    ASSERT_EQ(t.size(), parts.size());
+    for (std::size_t k = 0; k < t.size(); ++k) EXPECT_EQ(t[k].content, parts[k]);
+    EXPECT_EQ(polylinePoints(pages.at(name)).size(), 4u + (name == std::string("angle") ? 0u : 1u));
+  }
+  const std::vector<Element> tolerance = ofTag(pages.at("distance dimension"), "text");
+  EXPECT_EQ(tolerance[1].attributes.at("height"), "2.450");
+  EXPECT_EQ(tolerance[1].attributes.at("y"), tolerance[2].attributes.at("y"));
+  EXPECT_EQ(ofTag(pages.at("angle"), "path", "arc").size(), 1u);
+
+  // Texts: the text, the note and the balloon hold their characters; the
+  // balloon its outline.
+  const std::pair<const char*, const char*> written[] = {
+      {"text", "HOLE PATTERN A"}, {"note", "BREAK SHARP EDGES"}, {"balloon", "7"}};
+  for (const auto& [name, characters] : written) {
+    SCOPED_TRACE(name);
+    const std::vector<Element> t = ofTag(pages.at(name), "text");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].content, characters);
+    EXPECT_EQ(t[0].attributes.at("height"), "3.500");
+  }
+  EXPECT_EQ(ofTag(pages.at("balloon"), "path", "contour").size(), 1u);
 }
 
 }  // namespace

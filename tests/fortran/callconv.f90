@@ -47,6 +47,8 @@ program callconv
   ! The group engine with the buffers as separate arguments.
   integer, external :: tculxg, tcuwxg
   external :: kortestcurrent
+  ! The golden dimension made and run, its list read, the run ended.
+  external :: kortestgolden, v2sco4
   integer :: gmode, gn, gcodes(2), gstates(2), gstatus, gint, gst1, gst2
   character*8 gtext
 
@@ -302,6 +304,50 @@ program callconv
   if (r /= 0 .or. gstatus /= 0) call fail('tculxg status', failures)
   if (gtext /= 'FORTMODE' .or. gint /= 2) call fail('tculxg values', failures)
   if (gst1 < 1 .or. gst1 > 2 .or. gst2 < 1 .or. gst2 > 2) call fail('tculxg states', failures)
+
+  ! The plain distance dimension made by the element interface and run by
+  ! the host entries: its value "20" 3.5 high, the dimension line from -0.5
+  ! to 20.5 (prolonged by 0.5), extension line 1 from (0, -9) to (0, 2) (gap
+  ! 1, overshoot 2), the arrowhead at end 1 with its tip at (0, 0); widths
+  ! 0.35 in the host colour 1.
+  call kortestgolden()
+  lkind = 1
+  call tcvcod(lkind, lcount)
+  if (lcount /= 1) call fail('golden texts', failures)
+  lkind = 2
+  call tcvcod(lkind, lcount)
+  if (lcount /= 5) call fail('golden polylines', failures)
+  lkind = 3
+  call tcvcod(lkind, lcount)
+  if (lcount /= 0) call fail('golden contours', failures)
+  litem = 1
+  lchars = repeat('?', 16)
+  call tcvcof(litem, lfontname, lcount, lchars)
+  if (lcount /= 2 .or. lchars(1:2) /= '20') call fail('golden characters', failures)
+  call tcvcoz(litem, lanchor, lheight, lw1, lw2, lfont, lw3, langle, lm1, lm2, lslant)
+  if (abs(lheight - 3.5) > 1e-6 .or. abs(langle) > 1e-6) call fail('golden text geometry', failures)
+  lkind = 2
+  lrun = 1
+  do litem = 1, 4
+    call tcvcog(lkind, litem, lrun, lcode, lcount)
+    if (lcode /= 1) call fail('golden run code', failures)
+    lvalues = -1
+    call tcvcoi(lkind, litem, lrun, lcount, lvalues)
+    select case (litem)
+    case (1)
+      if (lcount /= 4 .or. abs(lvalues(1) + 0.5) > 1d-9 .or. abs(lvalues(3) - 20.5) > 1d-9) &
+          call fail('golden dimension line', failures)
+    case (2)
+      if (lcount /= 4 .or. abs(lvalues(2) + 9) > 1d-9 .or. abs(lvalues(4) - 2) > 1d-9) &
+          call fail('golden extension line', failures)
+    case (4)
+      if (lcount /= 6 .or. abs(lvalues(3)) > 1d-9 .or. abs(lvalues(4)) > 1d-9) &
+          call fail('golden arrowhead', failures)
+    end select
+    call tcvcob(lkind, litem, lwidth, lword, lf1, lf2, lf3, lcolour)
+    if (abs(lwidth - 0.35) > 1e-6 .or. lcolour /= 1) call fail('golden width and colour', failures)
+  end do
+  call v2sco4()
 
   if (failures > 0) then
     print '(a)', 'FAIL'

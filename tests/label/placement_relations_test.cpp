@@ -382,6 +382,49 @@ TEST_F(Placement, ToleranceValueParts) {
   EXPECT_EQ(relation(), (Relation{1, 2, 2.0, 3, 1, 1, 2, 1.0, 3, 1, 1, 1}));
 }
 
+// The other tolerance value parts, on a value element (type 1: r is value
+// record 1, F = H(1) 2 x LECFOR 2 = 4; N is number format 1, the value's
+// own or named by the second reference 1). Kind 22 with second reference 1
+// is the blank of a hidden zero deviation: no factor level, so no part
+// reals and offset 0, self (component below 20000) and the line advanced;
+// kind 25 self with offsets 0; kind 26 points byte 302 (3) horizontally,
+// (1, 3) vertically, both g - 1, vertical offset -F x 0.5 (real at 320);
+// kind 23 with a negative second reference self, the line advanced,
+// offsets F x 0.25 and F x 0.5 (4-byte reals at 292 and 288).
+TEST_F(Placement, OtherToleranceValueParts) {
+  unsigned char* n = entry(2, 1);
+  n[302] = 3;
+  kor::put<double>(n, 320, 0.5);
+  kor::put<float>(n, 292, 0.25f);
+  kor::put<float>(n, 288, 0.5f);
+  layRecords({element(1)});
+  group(70, 1, 0, 0);       // 1
+  group(22, 10001, 1, 1);   // 2
+  group(25, 1, 1, 1);       // 3
+  group(26, 1, 1, 1);       // 4
+  group(23, 1, 1, -1);      // 5
+  role(kl::kRunningLineSlot, 4);
+  struct Case {
+    int g;
+    Relation expected;
+    int line;  // the record's line number, 0 when not advanced
+  };
+  const Case cases[] = {
+      {2, {1, 1, 0, 3, 1, 1, 3, 0, 3, 1, 2, 2}, 5},
+      {3, {1, 1, 0, 3, 1, 1, 3, 0, 3, 1, 3, 3}, 0},
+      {4, {1, 3, 0, 3, 1, 1, 1, -2.0, 3, 1, 3, 3}, 0},
+      {5, {1, 1, 1.0, 3, 1, 1, 3, 2.0, 3, 1, 5, 5}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.g);
+    ASSERT_EQ(place(c.g, 2), 0) << message();
+    EXPECT_EQ(relation(), c.expected);
+    if (c.line != 0) {
+      EXPECT_EQ(kl::recordInBuild().i32(lr::kLine), c.line);
+    }
+  }
+}
+
 // Stacked tolerance parts and lower tolerance groups. Tolerance description
 // 1: packed code 8 at byte 69 (points 3 and 2), reals 0.5 at 48, 0.25 at 40,
 // 1 at 32, -1.5 at 24, graphic 2 at 172 (height 4), byte 185 = 3. Value

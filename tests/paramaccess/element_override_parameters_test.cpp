@@ -124,6 +124,10 @@ TEST_F(OverrideParameters, OccurrencesThePackingWouldDropAreRefused) {
   const double value = 6.75;
   EXPECT_EQ(write(e, "SMERGZ", 8, 1, &value), 1);
   EXPECT_EQ(item(e, kOverCode), over);
+  // Its value given back as it applies changes nothing the packing drops.
+  const double applying = kor::get<double>(read(e, "SMERGZ", 8, 1).values, 0);
+  EXPECT_EQ(write(e, "SMERGZ", 8, 1, &applying), 0) << message();
+  EXPECT_EQ(item(e, kOverCode), over);
   // Both occurrences of SDPCEN are carried by type 4; two given, two written.
   const float pair[2] = {5.5f, 6.5f};
   std::int32_t count = 0;

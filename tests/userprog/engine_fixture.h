@@ -7,12 +7,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "blockstore/override_block.h"
 #include "common/bytes.h"
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "context/standards_table.h"
 #include "host/syrcom.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/current_set.h"
@@ -28,6 +31,17 @@ class EngineTest : public LeakCheckedTest {
     kortest::loadStandards();
     newCurrentSet();
     makeStandardCurrent("ISO");
+  }
+
+  // The standard parameters NAMES made element parameters of every loaded
+  // standard, so that the named access stores them in the current set.
+  static void makeElementParameters(std::initializer_list<const char*> names) {
+    for (int k = 1; k <= kor::ctx::standardCount(); ++k) {
+      unsigned char* record = kor::ctx::standardRecord(k);
+      for (const char* name : names)
+        for (int occ = 1; occ <= 22; ++occ)
+          if (const int at = kor::ovr::flagOffset(name, occ); at >= 0) record[at] = 255;
+    }
   }
 
   static void makeStandardCurrent(const std::string& name) {

@@ -272,20 +272,18 @@ TEST_F(ParameterEngine, PlainSingleParameters) {
 // Until their rules are built, the rules of the derived and dependent
 // families refuse every code (error 13, reason 5), reading and writing,
 // and leave the stored values alone.
-TEST_F(ParameterEngine, FamilyRulesNotBuiltYetRefuse) {
+// The codes of the rule families that have no rule of their own (the
+// three USELESS codes and the fourth pair of number formats).
+TEST_F(ParameterEngine, CodesWithoutARuleInTheirFamilyRefuse) {
   struct Case {
     std::int32_t code;
     const char* message;
   };
   const Case cases[] = {
-      {54, "PB PROG. FAM_ECH. ISIZEOLD NON PREVU"},        // 4
-      {19, "PB PROG. NOMECH NOMGRA NON PREVUS"},           // 5
-      {13, "PB PROG. FAM_ECH. NOMECH NON PREVU"},          // 6
-      {58, "FAM. SINGLE PARAMETRE NON ENCORE PROGRAMME"},  // 7
-      {14, "PB PROG. NOMECH NOMGRA NON PREVUS"},           // 9
-      {24, "FORMAT  NON PROGRAMME"},                       // A
-      {359, "FORMAT  NON PROGRAMME"},                      // B
-      {376, "PB PROG. LARGEUR NON PREVUE"},                // D
+      {19, "PB PROG. NOMECH NOMGRA NON PREVUS"},  // 5
+      {24, "FORMAT  NON PROGRAMME"},              // A
+      {25, "FORMAT  NON PROGRAMME"},              // A
+      {362, "FORMAT  NON PROGRAMME"},             // B
   };
   const auto graphics = stored<std::int32_t>("UNMGEC", 4, 2);
   for (const Case& c : cases) {

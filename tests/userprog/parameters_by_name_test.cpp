@@ -208,6 +208,28 @@ TEST_F(ParametersByName, SlantAndSpacingNeedTheCurrentGraphicsFlag) {
   }
 }
 
+TEST_F(ParametersByName, NewTextGraphicCarriesItsCharacterHeight) {
+  // A graphic 3.5 high: IAFHAU reads 3.5 through the scale UECPRG that the
+  // write of the graphic sets.
+  const std::int32_t one = 1;
+  std::int32_t made = 0;
+  ASSERT_EQ(tctjbm(&one, &made), 0);
+  double font = 0, h3 = 3.5, h4 = 1.0;
+  std::memcpy(&font, "QXUS    ", 8);
+  const double a5 = 15, a6 = 0.5, a8 = 1.0, a9 = 0;
+  const std::int32_t a7 = 1, kind = 1, slant = 'Y', spacing = 'Y';
+  ASSERT_EQ(tcucsg("GHEIGHT", &font, &h3, &h4, &a5, &a6, &a7, &a8, &a9, &kind, &slant, &spacing, &made, 7), 0)
+      << made;
+  const std::int32_t graphic = kor::ctx::findDescription(3, kor::padded("GHEIGHT", 16).c_str());
+  ASSERT_GT(graphic, 0);
+  std::int32_t status = 0;
+  ASSERT_EQ(writeByName("UGRPRG", 4, 1, &graphic, &status), 0) << status;
+  EXPECT_EQ(current<std::int32_t>("UGRPRG", 4, 1)[0], graphic);
+  double height = 0;
+  ASSERT_EQ(readByName("IAFHAU", 8, 1, &height, &status), 0) << status;
+  EXPECT_NEAR(height, 3.5, 1e-9);
+}
+
 TEST(EngineServices, ErrorContextBlockIsExchangedWhole) {
   struct Record {
     std::int32_t code, occurrence;

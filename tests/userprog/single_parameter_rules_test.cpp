@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "blockstore/override_block.h"
-#include "context/standards_table.h"
 #include "tests/userprog/engine_fixture.h"
 
 namespace kor::test {
@@ -17,13 +15,8 @@ class SingleRules : public EngineTest {
  protected:
   void SetUp() override {
     kortest::loadStandards();
-    for (int k = 1; k <= kor::ctx::standardCount(); ++k) {
-      unsigned char* record = kor::ctx::standardRecord(k);
-      for (const char* name : {"SMECHA", "SRDCAS", "SLONLC", "SREFLC", "SDIMIN", "SDILIS", "SMAJOR", "SREPPE",
-                               "SEPAPE", "SPOURC", "SSYEP1", "SSYEP2", "SSYEP3", "SSYEP4", "SSYEP5", "SSYEP6"})
-        for (int occ = 1; occ <= 22; ++occ)
-          if (const int at = kor::ovr::flagOffset(name, occ); at >= 0) record[at] = 255;
-    }
+    makeElementParameters({"SMECHA", "SRDCAS", "SLONLC", "SREFLC", "SDIMIN", "SDILIS", "SMAJOR", "SREPPE", "SEPAPE",
+                           "SPOURC", "SEXILI", "SPOPRX", "SSYEP1", "SSYEP2", "SSYEP3", "SSYEP4", "SSYEP5", "SSYEP6"});
     newCurrentSet();
     makeStandardCurrent("ISO");
   }
@@ -67,6 +60,28 @@ TEST_F(SingleRules, ReplicatedCodesFillEveryStoredOccurrence) {
   const std::int32_t abef[4] = {1, 2, 3, 1};
   ASSERT_EQ(write(96, 4, {1, 2, 5, 6}, abef, &status), 0) << status;
   EXPECT_EQ(stored<std::int32_t>("SREFLC", 4, 6), (std::vector<std::int32_t>{1, 2, 1, 2, 3, 1}));
+}
+
+TEST_F(SingleRules, ReplicationsOfPairsAndChosenOccurrences) {
+  storeUnitFactor(1.0);
+  std::int32_t status = 0;
+  // UNMFAF (occurrences 1, 2, 4, 5): a b a d e d.
+  const std::int32_t abde[4] = {1, 2, 4, 5};
+  ASSERT_EQ(write(49, 4, {1, 2, 4, 5}, abde, &status), 0) << status;
+  EXPECT_EQ(stored<std::int32_t>("UNMFAF", 4, 6), (std::vector<std::int32_t>{1, 2, 1, 4, 5, 4}));
+  // SEXILI: the pair ten times.
+  const std::int32_t ab[2] = {2, 1};
+  ASSERT_EQ(write(62, 2, {1, 2}, ab, &status), 0) << status;
+  std::vector<std::int32_t> pairs;
+  for (int k = 0; k < 10; ++k) pairs.insert(pairs.end(), {2, 1});
+  EXPECT_EQ(stored<std::int32_t>("SEXILI", 4, 20), pairs);
+  // SPOPRX: the eleven values twice.
+  std::vector<double> eleven;
+  for (int k = 1; k <= 11; ++k) eleven.push_back(0.5 * k);
+  ASSERT_EQ(write(236, 11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, eleven.data(), &status), 0) << status;
+  std::vector<double> twice = eleven;
+  twice.insert(twice.end(), eleven.begin(), eleven.end());
+  EXPECT_EQ(stored<double>("SPOPRX", 8, 22), twice);
 }
 
 TEST_F(SingleRules, CompanionsAreWrittenAndDerivedValuesRead) {

@@ -91,6 +91,33 @@ class LabelLayoutTest : public LeakCheckedTest {
   static const double* metricOf(std::int32_t g) { return kor::vis::layout::metric(g); }
   static std::int32_t* frameDescription(std::int32_t g) { return kor::vis::layout::frameDescription(g); }
   static std::int32_t* font(std::int32_t g) { return kor::vis::layout::font(g); }
+  // Piece G as a framed text of the list goldens: TEXT at (X, Y) with up
+  // (0, 1) and baseline (1, 0), measuring W by H; colour 3, style 1, line
+  // width 0.25; font "ISO" of height 3.5, spacing 0.15, width factor 0.8;
+  // frame shape 2 of width 0.35, fill value 7, outline colour 4, selection
+  // 1, its frame record the closed outline OUTLINE (five points).
+  static void framedText(std::int32_t g, const std::string& text, double x, double y, double w, double h,
+                         const double (&outline)[10]) {
+    using namespace kor::vis::layout;
+    setText(g, text);
+    setFont(g, "ISO", 3.5, 1, 0.15);
+    setReal(font(g), 11, 0.8);
+    piece(g, 7) = 1;
+    setPieceReal(g, 9, 0.35);
+    piece(g, 11) = 7;
+    piece(g, 12) = 4;
+    piece(g, 13) = 1;
+    setPieceReal(g, 21, 0.25);
+    piece(g, 23) = 3;
+    piece(g, 24) = 1;
+    setWord(frameDescription(g), 1, 2);
+    double* p = position(g);
+    p[0] = x, p[1] = y, p[2] = 0, p[3] = 1, p[4] = 1, p[5] = 0;
+    setMetric(g, w, h);
+    std::int32_t* f = pieceFrame(g);
+    f[0] = 1, f[1] = 10;
+    for (int k = 0; k < 10; ++k) setReal(f, 3 + 2 * k, outline[k]);
+  }
   // A kind-1 font record: legacy font NAME, height H, width mode MODE,
   // spacing ratio SPACING.
   static void setFont(std::int32_t g, const char* name, double h, std::int32_t mode, double spacing) {

@@ -18,6 +18,7 @@
 #include "host/fixture.h"
 #include "host/syrend.h"
 #include "tests/visualisation/list_fixture.h"
+#include "tests/visualisation/list_readout.h"
 #include "visualisation/list_reading.h"
 #include "visualisation/output_list.h"
 #include "visualisation/visualisation.h"
@@ -27,54 +28,9 @@ namespace {
 namespace fx = host::fixture;
 using kor::test::layPlainDimension;
 using kor::test::ListFixture;
+using namespace kor::test::readout;
 
 std::string message() { return std::string(kor::trimmed(kor::messageArea(), kor::kMessageLength)); }
-
-std::int32_t count(std::int32_t kind) {
-  std::int32_t n = -1;
-  tcvcod(&kind, &n);
-  return n;
-}
-std::int32_t key(std::int32_t kind, std::int32_t item) {
-  std::int32_t k = -7;
-  tcvcoj(&kind, &item, &k);
-  return k;
-}
-std::vector<double> runValues(std::int32_t kind, std::int32_t item, std::int32_t run) {
-  double v[64];
-  std::int32_t n = -1;
-  tcvcoi(&kind, &item, &run, &n, v);
-  return n < 0 ? std::vector<double>{} : std::vector<double>(v, v + n);
-}
-struct RunInfo {
-  std::int32_t code = -1, count = -1;
-};
-RunInfo runInfo(std::int32_t kind, std::int32_t item, std::int32_t run) {
-  RunInfo r;
-  tcvcog(&kind, &item, &run, &r.code, &r.count);
-  return r;
-}
-std::int32_t runCount(std::int32_t kind, std::int32_t item) {
-  std::int32_t n = -1;
-  tcvcoh(&kind, &item, &n);
-  return n;
-}
-struct Basic {
-  float width = -1;
-  std::int32_t word = -1, f1 = 2, f2 = -1, f3 = 1, colour = -1;
-};
-Basic basic(std::int32_t kind, std::int32_t item) {
-  Basic b;
-  tcvcob(&kind, &item, &b.width, &b.word, &b.f1, &b.f2, &b.f3, &b.colour);
-  return b;
-}
-std::string characters(std::int32_t text, std::string* font = nullptr) {
-  char f[8] = {}, c[64] = {};
-  std::int32_t n = -1;
-  tcvcof(&text, f, &n, c, sizeof f, sizeof c);
-  if (font) *font = std::string(f, 8);
-  return n < 0 ? "<none>" : std::string(c, static_cast<std::size_t>(n));
-}
 
 // ---- Attribute word ---------------------------------------------------------------
 
@@ -129,24 +85,13 @@ TEST(OutputList, PlainDimensionWordByWordAndThroughTheAccessors) {
   // Sub-table sizes: keys 1 -> 2, record 42, characters 2, polyline keys 3
   // -> 4, headers 30, runs 12, values 24; contour keys 2, headers 24, runs
   // 8, values 32. 182 words: the static storage.
-  const kor::vis::OutputArea& area = kor::vis::outputArea();
-  const std::int32_t sizes[11] = {2, 42, 2, 4, 30, 12, 24, 2, 24, 8, 32};
-  std::int64_t at = 0;
-  for (int t = 0; t < 11; ++t) {
-    SCOPED_TRACE(t);
-    EXPECT_EQ(area.counts[t], sizes[t]);
-    EXPECT_EQ(area.positions[t], at);
-    at += sizes[t];
-  }
-  EXPECT_EQ(area.tableHandle, 0);
+  expectSubTables({2, 42, 2, 4, 30, 12, 24, 2, 24, 8, 32});
+  EXPECT_EQ(kor::vis::outputArea().tableHandle, 0);
 
   // The text record, word by word.
-  const std::int32_t* r = kor::vis::textRecord(1);
   const std::int32_t head[16] = {2, 2, -1, 1, 1, 1, 3, 1, 5, 0, 2, 10, 7, 1, 1, 0};
-  for (int w = 0; w < 16; ++w) EXPECT_EQ(r[w], head[w]) << "word " << w + 1;
-  EXPECT_EQ(std::memcmp(r + 16, "ISO     ", 8), 0);
   const double reals[12] = {0.5, 3.5, 0.15, 0.8, 10, 5, -0.0, 1, 1, 0, 0, 0};
-  for (int k = 0; k < 12; ++k) EXPECT_EQ(kor::vis::realAt(r + 18 + 2 * k), reals[k]) << "real " << k;
+  expectTextRecord(1, head, "ISO     ", reals);
   EXPECT_EQ(*kor::vis::subTable(kor::vis::kTextKeys), 0x01003101);
 
   // Keys: text group 1 + 2 (one group), class 1, low code 1; component 1
@@ -161,21 +106,18 @@ TEST(OutputList, PlainDimensionWordByWordAndThroughTheAccessors) {
   std::string font;
   EXPECT_EQ(characters(1, &font), "12.5");
   EXPECT_EQ(font, "ISO     ");
-  float anchor[2], height, angle, m1, m2, slant;
-  std::int32_t w1, w2, kind, w3;
-  const std::int32_t one = 1;
-  tcvcoz(&one, anchor, &height, &w1, &w2, &kind, &w3, &angle, &m1, &m2, &slant);
-  EXPECT_EQ(anchor[0], 10.0f);
-  EXPECT_EQ(anchor[1], 5.0f);
-  EXPECT_EQ(height, 3.5f);
-  EXPECT_EQ(w1, 1);
-  EXPECT_EQ(w2, 3);
-  EXPECT_EQ(w3, 0);
-  EXPECT_EQ(kind, 0);
-  EXPECT_EQ(m1, 0.15f);
-  EXPECT_EQ(m2, 0.8f);
-  EXPECT_EQ(angle, 0.0f);
-  EXPECT_NEAR(slant, 0.0f, 1e-4);
+  const TextGeometry g = textGeometry(1);
+  EXPECT_EQ(g.anchor[0], 10.0f);
+  EXPECT_EQ(g.anchor[1], 5.0f);
+  EXPECT_EQ(g.height, 3.5f);
+  EXPECT_EQ(g.w1, 1);
+  EXPECT_EQ(g.w2, 3);
+  EXPECT_EQ(g.w3, 0);
+  EXPECT_EQ(g.kind, 0);
+  EXPECT_EQ(g.m1, 0.15f);
+  EXPECT_EQ(g.m2, 0.8f);
+  EXPECT_EQ(g.angle, 0.0f);
+  EXPECT_NEAR(g.slant, 0.0f, 1e-4);
 
   const Basic text = basic(1, 1);
   EXPECT_EQ(text.width, 0.5f);
@@ -196,7 +138,7 @@ TEST(OutputList, PlainDimensionWordByWordAndThroughTheAccessors) {
   EXPECT_EQ(outline.word, 1);
 
   std::int32_t selected = -1;
-  const std::int32_t texts = 1, lines = 2, contours = 3;
+  const std::int32_t texts = 1, lines = 2, contours = 3, one = 1;
   tcvcoe(&texts, &one, &selected);
   EXPECT_EQ(selected, 0);
   tcvcoe(&lines, &one, &selected);
@@ -412,6 +354,18 @@ TEST(OutputList, PieceDecorationsFrameBarLinesAndArcSymbol) {
   EXPECT_EQ(frame.f3, 1);
   EXPECT_FLOAT_EQ(frame.width, 0.1f);
   EXPECT_EQ(basic(5, 1).colour, -1);
+  EXPECT_EQ(count(1), 1);
+}
+
+TEST(OutputList, ArcLengthSymbolOfRadiusZeroWritesNoArc) {
+  // A rise of 0 leaves the symbol record with radius 0: no polyline, the
+  // text alone.
+  ListFixture f;
+  f.textPiece(1, 1, 1, "10");
+  f.labelWide()[15] = 2;
+  ListFixture::reals(kor::vis::workStore().at(1371), {5, 0, 0, 0, 0});
+  ASSERT_EQ(f.assemble(), 0);
+  EXPECT_EQ(count(2), 0);
   EXPECT_EQ(count(1), 1);
 }
 

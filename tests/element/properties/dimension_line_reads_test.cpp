@@ -148,4 +148,30 @@ TEST_F(DimensionLineReads, StandardValuesOfTheElement) {
   EXPECT_EQ(rec.numbers(), (std::vector<std::int32_t>{2, 130}));
 }
 
+TEST_F(DimensionLineReads, WritingParameterByClass) {
+  struct Case {
+    const char* name;
+    std::int32_t subtype;
+    std::int32_t result, value;
+    std::vector<std::int32_t> chain;
+  };
+  const Case cases[] = {
+      {"text: SECRIT", 1, 0, 2, {}},
+      {"dimension: SECRIC", 2, 0, 3, {}},
+      {"system head: refused", 3, 1, -1, {2, 130, 41}},  // the guard's own 2 first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kor::test::DistanceDimension d;
+    d.subtype = c.subtype;
+    d.standardValues = {{"SECRIT", 1, 2}, {"SECRIC", 1, 3}};
+    const std::int32_t e = d.build();
+    std::int32_t value = -1, status = 0;
+    ChainRecorder rec;
+    EXPECT_EQ(tcglse(&e, &value, &status), c.result);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(rec.numbers(), c.chain);
+  }
+}
+
 }  // namespace

@@ -361,6 +361,22 @@ TEST_F(SubTextReads, LinesAndSubTextsOfATextAndAFeature) {
   ASSERT_EQ(tcglts(&feature, &type, &line, &v, &n, &status), 0) << messageText();
   EXPECT_EQ(n, 1);
 
+  // A value's file text: one line of one sub-text, the line not read.
+  {
+    const std::int32_t d = dimension(1);
+    std::int32_t number = 1, mode = 1;
+    double value = 12.5;
+    ASSERT_EQ(tcgcva(&d, &number, &mode, &value, &status), 0) << messageText();
+    ASSERT_EQ(text(d, 13, 1, 1, "F"), 0) << messageText();
+    std::int32_t file = 13;
+    n = -1;
+    ASSERT_EQ(tcgltn(&d, &file, &v, &n, &status), 0) << messageText();
+    EXPECT_EQ(n, 1);
+    n = -1;
+    ASSERT_EQ(tcglts(&d, &file, &line, &v, &n, &status), 0) << messageText();
+    EXPECT_EQ(n, 1);
+  }
+
   // Refusals of the counts.
   ChainRecorder chain;
   type = 20;
