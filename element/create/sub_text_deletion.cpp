@@ -33,7 +33,7 @@ using kor::element::WorkingCopy;
 namespace locate = kor::element::locate;
 namespace replacement = kor::element::replacement;
 
-constexpr std::int32_t kInteger = 4, kReal = 8;
+constexpr std::int32_t kReal = 8;
 constexpr std::size_t kNameLength = 6;
 constexpr std::int32_t kTableIndicator = 4;
 constexpr std::int32_t kFeatureType = 13;
