@@ -16,7 +16,7 @@
 
 namespace {
 
-bool failed(std::int32_t result, std::int32_t status) { return result != 0 || status != 0; }
+bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
 
 // Switches the host's visualisation mode on for the scope and off on every
 // way out.
@@ -39,9 +39,9 @@ bool prepare(std::int32_t element) {
   std::int32_t standard = 0, status = 0;
   if (tcbfpj(&element, &standard) != 0 || tctpji(&standard) != 0) return false;
   if (tctprj(&standard, &element, &status) != 0) return false;
-  if (failed(tcbuni(&status), status)) return false;
+  if (failed(tcbuni(&status), &status)) return false;
   std::int32_t count = 0;
-  return !failed(tcbofs(&element, &count, &status), status);
+  return !failed(tcbofs(&element, &count, &status), &status);
 }
 
 }  // namespace

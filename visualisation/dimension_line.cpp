@@ -31,7 +31,7 @@ constexpr std::int32_t kOn = 2;
 // Position settings word W (1..9).
 std::int32_t positionSetting(std::int32_t w) { return workStore().word(kPositionSettingsWord + w - 1); }
 
-bool failed(std::int32_t result, std::int32_t status) { return result != 0 || status != 0; }
+bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
 
 // A component count the three component records cannot hold.
 std::int32_t countRefused(std::int32_t* status) {
@@ -80,10 +80,10 @@ extern "C" {
 KOR_API std::int32_t tcvldc(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t step = 0;
-  if (failed(tcvlc1(element, &step), step))
+  if (failed(tcvlc1(element, &step), &step))
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvlc1", kFamilyVisualisation, step);
   step = 0;
-  if (failed(tcvlc2(element, &step), step))
+  if (failed(tcvlc2(element, &step), &step))
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvlc2", kFamilyVisualisation, step);
   return 0;
 } KOR_ENTRY_END
@@ -98,7 +98,7 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   std::int32_t step = 0;
   if (failed(tcbgc1(element, &head.reachMode, &head.leaderSide, head.selectors, head.kinds, head.lengths,
                     &head.gap, &head.defaultProlongation, &kind3, &head.symbolCode, &step),
-             step))
+             &step))
     return kor::reportCalleeFailure(status, kHeadFailed, "tcbgc1", kFamilyVisualisation, step);
 
   // The component reader counts the components again: they must still fit
@@ -112,7 +112,7 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   double firsts[2 * kMaxComponents] = {}, ends1[2 * kMaxComponents] = {}, ends2[2 * kMaxComponents] = {},
          widths[kMaxComponents] = {};
   step = 0;
-  if (failed(tcbgc2(element, types, traces, firsts, ends1, ends2, styles, colours, widths, &step), step))
+  if (failed(tcbgc2(element, types, traces, firsts, ends1, ends2, styles, colours, widths, &step), &step))
     return kor::reportCalleeFailure(status, kComponentsFailed, "tcbgc2", kFamilyVisualisation, step);
 
   writeHead(headRecord(), head);
@@ -179,7 +179,7 @@ KOR_API std::int32_t tcvlc2(const std::int32_t* element, std::int32_t* status) K
       counter(kArcsPlanned) += pieces;
     } else {
       std::int32_t step = 0;
-      if (failed(tcvcur(element, &step), step))
+      if (failed(tcvcur(element, &step), &step))
         return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvcur", kFamilyVisualisation, step);
       if (twoEnded(c.type)) counter(kSegmentsPlanned) += 2;
       counter(kCurveComponents) += 1;
@@ -228,7 +228,7 @@ KOR_API std::int32_t tcvlc2(const std::int32_t* element, std::int32_t* status) K
                       counter(kSegmentsWritten) + ns <= counter(kSegmentsPlanned) &&
                       counter(kArcsWritten) + na <= counter(kArcsPlanned) &&
                       counter(kCurvePiecesWritten) + nc <= counter(kCurveComponents);
-    if (failed(result, step) || !fits)
+    if (failed(result, &step) || !fits)
       return kor::reportCalleeFailure(status, kor::kCalleeFailed, kDispatcherNames[n - 1], kFamilyVisualisation,
                                       step);
     if (ns > 0) std::memcpy(segmentRecord(counter(kSegmentsWritten) + 1), segments, sizeof(double) * kSegmentReals * ns);

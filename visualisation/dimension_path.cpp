@@ -51,7 +51,7 @@ constexpr std::int32_t kCurveReadFailed = 119;
 constexpr std::int32_t kCurveHead = 6;  // elements before the description
 
 // A step failed when it answered 1 or left a status.
-bool failed(std::int32_t result, std::int32_t status) { return result != 0 || status != 0; }
+bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
 
 }  // namespace
 
@@ -92,22 +92,22 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, step, kFamilyVisualisation, stepStatus);
   };
   std::int32_t step = 0;
-  if (failed(tcvlib(element, &step), step)) return stepFailed("tcvlib", step);
+  if (failed(tcvlib(element, &step), &step)) return stepFailed("tcvlib", step);
   tcvmlt();
   // A failed three-dimensional test leaves both flags clear: the label is
   // then drawn without mirroring.
   if (path::threeDimensionalView()) tcvite();
   path::decideMirror();
   step = 0;
-  if (failed(tcvldc(element, &step), step)) return stepFailed("tcvldc", step);
+  if (failed(tcvldc(element, &step), &step)) return stepFailed("tcvldc", step);
   step = 0;
-  if (failed(tcvlda(element, &step), step)) return stepFailed("tcvlda", step);
+  if (failed(tcvlda(element, &step), &step)) return stepFailed("tcvlda", step);
   step = 0;
-  if (failed(path::terminatorSymbols(element, &step), step)) return stepFailed("tcvsyb", step);
+  if (failed(path::terminatorSymbols(element, &step), &step)) return stepFailed("tcvsyb", step);
   const SessionContext::DisplaySettings& display = sessionContext().display;
   if (display.switchA == kSwitchOn || display.switchB == kSwitchOn) {
     step = 0;
-    if (failed(path::crowdedLine(element, &step), step)) return stepFailed("tcvrsl", step);
+    if (failed(path::crowdedLine(element, &step), &step)) return stepFailed("tcvrsl", step);
   }
   return 0;
 } KOR_ENTRY_END
@@ -115,7 +115,7 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
 KOR_API std::int32_t tcvcur(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t n = 0, step = 0;
-  if (failed(tcblc1(element, &n, &step), step) || n < 0 || n > INT32_MAX - kCurveHead)
+  if (failed(tcblc1(element, &n, &step), &step) || n < 0 || n > INT32_MAX - kCurveHead)
     return kor::reportCalleeFailure(status, kCurveLengthFailed, "tcblc1", kFamilyVisualisation, step);
   // A curve loaded before in this run goes back first: one curve per line.
   layout::giveBackArea(dimline::kCurveDescriptor);
@@ -133,7 +133,7 @@ KOR_API std::int32_t tcvcur(const std::int32_t* element, std::int32_t* status) K
   std::uint64_t* table = dimline::curvePoints();
   double angles[2] = {};
   step = 0;
-  if (failed(tcbgrv(element, table + kCurveHead, table + 2, &angles[0], &angles[1], &step), step)) {
+  if (failed(tcbgrv(element, table + kCurveHead, table + 2, &angles[0], &angles[1], &step), &step)) {
     layout::giveBackArea(dimline::kCurveDescriptor);
     setDescriptor(dimline::kCurveDescriptor, Descriptor{0, 0, 0});
     return kor::reportCalleeFailure(status, kCurveReadFailed, "tcbgrv", kFamilyVisualisation, step);

@@ -16,7 +16,7 @@ using kor::kFamilyVisualisation;
 
 constexpr int kMembers = 128;
 
-bool failed(std::int32_t result, std::int32_t status) { return result != 0 || status != 0; }
+bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
 
 }  // namespace
 
@@ -27,18 +27,18 @@ extern "C" KOR_API std::int32_t tcvisu(const std::int32_t* element, std::int32_t
   kor::vis::sessionContext().noteFrameSwitch = 0;
 
   std::int32_t kind = 0, head = 0, step = 0;
-  if (failed(tcbgie(element, &kind, &head, &step), step))
+  if (failed(tcbgie(element, &kind, &head, &step), &step))
     return kor::reportCalleeFailure(status, 127, "tcbgie", kFamilyVisualisation, step);
   const std::int32_t blocks = kind == 1 ? *element : head;
   std::int32_t count = 0;
-  if (failed(tcbofs(&blocks, &count, &step), step))
+  if (failed(tcbofs(&blocks, &count, &step), &step))
     return kor::reportCalleeFailure(status, 133, "tcbofs", kFamilyVisualisation, step);
 
   // A member that its system does not list is drawn as the first one.
   std::int32_t position = 1;
   if (kind == 2) {
     std::int32_t members[kMembers] = {};
-    if (failed(tcbgm0(&blocks, members, &step), step))
+    if (failed(tcbgm0(&blocks, members, &step), &step))
       return kor::reportCalleeFailure(status, 130, "tcbgm0", kFamilyVisualisation, step);
     const kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
     const std::int32_t listed = set.firstListedCount + set.secondListedCount;
@@ -50,22 +50,22 @@ extern "C" KOR_API std::int32_t tcvisu(const std::int32_t* element, std::int32_t
   }
 
   tcvmtf();
-  if (failed(tcbuni(&step), step))
+  if (failed(tcbuni(&step), &step))
     return kor::reportCalleeFailure(status, 135, "tcbuni", kFamilyVisualisation, step);
 
   const std::int64_t noKey[8] = {};
   if (kind == 2 && position >= 2) {
     const std::int32_t previous = position - 1;
-    if (failed(tcvini(element, &previous, noKey, &scaleSource, &step), step))
+    if (failed(tcvini(element, &previous, noKey, &scaleSource, &step), &step))
       return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvini", kFamilyVisualisation,
                                       step);
   }
-  if (failed(tcvini(element, &position, noKey, &scaleSource, &step), step))
+  if (failed(tcvini(element, &position, noKey, &scaleSource, &step), &step))
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvini", kFamilyVisualisation,
                                     step);
   bool notAlone = false;
   // An element drawn only with its set is computed as nothing, not failed.
-  if (failed(kor::vis::computeRun(element, &step, &notAlone), step) && !notAlone)
+  if (failed(kor::vis::computeRun(element, &step, &notAlone), &step) && !notAlone)
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvmdl", kFamilyVisualisation,
                                     step);
   return 0;

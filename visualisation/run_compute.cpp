@@ -23,7 +23,7 @@ constexpr std::int32_t kDrawnWithSet = 5;
 constexpr std::int32_t kNotAlone = 314;
 
 // A step failed when it answered 1 or left a status.
-bool failed(std::int32_t result, std::int32_t status) { return result != 0 || status != 0; }
+bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
 
 std::int32_t readLinkOffset(const std::int32_t* element, std::int32_t* status) {
   using namespace kor::vis;
@@ -51,17 +51,17 @@ std::int32_t drawPath(const std::int32_t* element, kor::vis::Path path, std::int
   std::int32_t step = 0;
   switch (path) {
     case Path::Text:
-      if (failed(tcvtex(element, &step), step))
+      if (failed(tcvtex(element, &step), &step))
         return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvtex", kFamilyVisualisation, step);
       return 0;
     case Path::Note:
-      if (failed(tcvnot(element, &step), step))
+      if (failed(tcvnot(element, &step), &step))
         return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvnot", kFamilyVisualisation, step);
       return 0;
     case Path::Dimension:
       break;
   }
-  if (failed(tcvcot(element, &step), step))
+  if (failed(tcvcot(element, &step), &step))
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvcot", kFamilyVisualisation, step);
   return 0;
 }
@@ -87,7 +87,7 @@ std::int32_t computeRun(const std::int32_t* element, std::int32_t* status, bool*
   std::int32_t step = 0;
   if (failed(tcbgse(element, &run.typeCode, &run.subtype, &run.displayMode, &run.leaderCount,
                     &run.elementCount, &step),
-             step))
+             &step))
     return reportCalleeFailure(status, 104, "tcbgse", kFamilyVisualisation, step);
 
   if (readLinkOffset(element, status) != 0) return 1;
@@ -105,7 +105,7 @@ std::int32_t computeRun(const std::int32_t* element, std::int32_t* status, bool*
   SessionContext::ReferenceGeometry& r = session.reference;
   if (failed(tcbgrs(element, &r.sprior, &r.sdilis, &r.sangmi, &r.sangma, &r.stelib, &r.smajor,
                     &r.sdimin, &r.sminic, &step),
-             step))
+             &step))
     return reportCalleeFailure(status, 103, "tcbgrs", kFamilyVisualisation, step);
 
   const PathChoice choice = pathOf(run.typeCode);

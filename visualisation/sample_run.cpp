@@ -17,7 +17,7 @@ using kor::kFamilyVisualisation;
 
 constexpr std::int32_t kSample = -99;
 
-bool failed(std::int32_t result, std::int32_t status) { return result != 0 || status != 0; }
+bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
 
 // Whether the host's project mode is on, asked once.
 bool projectMode() {
@@ -40,22 +40,22 @@ std::int32_t drawSample(const std::int32_t* element, const std::int64_t* key,
     std::int32_t standard = 0;
     if (tcbfpj(element, &standard) != 0 || tctpji(&standard) != 0) return 1;
     const std::int32_t zero = 0;
-    if (failed(tctprj(&standard, &zero, &step), step)) return 1;
+    if (failed(tctprj(&standard, &zero, &step), &step)) return 1;
   }
-  if (failed(tcbuni(&step), step))
+  if (failed(tcbuni(&step), &step))
     return kor::reportCalleeFailure(status, 135, "tcbuni", kFamilyVisualisation, step);
   const std::int32_t sample = kSample, first = 1, fromContext = 1;
-  if (failed(tcvini(&sample, &first, key, &fromContext, &step), step))
+  if (failed(tcvini(&sample, &first, key, &fromContext, &step), &step))
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvini", kFamilyVisualisation,
                                     step);
   session.noteFrameSwitch = kor::kLogicalTrue;
   // The sample is the host's only item of the drawing.
   kor::vis::runScalars().itemIndex = kor::vis::runScalars().itemIndexBound = 1;
   bool notAlone = false;
-  if (failed(kor::vis::computeRun(&sample, &step, &notAlone), step) && !notAlone)
+  if (failed(kor::vis::computeRun(&sample, &step, &notAlone), &step) && !notAlone)
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvmdl", kFamilyVisualisation,
                                     step);
-  if (failed(kor::vis::pending::assemble(&sample, colourSource, &step), step))
+  if (failed(kor::vis::pending::assemble(&sample, colourSource, &step), &step))
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvamn", kFamilyVisualisation,
                                     step);
   return 0;

@@ -49,7 +49,7 @@ constexpr char kNotMade[] = "CREATION TEXTES ASSOCIES NON FAITE";
 
 bool readList(const char* name, std::int32_t type, std::int32_t count, void* values,
               std::int32_t* status) {
-  return !calleeFailed(kor::element::readCurrentSet(name, type, count, values, status), *status);
+  return !calleeFailed(kor::element::readCurrentSet(name, type, count, values, status), status);
 }
 
 // The prefix index of the element (1..11, plus 11 for representation 2).
@@ -113,13 +113,13 @@ std::int32_t convertAndCreate(const std::int32_t* element, std::int32_t textType
   *creationFailed = false;
   if (calleeFailed(tcgitc(&code, &count, characters, &graphic, &graphic, &outCount, converted,
                           &flag, status, static_cast<std::size_t>(count), sizeof converted),
-                   *status))
+                   status))
     return 1;
   const std::int32_t origin = 6, subTextType = 3;
   *creationFailed = true;
   return calleeFailed(tcgctx(element, &textType, &origin, &subTextType, &outCount, converted,
                              &valueNumber, status, static_cast<std::size_t>(outCount)),
-                      *status)
+                      status)
              ? 1
              : 0;
 }
@@ -139,19 +139,19 @@ std::int32_t createPrefix(const std::int32_t* element, std::int32_t valueNumber,
 
   const std::int32_t graphicFamily = 3;
   char name[16], font[8];
-  if (calleeFailed(tcbunn(&graphicFamily, &graphic, name, status, sizeof name), *status))
+  if (calleeFailed(tcbunn(&graphicFamily, &graphic, name, status, sizeof name), status))
     return failAt(status, kNoPrefix, 0, "ERREUR RECUPERATION DU NOM DU GRAPHISME",
                   {kor::errInt("IGRAPHISME", graphic)});
   double b = 0, a = 0, m2a = 0, m2b = 0, height = 0, factor = 0, width = 0, m2c = 0;
   std::int32_t mode = 0, rule = 0;
   if (calleeFailed(tcbrgp(name, font, &b, &a, &mode, &m2a, &m2b, &height, &rule, &factor, &width,
                           &m2c, status, sizeof name, sizeof font),
-                   *status))
+                   status))
     return failAt(status, kNoPrefix, 0, "ERREUR RECUPERATION DU GRAPHISME",
                   {kor::errInt("IGRAPHISME", graphic),
                    kor::errSizedText("FONT", std::string_view(font, 8))});
   std::int32_t fontType = 0;
-  if (calleeFailed(kor::element::legacyFontType(font, &fontType, status), *status))
+  if (calleeFailed(kor::element::legacyFontType(font, &fontType, status), status))
     return failAt(status, kNoPrefix, 0, "RECUPERATION SI KANJI VIA LA FONTE",
                   {kor::errSizedText("FONT", std::string_view(font, 8))});
 

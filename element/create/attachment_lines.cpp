@@ -46,14 +46,14 @@ bool readOne(const std::int32_t* element, const char* name, std::int32_t* value,
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(
-      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), *status);
+      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), status);
 }
 bool writeOne(const std::int32_t* element, const char* name, std::int32_t value,
               std::int32_t* status) {
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(
-      tcbmte(element, name, &kInteger, &one, &value, &delivered, status, kNameLength), *status);
+      tcbmte(element, name, &kInteger, &one, &value, &delivered, status, kNameLength), status);
 }
 // One occurrence addressed by DIMS indices, the innermost first.
 template <class T>
@@ -61,7 +61,7 @@ bool writeAt(const std::int32_t* element, const char* name, std::int32_t dims,
              const std::int32_t* at, T value, std::int32_t* status) {
   const std::int32_t type = sizeof(T) == 8 ? kReal : kInteger;
   return !calleeFailed(tcbmue(element, name, &type, &dims, at, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 // The work list of one new line: segment types and arc centres of the
@@ -86,7 +86,7 @@ std::int32_t addLine(const std::int32_t* element, std::int32_t pointing, std::in
 
   const std::int32_t textsAndGdt = 1;
   std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), status))
     return failAt(status, kLineChain, kLineClass);
   std::int32_t type = 0;
   if (!readOne(element, "LTYPLM", &type, status)) return failAt(status, kLineChain, kTypeRead);
@@ -123,10 +123,10 @@ std::int32_t addLine(const std::int32_t* element, std::int32_t pointing, std::in
   const std::int32_t unused = 0;
   if (calleeFailed(tcgirx(element, &line, &one, &segments, work.types, xy, work.centres,
                           &segments, status),
-                   *status) ||
-      calleeFailed(tcgicg(element, &kind, &line, &one, status), *status) ||
-      calleeFailed(tcgira(element, &line, &attachType, &attachNumber, &unused, status), *status) ||
-      calleeFailed(tcgiya(element, &type, &pointing, status), *status))
+                   status) ||
+      calleeFailed(tcgicg(element, &kind, &line, &one, status), status) ||
+      calleeFailed(tcgira(element, &line, &attachType, &attachNumber, &unused, status), status) ||
+      calleeFailed(tcgiya(element, &type, &pointing, status), status))
     return failAt(status, kLineChain, kLineStep);
   return 0;
 }
@@ -147,7 +147,7 @@ std::int32_t writeLines(const std::int32_t* element, std::int32_t first, std::in
 
   const std::int32_t lineType = annotationWorkRecord().elementClass == 2 ? 2 : 1;
   std::int32_t dimension = 0;
-  if (calleeFailed(tcbupx(element, "LTPLAT", &dimension, status, kNameLength), *status))
+  if (calleeFailed(tcbupx(element, "LTPLAT", &dimension, status, kNameLength), status))
     return failAt(status, kPointChain, 1);
   for (std::int32_t j = 0; j < lines; ++j) {
     const std::int32_t c = first + j, n = counts[j];
@@ -183,11 +183,11 @@ std::int32_t styleLines(const std::int32_t* element, std::int32_t kind, std::int
   double thickness = 0;
   std::int32_t colour = 0, texture = 0;
   // The result is tested with the status word: a refused read leaves it 0.
-  if (calleeFailed(readCurrentSet(names.thickness, kReal, 1, &thickness, status), *status))
+  if (calleeFailed(readCurrentSet(names.thickness, kReal, 1, &thickness, status), status))
     return failAt(status, kRead91, 0, std::string("LECTURE DE ") + names.thickness);
-  if (calleeFailed(readCurrentSet(names.colour, kInteger, 1, &colour, status), *status))
+  if (calleeFailed(readCurrentSet(names.colour, kInteger, 1, &colour, status), status))
     return failAt(status, kRead91, 0, std::string("LECTURE DE ") + names.colour);
-  if (calleeFailed(readCurrentSet(names.texture, kInteger, 1, &texture, status), *status))
+  if (calleeFailed(readCurrentSet(names.texture, kInteger, 1, &texture, status), status))
     return failAt(status, kRead91, 0, std::string("LECTURE DE ") + names.texture);
   // Kinds 3 and 4 style the given lines, any other kind line 1.
   const bool given = kind == 3 || kind == 4;
@@ -195,7 +195,7 @@ std::int32_t styleLines(const std::int32_t* element, std::int32_t kind, std::int
   const std::int32_t mode = 2;
   for (std::int32_t line = from; line < from + count; ++line)
     if (calleeFailed(tcbmgr(element, &kind, &line, &thickness, &colour, &texture, &mode, status),
-                     *status))
+                     status))
       return failAt(status, kWrite131, 0, "MODIFICATION DU STYLE DE LA LIGNE D'ATTACHE");
   return 0;
 }
@@ -215,8 +215,8 @@ std::int32_t addSymbol(const std::int32_t* element, std::int32_t annotationType,
   const std::int32_t position = 1;
   // The style step takes its choice by the annotation type.
   annotationWorkRecord().elementType = annotationType;
-  if (calleeFailed(tcgiy2(element, &s, &position, &kind, status), *status) ||
-      calleeFailed(tcgiy1(element, &s, &sizeClass, &kind, status), *status))
+  if (calleeFailed(tcgiy2(element, &s, &position, &kind, status), status) ||
+      calleeFailed(tcgiy1(element, &s, &sizeClass, &kind, status), status))
     return failAt(status, kSymbolChain, 0);
   return 0;
 }
@@ -230,7 +230,7 @@ std::int32_t symbolKindAndPosition(const std::int32_t* element, std::int32_t s,
   annotationWorkRecord().holderWord = 2;
   if (kind <= 4) {
     std::int32_t p = 0;
-    if (calleeFailed(readCurrentSet("USYPOS", kInteger, 1, &p, status), *status))
+    if (calleeFailed(readCurrentSet("USYPOS", kInteger, 1, &p, status), status))
       return failAt(status, kKindChain, 1, "LECTURE DE USYPOS");
     if (p == 3) p = 1;
     if (p >= 2) {
@@ -251,7 +251,7 @@ template <class T>
 std::int32_t arrayEntry(const char* name, std::int32_t at, T* value, std::int32_t* status) {
   T values[tables::kArrayRoom] = {};
   const std::int32_t type = sizeof(T) == 8 ? kReal : kInteger;
-  if (calleeFailed(readCurrentSet(name, type, tables::kArrayRoom, values, status), *status))
+  if (calleeFailed(readCurrentSet(name, type, tables::kArrayRoom, values, status), status))
     return failAt(status, kStyleChain, 1, std::string("LECTURE DE ") + name);
   const std::int32_t declared = annotationWorkRecord().declaredCount;
   if (at < 1 || at > declared || at > tables::kArrayRoom)
@@ -289,7 +289,7 @@ std::int32_t symbolStyle(const std::int32_t* element, std::int32_t s, std::int32
     return 1;
   if (calleeFailed(tcbmgy(element, &s, &choice, &thickness, &colour, &texture, &length, &angle,
                           &scale, status),
-                   *status))
+                   status))
     return failAt(status, kStyleChain, 0, "MODIFICATION DU STYLE DU SYMBOLE");
   return 0;
 }

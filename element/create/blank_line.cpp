@@ -33,7 +33,7 @@ constexpr std::int32_t kBlankTextType = 7, kWholeTextFormat = 5;
 // value (origin codes 12 and above).
 constexpr std::int32_t kFirstKind = 5, kSecondKind = 24, kSecondOrigin = 12;
 
-bool failed(std::int32_t result, const std::int32_t* status) { return calleeFailed(result, *status); }
+bool failed(std::int32_t result, const std::int32_t* status) { return calleeFailed(result, status); }
 
 bool writeItem(const std::int32_t* element, const char* name, std::int32_t type, std::int32_t n,
                const void* value, std::int32_t* status) {

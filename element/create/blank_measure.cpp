@@ -37,7 +37,7 @@ constexpr std::int32_t classOfKind(std::int32_t kind) {
 bool readItem(const std::int32_t* element, const char* name, std::int32_t type,
               const std::int32_t* item, void* value, std::int32_t* status) {
   const std::int32_t one = 1;
-  return !calleeFailed(tcbrue(element, name, &type, &one, item, value, status, 6), *status);
+  return !calleeFailed(tcbrue(element, name, &type, &one, item, value, status, 6), status);
 }
 
 std::int32_t measureBlank(const std::int32_t* element, std::int32_t item, std::int32_t itemClass,
@@ -60,24 +60,24 @@ std::int32_t measureBlank(const std::int32_t* element, std::int32_t item, std::i
     std::int32_t standard = 0, delivered = 0;
     const std::int32_t one = 1;
     if (calleeFailed(tcbrte(element, "LNMSTD", &kInteger, &one, &standard, &delivered, status, 6),
-                     *status))
+                     status))
       return failAt(status, kChain, kStandard);
     // The symbol sub-text's graphic number is its symbol; the symbol font's
     // graphic description of the standard takes its place.
     std::uint8_t character = 0;
     const std::int32_t symbol = graphic;
-    if (calleeFailed(tcbsym(&standard, &symbol, &graphic, &character, status), *status))
+    if (calleeFailed(tcbsym(&standard, &symbol, &graphic, &character, status), status))
       return failAt(status, kChain, kService);
   } else if (itemClass == kSubText) {
     const std::int32_t graphicFamily = 3;
     char name[16], font[8];
     double b = 0, a = 0, m2a = 0, m2b = 0, h = 0, factor = 0, width = 0, m2c = 0;
     std::int32_t mode = 0, rule = 0, fontType = kor::element::kNoFont;
-    if (calleeFailed(tcbunn(&graphicFamily, &graphic, name, status, sizeof name), *status) ||
+    if (calleeFailed(tcbunn(&graphicFamily, &graphic, name, status, sizeof name), status) ||
         calleeFailed(tcbrgp(name, font, &b, &a, &mode, &m2a, &m2b, &h, &rule, &factor, &width,
                             &m2c, status, sizeof name, sizeof font),
-                     *status) ||
-        calleeFailed(kor::element::legacyFontType(font, &fontType, status), *status))
+                     status) ||
+        calleeFailed(kor::element::legacyFontType(font, &fontType, status), status))
       return failAt(status, kChain, kService);
     if (fontType == 2) {
       // The double-byte form of the blank; the conversion keeps the byte.
@@ -116,7 +116,7 @@ std::int32_t measureBlank(const std::int32_t* element, std::int32_t item, std::i
   const std::int32_t count = 1;
   if (calleeFailed(tcvblc(&count, &blank, &graphic, &height, &spacingMode, &givenSpacing, &slant,
                           extent, spacing, status, 1),
-                   *status))
+                   status))
     return failAt(status, kChain, kService);
   return 0;
 }
@@ -131,7 +131,7 @@ extern "C" KOR_API std::int32_t tcgix6(const std::int32_t* element, const std::i
   const std::int32_t index[2] = {1, *textLine};
   const std::int32_t two = 2;
   if (!readItem(element, "LTYELM", kInteger, textLine, &kind, status) ||
-      calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, index, &item, status, 6), *status))
+      calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, index, &item, status, 6), status))
     return failAt(status, kChain, kRead);
   return measureBlank(element, item, classOfKind(kind), extent, spacing, status);
 } KOR_ENTRY_END

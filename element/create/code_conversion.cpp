@@ -43,12 +43,12 @@ constexpr Code kCodes[7] = {
 // names no description or the description no font.
 bool fontOf(const std::int32_t* number, char* font, std::int32_t* status) {
   char name[kNameLength];
-  if (calleeFailed(tcbunn(&kGraphics, number, name, status, kNameLength), *status)) return false;
+  if (calleeFailed(tcbunn(&kGraphics, number, name, status, kNameLength), status)) return false;
   double b = 0, a = 0, m2a = 0, m2b = 0, height = 0, factor = 0, width = 0, m2c = 0;
   std::int32_t mode = 0, rule = 0;
   return !calleeFailed(tcbrgp(name, font, &b, &a, &mode, &m2a, &m2b, &height, &rule, &factor,
                               &width, &m2c, status, kNameLength, kFontLength),
-                       *status);
+                       status);
 }
 
 std::string_view bytes(const char* text, std::int32_t count, std::size_t length) {

@@ -32,7 +32,7 @@ inline bool writeCurrentSet(const char* name, std::int32_t type, std::int32_t fi
   const std::int32_t mode = 2;
   const std::int32_t indices[2] = {first, second};
   const std::int32_t count = second == 0 ? 1 : 2;
-  return !calleeFailed(tcbmuu(&mode, name, &type, &count, indices, value, status, 6), *status);
+  return !calleeFailed(tcbmuu(&mode, name, &type, &count, indices, value, status, 6), status);
 }
 
 }  // namespace kor::element

@@ -85,7 +85,7 @@ KOR_API std::int32_t tcgico(const std::int32_t* element, const std::int32_t* geo
   (void)element;
   *status = 0;
   std::int32_t base = 0;
-  if (calleeFailed(readCurrentSet("UBASMO", kInteger, 1, &base, status), *status))
+  if (calleeFailed(readCurrentSet("UBASMO", kInteger, 1, &base, status), status))
     return failAt(status, kReadChain, 0);
   unsigned char* h = records().head;
   std::memset(h, 0, kHeadBytes);
@@ -121,9 +121,9 @@ KOR_API std::int32_t tcgicr(const std::int32_t* element, const std::int32_t* sec
   // one read serves both lines.
   double length = 0, overshoot = 0;
   if (calleeFailed(readCurrentSet(*secondaryType == 3 ? "SGAPCU" : "SPELRB", kReal, 1, &length, status),
-                   *status))
+                   status))
     return failAt(status, kReadChain, 0, "LECTURE LONGUEUR");
-  if (calleeFailed(readCurrentSet("SDEPLR", kReal, 1, &overshoot, status), *status))
+  if (calleeFailed(readCurrentSet("SDEPLR", kReal, 1, &overshoot, status), status))
     return failAt(status, kReadChain, 0, "LECTURE DEPASSEMENT");
   for (int k = 0; k < *lineCount; ++k) {
     const std::int32_t m = lineEntry(*lineCount, pair, k);
@@ -173,7 +173,7 @@ KOR_API std::int32_t tcgicy(const std::int32_t* element, const std::int32_t* typ
     kinds[n++] = 5;
   }
   std::int32_t position = 0;
-  if (calleeFailed(readCurrentSet("USYPOS", kInteger, 1, &position, status), *status))
+  if (calleeFailed(readCurrentSet("USYPOS", kInteger, 1, &position, status), status))
     return failAt(status, kSymbolChain, 0, "PROBLEME EXTERNE");
   if (position == 3) position = 1;
   for (int j = 0; j < n; ++j) {
@@ -200,26 +200,26 @@ KOR_API std::int32_t tcgibg(const std::int32_t* element, const std::int32_t* typ
   if (!geometryIndexes(*lineCount, pair, choice))
     return failAt(status, kOneChain, 0, "ERREUR EXTERNE");
   GraphicRecords& r = records();
-  if (calleeFailed(tcgico(element, geometryKind, pair, points, choice, status), *status))
+  if (calleeFailed(tcgico(element, geometryKind, pair, points, choice, status), status))
     return failAt(status, kOneChain, 0, "ERREUR EXTERNE");
   r.leaderWord = 1;
   if (*leaderMode == 2 || *leaderMode == 3) {
-    if (calleeFailed(tcgicl(element, leaderMode, status), *status))
+    if (calleeFailed(tcgicl(element, leaderMode, status), status))
       return failAt(status, kOneChain, 0, "ERREUR EXTERNE");
     r.leaderWord = 2;
   }
   if (calleeFailed(tcgicr(element, &typeTriple[2], lineCount, pair, words, triples, choice, kindPairs, shape,
                           status),
-                   *status) ||
+                   status) ||
       calleeFailed(tcgicy(element, typeTriple, representation, lineCount, pair, words, &r.leaderWord,
                           &r.symbolCount, status),
-                   *status))
+                   status))
     return failAt(status, kOneChain, 0, "ERREUR EXTERNE");
   const std::int32_t mode = 3, elementCounts[2] = {1, 1};
   const std::int16_t intersections = 0;
   if (calleeFailed(tcbblg(element, &mode, r.head, &r.leaderWord, r.leader, writerWord, lineCount,
                           elementCounts, r.lines, &intersections, nullptr, &r.symbolCount, r.symbols, status),
-                   *status))
+                   status))
     return failAt(status, kOneChain, 0, "ERREUR EXTERNE");
   return 0;
 } KOR_ENTRY_END
@@ -248,7 +248,7 @@ KOR_API std::int32_t tcgcot(const std::int32_t* typeTriple, const std::int32_t* 
   const std::int32_t unused = 0;
   if (calleeFailed(tcgccc(&typeTriple[0], &typeTriple[1], representation, &typeTriple[2], &unused, version,
                           element, status),
-                   *status))
+                   status))
     return failAt(status, kCotChain, 0, "ERREUR EXTERNE");
   // A later failure erases the element made so far, as tcgccc does with its
   // own late failures.
@@ -259,17 +259,17 @@ KOR_API std::int32_t tcgcot(const std::int32_t* typeTriple, const std::int32_t* 
     return failAt(status, kCotChain, 0, "ERREUR EXTERNE");
   };
   std::int32_t leaderMode = 0;
-  if (calleeFailed(readCurrentSet("UMOLEA", kInteger, 1, &leaderMode, status), *status)) return fail();
+  if (calleeFailed(readCurrentSet("UMOLEA", kInteger, 1, &leaderMode, status), status)) return fail();
   if (!slope) {
     if (calleeFailed(tcgibg(element, typeTriple, representation, &leaderMode, geometryKind, pair, points, shape,
                             writerWord, lineCount, words, triples, choice, kindPairs, status),
-                     *status))
+                     status))
       return fail();
-    if (*geometryKind == 3 && calleeFailed(tcbcrv(element, curveLength, curveData, curveHead, status), *status))
+    if (*geometryKind == 3 && calleeFailed(tcbcrv(element, curveLength, curveData, curveHead, status), status))
       return fail();
   }
   for (std::int32_t k = 1; k <= *valueCount; ++k)
-    if (calleeFailed(tcgcva(element, &k, measuringMode, &values[k - 1], status), *status)) return fail();
+    if (calleeFailed(tcgcva(element, &k, measuringMode, &values[k - 1], status), status)) return fail();
   return 0;
 } KOR_ENTRY_END
 

@@ -48,26 +48,26 @@ bool readMember(const std::int32_t* element, std::int32_t k, std::int32_t group,
   const std::int32_t two = 2, at[2] = {k, group};
   return !calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, at, member, status,
                               kNameLength),
-                       *status);
+                       status);
 }
 bool writeMember(const std::int32_t* element, std::int32_t k, std::int32_t group,
                  std::int32_t member, std::int32_t* status) {
   const std::int32_t two = 2, at[2] = {k, group};
   return !calleeFailed(tcbmue(element, "LREELM", &kInteger, &two, at, &member, status,
                               kNameLength),
-                       *status);
+                       status);
 }
 bool writeReference(const std::int32_t* element, std::int32_t at, std::int32_t reference,
                     std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbmue(element, "LNOREX", &kInteger, &one, &at, &reference, status,
                               kNameLength),
-                       *status);
+                       status);
 }
 
 // The element just appended.
 bool lastElement(const std::int32_t* element, std::int32_t* last, std::int32_t* status) {
-  return !calleeFailed(tcgjll(element, last, status), *status);
+  return !calleeFailed(tcgjll(element, last, status), status);
 }
 
 // The text group of TEXTTYPE in GROUP, placed by VALUE, with a new line
@@ -75,10 +75,10 @@ bool lastElement(const std::int32_t* element, std::int32_t* last, std::int32_t* 
 std::int32_t textGroup(const std::int32_t* element, const std::int32_t* textType,
                        std::int32_t group, std::int32_t value, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
-  if (calleeFailed(tcgicc(element, textType, &group, &value, status), *status) ||
+  if (calleeFailed(tcgicc(element, textType, &group, &value, status), status) ||
       !lastElement(element, &record.locatedGroup, status) ||
-      calleeFailed(tcgill(element, status), *status) ||
-      calleeFailed(tcgixt(element, status), *status))
+      calleeFailed(tcgill(element, status), status) ||
+      calleeFailed(tcgixt(element, status), status))
     return failAt(status, kChain, kStep);
   return 0;
 }
@@ -91,26 +91,26 @@ std::int32_t regroup(const std::int32_t* element, std::int32_t textType, std::in
   const std::int32_t which = textType == 3 || textType == 16 ? 1 : 2;
   record.locatedGroup = group;
   std::int32_t h = 0;
-  if (calleeFailed(tcgiaa(element, &which, status), *status) ||
+  if (calleeFailed(tcgiaa(element, &which, status), status) ||
       !lastElement(element, &h, status))
     return failAt(status, kChain, kStep);
   // A framed group takes the value's frame.
   kor::ElementLink& link = kor::elementLink();
   if (link.frameNumber != 0) {
-    if (calleeFailed(tcbrli(element, &value, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &value, &link, status), status))
       return failAt(status, kChain, kWrite);
     link.frameNumber = 0;
-    if (calleeFailed(tcbmli(element, &value, &link, status), *status))
+    if (calleeFailed(tcbmli(element, &value, &link, status), status))
       return failAt(status, kChain, kWrite);
   }
   const std::int32_t one = 1;
-  if (calleeFailed(tcgjeg(element, &h, &one, status), *status))
+  if (calleeFailed(tcgjeg(element, &h, &one, status), status))
     return failAt(status, kChain, kWrite);
   if (!writeMember(element, 1, h, value, status) || !writeMember(element, 1, group, h, status))
     return failAt(status, kRewireWrite, 0, "LA MODIFICATION LREELM DU GROUPE TOL + VAL");
   if (!writeReference(element, value, h, status)) return failAt(status, kChain, kWrite);
   std::int32_t members = 0;
-  if (calleeFailed(tcgjlg(element, &group, &members, status), *status))
+  if (calleeFailed(tcgjlg(element, &group, &members, status), status))
     return failAt(status, kChain, kWrite);
   for (std::int32_t k = 2; k <= members; ++k) {
     std::int32_t member = 0;
@@ -144,7 +144,7 @@ std::int32_t dimensionTextLines(const std::int32_t* element, const std::int32_t*
   std::int32_t kind = 0;
   const std::int32_t one = 1;
   if (calleeFailed(tcbrue(element, "LTYELM", &kInteger, &one, &f, &kind, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kRead);
   const bool descended = isValueGroup(kind);
   if (descended) {
@@ -165,17 +165,17 @@ std::int32_t dimensionTextLines(const std::int32_t* element, const std::int32_t*
     return textGroup(element, textType, g, value, status);
   }
   if (t == 16 || t == 18) {
-    if (calleeFailed(tcgixt(element, status), *status)) return failAt(status, kChain, kStep);
+    if (calleeFailed(tcgixt(element, status), status)) return failAt(status, kChain, kStep);
     return 0;
   }
   // Text types 15 and 17: the value is wrapped with the text beside it.
   if (descended && !readMember(element, 1, g, &f, status))
     return failAt(status, kRewireRead, 0, "LECTURE DE LREELM DU GROUPE TOL");
-  if (calleeFailed(tcgibb(element, textType, &g, &f, status), *status) ||
+  if (calleeFailed(tcgibb(element, textType, &g, &f, status), status) ||
       !lastElement(element, &record.locatedGroup, status))
     return failAt(status, kChain, kStep);
   record.locatedLine = record.locatedGroup;
-  if (calleeFailed(tcgixt(element, status), *status))
+  if (calleeFailed(tcgixt(element, status), status))
     return failAt(status, kRefused, 0, "LA CREATION SOUS-TEXTE NON FAITE");
   return 0;
 }

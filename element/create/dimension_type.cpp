@@ -37,7 +37,7 @@ extern "C" KOR_API std::int32_t tcgi10(const std::int32_t* element,
       const std::int32_t room = 2;
       if (calleeFailed(tcbrto(element, "SMECHA", &kInteger, &room, smecha,
                               &record.declaredCount, &record.elementParameter, status, 6),
-                       *status))
+                       status))
         return failAt(status, kMeasureRead, 0, "TYPE DE MESURE : SMECHA",
                       {kor::errInt("IGRA", *element)});
       const std::int32_t r = *representation;

@@ -113,7 +113,7 @@ std::ptrdiff_t fillElement(std::int32_t e, std::int32_t type, std::int32_t subty
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::uint8_t* header = record.headerRecord;
   const std::int32_t readMode = 1, writeMode = 2;
-  if (calleeFailed(tcbhea(&e, &readMode, header, &version, status), *status)) return kService;
+  if (calleeFailed(tcbhea(&e, &readMode, header, &version, status), status)) return kService;
   kor::put<std::int32_t>(header, hdr::kLverhe, kor::get<std::int32_t>(header, hdr::kLverhe) + 10);
   kor::put<std::int32_t>(header, hdr::kLnmstd, standard);
   kor::put<std::int32_t>(header, hdr::kLtyplm, type);
@@ -121,8 +121,8 @@ std::ptrdiff_t fillElement(std::int32_t e, std::int32_t type, std::int32_t subty
 
   std::int32_t value = 0;
   if (type == 9 || type == 15) {
-    if (calleeFailed(readCurrent("UVUWTA", &value, status), *status)) return kCurrentRead;
-    if (calleeFailed(writeField(e, "LZITAG", value, status), *status)) return kTagWrite;
+    if (calleeFailed(readCurrent("UVUWTA", &value, status), status)) return kCurrentRead;
+    if (calleeFailed(writeField(e, "LZITAG", value, status), status)) return kTagWrite;
   }
   if (type == 11 || type <= 8) {
     kor::put<std::int32_t>(header, hdr::kLtyslm, subtype);
@@ -135,55 +135,55 @@ std::ptrdiff_t fillElement(std::int32_t e, std::int32_t type, std::int32_t subty
   if (type <= 7) {
     if (secondary == 2) kor::put<std::int32_t>(header, hdr::kLdemic, 2);
     if (secondary == 3) kor::put<std::int32_t>(header, hdr::kLmocul, 2);
-    if (calleeFailed(readCurrent("UMOLEA", &value, status), *status)) return kCurrentRead;
+    if (calleeFailed(readCurrent("UMOLEA", &value, status), status)) return kCurrentRead;
     kor::put<std::int32_t>(header, hdr::kLeader, value == 3 ? 2 : value);
     kor::put<std::int32_t>(header, hdr::kLmofun, 1);
     kor::put<std::int32_t>(header, hdr::kLmofun + 4, 1);
     std::int32_t sphere = 1;
     if ((type == 4 || type == 5) && (subtype == 1 || subtype == 2) &&
-        calleeFailed(readCurrent("USPHER", &sphere, status), *status))
+        calleeFailed(readCurrent("USPHER", &sphere, status), status))
       return kCurrentRead;
     kor::put<std::int32_t>(header, hdr::kLmosph, sphere);
     record.sphereMode = sphere;
-    if (calleeFailed(readCurrent("UFDUAL", &value, status), *status)) return kCurrentRead;
+    if (calleeFailed(readCurrent("UFDUAL", &value, status), status)) return kCurrentRead;
     kor::put<std::int32_t>(header, hdr::kLmodua, value);
     record.dualMode = value;
-    if (calleeFailed(readCurrent("UMOFAU", &value, status), *status)) return kCurrentRead;
+    if (calleeFailed(readCurrent("UMOFAU", &value, status), status)) return kCurrentRead;
     kor::put<std::int32_t>(header, hdr::kLfalco, value);
   }
-  if (calleeFailed(readCurrent("UVISUA", &value, status), *status)) return kCurrentRead;
+  if (calleeFailed(readCurrent("UVISUA", &value, status), status)) return kCurrentRead;
   kor::put<std::int32_t>(header, hdr::kLvisua, value);
 
   if (type != 11 && type != 12) {
     const std::int32_t interline = type == 13 || type == 14 ? 2 : 1, none = 0;
-    if (calleeFailed(tcgitr(&e, &interline, &none, &none, status), *status)) return kStep;
+    if (calleeFailed(tcgitr(&e, &interline, &none, &none, status), status)) return kStep;
   }
-  if (calleeFailed(tcbhea(&e, &writeMode, header, &version, status), *status)) return kService;
+  if (calleeFailed(tcbhea(&e, &writeMode, header, &version, status), status)) return kService;
   if (type == 11) {
     const std::int32_t write = 2, holder = -2, one = 1;
     std::int32_t two = 2;
     if (calleeFailed(tcgiwr(&write, &holder, "SECRIT", &kInteger, &one, &two, status, kNameLength),
-                     *status))
+                     status))
       return kStep;
   }
   const std::int32_t unused = 0;
-  if (calleeFailed(tcbcov(&e, &unused, status), *status)) return kService;
+  if (calleeFailed(tcbcov(&e, &unused, status), status)) return kService;
 
   if (type <= 8) {
     std::int32_t base = 0, output = 0;
-    if (calleeFailed(readCurrent("UBASMO", &base, status), *status)) return kCurrentRead;
+    if (calleeFailed(readCurrent("UBASMO", &base, status), status)) return kCurrentRead;
     std::int32_t position = base > 128 ? 2 : 1;
     if (type == 2 && subtype == 3 && base == 131) position = 1;
-    if (calleeFailed(readCurrent("SORTIE", &output, status), *status)) return kCurrentRead;
+    if (calleeFailed(readCurrent("SORTIE", &output, status), status)) return kCurrentRead;
     if (output == 2) position = 1;
-    if (calleeFailed(writeField(e, "LIBPOS", position, status), *status)) return kFieldWrite;
+    if (calleeFailed(writeField(e, "LIBPOS", position, status), status)) return kFieldWrite;
   } else {
     std::int32_t mirror = 0;
-    if (calleeFailed(readCurrent("UMIRUL", &mirror, status), *status)) return kCurrentRead;
+    if (calleeFailed(readCurrent("UMIRUL", &mirror, status), status)) return kCurrentRead;
     // Integer division truncates and the remainder takes the sign of
     // UMIRUL - 1: 0 gives (0, 0), 1..4 give (1, 1), (2, 1), (1, 2), (2, 2).
-    if (calleeFailed(writeField(e, "LMIRVT", (mirror + 1) / 2, status), *status) ||
-        calleeFailed(writeField(e, "LMIRHT", (mirror - 1) % 2 + 1, status), *status))
+    if (calleeFailed(writeField(e, "LMIRVT", (mirror + 1) / 2, status), status) ||
+        calleeFailed(writeField(e, "LMIRHT", (mirror - 1) % 2 + 1, status), status))
       return kFieldWrite;
   }
   return -1;
@@ -219,14 +219,14 @@ extern "C" KOR_API std::int32_t tcgccc(const std::int32_t* annotationType,
   // unknown one leaves the model untouched.
   if (calleeFailed(readCurrentSet("UNMSTD", kStandardNameText, 1, record.standardName,
                                                 status),
-                   *status)) {
+                   status)) {
     *element = -1;
     return failAt(status, kChain, kCurrentRead);
   }
   std::int32_t standard = 0;
   if (calleeFailed(tcbxfs(record.standardName, &record.standardFound, &standard, status,
                           kStandardNameLength),
-                   *status)) {
+                   status)) {
     *element = -1;
     return failAt(status, kChain, kService);
   }
@@ -241,7 +241,7 @@ extern "C" KOR_API std::int32_t tcgccc(const std::int32_t* annotationType,
   std::memcpy(record.blockPresence, blocks.flags, sizeof blocks.flags);
   std::int32_t e = -1;
   if (calleeFailed(tcbcbe(record.blockPresence, &blocks.modelClass, &record.blockCount, &e, status),
-                   *status)) {
+                   status)) {
     *element = -1;
     return failAt(status, kChain, kService);
   }

@@ -16,7 +16,7 @@ inline bool readElementInteger(const std::int32_t* element, const char* name,
                                std::int32_t* value, std::int32_t* status) {
   const std::int32_t type = 4, one = 1;
   std::int32_t delivered = 0;
-  return !calleeFailed(tcbrte(element, name, &type, &one, value, &delivered, status, 6), *status);
+  return !calleeFailed(tcbrte(element, name, &type, &one, value, &delivered, status, 6), status);
 }
 
 // Field NAME of value TYPE at the COUNT indexes INDEX (an item number, or a
@@ -24,12 +24,12 @@ inline bool readElementInteger(const std::int32_t* element, const char* name,
 inline bool readItemField(const std::int32_t* element, const char* name, std::int32_t type,
                           std::int32_t count, const std::int32_t* index, void* value,
                           std::int32_t* status) {
-  return !calleeFailed(tcbrue(element, name, &type, &count, index, value, status, 6), *status);
+  return !calleeFailed(tcbrue(element, name, &type, &count, index, value, status, 6), status);
 }
 inline bool writeItemField(const std::int32_t* element, const char* name, std::int32_t type,
                            std::int32_t count, const std::int32_t* index, const void* value,
                            std::int32_t* status) {
-  return !calleeFailed(tcbmue(element, name, &type, &count, index, value, status, 6), *status);
+  return !calleeFailed(tcbmue(element, name, &type, &count, index, value, status, 6), status);
 }
 
 // COUNT values of NAME (records 1..COUNT, or the field's fixed values) into
@@ -40,7 +40,7 @@ inline bool readElementIntegers(const std::int32_t* element, const char* name, s
   if (count <= 0) return true;
   const std::int32_t type = 4;
   std::int32_t delivered = 0;
-  if (calleeFailed(tcbrte(element, name, &type, &count, out, &delivered, status, 6), *status))
+  if (calleeFailed(tcbrte(element, name, &type, &count, out, &delivered, status, 6), status))
     return false;
   return delivered >= count;
 }
@@ -52,7 +52,7 @@ inline bool writeElementIntegers(const std::int32_t* element, const char* name, 
   if (count <= 0) return true;
   const std::int32_t type = 4;
   std::int32_t written = 0;
-  return !calleeFailed(tcbmte(element, name, &type, &count, values, &written, status, 6), *status);
+  return !calleeFailed(tcbmte(element, name, &type, &count, values, &written, status, 6), status);
 }
 
 }  // namespace kor::element

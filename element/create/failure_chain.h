@@ -13,7 +13,7 @@
 //   constexpr std::int32_t kChain[] = {91, 72, 130};
 //   enum Exit { kRead, kWrite, kStep };
 //   ...
-//   if (kor::element::calleeFailed(tcbrtu(...), *status))
+//   if (kor::element::calleeFailed(tcbrtu(...), status))
 //     return kor::element::failAt(status, kChain, kRead, "LECTURE-ECRITURE DE " + name,
 //                                 {kor::errInt("ITYPEL", found)});
 //
@@ -39,6 +39,13 @@ namespace kor::element {
 // the status word handed to it.
 inline bool calleeFailed(std::int32_t result, std::int32_t status) {
   return result != 0 || status != 0;
+}
+// The same, reading the status word the call was handed only once the call
+// has returned: write calleeFailed(f(..., status), status), never
+// calleeFailed(f(..., status), *status), whose two arguments C++ may
+// evaluate in either order (the word read before the call ran).
+inline bool calleeFailed(std::int32_t result, const std::int32_t* status) {
+  return result != 0 || *status != 0;
 }
 
 // Reports a failure at exit AT of the chain EXITS and answers 1. MESSAGE,

@@ -54,7 +54,7 @@ std::int32_t readCurrent(const char* name, std::int32_t kind, std::int32_t count
   std::int32_t declared = 0, elementParameter = 0;
   return calleeFailed(tcbrtu(&kCurrentSet, name, &kind, &count, value, &declared,
                              &elementParameter, status, kNameLength),
-                      *status)
+                      status)
              ? 1
              : 0;
 }
@@ -63,7 +63,7 @@ std::int32_t writeStyle(const char* name, std::int32_t kind, void* value, std::i
   const std::int32_t one = 1;
   return calleeFailed(tcgiwr(&kWrite, &kCurrentHolder, name, &kind, &one, value, status,
                              kNameLength),
-                      *status)
+                      status)
              ? 1
              : 0;
 }
@@ -79,7 +79,7 @@ std::int32_t gdtFrame(const std::int32_t* element, std::int32_t type, std::int32
   std::int32_t delivered = 0;
   if (calleeFailed(tcbrte(element, "LNMSTD", &kInteger, &one, &record.standardNumber, &delivered,
                           status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kFrameChain, kStandardRead);
   double factor = 0;
   if (type == kDatumFeature) {
@@ -87,15 +87,15 @@ std::int32_t gdtFrame(const std::int32_t* element, std::int32_t type, std::int32
     const std::int32_t room = 2;
     if (calleeFailed(tcbrto(element, "STYPDF", &kInteger, &room, frameType,
                             &record.declaredCount, &record.elementParameter, status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kFrameChain, kFrameTypeRead);
     if (calleeFailed(tcbuef(&record.standardNumber, &gdtKind, &frameType[0], number, &factor,
                             status),
-                     *status))
+                     status))
       return failAt(status, kFrameChain, kService);
     return 0;
   }
-  if (calleeFailed(tcbuen(&record.standardNumber, &gdtKind, number, &factor, status), *status))
+  if (calleeFailed(tcbuen(&record.standardNumber, &gdtKind, number, &factor, status), status))
     return failAt(status, kFrameChain, kService);
   return 0;
 }
@@ -121,7 +121,7 @@ std::int32_t fillFrame(const std::int32_t* element, std::int32_t frameKind,
   record.descriptionFamily = kFrameFamily;
   if (calleeFailed(tcbunn(&record.descriptionFamily, &number, record.descriptionName, status,
                           sizeof record.descriptionName),
-                   *status))
+                   status))
     return failAt(status, kFrameChain, kService);
 
   kor::ElementLink& link = kor::elementLink();
@@ -163,7 +163,7 @@ std::int32_t storeFrame(std::int32_t frameKind, std::int32_t* status) {
   const std::int32_t one = 1, number = link.frameNumber;
   if (calleeFailed(tcbmuu(&kCurrentSet, "UNMENC", &kInteger, &one, &entry, &number, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kFrameChain, kEntryWrite);
   return 0;
 }
@@ -220,7 +220,7 @@ std::int32_t storeMarks(std::int32_t mode, std::int32_t* status) {
   const auto write = [&](const char* name, const std::int32_t& value) {
     return calleeFailed(
         tcbmtu(&kCurrentSet, name, &kInteger, &one, &value, &answer, status, kNameLength),
-        *status);
+        status);
   };
   if (write("USOULI", link.underline) || write("USURLI", link.overline) ||
       write("URATUR", link.strikeThrough))

@@ -34,11 +34,11 @@ std::int32_t addBox(const std::int32_t* element, const BoxRequest& r, const char
   kor::element::AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t textsAndGdt = 1;
   std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), status))
     return failAt(status, kChain, kClass);
   std::int32_t type = 0, delivered = 0;
   const std::int32_t one = 1;
-  if (calleeFailed(tcbrte(element, "LTYPLM", &kInteger, &one, &type, &delivered, status, 6), *status))
+  if (calleeFailed(tcbrte(element, "LTYPLM", &kInteger, &one, &type, &delivered, status, 6), status))
     return failAt(status, kChain, kHeaderRead);
   if (type != gdt::kFeatureControl)
     return failAt(status, kWrongElement, 0, "LA ROUTINE NE CONVIENT PAS POUR LE TRAVAIL DEMANDE");
@@ -53,9 +53,9 @@ std::int32_t addBox(const std::int32_t* element, const BoxRequest& r, const char
   record.wholeLabelGroup = gdt::kWholeLabel;
   std::int32_t answer = 0;
   if (calleeFailed(tcgig3(element, &r.line, &r.position, &r.kind, &r.number, &answer, status),
-                   *status))
+                   status))
     return failAt(status, kChain, kCheck);
-  if (calleeFailed(tcgiqq(element, &r.line, &answer, status), *status))
+  if (calleeFailed(tcgiqq(element, &r.line, &answer, status), status))
     return failAt(status, kChain, kStep);
 
   // The box's sub-text is the first member of its box group.
@@ -63,7 +63,7 @@ std::int32_t addBox(const std::int32_t* element, const BoxRequest& r, const char
   record.locatedLine = box;
   const std::int32_t textCode = gdt::kBoxTextCode;
   if (calleeFailed(tcgiax(element, &textCode, &r.origin, &kind, &r.byteCount, text, status, textLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kStep);
   return 0;
 }

@@ -69,7 +69,7 @@ int compositeFrame(const std::int32_t* element, bool* composite, std::int32_t* s
   if (!locate::readFrame(element, kSymbolBox, &frame, status)) return kRead;
   if (!locate::readField(element, "LNMSTD", &standard, status)) return kStandardRead;
   if (calleeFailed(tcbuen(&standard, &kCompositeFrameKind, &compositeNumber, &value, status),
-                   *status))
+                   status))
     return kFrameNumber;
   *composite = frame == compositeNumber;
   return -1;
@@ -84,7 +84,7 @@ KOR_API std::int32_t tcgig7(const std::int32_t* element, std::int32_t* lineGroup
   *status = 0;
   *lineForm = kOwnSymbol;
   std::int32_t lines = 0;
-  if (calleeFailed(tcgjlg(element, &kWholeLabel, &lines, status), *status))
+  if (calleeFailed(tcgjlg(element, &kWholeLabel, &lines, status), status))
     return failAt(status, kLocateChain, kRead);
   bool composite = false;
   if (const int exit = compositeFrame(element, &composite, status); exit >= 0)
@@ -130,7 +130,7 @@ KOR_API std::int32_t tcgig6(const std::int32_t* element, const std::int32_t* lin
   if (p == 0) return failAt(status, kBoxChain, kBoxStep, "LA TRADUCTION C EST MAL PASSE ");
   if (*line == 2) {
     std::int32_t form = 0;
-    if (calleeFailed(tcgig7(element, &lineGroup, &form, status), *status))
+    if (calleeFailed(tcgig7(element, &lineGroup, &form, status), status))
       return failAt(status, kBoxChain, kBoxStep);
     if (form == kComposite && lineGroup == kFirstLineGroup && p > 1)
       return failAt(status, kArgument, 0, "ERREUR D ARGUMENT SUR TYPE DE BOITE");
@@ -167,7 +167,7 @@ KOR_API std::int32_t tcgig4(const std::int32_t* element, const std::int32_t* lin
   if (*line == 1 && s == 1) return symbolBox();
   if (*line == 2) {
     std::int32_t lines = 0;
-    if (calleeFailed(tcgjlg(element, &kWholeLabel, &lines, status), *status))
+    if (calleeFailed(tcgjlg(element, &kWholeLabel, &lines, status), status))
       return failAt(status, kLocateChain, kRead);
     if (lines < 2 && s > 1) return failAt(status, kNoSuchLine, 0, kNoSecondLineForCase);
     bool composite = false;
@@ -184,14 +184,14 @@ KOR_API std::int32_t tcgig4(const std::int32_t* element, const std::int32_t* lin
   }
 
   std::int32_t members = 0;
-  if (calleeFailed(tcgjlg(element, &lineGroup, &members, status), *status))
+  if (calleeFailed(tcgjlg(element, &lineGroup, &members, status), status))
     return failAt(status, kLocateChain, kRead);
   std::int32_t count = *lineForm == kComposite ? 1 : 0;
   for (std::int32_t k = 1; k <= members; ++k) {
     std::int32_t member = 0, held = 0;
     if (!locate::readMember(element, k, lineGroup, &member, status))
       return failAt(status, kLocateChain, kRead, "LECTURE ADRESSE DES ELEMENTS DE LA LIGNE ");
-    if (calleeFailed(tcgjlg(element, &member, &held, status), *status))
+    if (calleeFailed(tcgjlg(element, &member, &held, status), status))
       return failAt(status, kLocateChain, kRead);
     const std::int32_t before = count;
     count += held;

@@ -58,12 +58,12 @@ bool readHeader(const std::int32_t* element, const char* name, std::int32_t* val
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(
-      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), *status);
+      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), status);
 }
 bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t dims,
                   const std::int32_t* at, std::int32_t value, std::int32_t* status) {
   return !calleeFailed(tcbmue(element, name, &kInteger, &dims, at, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 // A new line group goes into the whole-label group, after its first member.
@@ -86,7 +86,7 @@ std::int32_t createSymbolBox(const std::int32_t* element, const BoxText& t, cons
   MarkerReset markerReset;
   const std::int32_t textsAndGdt = 1;
   std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), status))
     return failAt(status, kSymbolChain, kClass);
   std::int32_t type = 0;
   if (!readHeader(element, "LTYPLM", &type, status))
@@ -97,14 +97,14 @@ std::int32_t createSymbolBox(const std::int32_t* element, const BoxText& t, cons
     return 1;
   const std::int32_t kind = kor::element::subtext::kindOfSubTextType(t.subTextType);
 
-  if (calleeFailed(tcgig1(element, &t.line, status), *status))
+  if (calleeFailed(tcgig1(element, &t.line, status), status))
     return failAt(status, kSymbolChain, kExists);
   std::int32_t standard = 0;
   if (!readHeader(element, "LNMSTD", &standard, status))
     return failAt(status, kSymbolChain, kHeaderRead);
   char standardName[sizeof record.standardName];
   if (calleeFailed(tcbunn(&kStandardFamily, &standard, standardName, status, sizeof standardName),
-                   *status))
+                   status))
     return failAt(status, kSymbolChain, kStandardName);
   record.elementClass = elementClass;
   record.elementType = type;
@@ -116,12 +116,12 @@ std::int32_t createSymbolBox(const std::int32_t* element, const BoxText& t, cons
   if (t.line == 2) {
     std::int32_t answer = 1;
     if (calleeFailed(tcgig2(element, &kind, &t.byteCount, text, &answer, status, textLength),
-                     *status))
+                     status))
       return failAt(status, kSymbolChain, kStep);
     if (answer == gdt::kCompositeMade) return 0;
   } else {
     record.dualMode = 1;
-    if (calleeFailed(tcgigg(element, status), *status)) return failAt(status, kSymbolChain, kStep);
+    if (calleeFailed(tcgigg(element, status), status)) return failAt(status, kSymbolChain, kStep);
     record.subTextValueMarker = kNoHeightCorrection;
   }
 
@@ -131,20 +131,20 @@ std::int32_t createSymbolBox(const std::int32_t* element, const BoxText& t, cons
   lineGroupWords(record);
   record.newElementNumber = 1;
   record.modeWord = 2;
-  if (calleeFailed(tcgiyy(element, text, status, textLength), *status))
+  if (calleeFailed(tcgiyy(element, text, status, textLength), status))
     return failAt(status, kSymbolChain, kStep);
   if (t.line == 1) {
     const std::int32_t mode = 4, characterKind = t.subTextType == 4 ? 0 : 1;
     if (calleeFailed(tcgitr(element, &mode, &record.currentSubText, &characterKind, status),
-                     *status))
+                     status))
       return failAt(status, kSymbolChain, kStep);
   }
   lineGroupWords(record);
-  if (calleeFailed(tcgill(element, status), *status)) return failAt(status, kSymbolChain, kStep);
+  if (calleeFailed(tcgill(element, status), status)) return failAt(status, kSymbolChain, kStep);
   if (t.line == 2) {
     const std::int32_t first = gdt::kSymbolBox;
     kor::ElementLink& link = kor::elementLink();
-    if (calleeFailed(tcbrli(element, &first, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &first, &link, status), status))
       return failAt(status, kSymbolChain, kLinkRead);
     record.gdtBoxWords[0] = link.frameNumber;
     record.gdtBoxWords[1] = link.frameColour;
@@ -153,7 +153,7 @@ std::int32_t createSymbolBox(const std::int32_t* element, const BoxText& t, cons
     record.gdtBoxThickness = link.frameThickness;
   }
   record.modeWord = 2;
-  if (calleeFailed(tcgixt(element, status), *status)) return failAt(status, kSymbolChain, kStep);
+  if (calleeFailed(tcgixt(element, status), status)) return failAt(status, kSymbolChain, kStep);
   return 0;
 }
 
@@ -167,7 +167,7 @@ int compositeFrame(const std::int32_t* element, bool* composite, std::int32_t* n
   double value = 0;
   if (!locate::readFrame(element, gdt::kSymbolBox, &frame, status)) return static_cast<int>(exits[2]);
   if (!readHeader(element, "LNMSTD", &standard, status)) return static_cast<int>(exits[0]);
-  if (calleeFailed(tcbuen(&standard, &gdt::kCompositeFrameKind, number, &value, status), *status))
+  if (calleeFailed(tcbuen(&standard, &gdt::kCompositeFrameKind, number, &value, status), status))
     return static_cast<int>(exits[1]);
   *composite = frame == *number;
   return -1;
@@ -176,7 +176,7 @@ int compositeFrame(const std::int32_t* element, bool* composite, std::int32_t* n
 std::int32_t refuseExisting(const std::int32_t* element, std::int32_t line, std::int32_t* status) {
   *status = 0;
   std::int32_t size = 0;
-  if (calleeFailed(tcgjll(element, &size, status), *status)) return failAt(status, kExistsChain, kTable);
+  if (calleeFailed(tcgjll(element, &size, status), status)) return failAt(status, kExistsChain, kTable);
   if (line == 1) {
     if (size > 0) return failAt(status, kModel, 0, "LA PREMIERE BOITE DE GDT EXISTE DEJA ");
     return 0;
@@ -189,7 +189,7 @@ std::int32_t refuseExisting(const std::int32_t* element, std::int32_t line, std:
   if (!locate::readKind(element, gdt::kWholeLabel, &kind, status))
     return failAt(status, kExistsChain, kModelRead);
   if (kind != kor::element::label::kWholeLabelKind) return failAt(status, kIncoherent, 0, kNotGlobal);
-  if (calleeFailed(tcgjlg(element, &gdt::kWholeLabel, &lines, status), *status))
+  if (calleeFailed(tcgjlg(element, &gdt::kWholeLabel, &lines, status), status))
     return failAt(status, kExistsChain, kTable);
   if (lines > 1)
     return failAt(status, kModel, 0, "LA PREMIERE BOITE DE GDT DE LA DEUXIEME LIGNE EXISTE DEJA");
@@ -225,7 +225,7 @@ std::int32_t makeComposite(const std::int32_t* element, std::int32_t kind, std::
   if (!noCharacters && kind == gdt::kSymbolByNumber) return 0;
   // The result is tested with the status word: a refused read leaves it 0.
   if (calleeFailed(tcbrue(element, "LDSCAR", &kInteger, &one, &s, &shown, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kCompositeChain, kLabelRead, "LDSCAR DE 334.1");
   bool repeated = false;
   if (noCharacters) {
@@ -233,17 +233,17 @@ std::int32_t makeComposite(const std::int32_t* element, std::int32_t kind, std::
   } else {
     std::int32_t characters = 0;
     if (calleeFailed(tcbrue(element, "LNCTXT", &kInteger, &one, &s, &characters, status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kCompositeChain, kTextRead);
     if (characters == count) {
       std::string stored(static_cast<std::size_t>(count), ' ');
       const std::int32_t textType = count <= 80 ? 10 + count : -count;
       if (calleeFailed(tcbrue(element, "LIBTXT", &textType, &one, &s, stored.data(), status,
                               kNameLength),
-                       *status))
+                       status))
         return failAt(status, kCompositeChain, kTextRead);
       std::int32_t graphics[2] = {};
-      if (calleeFailed(kor::element::readCurrentSet("UNMGEC", kInteger, 2, graphics, status), *status))
+      if (calleeFailed(kor::element::readCurrentSet("UNMGEC", kInteger, 2, graphics, status), status))
         return failAt(status, kCompositeChain, kGraphicRead);
       repeated = std::memcmp(stored.data(), text, static_cast<std::size_t>(count)) == 0 &&
                  graphics[0] == shown;
@@ -253,7 +253,7 @@ std::int32_t makeComposite(const std::int32_t* element, std::int32_t kind, std::
   std::int32_t standard = 0, number = 0;
   double value = 0;
   if (!readHeader(element, "LNMSTD", &standard, status) ||
-      calleeFailed(tcbuen(&standard, &gdt::kCompositeFrameKind, &number, &value, status), *status))
+      calleeFailed(tcbuen(&standard, &gdt::kCompositeFrameKind, &number, &value, status), status))
     return failAt(status, kCompositeChain, kFrameWrite);
   if (!writeIndexed(element, "LNOCAD", 1, &gdt::kSymbolBox, number, status))
     return failAt(status, kCompositeChain, kFrameWrite);
@@ -268,7 +268,7 @@ std::int32_t checkBox(const std::int32_t* element, std::int32_t line, std::int32
   *answer = gdt::kJoinsLine;
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t size = 0;
-  if (calleeFailed(tcgjll(element, &size, status), *status)) return failAt(status, kBoxChain, kBoxStep);
+  if (calleeFailed(tcgjll(element, &size, status), status)) return failAt(status, kBoxChain, kBoxStep);
   if (size < gdt::kSymbolBox)
     return failAt(status, kModel, 0, "LA PREMIERE BOITE N EXISTE PAS,TRAVAIL DEMANDEIMPOSSIBLE");
   if (size > gdt::kMostElements - 1)
@@ -278,7 +278,7 @@ std::int32_t checkBox(const std::int32_t* element, std::int32_t line, std::int32
   if (!gdt::readBoxBytes(element, &bytes, status)) return failAt(status, kBoxChain, kBoxField);
   kor::ElementLink& link = kor::elementLink();
   const std::int32_t first = gdt::kSymbolBox;
-  if (calleeFailed(tcbrli(element, &first, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &first, &link, status), status))
     return failAt(status, kBoxChain, kBoxService);
   record.gdtBoxThickness = link.frameThickness;
   record.gdtBoxWords[1] = link.frameColour;
@@ -295,14 +295,14 @@ std::int32_t checkBox(const std::int32_t* element, std::int32_t line, std::int32
     constexpr std::size_t exits[3] = {kBoxField, kBoxService, kBoxRead};
     if (const int exit = compositeFrame<3>(element, &composite, &frameNumber, status, exits); exit >= 0)
       return failAt(status, kBoxChain, static_cast<std::size_t>(exit));
-    if (calleeFailed(tcgjlg(element, &gdt::kWholeLabel, &lines, status), *status))
+    if (calleeFailed(tcgjlg(element, &gdt::kWholeLabel, &lines, status), status))
       return failAt(status, kBoxChain, kBoxStep);
     if (lines >= 2) {
       if (!locate::readMember(element, 2, gdt::kWholeLabel, &lineGroup, status))
         return failAt(status, kBoxChain, kBoxRead);
       if (lineGroup < 1 || lineGroup > size)
         return failAt(status, kModel, 0, "ERREUR BASE2 SUR CALCUL DE BOITE ");
-      if (calleeFailed(tcgjlg(element, &lineGroup, &members, status), *status))
+      if (calleeFailed(tcgjlg(element, &lineGroup, &members, status), status))
         return failAt(status, kBoxChain, kBoxStep);
     }
     if (composite) {
@@ -328,7 +328,7 @@ std::int32_t checkBox(const std::int32_t* element, std::int32_t line, std::int32
   const bool opens = line == 2 && kind == 2 && form != gdt::kOwnSymbol;
   if (opens) {
     lineGroupWords(record);
-    if (calleeFailed(tcgill(element, status), *status)) return failAt(status, kBoxChain, kBoxStep);
+    if (calleeFailed(tcgill(element, status), status)) return failAt(status, kBoxChain, kBoxStep);
     group = record.locatedGroup;
     // The line 2 of a composite frame refers to the whole-label group, never
     // to itself: the placement places it as a line of that group.
@@ -344,7 +344,7 @@ std::int32_t checkBox(const std::int32_t* element, std::int32_t line, std::int32
     } else {
       group = lineGroup;
     }
-    if (calleeFailed(tcgjlg(element, &group, &m, status), *status))
+    if (calleeFailed(tcgjlg(element, &group, &m, status), status))
       return failAt(status, kBoxChain, kBoxStep);
     if (line == 1 && m >= gdt::kMostBoxes)
       return failAt(status, kModel, 0, "LE NOMBRE MAXIMUM (5) DE BOITE DE GDT  EST ATTEINTE SUR LA LIGNE 1");
@@ -372,12 +372,12 @@ std::int32_t appendBoxGroup(const std::int32_t* element, std::int32_t line, std:
   std::int32_t group = record.locatedGroup;
   const std::int32_t m = record.memberCount;
   std::int32_t n = 0;
-  if (calleeFailed(tcgjil(element, &n, status), *status)) return failAt(status, kGroupChain, kGroupWrite);
+  if (calleeFailed(tcgjil(element, &n, status), status)) return failAt(status, kGroupChain, kGroupWrite);
   record.tableSize = n;
   const std::int32_t count = m + 1, none = 0;
   if (!writeIndexed(element, "LTYELM", 1, &n, gdt::kBoxGroupKind, status) ||
-      calleeFailed(tcgjeg(element, &n, &none, status), *status) ||
-      calleeFailed(tcgjeg(element, &group, &count, status), *status))
+      calleeFailed(tcgjeg(element, &n, &none, status), status) ||
+      calleeFailed(tcgjeg(element, &group, &count, status), status))
     return failAt(status, kGroupChain, kGroupWrite);
   record.memberCount = count;
   if (m == 0) {
@@ -386,15 +386,15 @@ std::int32_t appendBoxGroup(const std::int32_t* element, std::int32_t line, std:
   } else {
     record.insertionPosition = m;
     record.insertionSide = 2;
-    if (calleeFailed(tcgix7(element, &n, &group, status), *status))
+    if (calleeFailed(tcgix7(element, &n, &group, status), status))
       return failAt(status, kGroupChain, kGroupStep);
   }
 
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &n, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &n, &link, status), status))
     return failAt(status, kGroupChain, kGroupLink);
   const std::int32_t featureControlFrame = 2;
-  if (calleeFailed(tcgica(element, &featureControlFrame, status), *status))
+  if (calleeFailed(tcgica(element, &featureControlFrame, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   link.frameThickness = static_cast<float>(record.gdtBoxThickness);
   link.frameColour = static_cast<std::int16_t>(record.gdtBoxWords[1]);
@@ -408,10 +408,10 @@ std::int32_t appendBoxGroup(const std::int32_t* element, std::int32_t line, std:
     const std::int32_t reference = answer == gdt::kOpensComposite ? gdt::kSymbolBox : group;
     if (!writeIndexed(element, "LNOREX", 1, &n, reference, status))
       return failAt(status, kGroupChain, kGroupWrite);
-  } else if (calleeFailed(tcgix2(element, &n, &group, status), *status)) {
+  } else if (calleeFailed(tcgix2(element, &n, &group, status), status)) {
     return failAt(status, kGroupChain, kGroupStep);
   }
-  if (calleeFailed(tcbmli(element, &n, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &n, &link, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   record.newElementNumber = n;
   return 0;
@@ -486,13 +486,13 @@ bool readBoxBytes(const std::int32_t* element, BoxBytes* bytes, std::int32_t* st
   const std::int32_t type = kBoxBytesType, one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(tcbrte(element, "LTYBOX", &type, &one, bytes->marks, &delivered, status, 6),
-                       *status);
+                       status);
 }
 bool writeBoxBytes(const std::int32_t* element, const BoxBytes& bytes, std::int32_t* status) {
   const std::int32_t type = kBoxBytesType, one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(tcbmte(element, "LTYBOX", &type, &one, bytes.marks, &delivered, status, 6),
-                       *status);
+                       status);
 }
 
 }  // namespace kor::element::gdt

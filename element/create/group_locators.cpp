@@ -48,7 +48,7 @@ std::int32_t firstOfKind(Selector selector, const std::int32_t* element, std::in
   record.locatedGroup = -1;
   record.workAreaHandle = 0;
   std::int32_t n = 0;
-  if (calleeFailed(tcgjll(element, &n, status), *status)) return failAt(status, kRead, 0);
+  if (calleeFailed(tcgjll(element, &n, status), status)) return failAt(status, kRead, 0);
   kor::WorkArea kinds(record.valueBuffer, kValueBufferWords, kor::WorkArea::kWords32);
   if (!kinds.reserve(n > 0 ? n : 0))
     return failAt(status, kArea, 0, "L ALLOCATION DYAMIQUE NON FAITE,PROBLEME DE BASE");
@@ -56,7 +56,7 @@ std::int32_t firstOfKind(Selector selector, const std::int32_t* element, std::in
   std::int32_t delivered = 0;
   if (n > 0 &&
       calleeFailed(tcbrte(element, "LTYELM", &kInteger, &n, k, &delivered, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kRead, 0);
   record.takeOverSwitch = 0;
   std::int32_t found = -1;
@@ -142,9 +142,9 @@ std::int32_t loadKindSearch(const std::int32_t* element, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   locate::giveBackKindSearchArea();
   std::int32_t n = 0, members = 0;
-  if (calleeFailed(tcgjll(element, &n, status), *status))
+  if (calleeFailed(tcgjll(element, &n, status), status))
     return failAt(status, kSearchChain, kSearchRows);
-  if (calleeFailed(tcbupx(element, "LREELM", &members, status, kNameLength), *status))
+  if (calleeFailed(tcbupx(element, "LREELM", &members, status, kNameLength), status))
     return failAt(status, kSearchChain, kSearchSize);
   n = n > 0 ? n : 0;
   members = members > 0 ? members : 0;
@@ -187,7 +187,7 @@ KOR_API std::int32_t tcgit2(const std::int32_t* element, const std::int32_t* gro
   AnnotationWorkRecord& record = annotationWorkRecord();
   *lineElement = -1;
   std::int32_t n = 0;
-  if (calleeFailed(tcgjlg(element, group, &n, status), *status)) return failAt(status, kRead, 0);
+  if (calleeFailed(tcgjlg(element, group, &n, status), status)) return failAt(status, kRead, 0);
   record.memberCount = n;
   const std::int32_t wanted = *line;
   if (wanted < 1 || wanted > n)
@@ -217,7 +217,7 @@ KOR_API std::int32_t tcgit3(const std::int32_t* element, const std::int32_t* lin
     return 0;
   }
   std::int32_t n = 0;
-  if (calleeFailed(tcgjlg(element, lineElement, &n, status), *status))
+  if (calleeFailed(tcgjlg(element, lineElement, &n, status), status))
     return failAt(status, kRead, 0);
   if (wanted < 1 || wanted > n)
     return failAt(status, kBeyond, 0, "LE NUMERO DU SOUS-TEXTE NON VALIDE",

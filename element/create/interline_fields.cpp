@@ -47,31 +47,31 @@ std::int32_t readStandard(const std::int32_t* element, std::int32_t* standard,
 std::ptrdiff_t scaleSymbol(const std::int32_t* element, const std::int32_t* subText,
                            std::int32_t* status) {
   std::int32_t graphics[3] = {};
-  if (calleeFailed(readCurrentSet("UGRPRG", kInteger, 3, graphics, status), *status))
+  if (calleeFailed(readCurrentSet("UGRPRG", kInteger, 3, graphics, status), status))
     return kCurrentRead;
   double programHeight = 0, symbolHeight = 0;
-  if (calleeFailed(tcbuht(&graphics[0], &programHeight, status), *status)) return kLookup;
+  if (calleeFailed(tcbuht(&graphics[0], &programHeight, status), status)) return kLookup;
   const std::int32_t one = 1;
   std::int32_t description = 0, standard = 0;
   if (calleeFailed(tcbrue(element, "LDSCAR", &kInteger, &one, subText, &description, status,
                           kNameLength),
-                   *status))
+                   status))
     return kSubTextRead;
-  if (calleeFailed(readStandard(element, &standard, status), *status)) return kStandardRead;
+  if (calleeFailed(readStandard(element, &standard, status), status)) return kStandardRead;
   std::int32_t symbolGraphic = 0;
   std::uint8_t character = 0;
   // Any failed lookup, and a symbol graphic without height, stops here: the
   // scale would be divided by it.
-  if (calleeFailed(tcbsym(&standard, &description, &symbolGraphic, &character, status), *status) ||
-      calleeFailed(tcbuht(&symbolGraphic, &symbolHeight, status), *status) || symbolHeight == 0)
+  if (calleeFailed(tcbsym(&standard, &description, &symbolGraphic, &character, status), status) ||
+      calleeFailed(tcbuht(&symbolGraphic, &symbolHeight, status), status) || symbolHeight == 0)
     return kLookup;
   double scale = 0;
   if (calleeFailed(tcbrue(element, "LECCAR", &kReal, &one, subText, &scale, status, kNameLength),
-                   *status))
+                   status))
     return kSubTextRead;
   scale = programHeight * scale / symbolHeight;
   if (calleeFailed(tcbmue(element, "LECCAR", &kReal, &one, subText, &scale, status, kNameLength),
-                   *status))
+                   status))
     return kScaleWrite;
   return -1;
 }
@@ -86,10 +86,10 @@ extern "C" KOR_API std::int32_t tcgitr(const std::int32_t* element, const std::i
   double pitch = 0, interline = 0;
   std::int32_t secondary = 0;
   if (*mode == 1 || *mode == 2) {
-    if (calleeFailed(readCurrentSet("UHAULI", kReal, 1, &pitch, status), *status) ||
-        calleeFailed(readCurrentSet("UPACLN", kReal, 1, &interline, status), *status) ||
+    if (calleeFailed(readCurrentSet("UHAULI", kReal, 1, &pitch, status), status) ||
+        calleeFailed(readCurrentSet("UPACLN", kReal, 1, &interline, status), status) ||
         (*mode == 1 &&
-         calleeFailed(readCurrentSet("UNBSLN", kInteger, 1, &secondary, status), *status)))
+         calleeFailed(readCurrentSet("UNBSLN", kInteger, 1, &secondary, status), status)))
       return failAt(status, kChain, kCurrentRead);
   } else if (*mode >= 3) {
     if (*characterKind == 0) {
@@ -99,15 +99,15 @@ extern "C" KOR_API std::int32_t tcgitr(const std::int32_t* element, const std::i
                       failed == kLookup ? std::string_view(kSymbolHeight) : std::string_view());
     }
     double extent[2] = {0, 0}, spacing = 0;
-    if (calleeFailed(tcgex6(element, subText, characterKind, extent, &spacing, status), *status))
+    if (calleeFailed(tcgex6(element, subText, characterKind, extent, &spacing, status), status))
       return failAt(status, kChain, kMeasure);
     pitch = interline = extent[1];
     if (*mode == 3) {
       std::int32_t standard = 0, frame = 0;
       double factor = 0;
-      if (calleeFailed(readStandard(element, &standard, status), *status))
+      if (calleeFailed(readStandard(element, &standard, status), status))
         return failAt(status, kChain, kStandardRead);
-      if (calleeFailed(tcbuen(&standard, &kDatumTargetFrame, &frame, &factor, status), *status))
+      if (calleeFailed(tcbuen(&standard, &kDatumTargetFrame, &frame, &factor, status), status))
         return failAt(status, kChain, kLookup);
       interline = extent[1] * factor * 2;
     }
@@ -119,13 +119,13 @@ extern "C" KOR_API std::int32_t tcgitr(const std::int32_t* element, const std::i
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   if (calleeFailed(tcbmte(element, "LINPRP", &kReal, &one, &pitch, &delivered, status, kNameLength),
-                   *status) ||
+                   status) ||
       calleeFailed(tcbmte(element, "LININT", &kReal, &one, &interline, &delivered, status,
                           kNameLength),
-                   *status) ||
+                   status) ||
       calleeFailed(tcbmte(element, "LINSEC", &kInteger, &one, &secondary, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kInterlineWrite);
   return 0;
 } KOR_ENTRY_END

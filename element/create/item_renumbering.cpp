@@ -44,14 +44,14 @@ bool readAt(const std::int32_t* element, const char* name, std::int32_t i, std::
             std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbrue(element, name, &kInteger, &one, &i, value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool writeAt(const std::int32_t* element, const char* name, std::int32_t i, std::int32_t value,
              std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbmue(element, name, &kInteger, &one, &i, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 // The leaves of block INDBLC in the model: every item number above N drops
@@ -63,7 +63,7 @@ std::int32_t walkLeaves(Selector selector, const std::int32_t* element, std::int
   AnnotationWorkRecord& record = annotationWorkRecord();
   record.workAreaHandle = 0;
   std::int32_t rows = 0;
-  if (calleeFailed(tcgjll(element, &rows, status), *status))
+  if (calleeFailed(tcgjll(element, &rows, status), status))
     return failAt(status, kLeafChain, kLeafSize);
   kor::WorkArea kinds(record.valueBuffer, kLargestInPlace, kor::WorkArea::kWords32);
   if (!kinds.reserve(rows > 0 ? rows : 0)) return failAt(status, kLeafChain, kLeafArea, kNoArea);
@@ -77,7 +77,7 @@ std::int32_t walkLeaves(Selector selector, const std::int32_t* element, std::int
     const std::int32_t at[2] = {1, i};
     std::int32_t item = 0;
     if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, at, &item, status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kLeafChain, kLeafRead);
     if (selector == Selector::kFind) {
       if (item == n) {
@@ -90,7 +90,7 @@ std::int32_t walkLeaves(Selector selector, const std::int32_t* element, std::int
       const std::int32_t lowered = item - 1;
       if (calleeFailed(tcbmue(element, "LREELM", &kInteger, &two, at, &lowered, status,
                               kNameLength),
-                       *status))
+                       status))
         return failAt(status, kLeafChain, kLeafWrite);
     }
   }
@@ -136,7 +136,7 @@ std::int32_t renumberReferences(const ValueReference& ref, const std::int32_t* e
     std::int32_t written = 0;
     if (changed && calleeFailed(tcbmte(element, ref.referenceField, &kInteger, &count, values,
                                        &written, status, kNameLength),
-                                *status))
+                                status))
       return failAt(status, writeChain, 0);
     return 0;
   }
@@ -160,9 +160,9 @@ constexpr ValueReference kValueValues{"LNBVAL", "LTPVAL", {1, 6, 10}, "LNVREL", 
 // The value references after value N left its block: LNVREL, LNTREL, LNMVAL.
 bool renumberValueReferences(const std::int32_t* element, const std::int32_t* n,
                              std::int32_t* status) {
-  return !calleeFailed(tcgib3(element, n, status), *status) &&
-         !calleeFailed(tcgib2(element, n, status), *status) &&
-         !calleeFailed(tcgib1(element, n, status), *status);
+  return !calleeFailed(tcgib3(element, n, status), status) &&
+         !calleeFailed(tcgib2(element, n, status), status) &&
+         !calleeFailed(tcgib1(element, n, status), status);
 }
 
 }  // namespace
@@ -174,10 +174,10 @@ KOR_API std::int32_t tcgidt(const std::int32_t* element, const std::int32_t* n,
   *status = 0;
   if (!items::isBlock(*indblc)) return failAt(status, kStepChain, 0, kBadBlock);
   const std::int32_t indicator = items::kItemBlocks[*indblc].indicator;
-  if (calleeFailed(tcbdix(element, &indicator, n, status), *status) ||
-      calleeFailed(tcgibt(element, n, indblc, status), *status) ||
+  if (calleeFailed(tcbdix(element, &indicator, n, status), status) ||
+      calleeFailed(tcgibt(element, n, indblc, status), status) ||
       (*indblc != items::kToleranceBlock &&
-       calleeFailed(tcgip1(element, n, indblc, status), *status)))
+       calleeFailed(tcgip1(element, n, indblc, status), status)))
     return failAt(status, kStepChain, 0);
   return 0;
 } KOR_ENTRY_END
@@ -185,7 +185,7 @@ KOR_API std::int32_t tcgidt(const std::int32_t* element, const std::int32_t* n,
 KOR_API std::int32_t tcgid5(const std::int32_t* element, const std::int32_t* n,
                             const std::int32_t* indblc, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  if (calleeFailed(tcgidt(element, n, indblc, status), *status) ||
+  if (calleeFailed(tcgidt(element, n, indblc, status), status) ||
       (*indblc == items::kValueBlock && !renumberValueReferences(element, n, status)))
     return failAt(status, kStepChain, 0);
   return 0;
@@ -199,7 +199,7 @@ KOR_API std::int32_t tcgid55(const std::int32_t* element, const std::int32_t* n,
   const std::int32_t b = *indblc;
   if (!items::isBlock(b)) return failAt(status, kStepChain, 0, kBadBlock);
   const std::int32_t indicator = items::kItemBlocks[b].indicator;
-  if (calleeFailed(tcbdix(element, &indicator, n, status), *status))
+  if (calleeFailed(tcbdix(element, &indicator, n, status), status))
     return failAt(status, kStepChain, 0);
   for (std::int32_t i = 0; i < *count; ++i) {
     if (!items::showsItemOf(kinds[i], b) || positions[i] < 1) continue;
@@ -207,7 +207,7 @@ KOR_API std::int32_t tcgid55(const std::int32_t* element, const std::int32_t* n,
     if (item > *n) --item;
   }
   if (b == items::kToleranceBlock) return 0;
-  if (calleeFailed(tcgip1(element, n, indblc, status), *status) ||
+  if (calleeFailed(tcgip1(element, n, indblc, status), status) ||
       (b == items::kValueBlock && !renumberValueReferences(element, n, status)))
     return failAt(status, kStepChain, 0);
   return 0;

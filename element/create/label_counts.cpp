@@ -27,13 +27,13 @@ std::int32_t groupCount(Selector selector, const std::int32_t* element, const st
   const std::int32_t one = 1;
   if (selector != kWriteOnly) {
     if (calleeFailed(tcbrue(element, "LNBGRP", &kInteger, &one, group, count, status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kRead);
     if (selector == kReadOnly) return 0;
     *count += 1;
   }
   if (calleeFailed(tcbmue(element, "LNBGRP", &kInteger, &one, group, count, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kWrite);
   return 0;
 }
@@ -45,13 +45,13 @@ std::int32_t tableSize(Selector selector, const std::int32_t* element, std::int3
   std::int32_t delivered = 0;
   if (calleeFailed(tcbrte(element, "LNLTAB", &kInteger, &one, count, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kRead);
   if (selector == kReadOnly) return 0;
   *count += 1;
   if (calleeFailed(tcbmte(element, "LNLTAB", &kInteger, &one, count, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kWrite);
   return 0;
 }

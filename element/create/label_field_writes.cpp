@@ -15,7 +15,7 @@ bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t e,
                   std::int32_t value, std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbmue(element, name, &kInteger, &one, &e, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ bool writeMember(const std::int32_t* element, std::int32_t k, std::int32_t g,
   const std::int32_t two = 2;
   const std::int32_t at[2] = {k, g};
   return !calleeFailed(
-      tcbmue(element, "LREELM", &kInteger, &two, at, &member, status, kNameLength), *status);
+      tcbmue(element, "LREELM", &kInteger, &two, at, &member, status, kNameLength), status);
 }
 
 bool writeReference(const std::int32_t* element, std::int32_t e, std::int32_t reference,

@@ -20,7 +20,7 @@ WorkingCopy::Outcome WorkingCopy::build(const std::int32_t* element, std::int32_
   *status = 0;
   rows_ = listed_ = 0;
   std::int32_t rows = 0;
-  if (calleeFailed(tcgjll(element, &rows, status), *status)) return Outcome::kReadFailed;
+  if (calleeFailed(tcgjll(element, &rows, status), status)) return Outcome::kReadFailed;
   if (rows < 0 || rows > kor::kTextLineValuesMax) return Outcome::kMalformed;
   if (!table_.reserve(4 * rows)) return Outcome::kNoArea;
   std::int32_t* t = table_.as<std::int32_t>();
@@ -33,7 +33,7 @@ WorkingCopy::Outcome WorkingCopy::build(const std::int32_t* element, std::int32_
       !locate::readArray(element, "LNOREX", rows, references_, status))
     return Outcome::kReadFailed;
   std::int32_t counted = 0;
-  if (calleeFailed(tcbve1(element, "LNBGRP", &counted, counts_, status, kNameLength), *status))
+  if (calleeFailed(tcbve1(element, "LNBGRP", &counted, counts_, status, kNameLength), status))
     return Outcome::kReadFailed;
   if (counted != rows) return Outcome::kMalformed;
   // Each group takes its member count of entries, a leaf one (its item).
@@ -67,11 +67,11 @@ bool WorkingCopy::writeBack(const std::int32_t* element, std::int32_t* status) c
   std::int32_t written = 0;
   if (calleeFailed(tcbmte(element, "LNOREX", &kInteger, &rows_, references_, &written, status,
                           kNameLength),
-                   *status))
+                   status))
     return false;
   return listed_ == 0 || !calleeFailed(tcbmte(element, "LREELM", &kInteger, &listed_, members_,
                                               &written, status, kNameLength),
-                                       *status);
+                                       status);
 }
 
 }  // namespace kor::element

@@ -19,7 +19,7 @@ std::int32_t findLimitPair(const std::int32_t* element, std::int32_t v, std::int
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t count = 0, delivered = 0;
   const std::int32_t one = 1;
-  if (calleeFailed(tcbrte(element, "LNBTOL", &kInteger, &one, &count, &delivered, status, 6), *status))
+  if (calleeFailed(tcbrte(element, "LNBTOL", &kInteger, &one, &count, &delivered, status, 6), status))
     return failAt(status, exits.chain, exits.read);
   if (count < 1) return failAt(status, kModel, 0, "ERREUR MODELE,CAS NOMBRE");
   kor::WorkArea values(record.valueBuffer, kValueBufferWords, kor::WorkArea::kWords32);
@@ -28,7 +28,7 @@ std::int32_t findLimitPair(const std::int32_t* element, std::int32_t v, std::int
                ? failAt(status, exits.areaChain, exits.area, exits.areaMessage)
                : failAt(status, exits.areaChain, exits.area);
   std::int32_t* owner = values.as<std::int32_t>();
-  if (calleeFailed(tcbrte(element, "LNMVAL", &kInteger, &count, owner, &delivered, status, 6), *status))
+  if (calleeFailed(tcbrte(element, "LNMVAL", &kInteger, &count, owner, &delivered, status, 6), status))
     return failAt(status, exits.chain, exits.read);
   for (std::int32_t i = 1; i <= count && i <= delivered; ++i) {
     if (owner[i - 1] != v) continue;

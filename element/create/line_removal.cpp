@@ -75,7 +75,7 @@ bool readAt(const std::int32_t* element, const char* name, std::int32_t e, std::
 }
 
 bool removeElement(const std::int32_t* element, std::int32_t e, std::int32_t* status) {
-  return !calleeFailed(tcbdix(element, &kTableIndicator, &e, status), *status);
+  return !calleeFailed(tcbdix(element, &kTableIndicator, &e, status), status);
 }
 
 // Failure of building the working copy, at the exits of the caller's chain.
@@ -151,7 +151,7 @@ KOR_API std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t rows = 0;
-  if (calleeFailed(tcgjll(element, &rows, status), *status))
+  if (calleeFailed(tcgjll(element, &rows, status), status))
     return failAt(status, kRenumberChain, kRenumberSize);
   if (rows <= 0) return 0;
   kor::WorkArea table(record.valueBuffer, kor::element::kValueBufferWords, kor::WorkArea::kWords32);
@@ -162,7 +162,7 @@ KOR_API std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
   for (std::int32_t j = 1; j <= rows; ++j) {
     if (!renumberedGroupKind(values[j - 1])) continue;
     std::int32_t n = 0;
-    if (calleeFailed(tcgjlg(element, &j, &n, status), *status))
+    if (calleeFailed(tcgjlg(element, &j, &n, status), status))
       return failAt(status, kRenumberChain, kRenumberSize);
     for (std::int32_t i = 1; i <= n; ++i) {
       std::int32_t member = 0;
@@ -183,7 +183,7 @@ KOR_API std::int32_t tcgid6(const std::int32_t* element, const std::int32_t* k,
   std::int32_t written = 0;
   if (changed && calleeFailed(tcbmte(element, "LNOREX", &kInteger, &rows, values, &written,
                                      status, kNameLength),
-                              *status))
+                              status))
     return failAt(status, kRenumberChain, kRenumberWrite);
   return 0;
 } KOR_ENTRY_END
@@ -195,7 +195,7 @@ KOR_API std::int32_t tcgid8(const std::int32_t* element, const std::int32_t* e,
   // A reference outside the table, 0, or a walk longer than the table (a
   // cycle) stops it.
   std::int32_t rows = 0;
-  if (calleeFailed(tcgjll(element, &rows, status), *status)) return failAt(status, kRead81, 0);
+  if (calleeFailed(tcgjll(element, &rows, status), status)) return failAt(status, kRead81, 0);
   std::int32_t x = *e, r = 0, kind = 0;
   for (std::int32_t steps = 0;; ++steps) {
     if (steps >= rows || x < 1 || x > rows) return failAt(status, kRead81, 0);
@@ -206,7 +206,7 @@ KOR_API std::int32_t tcgid8(const std::int32_t* element, const std::int32_t* e,
     x = r;
   }
   std::int32_t n = 0;
-  if (calleeFailed(tcgjlg(element, &r, &n, status), *status)) return failAt(status, kCountChain, 0);
+  if (calleeFailed(tcgjlg(element, &r, &n, status), status)) return failAt(status, kCountChain, 0);
 
   kor::ElementLink& link = kor::elementLink();
   if (n < 3) {
@@ -215,7 +215,7 @@ KOR_API std::int32_t tcgid8(const std::int32_t* element, const std::int32_t* e,
     if (!readAt(element, "LNOREX", r, &r2, status))
       return failAt(status, kRead81, 0, "LECTURE DE LNOREX 410");
     if (r2 < 1 || r2 > rows) return failAt(status, kRead81, 0, "LECTURE DE LNOREX 410");
-    if (calleeFailed(tcgjlg(element, &r2, &m2, status), *status))
+    if (calleeFailed(tcgjlg(element, &r2, &m2, status), status))
       return failAt(status, kCountChain, 0);
     std::int32_t z = 0;
     if (n < 2 || !locate::readMember(element, 2, r, &z, status))
@@ -231,10 +231,10 @@ KOR_API std::int32_t tcgid8(const std::int32_t* element, const std::int32_t* e,
       return failAt(status, kWrite82, 0, "MODIFICATION DE LNOREX 440");
     if (!kor::element::writeMember(element, 1, r2, x, status))
       return failAt(status, kWrite82, 0, "MODIFICATION DE LREELM 450");
-    if (calleeFailed(tcbrli(element, &r, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &r, &link, status), status))
       return failAt(status, kRead81, 0, "DESCOMPRESSION 1");
     const kor::ElementLink group = link;
-    if (calleeFailed(tcbrli(element, &x, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &x, &link, status), status))
       return failAt(status, kRead81, 0, "DESCOMPRESSION 462");
     if (group.frameNumber != 0) {
       link.frameNumber = group.frameNumber;
@@ -253,17 +253,17 @@ KOR_API std::int32_t tcgid8(const std::int32_t* element, const std::int32_t* e,
     }
     link.graphicFlag3 = group.graphicFlag3;
     link.attachFlag = group.attachFlag;
-    if (calleeFailed(tcbmli(element, &x, &link, status), *status))
+    if (calleeFailed(tcbmli(element, &x, &link, status), status))
       return failAt(status, kRead81, 0, "COMPRESSION 463");
     // z, then r (one lower when z was numbered below it).
     if (!removeElement(element, z, status))
       return failAt(status, kStep130, 0, "LA DESTRUCTION INDICE LIBELLE NON FAITE");
-    if (calleeFailed(tcgid6(element, &z, status), *status))
+    if (calleeFailed(tcgid6(element, &z, status), status))
       return failAt(status, kStep130, 0, "LA REMISE A JOUR LIBELLE NON FAITE");
     if (z < r) --r;
     if (!removeElement(element, r, status))
       return failAt(status, kStep130, 0, "LA DESTRUCTION INDICE LIBELLE NON FAITE");
-    if (calleeFailed(tcgid6(element, &r, status), *status))
+    if (calleeFailed(tcgid6(element, &r, status), status))
       return failAt(status, kStep130, 0, "LA REMISE A JOUR LIBELLE NON FAITE");
     return 0;
   }
@@ -298,15 +298,15 @@ KOR_API std::int32_t tcgid8(const std::int32_t* element, const std::int32_t* e,
   if (w != 0) {
     std::int32_t frame = 0;
     if (!locate::readFrame(element, v, &frame, status)) return failAt(status, kRead81, 0);
-    if (calleeFailed(tcbrli(element, &w, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &w, &link, status), status))
       return failAt(status, kRead81, 0, "DESCOMPRESSION 2");
     link.graphicFlag3 = link.attachFlag = static_cast<std::int16_t>(frame == 0 ? 1 : 2);
-    if (calleeFailed(tcbmli(element, &w, &link, status), *status))
+    if (calleeFailed(tcbmli(element, &w, &link, status), status))
       return failAt(status, kRead81, 0, "COMPRESSION 1");
   }
-  if (calleeFailed(tcgix4(element, &r, &q, &n, status), *status))
+  if (calleeFailed(tcgix4(element, &r, &q, &n, status), status))
     return failAt(status, kStep130, 0, "LA MODIFICATION NOMBRE");
-  if (calleeFailed(tcgid6(element, &d, status), *status))
+  if (calleeFailed(tcgid6(element, &d, status), status))
     return failAt(status, kStep130, 0, "LA REMISE A JOUR LIBELLE NON FAITE");
   if (!removeElement(element, d, status))
     return failAt(status, kStep130, 0, "LA DESTRUCTION INDICE LIBELLE NON FAITE");
@@ -321,10 +321,10 @@ KOR_API std::int32_t tcgid7(const std::int32_t* element, const std::int32_t* g,
   const std::int32_t side = k < 18 ? 1 : 2;
   std::int32_t parent = 1;
   if (record.valueKind != 1) {
-    if (calleeFailed(tcgik2(element, &side, &parent, status), *status))
+    if (calleeFailed(tcgik2(element, &side, &parent, status), status))
       return failAt(status, kGroupChain, kGroupStep);
   } else if (side == 2 &&
-             calleeFailed(tcgit1(element, &kSecondRootKind, &parent, status), *status)) {
+             calleeFailed(tcgit1(element, &kSecondRootKind, &parent, status), status)) {
     return failAt(status, kGroupChain, kGroupStep);
   }
   if (k == 17 || k == 36) {
@@ -334,11 +334,11 @@ KOR_API std::int32_t tcgid7(const std::int32_t* element, const std::int32_t* g,
         !locate::readMember(element, 1, first, &y, status))
       return failAt(status, kGroupChain, kGroupRead);
     const std::int32_t shrink = 2;
-    if (calleeFailed(tcgid8(element, &y, &shrink, status), *status))
+    if (calleeFailed(tcgid8(element, &y, &shrink, status), status))
       return failAt(status, kGroupChain, kGroupStep);
   } else {
     std::int32_t n = 0;
-    if (calleeFailed(tcgjlg(element, &parent, &n, status), *status))
+    if (calleeFailed(tcgjlg(element, &parent, &n, status), status))
       return failAt(status, kGroupChain, kGroupStep);
     if (n < 2) return failAt(status, kRefused, 0, "BASE2 A PERDU LES PEDALES");
     std::int32_t at = 0;
@@ -349,8 +349,8 @@ KOR_API std::int32_t tcgid7(const std::int32_t* element, const std::int32_t* g,
       if (member == *g) at = i;
     }
     if (at == 0) return failAt(status, kRefused, 0, "ON N'A PAS TROUVE LE GROUPE");
-    if (calleeFailed(tcgix4(element, &parent, &at, &n, status), *status) ||
-        calleeFailed(tcgid6(element, g, status), *status))
+    if (calleeFailed(tcgix4(element, &parent, &at, &n, status), status) ||
+        calleeFailed(tcgid6(element, g, status), status))
       return failAt(status, kGroupChain, kGroupStep);
     if (!removeElement(element, *g, status)) return failAt(status, kGroupChain, kGroupRemove);
   }
@@ -361,11 +361,11 @@ KOR_API std::int32_t tcgid7(const std::int32_t* element, const std::int32_t* g,
                   {kor::errInt("I0TEXT", side == 2 ? k - 19 : k)});
   std::int32_t values = 1;
   const std::int32_t root = 1;
-  if (record.valueKind != 1 && calleeFailed(tcgjlg(element, &root, &values, status), *status))
+  if (record.valueKind != 1 && calleeFailed(tcgjlg(element, &root, &values, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   if (values > 1) {
     std::int32_t flags[20] = {};
-    if (calleeFailed(tcgla1(element, flags, status), *status))
+    if (calleeFailed(tcgla1(element, flags, status), status))
       return failAt(status, kGroupChain, kGroupStep);
     const std::int32_t type = bit + 1;
     if (flags[type - 1] == 2 || flags[10 + type - 1] == 2) return 0;
@@ -376,7 +376,7 @@ KOR_API std::int32_t tcgid7(const std::int32_t* element, const std::int32_t* g,
     return failAt(status, kGroupChain, kGroupTextSet);
   set &= ~(1 << bit);
   if (calleeFailed(tcbmte(element, "LTEXAS", &kInteger, &one, &set, &written, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kGroupChain, kGroupTextSet);
   return 0;
 } KOR_ENTRY_END
@@ -409,7 +409,7 @@ KOR_API std::int32_t tcgid3(const std::int32_t* element, const std::int32_t* /*g
   auto onCopy = [&](std::int32_t item, std::int32_t indblc) {
     return !calleeFailed(tcgid55(element, &item, &indblc, &rows, copy.kinds(), copy.firsts(),
                                  copy.members(), status),
-                         *status);
+                         status);
   };
   LineLists lists;
   const std::int32_t kind = copy.kind(*m);
@@ -474,7 +474,7 @@ KOR_API std::int32_t tcgid3(const std::int32_t* element, const std::int32_t* /*g
   for (std::int32_t i = 0; i < lists.memberCount; ++i)
     if (lists.members[i] < group) --stored;
   const std::int32_t lowered = count - 1;
-  if (calleeFailed(tcgjeg(element, &stored, &lowered, status), *status))
+  if (calleeFailed(tcgjeg(element, &stored, &lowered, status), status))
     return failAt(status, kMemberChain, kMemberWrite);
   record.memberCount = lowered;
   if (!removeElement(element, removed, status)) return failAt(status, kMemberChain, kMemberWrite);
@@ -482,7 +482,7 @@ KOR_API std::int32_t tcgid3(const std::int32_t* element, const std::int32_t* /*g
   record.locatedGroup = stored;
   if (record.memberCount == 0) {
     *continueWord = 2;
-    if (calleeFailed(tcgid7(element, &stored, status), *status))
+    if (calleeFailed(tcgid7(element, &stored, status), status))
       return failAt(status, kMemberChain, kMemberStep);
   }
   return 0;

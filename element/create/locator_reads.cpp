@@ -20,7 +20,7 @@ bool readIndexed(const std::int32_t* element, const char* name, std::int32_t e,
                  std::int32_t* value, std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbrue(element, name, &kInteger, &one, &e, value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool readKind(const std::int32_t* element, std::int32_t e, std::int32_t* kind,
@@ -38,7 +38,7 @@ bool readMember(const std::int32_t* element, std::int32_t k, std::int32_t g,
   const std::int32_t two = 2;
   const std::int32_t at[2] = {k, g};
   return !calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, at, member, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool readField(const std::int32_t* element, const char* name, std::int32_t* value,
@@ -46,14 +46,14 @@ bool readField(const std::int32_t* element, const char* name, std::int32_t* valu
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(
-      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), *status);
+      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), status);
 }
 
 bool readArray(const std::int32_t* element, const char* name, std::int32_t n, std::int32_t* into,
                std::int32_t* status) {
   std::int32_t delivered = 0;
   return !calleeFailed(tcbrte(element, name, &kInteger, &n, into, &delivered, status, kNameLength),
-                       *status) &&
+                       status) &&
          delivered == n;
 }
 
@@ -76,12 +76,12 @@ std::int32_t readPackedLabel(const std::int32_t* element, std::int32_t rows,
   std::int32_t delivered = 0;
   if (calleeFailed(tcbrte(element, "LTYELM", &kInteger, &rows, at, &delivered, status,
                           kNameLength),
-                   *status) ||
+                   status) ||
       delivered != rows)
     return 1;
   std::int32_t counted = 0;
   std::int32_t* counts = at + rows;
-  if (calleeFailed(tcbve1(element, "LNBGRP", &counted, counts, status, kNameLength), *status) ||
+  if (calleeFailed(tcbve1(element, "LNBGRP", &counted, counts, status, kNameLength), status) ||
       counted != rows)
     return 1;
   // The packed lists are as long as the member counts say, which is what
@@ -90,7 +90,7 @@ std::int32_t readPackedLabel(const std::int32_t* element, std::int32_t rows,
   if (members > 0 &&
       (calleeFailed(tcbrte(element, "LREELM", &kInteger, &members, at + 2 * rows, &listed,
                            status, kNameLength),
-                    *status) ||
+                    status) ||
        listed > members || listed < 0))
     return 1;
   label.rows = rows;

@@ -93,9 +93,9 @@ std::int32_t readTable(const std::int32_t* element, std::int32_t group, std::int
                        MemberTable& t, std::int32_t* status, Refuse refused) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t slots = 0;
-  if (calleeFailed(tcbupy(element, "LREELM", &slots, status, kNameLength), *status))
+  if (calleeFailed(tcbupy(element, "LREELM", &slots, status, kNameLength), status))
     return failAt(status, kTableChain, kService);
-  if (calleeFailed(tcgjll(element, &t.rows, status), *status))
+  if (calleeFailed(tcgjll(element, &t.rows, status), status))
     return failAt(status, kTableChain, kRead);
   t.width = t.rows > 0 ? slots / t.rows : 0;
   if (group < 1 || group > t.rows || count > t.width) return refused();
@@ -104,7 +104,7 @@ std::int32_t readTable(const std::int32_t* element, std::int32_t group, std::int
   record.workAreaOffset = t.offset;
   const std::int32_t unused = 0;
   if (calleeFailed(tcgii1(element, &t.width, &t.rows, &unused, &t.offset, &t.stored, status),
-                   *status))
+                   status))
     return failAt(status, kTableChain, kStep);
   return 0;
 }
@@ -112,7 +112,7 @@ std::int32_t readTable(const std::int32_t* element, std::int32_t group, std::int
 std::int32_t writeTable(const std::int32_t* element, MemberTable& t, std::int32_t* status) {
   const std::int32_t unused = 0;
   if (calleeFailed(tcgii2(element, &t.width, &t.rows, &unused, &t.stored, &t.offset, status),
-                   *status))
+                   status))
     return failAt(status, kTableChain, kStep);
   return 0;
 }
@@ -129,7 +129,7 @@ KOR_API std::int32_t tcgix1(const std::int32_t* element, const std::int32_t* new
   std::memcpy(record.parameterName, "LREELM", kNameLength);
   const std::int32_t p = record.insertionPosition, side = record.insertionSide;
   std::int32_t n = 0;
-  if (calleeFailed(tcgjlg(element, group, &n, status), *status))
+  if (calleeFailed(tcgjlg(element, group, &n, status), status))
     return failAt(status, kTableChain, kRead);
   if (!insertionFits(p, side, n)) return refusePlace(status, p, side, n);
 
@@ -150,7 +150,7 @@ KOR_API std::int32_t tcgix7(const std::int32_t* element, const std::int32_t* new
   record.workAreaHandle = 0;
   const std::int32_t p = record.insertionPosition, side = record.insertionSide;
   std::int32_t n = 0;
-  if (calleeFailed(tcgjlg(element, group, &n, status), *status))
+  if (calleeFailed(tcgjlg(element, group, &n, status), status))
     return failAt(status, kListChain, 1);
   if (!insertionFits(p, side, n)) return refusePlace(status, p, side, n);
 
@@ -162,12 +162,12 @@ KOR_API std::int32_t tcgix7(const std::int32_t* element, const std::int32_t* new
     const std::int32_t index[2] = {k, *group};
     if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, index, &members[k - 1], status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kListChain, 1);
   }
   if (shift(members + (p - 1), members + p, (n - p) * 4, status) != 0) return 1;
   members[side == 1 ? p - 1 : p] = *newMember;
-  if (calleeFailed(tcbve5(element, "LREELM", &n, group, members, status, kNameLength), *status))
+  if (calleeFailed(tcbve5(element, "LREELM", &n, group, members, status, kNameLength), status))
     return failAt(status, kListChain, 0);
   return 0;
 } KOR_ENTRY_END
@@ -192,7 +192,7 @@ KOR_API std::int32_t tcgix4(const std::int32_t* element, const std::int32_t* gro
     if (writeTable(element, t, status) != 0) return 1;
   }
   const std::int32_t lowered = n - 1;
-  if (calleeFailed(tcgjeg(element, group, &lowered, status), *status))
+  if (calleeFailed(tcgjeg(element, group, &lowered, status), status))
     return failAt(status, kTableChain, kCountWrite);
   return 0;
 } KOR_ENTRY_END
@@ -217,24 +217,24 @@ KOR_API std::int32_t tcgix2(const std::int32_t* element, const std::int32_t* new
     const std::int32_t index[2] = {record.predecessorPosition, *group};
     if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, index, &record.predecessorElement,
                             status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kReference, 0, "LREELM DE BASE");
     reference = record.predecessorElement;
   }
   if (calleeFailed(
           tcbmue(element, "LNOREX", &kInteger, &one, newMember, &reference, status, kNameLength),
-          *status))
+          status))
     return failAt(status, kReference, 0);
   if (record.memberCount < record.successorPosition) return 0;
 
   const std::int32_t index[2] = {record.successorPosition, *group};
   if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, index, &record.successorElement,
                           status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kReference, 0, "LREELM DE INDICE SUIVANT");
   if (calleeFailed(tcbmue(element, "LNOREX", &kInteger, &one, &record.successorElement, newMember,
                           status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kReference, 0, "LNOREX DE INDICE APRES LA BASE");
   return 0;
 } KOR_ENTRY_END

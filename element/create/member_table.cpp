@@ -50,13 +50,13 @@ std::int32_t readCounts(const std::int32_t* element, std::int32_t width, std::in
   const std::int32_t one = 1;
   if (calleeFailed(tcbrte(element, "LNLTAB", &kInteger, &one, &size, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kReadFailed, 0);
   if (size != rows) return failAt(status, kModelProblem, 0, kMismatch);
   if (!counts.list.reserve(rows)) return failAt(status, kNoArea, 0, kNoAreaMessage);
   std::int32_t* c = counts.list.as<std::int32_t>();
   std::int32_t n = 0;
-  if (calleeFailed(tcbve1(element, "LNBGRP", &n, c, status, kNameLength), *status))
+  if (calleeFailed(tcbve1(element, "LNBGRP", &n, c, status, kNameLength), status))
     return failAt(status, kReadFailed, 0);
   if (n != rows) return failAt(status, kModelProblem, 0, kMismatch);
   *total = 0;
@@ -99,7 +99,7 @@ KOR_API std::int32_t tcgii1(const std::int32_t* element, const std::int32_t* wid
   std::int32_t delivered = 0;
   if (calleeFailed(tcbrte(element, "LREELM", &kInteger, &slots, table, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kReadFailed, 0);
   if (delivered != total) return failAt(status, kModelProblem, 0, kMismatch);
   *storedCount = delivered;
@@ -141,7 +141,7 @@ KOR_API std::int32_t tcgii2(const std::int32_t* element, const std::int32_t* wid
   std::int32_t written = 0;
   if (calleeFailed(tcbmte(element, "LREELM", &kInteger, storedCount, table, &written, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kWriteChain, 0);
   return 0;
 } KOR_ENTRY_END

@@ -30,11 +30,11 @@ std::int32_t offsetSum(Selector selector, const char* name, const std::int32_t* 
   *status = 0;
   *sum = 0;
   std::int32_t n = 0;
-  if (calleeFailed(tcgjll(element, &n, status), *status))
+  if (calleeFailed(tcgjll(element, &n, status), status))
     return failAt(status, kReadChain, 0, "PB BASE2");
   if (*group < 1 || *group > n) return failAt(status, kReadChain, 0, "ERREUR EXTERNE");
   std::int32_t members = 0;
-  if (calleeFailed(tcgjlg(element, group, &members, status), *status))
+  if (calleeFailed(tcgjlg(element, group, &members, status), status))
     return failAt(status, kReadChain, 0, "ERREUR EXTERNE");
   if (memberOrCount <= 0) return 0;  // member 0, or no members asked
 
@@ -43,12 +43,12 @@ std::int32_t offsetSum(Selector selector, const char* name, const std::int32_t* 
   for (std::int32_t k = 1; k <= last; ++k) {
     const std::int32_t index[2] = {k, *group};
     std::int32_t m = 0;
-    if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, index, &m, status, 6), *status))
+    if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, index, &m, status, 6), status))
       return failAt(status, kReadChain, 0, "ERREUR EXTERNE");
     if (m < 1 || m > n) return failAt(status, kGroupChain, 0, kBadGroup);
     if (selector == kBefore && m == memberOrCount) return 0;
     double offset = 0;
-    if (calleeFailed(tcbrue(element, name, &kReal, &one, &m, &offset, status, 6), *status))
+    if (calleeFailed(tcbrue(element, name, &kReal, &one, &m, &offset, status, 6), status))
       return failAt(status, kReadChain, 0, "ERREUR EXTERNE");
     *sum += offset;
   }

@@ -38,7 +38,7 @@ bool groupEndsAt(const std::int32_t* holder, std::int32_t position, std::int32_t
   *failed = false;
   if (!continuable(type)) return true;
   std::int32_t answer = 0;
-  if (calleeFailed(tcgitl(holder, &position, &answer, status), *status)) {
+  if (calleeFailed(tcgitl(holder, &position, &answer, status), status)) {
     *failed = true;
     return false;
   }
@@ -109,7 +109,7 @@ KOR_API std::int32_t tcginp(const std::int32_t* element, const std::int32_t* gro
     return failAt(status, kGroupChain, kGroupStep);
   if (type == 133 && subtype == 2 && own == 0) {
     std::int32_t answer = 0, head = 0;
-    if (calleeFailed(tcbgis(element, &answer, &head, status), *status))
+    if (calleeFailed(tcbgis(element, &answer, &head, status), status))
       return failAt(status, kGroupChain, kGroupHead);
     if (answer == 2) holder = head;
   }

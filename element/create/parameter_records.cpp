@@ -121,7 +121,7 @@ KOR_API std::int32_t tcgip1(const std::int32_t* element, const std::int32_t* num
     if (named == *number) {
       const long removedBefore = removedPositions;
       const std::int32_t kind = 5, unused = 0;
-      if (calleeFailed(tcgiki(element, &kind, &unused, &i, status), *status))
+      if (calleeFailed(tcgiki(element, &kind, &unused, &i, status), status))
         return failAt(status, kRecordChain, 0);
       --shift;
       if (removedPositions != removedBefore) {
@@ -157,12 +157,12 @@ KOR_API std::int32_t tcgiki(const std::int32_t* element, const std::int32_t* kin
   std::int32_t type = 0, subtype = 0;
   std::uint8_t systemKind = 0;
   const std::int32_t search = 5;
-  if (calleeFailed(tcbtst(element, &search, &type, &subtype, &systemKind, status), *status))
+  if (calleeFailed(tcbtst(element, &search, &type, &subtype, &systemKind, status), status))
     return failAt(status, kRemovalChain, kService);
   kor::WorkArea memberList(keptMembers, 10, kor::WorkArea::kWords32);
   if (systemKind & 1) {
     std::int32_t answer = 0, head = 0, ownEntries = 0;
-    if (calleeFailed(tcbgis(element, &answer, &head, status), *status) || lectp0(element, &ownEntries) != 0)
+    if (calleeFailed(tcbgis(element, &answer, &head, status), status) || lectp0(element, &ownEntries) != 0)
       return failAt(status, kRemovalChain, kService);
     if (ownEntries == 0 && answer == 2) holder = head;
     std::int32_t m = 0;
@@ -170,7 +170,7 @@ KOR_API std::int32_t tcgiki(const std::int32_t* element, const std::int32_t* kin
       return failAt(status, kRemovalChain, kService);
     if (!memberList.reserve(m)) return failAt(status, kRemovalChain, kAllocation);
     std::int32_t listed = 0;
-    if (m > 0 && calleeFailed(tcglsn(&holder, &listed, memberList.as<std::int32_t>(), status), *status))
+    if (m > 0 && calleeFailed(tcglsn(&holder, &listed, memberList.as<std::int32_t>(), status), status))
       return failAt(status, kRemovalChain, kStep);
     members.assign(memberList.as<std::int32_t>(), memberList.as<std::int32_t>() + m);
   }
@@ -208,10 +208,10 @@ KOR_API std::int32_t tcgiki(const std::int32_t* element, const std::int32_t* kin
     if (lectp0(&holder, &c) != 0) return failAt(status, kRemovalChain, kStep);
     std::vector<std::int32_t> parameters(static_cast<std::size_t>(std::max(c, 1)));
     std::int32_t n = 0;
-    if (calleeFailed(tcginp(&holder, &group, &n, parameters.data(), status), *status) || n < 1)
+    if (calleeFailed(tcginp(&holder, &group, &n, parameters.data(), status), status) || n < 1)
       return failAt(status, kRemovalChain, kStep);
     positions.resize(static_cast<std::size_t>(n));
-    if (calleeFailed(tcgidp(&holder, &group, &n, positions.data(), status), *status))
+    if (calleeFailed(tcgidp(&holder, &group, &n, positions.data(), status), status))
       return failAt(status, kRemovalChain, kStep);
     for (std::size_t k = 0; k < positions.size(); ++k)
       if (positions[k] < 1 || positions[k] > c || (k > 0 && positions[k] <= positions[k - 1]))
@@ -233,7 +233,7 @@ KOR_API std::int32_t tcgiki(const std::int32_t* element, const std::int32_t* kin
     }
   }
   // 5. The record itself.
-  if (calleeFailed(tcbdix(element, &own.indicator, index, status), *status))
+  if (calleeFailed(tcbdix(element, &own.indicator, index, status), status))
     return failAt(status, kRemovalChain, kService);
   // 4b. Last, the group's positions, from the last to the first: the host
   // cannot put a removed position back, so a refusal part-way leaves those

@@ -54,7 +54,7 @@ extern "C" KOR_API std::int32_t tcgiwr(const std::int32_t* mode, const std::int3
   if (*mode == 1) {
     if (kor::element::calleeFailed(
             readFromHolder(*holder, six, kind, count, value, &declared, &elementParameter, status),
-            *status))
+            status))
       return fail();
     return 0;
   }
@@ -67,7 +67,7 @@ extern "C" KOR_API std::int32_t tcgiwr(const std::int32_t* mode, const std::int3
   const std::int32_t one = 1;
   if (kor::element::calleeFailed(readFromHolder(*holder, six, kind, &one, record.valueBuffer,
                                                 &declared, &elementParameter, status),
-                                 *status))
+                                 status))
     return fail();
   if (elementParameter != kElementParameter) return 0;  // a general parameter stays as it is
 
@@ -79,6 +79,6 @@ extern "C" KOR_API std::int32_t tcgiwr(const std::int32_t* mode, const std::int3
   } else {
     r = tcbmto(holder, six, kind, count, value, &answer, status, kNameLength);
   }
-  if (kor::element::calleeFailed(r, *status)) return fail();
+  if (kor::element::calleeFailed(r, status)) return fail();
   return 0;
 } KOR_ENTRY_END

@@ -29,7 +29,7 @@ extern "C" KOR_API std::int32_t tcgihd(double* height, std::int32_t* status) KOR
   std::int32_t graphics[3] = {}, declared = 0, kind = 0;
   if (calleeFailed(tcbrtu(&heldInMemory, "UGRPRG", &integer, &three, graphics, &declared, &kind,
                           status, 6),
-                   *status))
+                   status))
     return failAt(status, kChain, kCurrentSet);
 
   double characterHeight = 0;

@@ -14,7 +14,7 @@ std::int32_t programmedScale(double* scale, std::int32_t* status) {
   double scales[3] = {};
   if (calleeFailed(tcbrtu(&heldInMemory, "UECPRG", &real, &three, scales, &declared, &kind,
                           status, 6),
-                   *status))
+                   status))
     return 1;
   double s = scales[0];
   const std::int32_t type = annotationWorkRecord().elementType;
@@ -22,13 +22,13 @@ std::int32_t programmedScale(double* scale, std::int32_t* status) {
     std::int32_t viewSwitch = 0;
     if (calleeFailed(tcbrtu(&heldInMemory, "UVUWTC", &integer, &one, &viewSwitch, &declared,
                             &kind, status, 6),
-                     *status))
+                     status))
       return 1;
     if (viewSwitch == 2) {
       double viewScale = 0;
       if (calleeFailed(tcbrtu(&heldInMemory, "UVUWSL", &real, &one, &viewScale, &declared,
                               &kind, status, 6),
-                       *status))
+                       status))
         return 1;
       s *= viewScale;
     }

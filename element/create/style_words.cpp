@@ -42,7 +42,7 @@ extern "C" KOR_API std::int32_t tcgite(const std::int32_t* /*element*/, const st
   const auto read = [&](const char* name, const std::int32_t* kind, void* value) {
     return kor::element::calleeFailed(tcbrtu(&mode, name, kind, &one, value, &declared,
                                              &elementParameter, status, kNameLength),
-                                      *status);
+                                      status);
   };
   if (read(names.thickness, &real, &thickness) || read(names.lineType, &integer, &lineType) ||
       read(names.colour, &integer, &colour))

@@ -74,16 +74,16 @@ std::int32_t addSubText(const std::int32_t* element, std::int32_t textCode, std:
   const std::int32_t standards = 6;
   if (calleeFailed(tcbunn(&standards, &record.standardNumber, record.standardName, status,
                           sizeof record.standardName),
-                   *status))
+                   status))
     return failAt(status, kChain, kService);
   const std::int32_t written =
       valueText ? tcginn(element, &origin, characters, status, charactersLength)
                 : tcgiyy(element, characters, status, charactersLength);
-  if (calleeFailed(written, *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(written, status)) return failAt(status, kChain, kStep);
   record.modeWord = 1;
   // The new element goes into the located line.
   record.locatedGroup = record.locatedLine;
-  if (calleeFailed(tcgixt(element, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgixt(element, status), status)) return failAt(status, kChain, kStep);
   record.tableSize = record.newElementNumber;
   return 0;
 }
@@ -91,14 +91,14 @@ std::int32_t addSubText(const std::int32_t* element, std::int32_t textCode, std:
 // ---- tcgifi -----------------------------------------------------------------
 
 bool readLink(const std::int32_t* element, std::int32_t n, kor::ElementLink* out, std::int32_t* status) {
-  if (calleeFailed(tcbrli(element, &n, &kor::elementLink(), status), *status)) return false;
+  if (calleeFailed(tcbrli(element, &n, &kor::elementLink(), status), status)) return false;
   *out = kor::elementLink();
   return true;
 }
 bool writeLink(const std::int32_t* element, std::int32_t n, const kor::ElementLink& link,
                std::int32_t* status) {
   kor::elementLink() = link;
-  return !calleeFailed(tcbmli(element, &n, &kor::elementLink(), status), *status);
+  return !calleeFailed(tcbmli(element, &n, &kor::elementLink(), status), status);
 }
 bool writeOne(const std::int32_t* element, const char* name, std::int32_t e, std::int32_t value,
               std::int32_t* status) {
@@ -115,18 +115,18 @@ std::int32_t openFileLine(const std::int32_t* element, std::int32_t textType, st
   std::int32_t c = 0, reference = 0, kind = 0;
   if (!locate::readKind(element, x, &kind, status)) return failAt(status, kChain, kWrite);
   if (kind != kFileLeaf) return failAt(status, kChain, kStep, "LA LIGNE N EST PAS UN ELEMENT FICHIER");
-  if (calleeFailed(tcgjlg(element, &group, &c, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgjlg(element, &group, &c, status), status)) return failAt(status, kChain, kStep);
   if (p < 1 || p > c) return failAt(status, kChain, kStep, "POSITION DE LA LIGNE FICHIER INCONNUE");
   if (!readItemField(element, "LNOREX", kInteger, 1, &x, &reference, status)) return failAt(status, kChain, kWrite);
   kor::ElementLink saved{};
   if (!readLink(element, x, &saved, status)) return failAt(status, kChain, kRecord);
 
   std::int32_t e = 0;
-  if (calleeFailed(tcgjil(element, &e, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgjil(element, &e, status), status)) return failAt(status, kChain, kStep);
   const std::int32_t one = 1;
   const std::int32_t firstOfE[2] = {1, e};
   if (!writeOne(element, "LTYELM", e, textType <= 5 ? kFirstLine : kSecondLine, status) ||
-      calleeFailed(tcgjeg(element, &e, &one, status), *status) ||
+      calleeFailed(tcgjeg(element, &e, &one, status), status) ||
       !writeItemField(element, "LREELM", kInteger, 2, firstOfE, &x, status) ||
       !writeOne(element, "LNOREX", e, reference, status))
     return failAt(status, kChain, kWrite);
@@ -178,7 +178,7 @@ std::int32_t openFileLine(const std::int32_t* element, std::int32_t textType, st
   if (std::find(list, list + texts, sub::kFileOrigin) == list + texts) {
     const std::int32_t none = 0;
     std::int32_t written = 0;
-    if (calleeFailed(tcbmte(element, "LNBFIC", &kInteger, &one, &none, &written, status, kNameLength), *status))
+    if (calleeFailed(tcbmte(element, "LNBFIC", &kInteger, &one, &none, &written, status, kNameLength), status))
       return failAt(status, kChain, kWrite);
   }
   record.locatedLine = e;
@@ -206,7 +206,7 @@ std::int32_t checkArguments(const std::int32_t* element, Request& r, std::size_t
   constexpr std::int32_t kTwo[] = {2};
   record.dualMode = 1;
   const std::int32_t wanted = -3;
-  if (calleeFailed(tcgict(element, &wanted, &record.elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &wanted, &record.elementClass, status), status))
     return failAt(status, kChain, kGuard);
   if (r.origin == kFileOrigin)
     return failAt(status, kTwo, 0, {},
@@ -261,7 +261,7 @@ std::int32_t breakLine(const std::int32_t* element, const Request& r, std::int32
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t p = r.position;
   std::int32_t count = 0;
-  if (calleeFailed(tcgjlg(element, &line, &count, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgjlg(element, &line, &count, status), status)) return failAt(status, kChain, kStep);
   const std::int32_t m = count - p;
   if (p < 1 || m < 0) return failAt(status, kChain, kStep, "POSITION D INSERTION HORS DE LA LIGNE");
   // The lines go below the located line, one after another.
@@ -270,17 +270,17 @@ std::int32_t breakLine(const std::int32_t* element, const Request& r, std::int32
   record.insertionPosition = record.linePosition;
   for (std::int32_t k = 1; k < r.skip; ++k) {
     record.locatedGroup = group;
-    if (calleeFailed(tcgils(element, &textCode, status), *status)) return failAt(status, kChain, kStep);
+    if (calleeFailed(tcgils(element, &textCode, status), status)) return failAt(status, kChain, kStep);
     ++record.insertionPosition;
   }
   record.locatedGroup = group;
-  if (calleeFailed(tcgill(element, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgill(element, status), status)) return failAt(status, kChain, kStep);
   const std::int32_t n = record.locatedGroup;
-  if (calleeFailed(tcgjeg(element, &n, &m, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgjeg(element, &n, &m, status), status)) return failAt(status, kChain, kStep);
 
   // The member table: R rows of W columns, in the value buffer or a work area.
   std::int32_t slots = 0;
-  if (calleeFailed(tcbupy(element, "LREELM", &slots, status, kNameLength), *status))
+  if (calleeFailed(tcbupy(element, "LREELM", &slots, status, kNameLength), status))
     return failAt(status, kChain, kService);
   const std::int32_t rows = n;
   const std::int32_t width = rows > 0 ? slots / rows : 0;
@@ -294,7 +294,7 @@ std::int32_t breakLine(const std::int32_t* element, const Request& r, std::int32
   std::int32_t stored = 0;
   const std::int32_t unused = 0;
   std::memcpy(record.parameterName, "LREELM", kNameLength);
-  if (calleeFailed(tcgii1(element, &width, &rows, &unused, &offset, &stored, status), *status))
+  if (calleeFailed(tcgii1(element, &width, &rows, &unused, &offset, &stored, status), status))
     return failAt(status, kChain, kStep);
   std::int32_t* rowL = kor::element::memberTableAt(offset) + static_cast<std::int64_t>(line - 1) * width;
   std::int32_t* rowN = kor::element::memberTableAt(offset) + static_cast<std::int64_t>(n - 1) * width;
@@ -310,7 +310,7 @@ std::int32_t breakLine(const std::int32_t* element, const Request& r, std::int32
     return failAt(status, kNoArea, 0, "ALLOCATION IMPOSSIBLE POUR STOKAGE");
   }
   std::copy(rowL, rowL + k, kept.as<std::int32_t>());
-  if (calleeFailed(tcgii2(element, &width, &rows, &unused, &stored, &offset, status), *status))
+  if (calleeFailed(tcgii2(element, &width, &rows, &unused, &stored, &offset, status), status))
     return failAt(status, kChain, kStep);
   double sum = 0;
   for (std::int32_t j = 0; j < k; ++j) {
@@ -331,7 +331,7 @@ std::int32_t breakLine(const std::int32_t* element, const Request& r, std::int32
     link.offsetX = 0;
     if (!writeLink(element, first, link, status)) return failAt(status, kChain, kService);
   }
-  if (calleeFailed(tcgjeg(element, &line, &p, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgjeg(element, &line, &p, status), status)) return failAt(status, kChain, kStep);
   *nextLine = r.side == 3 ? r.line : r.line + r.skip;
   *nextPosition = r.side == 3 ? p : 1;
   return 0;
@@ -346,11 +346,11 @@ std::int32_t addAt(const std::int32_t* element, Request& r, const char* characte
 
   std::int32_t item = -1, holder = 0;
   if (calleeFailed(tcgitx(element, &r.valueNumber, &r.textType, &r.line, &r.position, &item, &holder, status),
-                   *status))
+                   status))
     return failAt(status, kChain, kStep);
   std::int32_t lineKind = 0, size = 0;
   if (!locate::readKind(element, record.locatedLine, &lineKind, status)) return failAt(status, kChain, kRead);
-  if (calleeFailed(tcgjll(element, &size, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgjll(element, &size, status), status)) return failAt(status, kChain, kStep);
   const bool fileLine = lineKind == kFileLeaf;
   // The table the addition could reach, checked before anything changes.
   const std::int64_t f = fileLine ? 2 : 1, n = r.skip;
@@ -361,7 +361,7 @@ std::int32_t addAt(const std::int32_t* element, Request& r, const char* characte
     return failAt(status, kLimit, 0, "ON NE PEUT PAS FAIRE LE TRAVAIL DEMANDE CARON ARRIVE A LA LIMITATION MODELE",
                   {kor::errSizedText(" VAL03", "LE NOMBRE QUE L ON AURAIT :"), kor::errInt(" VAL04", would)});
   }
-  if (fileLine && calleeFailed(tcgifi(element, &r.textType, status), *status)) return failAt(status, kChain, kStep);
+  if (fileLine && calleeFailed(tcgifi(element, &r.textType, status), status)) return failAt(status, kChain, kStep);
 
   if (r.side == 3) {
     record.lineTableMode = 1;
@@ -378,7 +378,7 @@ std::int32_t addAt(const std::int32_t* element, Request& r, const char* characte
   const std::int32_t line = record.locatedLine, group = record.locatedGroup;
   const std::int32_t origin = r.origin;
   if (calleeFailed(tcgiax(element, &textCode, &origin, &kind, &r.count, characters, status, charactersLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kStep);
   if (r.skip == 0) {
     *nextLine = r.line;
@@ -391,10 +391,10 @@ std::int32_t addAt(const std::int32_t* element, Request& r, const char* characte
   if (!readElementInteger(element, "LZITAG", &tag, status)) return failAt(status, kChain, kRead);
   if (tag == 2) {
     double height = 0, spacing = 0;
-    if (calleeFailed(tcgihl(element, &line, &height, status), *status)) return failAt(status, kChain, kRead);
+    if (calleeFailed(tcgihl(element, &line, &height, status), status)) return failAt(status, kChain, kRead);
     const std::int32_t one = 1;
     std::int32_t delivered = 0;
-    if (calleeFailed(tcbrte(element, "LININT", &kReal, &one, &spacing, &delivered, status, kNameLength), *status))
+    if (calleeFailed(tcbrte(element, "LININT", &kReal, &one, &spacing, &delivered, status, kNameLength), status))
       return failAt(status, kChain, kSpacing);
     const double dy = -(spacing + height);
     if (!writeItemField(element, "LVADEY", kReal, 1, &line, &dy, status)) return failAt(status, kChain, kWrite);

@@ -64,7 +64,7 @@ constexpr char kCopyFailed[] = "ERREUR DU CRCCOP";
 bool measureBlank(const std::int32_t* element, std::int32_t item, std::int32_t block,
                   double* width, double* gap, std::int32_t* status) {
   double extent[2] = {};
-  if (calleeFailed(tcgex6(element, &item, &block, extent, gap, status), *status)) return false;
+  if (calleeFailed(tcgex6(element, &item, &block, extent, gap, status), status)) return false;
   *width = extent[0];
   return true;
 }
@@ -73,7 +73,7 @@ bool measureBlank(const std::int32_t* element, std::int32_t item, std::int32_t b
 bool measureElement(const std::int32_t* element, std::int32_t e, double* width, double* gap,
                     bool* located, std::int32_t* status) {
   std::int32_t item = 0, block = 0;
-  *located = !calleeFailed(tcget4(element, &e, &item, &block, status), *status);
+  *located = !calleeFailed(tcget4(element, &e, &item, &block, status), status);
   return *located && measureBlank(element, item, block, width, gap, status);
 }
 
@@ -98,15 +98,15 @@ KOR_API std::int32_t tcgid1(const std::int32_t* element, const std::int32_t* tex
   bool wholeLine = *position == -1;
   if (wholeLine) {
     std::int32_t group = -1, lineElement = -1;
-    if (calleeFailed(tcgik1(element, textType, &group, status), *status) || group < 1)
+    if (calleeFailed(tcgik1(element, textType, &group, status), status) || group < 1)
       return failAt(status, kCaseChain, kCaseStep);
     record.locatedGroup = group;
-    if (calleeFailed(tcgit2(element, &group, line, &lineElement, status), *status))
+    if (calleeFailed(tcgit2(element, &group, line, &lineElement, status), status))
       return failAt(status, kCaseChain, kCaseStep);
   } else {
     std::int32_t item = -1;
     if (calleeFailed(tcgitx(element, valueNumber, textType, line, position, &item, block, status),
-                     *status))
+                     status))
       return failAt(status, kCaseChain, kCaseStep);
     record.requestedNumber = item;
   }
@@ -117,7 +117,7 @@ KOR_API std::int32_t tcgid1(const std::int32_t* element, const std::int32_t* tex
     // A kind-40 leaf stands for its whole line: it is alone in it.
     n = 1;
     if (record.locatedSubText != record.locatedLine &&
-        calleeFailed(tcgjlg(element, &record.locatedLine, &n, status), *status))
+        calleeFailed(tcgjlg(element, &record.locatedLine, &n, status), status))
       return failAt(status, kCaseChain, kCaseStep);
     if (n > 1) {
       *caseWord = kOneSubText;
@@ -126,7 +126,7 @@ KOR_API std::int32_t tcgid1(const std::int32_t* element, const std::int32_t* tex
     }
     wholeLine = true;
   }
-  if (calleeFailed(tcgjlg(element, &record.locatedGroup, &n, status), *status))
+  if (calleeFailed(tcgjlg(element, &record.locatedGroup, &n, status), status))
     return failAt(status, kCaseChain, kCaseStep);
   *caseWord = n > 1 ? kWholeLine : kLastLine;
   record.memberCount = n;
@@ -158,7 +158,7 @@ KOR_API std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* /*g
 
   if (p < n) {
     // The member that follows e is re-attached where e was.
-    if (calleeFailed(tcbrli(element, e, &link, status), *status))
+    if (calleeFailed(tcbrli(element, e, &link, status), status))
       return failAt(status, kSubTextChain, kLinkRead);
     replacement::Measures m;
     m.xe = link.offsetX;
@@ -173,7 +173,7 @@ KOR_API std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* /*g
         return failAt(status, kSubTextChain, kPlacement);
     }
     std::int32_t next = copy.member(p + 1, *line);
-    if (calleeFailed(tcbrli(element, &next, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &next, &link, status), status))
       return failAt(status, kSubTextChain, kLinkRead);
     m.xn = link.offsetX;
     m.yn = link.offsetY;
@@ -196,7 +196,7 @@ KOR_API std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* /*g
       }
       x = replacement::horizontalOffset(m);
       // The measurements use the program-wide record: read next again.
-      if (calleeFailed(tcbrli(element, &next, &link, status), *status))
+      if (calleeFailed(tcbrli(element, &next, &link, status), status))
         return failAt(status, kSubTextChain, kLinkRead);
     }
     link.offsetY = m.ye + m.yn;
@@ -209,7 +209,7 @@ KOR_API std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* /*g
     }
     if (!kor::element::writeReference(element, next, reference, status))
       return failAt(status, kSubTextChain, kPlacement);
-    if (calleeFailed(tcbmli(element, &next, &link, status), *status))
+    if (calleeFailed(tcbmli(element, &next, &link, status), status))
       return failAt(status, kSubTextChain, kPlacement);
     // The stored reference of next is now e's: the copy follows.
     copy.reference(next) = reference;
@@ -225,12 +225,12 @@ KOR_API std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* /*g
           status);
   if (calleeFailed(tcgid55(element, item, block, &rows, copy.kinds(), copy.firsts(),
                            copy.members(), status),
-                   *status))
+                   status))
     return failAt(status, kSubTextChain, kStep);
   const std::int32_t lowered = n - 1;
   if (!copy.writeBack(element, status) ||
-      calleeFailed(tcgjeg(element, line, &lowered, status), *status) ||
-      calleeFailed(tcbdix(element, &kTableIndicator, e, status), *status))
+      calleeFailed(tcgjeg(element, line, &lowered, status), status) ||
+      calleeFailed(tcbdix(element, &kTableIndicator, e, status), status))
     return failAt(status, kSubTextChain, kWrite);
   record.memberCount = lowered;
 
@@ -240,17 +240,17 @@ KOR_API std::int32_t tcgid2(const std::int32_t* element, const std::int32_t* /*g
   if (spacing == 2) {
     const std::int32_t l = *e < *line ? *line - 1 : *line;
     double height = 0, interline = 0;
-    if (calleeFailed(tcgihl(element, &l, &height, status), *status))
+    if (calleeFailed(tcgihl(element, &l, &height, status), status))
       return failAt(status, kSubTextChain, kRead);
     std::int32_t delivered = 0;
     const std::int32_t one = 1;
     if (calleeFailed(tcbrte(element, "LININT", &kReal, &one, &interline, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kSpacingRead, 0);
     const double y = -(interline + height);
     if (calleeFailed(tcbmue(element, "LVADEY", &kReal, &one, &l, &y, status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kSubTextChain, kWrite);
   }
   return 0;
@@ -264,11 +264,11 @@ KOR_API std::int32_t tcgdts(const std::int32_t* element, const std::int32_t* tex
   *answer = 1;
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t anyButSystems = -3;
-  if (calleeFailed(tcgict(element, &anyButSystems, &record.elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &anyButSystems, &record.elementClass, status), status))
     return failAt(status, kDeleteChain, kDeleteClass);
   if (record.elementClass == 2) {
     std::int32_t values = 0;
-    if (calleeFailed(tcglnv(element, &values, status), *status))
+    if (calleeFailed(tcglnv(element, &values, status), status))
       return failAt(status, kDeleteChain, kDeleteStep);
     if (*valueNumber < 1 || *valueNumber > values)
       return failAt(status, kRefused130, 0, "LE NUMERO DE LA VALEUR NE VAS PAS");
@@ -287,18 +287,18 @@ KOR_API std::int32_t tcgdts(const std::int32_t* element, const std::int32_t* tex
   std::int32_t block = 1, caseWord = 0;
   if (calleeFailed(tcgid1(element, textType, line, position, valueNumber, &block, &caseWord,
                           status),
-                   *status))
+                   status))
     return failAt(status, kDeleteChain, kDeleteStep);
   if (caseWord == kOneSubText) {
     const std::int32_t located = record.locatedLine, sub = record.locatedSubText,
                        item = record.requestedNumber, group = record.locatedGroup;
-    if (calleeFailed(tcgid2(element, &group, &located, &sub, &item, &block, status), *status))
+    if (calleeFailed(tcgid2(element, &group, &located, &sub, &item, &block, status), status))
       return failAt(status, kDeleteChain, kDeleteStep);
     return guard.keep(0);
   }
   if (caseWord == kWholeLine) {
     const std::int32_t group = record.locatedGroup, member = record.locatedLine;
-    if (calleeFailed(tcgid3(element, &group, &member, answer, status), *status))
+    if (calleeFailed(tcgid3(element, &group, &member, answer, status), status))
       return failAt(status, kDeleteChain, kDeleteStep);
     return guard.keep(0);
   }
@@ -316,7 +316,7 @@ KOR_API std::int32_t tcgdts(const std::int32_t* element, const std::int32_t* tex
   // group with its last line.
   std::int32_t more = 1, count = 0;
   const std::int32_t holder = record.locatedGroup;
-  if (calleeFailed(tcgjlg(element, &holder, &count, status), *status))
+  if (calleeFailed(tcgjlg(element, &holder, &count, status), status))
     return failAt(status, kDeleteChain, kDeleteStep);
   record.memberCount = count;
   while (more == 1) {
@@ -326,7 +326,7 @@ KOR_API std::int32_t tcgdts(const std::int32_t* element, const std::int32_t* tex
     if (!locate::readMember(element, record.memberCount, group, &member, status))
       return failAt(status, kDeleteChain, kDeleteRead);
     record.linePosition = record.memberCount;
-    if (calleeFailed(tcgid3(element, &group, &member, &more, status), *status))
+    if (calleeFailed(tcgid3(element, &group, &member, &more, status), status))
       return failAt(status, kDeleteChain, kDeleteStep);
   }
   return guard.keep(0);

@@ -50,20 +50,20 @@ bool readCurrent(const char* name, std::int32_t* value, std::int32_t* status) {
   std::int32_t declared = 0, kind = 0;
   return !calleeFailed(tcbrtu(&heldInMemory, name, &kInteger, &one, value, &declared, &kind,
                               status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool writeField(const std::int32_t* element, const char* name, std::int32_t dims,
                 const std::int32_t* index, std::int32_t value, std::int32_t* status) {
   return !calleeFailed(tcbmue(element, name, &kInteger, &dims, index, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool readField(const std::int32_t* element, const char* name, const std::int32_t* at,
                std::int32_t* value, std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbrue(element, name, &kInteger, &one, at, value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 // Steps 12 to 26: reference frame, frame and marks, style, link words,
@@ -77,7 +77,7 @@ std::int32_t dress(const std::int32_t* element, std::int32_t variant, std::int32
     return failAt(status, kChain, kFieldRead);
 
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &self, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &self, &link, status), status))
     return failAt(status, kChain, kRecord);
 
   std::int32_t& framed = frameState();
@@ -99,20 +99,20 @@ std::int32_t dress(const std::int32_t* element, std::int32_t variant, std::int32
         link.frameLineType = static_cast<std::int16_t>(record.gdtBoxWords[2]);
         link.frameInnerColour = static_cast<std::int16_t>(record.gdtBoxWords[3]);
         link.frameThickness = static_cast<float>(record.gdtBoxThickness);
-      } else if (calleeFailed(tcgica(element, &frameKind, status), *status)) {
+      } else if (calleeFailed(tcgica(element, &frameKind, status), status)) {
         return failAt(status, kChain, kStep);
       }
     }
     if (dressing == Dressing::kFromCurrentSet && underline != 1) {
       record.takeOverSwitch = underline;
       const std::int32_t oneMark = 3;
-      if (calleeFailed(tcgisu(element, &oneMark, status), *status))
+      if (calleeFailed(tcgisu(element, &oneMark, status), status))
         return failAt(status, kChain, kStep);
     }
   }
 
   const std::int32_t styleKind = variant == 1 ? 1 : 2;
-  if (calleeFailed(tcgite(element, &styleKind, status), *status))
+  if (calleeFailed(tcgite(element, &styleKind, status), status))
     return failAt(status, kChain, kStep);
   if (variant == 1) {
     link.frameFlag1 = link.frameNumber == 0 ? kClear : kSet;
@@ -136,7 +136,7 @@ std::int32_t dress(const std::int32_t* element, std::int32_t variant, std::int32
   }
   link.graphicFlag3 = referenceFrame == 0 ? kClear : kSet;
   link.attachFlag = kClear;
-  if (calleeFailed(tcbmli(element, &self, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &self, &link, status), status))
     return failAt(status, kChain, kRecord);
   if (variant != 1 || record.tableSize == 1) return 0;
 
@@ -144,25 +144,25 @@ std::int32_t dress(const std::int32_t* element, std::int32_t variant, std::int32
   std::int32_t delivered = 0;
   if (calleeFailed(tcbrte(element, "LINPRP", &kReal, &one, &record.lineSpacing, &delivered, status,
                           kNameLength),
-                   *status) ||
+                   status) ||
       calleeFailed(tcbrte(element, "LINSEC", &kInteger, &one, &record.lineCount, &delivered,
                           status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kElementRead);
   record.linesToSkip = 0;
   if (record.elementType != 12 && record.elementType != 11 &&
       !readCurrent("ULINUM", &record.linesToSkip, status))
     return failAt(status, kChain, kCurrentSet);
-  if (calleeFailed(tcgix3(element, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgix3(element, status), status)) return failAt(status, kChain, kStep);
 
   if (record.successorElement != -1 && record.memberCount >= 2) {
-    if (calleeFailed(tcbrli(element, &record.successorElement, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &record.successorElement, &link, status), status))
       return failAt(status, kChain, kRecord);
     link.graphicFlag3 = static_cast<std::int16_t>(framed);
-    if (calleeFailed(tcbmli(element, &record.successorElement, &link, status), *status))
+    if (calleeFailed(tcbmli(element, &record.successorElement, &link, status), status))
       return failAt(status, kChain, kRecord);
   }
-  if (calleeFailed(tcgix5(element, &self, &framed, status), *status))
+  if (calleeFailed(tcgix5(element, &self, &framed, status), status))
     return failAt(status, kChain, kStep);
   return 0;
 }
@@ -184,7 +184,7 @@ std::int32_t appendSubText(const std::int32_t* element, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   frameState() = 1;
   std::int32_t size = 0;
-  if (calleeFailed(tcgjll(element, &size, status), *status))
+  if (calleeFailed(tcgjll(element, &size, status), status))
     return failAt(status, kChain, kFieldRead);
   const bool first = size + 1 == 1;
   const Dressing dressing = dressingOf(record, first);
@@ -192,7 +192,7 @@ std::int32_t appendSubText(const std::int32_t* element, std::int32_t* status) {
   if (underlineChoice(dressing, &underline, status) != 0) return 1;
 
   std::int32_t self = 0;
-  if (calleeFailed(tcgjil(element, &self, status), *status))
+  if (calleeFailed(tcgjil(element, &self, status), status))
     return failAt(status, kChain, kFieldWrite);
   record.tableSize = record.newElementNumber = self;
   const kor::element::SubTextKind k = kor::element::subTextKindOf(
@@ -201,13 +201,13 @@ std::int32_t appendSubText(const std::int32_t* element, std::int32_t* status) {
   const std::int32_t item = record.subTextKind == 1 ? record.valueCount : record.currentSubText;
   const std::int32_t itemIndex[2] = {1, self};
   if (!writeField(element, "LTYELM", 1, &self, k.kind, status) ||
-      calleeFailed(tcgjeg(element, &self, &one, status), *status) ||
+      calleeFailed(tcgjeg(element, &self, &one, status), status) ||
       !writeField(element, "LREELM", 2, itemIndex, item, status))
     return failAt(status, kChain, kFieldWrite);
 
   std::int32_t& line = record.locatedGroup;
   if (!first) {
-    if (calleeFailed(tcgjig(element, &line, &record.memberCount, status), *status))
+    if (calleeFailed(tcgjig(element, &line, &record.memberCount, status), status))
       return failAt(status, kChain, kFieldWrite);
     if (k.variant != 1) {
       record.insertionSide = 2;
@@ -217,7 +217,7 @@ std::int32_t appendSubText(const std::int32_t* element, std::int32_t* status) {
       const std::int32_t firstMember[2] = {1, line};
       if (!writeField(element, "LREELM", 2, firstMember, self, status))
         return failAt(status, kChain, kFieldWrite);
-    } else if (calleeFailed(tcgix7(element, &self, &line, status), *status)) {
+    } else if (calleeFailed(tcgix7(element, &self, &line, status), status)) {
       return failAt(status, kChain, kStep);
     }
   }
@@ -228,7 +228,7 @@ std::int32_t appendSubText(const std::int32_t* element, std::int32_t* status) {
     if (!writeField(element, "LNOREX", 1, &self, reference, status))
       return failAt(status, kChain, kFieldWrite);
   } else {
-    if (calleeFailed(tcgix2(element, &self, &line, status), *status))
+    if (calleeFailed(tcgix2(element, &self, &line, status), status))
       return failAt(status, kChain, kStep);
     if (!readField(element, "LNOREX", &self, &reference, status))
       return failAt(status, kChain, kFieldRead);

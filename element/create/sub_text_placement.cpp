@@ -34,26 +34,26 @@ bool positionedType(std::int32_t type) { return type >= 16 && type <= 19; }
 bool readReal(const std::int32_t* element, const char* name, const std::int32_t* at, double* value,
               std::int32_t* status) {
   const std::int32_t one = 1;
-  return !calleeFailed(tcbrue(element, name, &kReal, &one, at, value, status, kNameLength), *status);
+  return !calleeFailed(tcbrue(element, name, &kReal, &one, at, value, status, kNameLength), status);
 }
 bool writeReal(const std::int32_t* element, const char* name, const std::int32_t* at, double value,
                std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbmue(element, name, &kReal, &one, at, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 bool readInteger(const std::int32_t* element, const char* name, const std::int32_t* at,
                  std::int32_t* value, std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbrue(element, name, &kInteger, &one, at, value, status, kNameLength),
-                       *status);
+                       status);
 }
 bool readElementInteger(const std::int32_t* element, const char* name, std::int32_t* value,
                         std::int32_t* status) {
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength),
-                       *status);
+                       status);
 }
 
 // One measured neighbour: its blank width, spacing and kind.
@@ -64,7 +64,7 @@ struct Measure {
 
 bool measure(const std::int32_t* element, std::int32_t textLine, Measure* m, std::int32_t* status) {
   double extent[2] = {};
-  if (calleeFailed(tcgix6(element, &textLine, extent, &m->spacing, status), *status)) return false;
+  if (calleeFailed(tcgix6(element, &textLine, extent, &m->spacing, status), status)) return false;
   m->width = extent[0];
   return readInteger(element, "LTYELM", &textLine, &m->kind, status);
 }
@@ -101,19 +101,19 @@ KOR_API std::int32_t tcgix3(const std::int32_t* element, std::int32_t* status) K
       return failAt(status, kVerticalChain, kFieldRead);
     if (heightMode == 2) {
       double height = 0;
-      if (calleeFailed(tcgihd(&height, status), *status))
+      if (calleeFailed(tcgihd(&height, status), status))
         return failAt(status, kVerticalChain, kFieldRead);
       const std::int32_t heldInMemory = 2, one = 1;
       std::int32_t viewSwitch = 0, declared = 0, kind = 0;
       if (calleeFailed(tcbrtu(&heldInMemory, "UVUWTC", &kInteger, &one, &viewSwitch, &declared,
                               &kind, status, kNameLength),
-                       *status))
+                       status))
         return failAt(status, kVerticalChain, kCurrentSet);
       if (viewSwitch == 2) {
         double viewScale = 0;
         if (calleeFailed(tcbrtu(&heldInMemory, "UVUWSL", &kReal, &one, &viewScale, &declared,
                                 &kind, status, kNameLength),
-                         *status))
+                         status))
           return failAt(status, kVerticalChain, kCurrentSet);
         if (viewScale == 0)
           return failAt(status, kVerticalChain, kCurrentSet, "ECHELLE DE VUE NULLE");
@@ -128,7 +128,7 @@ KOR_API std::int32_t tcgix3(const std::int32_t* element, std::int32_t* status) K
   if (record.predecessorElement != -1 && record.memberCount > 1) {
     double before = 0;
     if (calleeFailed(tcgidc(element, &record.newElementNumber, &record.locatedLine, &before, status),
-                     *status))
+                     status))
       return failAt(status, kVerticalChain, kStep);
     offset -= before;
   }
@@ -164,7 +164,7 @@ KOR_API std::int32_t tcgix5(const std::int32_t* element, const std::int32_t* tex
   }
   if (record.successorElement != -1 && record.memberCount >= 2) {
     kor::ElementLink& link = kor::elementLink();
-    if (calleeFailed(tcbrli(element, &record.successorElement, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &record.successorElement, &link, status), status))
       return failAt(status, kHorizontalChain, 0);
     successorOffsetY = link.offsetY;
     if (link.attach[2] != 1) {

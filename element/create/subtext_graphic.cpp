@@ -76,14 +76,14 @@ std::ptrdiff_t chooseLists(const std::int32_t* element, const sub::GraphicLists*
   std::int32_t annotation = 0;
   if ((*lists)->rule == sub::IndexRule::kByAnnotation) {
     std::int32_t subtype = 0, sphere = 0;
-    if (calleeFailed(readHeader(element, "LTYPLM", &record.elementType, status), *status))
+    if (calleeFailed(readHeader(element, "LTYPLM", &record.elementType, status), status))
       return kHeaderRead;
     const std::int32_t type = record.elementType;
     if ((type == 5 || type == 7) &&
-        calleeFailed(readHeader(element, "LTYSLM", &subtype, status), *status))
+        calleeFailed(readHeader(element, "LTYSLM", &subtype, status), status))
       return kHeaderRead;
     if ((type == 4 || type == 5) &&
-        calleeFailed(readHeader(element, "LMOSPH", &sphere, status), *status))
+        calleeFailed(readHeader(element, "LMOSPH", &sphere, status), status))
       return kHeaderRead;
     annotation = sub::annotationEntry(type, subtype, sphere);
   }
@@ -98,7 +98,7 @@ bool takeFromList(const char* name, std::int32_t type, std::int32_t count, std::
                   T* value, std::int32_t* status) {
   T values[kMaxListCount] = {};
   if (count < 1 || count > kMaxListCount) return false;
-  if (calleeFailed(readCurrentSet(name, type, count, values, status), *status)) return false;
+  if (calleeFailed(readCurrentSet(name, type, count, values, status), status)) return false;
   if (index < 1 || index > count) return false;
   *value = values[index - 1];
   return true;
@@ -117,10 +117,10 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
   // A text or a note spaces its lines by LINSEC (kept for the line steps).
   if (selector == kApply && (record.elementType == 15 || record.elementType == 9)) {
     std::int32_t spacingMode = 0;
-    if (calleeFailed(readCurrentSet("UVUWTC", kInteger, 1, &spacingMode, status), *status))
+    if (calleeFailed(readCurrentSet("UVUWTC", kInteger, 1, &spacingMode, status), status))
       return kCurrentRead;
     if (spacingMode == 2 &&
-        calleeFailed(readHeader(element, "LINSEC", &record.lineCount, status), *status))
+        calleeFailed(readHeader(element, "LINSEC", &record.lineCount, status), status))
       return kLineRead;
   }
 
@@ -146,53 +146,53 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
   // The programmed scale is the current set's, taken once for a text or a
   // note that spaces by UVUWSL: the set itself is not changed.
   if (selector == kApply && lists == &sub::kProgramLists &&
-      calleeFailed(kor::element::programmedScale(&scale, status), *status))
+      calleeFailed(kor::element::programmedScale(&scale, status), status))
     return kCurrentRead;
   double width = scale;
   if (record.elementType >= 9 ||
       (((code >= 1 && code <= 6) || (code >= 12 && code <= 17)) && record.modeWord == 1)) {
-    if (calleeFailed(readCurrentSet("UVUWID", kReal, 1, &width, status), *status))
+    if (calleeFailed(readCurrentSet("UVUWID", kReal, 1, &width, status), status))
       return kCurrentRead;
   }
   std::int32_t slopeSymbol = 0;
   if (selector == kApply && (code == 10 || code == 11) && record.elementType == 7 &&
-      calleeFailed(readCurrentSet("UVUSLO", kInteger, 1, &slopeSymbol, status), *status))
+      calleeFailed(readCurrentSet("UVUSLO", kInteger, 1, &slopeSymbol, status), status))
     return kCurrentRead;
 
-  if (calleeFailed(writeAt(element, "LDSCAR", kInteger, n, &description, status), *status))
+  if (calleeFailed(writeAt(element, "LDSCAR", kInteger, n, &description, status), status))
     return kWrite;
 
   char name[kDescriptionNameLength];
   if (hasCharacters) {
     std::int32_t stored = 0;
     if (calleeFailed(tcbunn(&kGraphicFamily, &description, name, status, kDescriptionNameLength),
-                     *status))
+                     status))
       return kService;
-    if (calleeFailed(readAt(element, "LSENEC", kInteger, n, &stored, status), *status))
+    if (calleeFailed(readAt(element, "LSENEC", kInteger, n, &stored, status), status))
       return kSubTextRead;
     std::int32_t sense = stored > 10 ? stored - 10 : stored;
     std::int32_t flag1 = 0, flag2 = 0;
     double layout[2] = {0, 0};
     if (calleeFailed(tcbegp(name, nullptr, &flag1, &flag2, &layout[0], &layout[1], status,
                             kDescriptionNameLength),
-                     *status))
+                     status))
       return kService;
     if (flag1 == 2 || flag2 == 2) sense += 10;
     if (sense != stored &&
-        calleeFailed(writeAt(element, "LSENEC", kInteger, n, &sense, status), *status))
+        calleeFailed(writeAt(element, "LSENEC", kInteger, n, &sense, status), status))
       return kWrite;
     if (sense > 10) {
       if (code == 9 &&
-          (calleeFailed(readCurrentSet("UVUWVL", kReal, 1, &layout[0], status), *status) ||
-           calleeFailed(readCurrentSet("UVUWVP", kReal, 1, &layout[1], status), *status)))
+          (calleeFailed(readCurrentSet("UVUWVL", kReal, 1, &layout[0], status), status) ||
+           calleeFailed(readCurrentSet("UVUWVP", kReal, 1, &layout[1], status), status)))
         return kCurrentRead;
-      if (calleeFailed(writeAt(element, "LZSLAT", kReal, n, &layout[0], status), *status) ||
-          calleeFailed(writeAt(element, "LZSPAT", kReal, n, &layout[1], status), *status))
+      if (calleeFailed(writeAt(element, "LZSLAT", kReal, n, &layout[0], status), status) ||
+          calleeFailed(writeAt(element, "LZSPAT", kReal, n, &layout[1], status), status))
         return kWrite;
     }
   }
-  if (calleeFailed(writeAt(element, "LECCAR", kReal, n, &scale, status), *status) ||
-      calleeFailed(writeAt(element, "LECLAR", kReal, n, &width, status), *status))
+  if (calleeFailed(writeAt(element, "LECCAR", kReal, n, &scale, status), status) ||
+      calleeFailed(writeAt(element, "LECLAR", kReal, n, &width, status), status))
     return kWrite;
   if (selector == kApplyEntry) return -1;
 
@@ -201,18 +201,18 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
       record.subTextValueMarker != kNoHeightCorrection) {
     const std::int32_t itemClass = hasCharacters ? 1 : 0;
     double extent[2] = {0, 0}, spacing = 0, pitch = 0;
-    if (calleeFailed(tcgex6(element, &n, &itemClass, extent, &spacing, status), *status))
+    if (calleeFailed(tcgex6(element, &n, &itemClass, extent, &spacing, status), status))
       return kMeasure;
     const std::int32_t one = 1;
     std::int32_t delivered = 0;
     if (calleeFailed(tcbrte(element, "LINPRP", &kReal, &one, &pitch, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return kSubTextRead;
     // A cell without height cannot scale the characters.
     if (extent[1] == 0) return kMeasure;
     scale = scale * pitch / extent[1];
-    if (calleeFailed(writeAt(element, "LECCAR", kReal, n, &scale, status), *status)) {
+    if (calleeFailed(writeAt(element, "LECCAR", kReal, n, &scale, status), status)) {
       *message = kGdtScale;
       return kWrite;
     }
@@ -223,14 +223,14 @@ std::ptrdiff_t graphicSetting(Selector selector, const std::int32_t* element,
   // so nothing is written.
   if (code == 10 && record.elementType == 7 && slopeSymbol == 2 && hasCharacters) {
     if (calleeFailed(tcbunn(&kGraphicFamily, &description, name, status, kDescriptionNameLength),
-                     *status))
+                     status))
       return kService;
     char font[8];
     double b = 0, a = 0, m2a = 0, m2b = 0, height = 0, factor = 0, width2 = 0, m2c = 0;
     std::int32_t mode = 0, rule = 0;
     if (calleeFailed(tcbrgp(name, font, &b, &a, &mode, &m2a, &m2b, &height, &rule, &factor,
                             &width2, &m2c, status, kDescriptionNameLength, sizeof font),
-                     *status))
+                     status))
       return kService;
     if (std::memcmp(font, kSymbolFont, sizeof font) == 0 && record.subTextCharacters == 1) {
       // The character to compare is never filled in (it is always the zero

@@ -90,40 +90,40 @@ std::int32_t writeSubText(const std::int32_t* element, const char* characters,
     std::int32_t count = 0, delivered = 0;
     if (calleeFailed(tcbrte(element, "LNBTXT", &kInteger, &one, &count, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kRead);
     record.currentSubText = count + 1;
     if (calleeFailed(tcbmte(element, "LNBTXT", &kInteger, &one, &record.currentSubText, &delivered,
                             status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kWrite);
   } else {
     record.currentSubText = record.requestedNumber;
   }
   const std::int32_t n = record.currentSubText;
-  if (calleeFailed(writeAt(element, "LTPTXT", n, record.subTextTypeWord, status), *status) ||
-      calleeFailed(writeAt(element, "LORTXT", n, record.subTextOrigin, status), *status))
+  if (calleeFailed(writeAt(element, "LTPTXT", n, record.subTextTypeWord, status), status) ||
+      calleeFailed(writeAt(element, "LORTXT", n, record.subTextOrigin, status), status))
     return failAt(status, kChain, kWrite);
 
   std::int32_t sense = 1;
   if (hasCharacters) {
     const std::int32_t count = record.subTextCharacters;
-    if (calleeFailed(writeAt(element, "LNCTXT", n, count, status), *status))
+    if (calleeFailed(writeAt(element, "LNCTXT", n, count, status), status))
       return failAt(status, kChain, kWrite);
     if (record.subTextTypeWord == sub::kNumericKeyboardOrigin) {
       std::int32_t stored = 0;
-      if (calleeFailed(readCurrentSet("USENEC", kInteger, 1, &sense, status), *status))
+      if (calleeFailed(readCurrentSet("USENEC", kInteger, 1, &sense, status), status))
         return failAt(status, kChain, kCurrentRead);
       if (calleeFailed(tcbrue(element, "LSENEC", &kInteger, &one, &n, &stored, status, kNameLength),
-                       *status))
+                       status))
         return failAt(status, kChain, kRead);
       if (calleeFailed(writeAt(element, "LSENEC", n, stored > 10 ? sense + 10 : sense, status),
-                       *status))
+                       status))
         return failAt(status, kChain, kWrite);
     }
   }
   if ((record.subTextOrigin == 12 || record.subTextOrigin == 1) &&
-      calleeFailed(writeAt(element, "LNTREL", n, record.relatedValue, status), *status))
+      calleeFailed(writeAt(element, "LNTREL", n, record.relatedValue, status), status))
     return failAt(status, kChain, kWrite);
 
   if (hasCharacters) {
@@ -133,15 +133,15 @@ std::int32_t writeSubText(const std::int32_t* element, const char* characters,
     const std::int32_t textType = -record.subTextCharacters;
     if (calleeFailed(tcbmue(element, "LIBTXT", &textType, &one, &n, stored.data(), status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kWrite);
   }
 
   record.modeWord = 2;
-  if (calleeFailed(tcgivv(element, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgivv(element, status), status)) return failAt(status, kChain, kStep);
   record.modeWord = modeKept.value();
   if (!hasCharacters) return 0;
-  if (calleeFailed(tcgiww(element, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgiww(element, status), status)) return failAt(status, kChain, kStep);
   return 0;
 }
 

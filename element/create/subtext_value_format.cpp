@@ -52,8 +52,8 @@ std::int32_t valueFormat(std::int32_t selector, const std::int32_t* element,
   char start[kRangeLength] = {' ', ' ', ' ', '1'}, end[kRangeLength] = {' ', ' ', ' ', '*'};
   if (record.subTextTypeWord != kor::element::subtext::kFileOrigin || selector != 1) {
     const RangeNames names = rangeNames(record.subTextOrigin);
-    if (calleeFailed(readCurrentSet(names.start, kRangeText, 1, start, status), *status) ||
-        calleeFailed(readCurrentSet(names.end, kRangeText, 1, end, status), *status))
+    if (calleeFailed(readCurrentSet(names.start, kRangeText, 1, start, status), status) ||
+        calleeFailed(readCurrentSet(names.end, kRangeText, 1, end, status), status))
       return failAt(status, kChain, kCurrentRead);
   }
 
@@ -72,13 +72,13 @@ std::int32_t valueFormat(std::int32_t selector, const std::int32_t* element,
   const std::int32_t format = first == 1 ? (open ? 5 : 4) : (open ? 3 : 2);
   const std::int32_t one = 1, n = record.currentSubText;
   if (calleeFailed(tcbmue(element, "LTPFMT", &kInteger, &one, &n, &format, status, kNameLength),
-                   *status) ||
+                   status) ||
       ((format == 2 || format == 3) &&
        calleeFailed(tcbmue(element, "LNUMC1", &kInteger, &one, &n, &first, status, kNameLength),
-                    *status)) ||
+                    status)) ||
       ((format == 2 || format == 4) &&
        calleeFailed(tcbmue(element, "LNUMC2", &kInteger, &one, &n, &last, status, kNameLength),
-                    *status)))
+                    status)))
     return failAt(status, kChain, kWrite);
   return 0;
 }

@@ -67,7 +67,7 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
 
   const std::int32_t anyButHeads = -3;
   std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(element, &anyButHeads, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &anyButHeads, &elementClass, status), status))
     return failAt(status, kChain, kClass);
 
   // Every check comes before anything is written.
@@ -89,14 +89,14 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
                     "LE PARAMETRE TYPE DE TEXTE NE CONVIENT PAS  AVEC LE TYPE D'ELEMENT VELMORA "
                     "TEXTE");
     std::int32_t size = 0;
-    if (calleeFailed(tcgjll(element, &size, status), *status)) return failAt(status, kChain, kStep);
+    if (calleeFailed(tcgjll(element, &size, status), status)) return failAt(status, kChain, kStep);
     if (size != 0) return failAt(status, kRefusedHere, 0, "LE TEXTE A DEJA ETE CREE");
   } else if (elementClass == 2) {
     if (r.textType == 0)
       return failAt(status, kRefused, 0,
                     "LE PARAMETRE TYPE DE TEXTE NE CONVIENT PAS  AVEC LE TYPE D'ELEMENT VELMORA "
                     "COTE");
-    if (calleeFailed(tcgiat(element, &r.valueNumber, &r.textType, &group, status), *status))
+    if (calleeFailed(tcgiat(element, &r.valueNumber, &r.textType, &group, status), status))
       return failAt(status, kChain, kLocate);
   } else {
     // Only texts and dimensions get a first text here: no line step knows
@@ -116,12 +116,12 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
   const std::int32_t textCode = sub::textCodeOfType(r.textType);
 
   std::int32_t type = 0, standard = 0;
-  if (calleeFailed(readHeader(element, "LTYPLM", &type, status), *status) ||
-      calleeFailed(readHeader(element, "LNMSTD", &standard, status), *status))
+  if (calleeFailed(readHeader(element, "LTYPLM", &type, status), status) ||
+      calleeFailed(readHeader(element, "LNMSTD", &standard, status), status))
     return failAt(status, kChain, kHeaderRead);
   char standardName[sizeof record.standardName];
   if (calleeFailed(tcbunn(&kStandardFamily, &standard, standardName, status, sizeof standardName),
-                   *status))
+                   status))
     return failAt(status, kChain, kLocate);
   if (!valuePath && type == kFeatureControl)
     return failAt(status, kRefused, 0, "CETTE ROUTINE NE CONVIENT PAS POUR LES GDT");
@@ -129,14 +129,14 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
   // The text types present on the element.
   if ((r.textType >= 1 && r.textType <= 10) || r.textType == 13) {
     std::int32_t present = 0;
-    if (calleeFailed(readHeader(element, "LTEXAS", &present, status), *status))
+    if (calleeFailed(readHeader(element, "LTEXAS", &present, status), status))
       return failAt(status, kChain, kTexasAccess);
     present |= 1 << (r.textType == 13 ? 10 : r.textType - 1);
     const std::int32_t one = 1;
     std::int32_t delivered = 0;
     if (calleeFailed(tcbmte(element, "LTEXAS", &kInteger, &one, &present, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kTexasAccess);
   }
 
@@ -154,9 +154,9 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
   record.subTextValueMarker = kNoHeightCorrection;
 
   if (valuePath) {
-    if (calleeFailed(tcginn(element, &r.origin, characters, status, 1), *status))
+    if (calleeFailed(tcginn(element, &r.origin, characters, status, 1), status))
       return failAt(status, kChain, kStep);
-  } else if (calleeFailed(tcgiyy(element, characters, status, charactersLength), *status)) {
+  } else if (calleeFailed(tcgiyy(element, characters, status, charactersLength), status)) {
     return failAt(status, kChain, kStep);
   }
 
@@ -165,20 +165,20 @@ std::int32_t createText(const std::int32_t* element, const TextRequest& request,
       const std::int32_t mode = 3;
       const std::int32_t item = kind == 1 ? record.valueCount : record.currentSubText;
       const std::int32_t characterKind = kind == 1 ? 2 : kind == sub::kNoCharactersKind ? 0 : 1;
-      if (calleeFailed(tcgitr(element, &mode, &item, &characterKind, status), *status))
+      if (calleeFailed(tcgitr(element, &mode, &item, &characterKind, status), status))
         return failAt(status, kChain, kStep);
     }
-    if (calleeFailed(tcgilt(element, status), *status)) return failAt(status, kChain, kStep);
+    if (calleeFailed(tcgilt(element, status), status)) return failAt(status, kChain, kStep);
     return 0;
   }
   if (textCode == kSpacedTextCode) {
-    if (calleeFailed(tcgitg(element, &record.currentSubText, &group, status), *status))
+    if (calleeFailed(tcgitg(element, &record.currentSubText, &group, status), status))
       return failAt(status, kChain, kStep);
     return 0;
   }
   // The group word, whatever the sub-text steps left in it.
   record.locatedGroup = group;
-  if (calleeFailed(tcgilc(element, &r.textType, status), *status))
+  if (calleeFailed(tcgilc(element, &r.textType, status), status))
     return failAt(status, kChain, kStep);
   return 0;
 }
@@ -207,11 +207,11 @@ std::int32_t initialTable(const std::int32_t* element, std::int32_t* status) {
   const auto write = [&](const char* name, std::int32_t dims, const std::int32_t* at,
                          std::int32_t value) {
     return !calleeFailed(tcbmue(element, name, &kInteger, &dims, at, &value, status, kNameLength),
-                         *status);
+                         status);
   };
   if (calleeFailed(tcbmte(element, "LNLTAB", &kInteger, &one, &n, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kTableChain, 1);
   record.tableSize = n;
   const std::int32_t kindOf[3] = {kinds::kWholeLabelKind, kinds::kLineKind, leaf};
@@ -220,21 +220,21 @@ std::int32_t initialTable(const std::int32_t* element, std::int32_t* status) {
     const std::int32_t member[2] = {1, e};
     if (!write("LTYELM", 1, &e, last ? leaf : kindOf[e - 1]))
       return failAt(status, kTableChain, 1);
-    if (!last && calleeFailed(tcgjeg(element, &e, &one, status), *status))
+    if (!last && calleeFailed(tcgjeg(element, &e, &one, status), status))
       return failAt(status, kTableChain, 1);
     if (!write("LREELM", two, member, last ? item : e + 1) || !write("LNOREX", 1, &e, e - 1))
       return failAt(status, kTableChain, 1);
   }
 
   if (n == 1) {
-    if (calleeFailed(tcgext(element, &one, status), *status))
+    if (calleeFailed(tcgext(element, &one, status), status))
       return failAt(status, kTableChain, 0);
     return 0;
   }
   const std::int32_t line = 2, text = 3;
-  if (calleeFailed(tcgegg(element, &one, status), *status) ||
-      calleeFailed(tcgell(element, &line, status), *status) ||
-      calleeFailed(tcgext(element, &text, status), *status))
+  if (calleeFailed(tcgegg(element, &one, status), status) ||
+      calleeFailed(tcgell(element, &line, status), status) ||
+      calleeFailed(tcgext(element, &text, status), status))
     return failAt(status, kTableChain, 0);
   return 0;
 }
@@ -262,10 +262,10 @@ KOR_API std::int32_t tcgiat(const std::int32_t* element, const std::int32_t* val
     return failAt(status, kRefused, 0, "ON NE CREE PAS DE FAUSSE COTE PAR CETTE ROUTINE");
   // The element type word: the search below reads it.
   std::int32_t& type = annotationWorkRecord().elementType;
-  if (calleeFailed(readHeader(element, "LTYPLM", &type, status), *status))
+  if (calleeFailed(readHeader(element, "LTYPLM", &type, status), status))
     return failAt(status, kValueGroupChain, 1);
   if (type > 7) return failAt(status, kRefused, 0, "ON NE TRAITE QUE LES COTES ");
-  if (calleeFailed(tcgek1(element, textType, valueNumber, group, status), *status))
+  if (calleeFailed(tcgek1(element, textType, valueNumber, group, status), status))
     return failAt(status, kValueGroupChain, 0);
   return 0;
 } KOR_ENTRY_END

@@ -46,31 +46,31 @@ KOR_API std::int32_t tcgitg(const std::int32_t* element, const std::int32_t* sub
   const std::int32_t one = 1, two = 2;
 
   std::int32_t e = 0;
-  if (calleeFailed(tcgjil(element, &e, status), *status))
+  if (calleeFailed(tcgjil(element, &e, status), status))
     return failAt(status, kAppendChain, kStep);
   record.tableSize = e;
   const std::int32_t kind = kor::element::label::kSubTextKind;
   if (calleeFailed(tcbmue(element, "LTYELM", &kInteger, &one, &e, &kind, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kAppendChain, kFieldWrite);
-  if (calleeFailed(tcgjeg(element, &e, &one, status), *status))
+  if (calleeFailed(tcgjeg(element, &e, &one, status), status))
     return failAt(status, kAppendChain, kStep);
   const std::int32_t member[2] = {1, e};
   if (calleeFailed(tcbmue(element, "LREELM", &kInteger, &two, member, subText, status,
                           kNameLength),
-                   *status) ||
+                   status) ||
       calleeFailed(tcbmue(element, "LNOREX", &kInteger, &one, &e, group, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kAppendChain, kFieldWrite);
 
   // Placed against its group: framed like it, straight below it by the
   // standard's sixth text spacing.
   std::int32_t frame = 0;
   if (calleeFailed(tcbrue(element, "LNOCAD", &kInteger, &one, group, &frame, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kAppendChain, kLink);
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &e, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &e, &link, status), status))
     return failAt(status, kAppendChain, kLink);
   link.frameFlag1 = kClear;
   link.frameFlag2 = kClear;
@@ -83,16 +83,16 @@ KOR_API std::int32_t tcgitg(const std::int32_t* element, const std::int32_t* sub
   std::int32_t answer = 0;
   if (calleeFailed(tcbruu(&record.holderWord, "SDECRY", &kReal, &one, &sixth, &spacing, &answer,
                           status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kAppendChain, kStyleRead);
   link.offsetY = -spacing;
   link.attach[0] = 2;
   link.attach[1] = 1;
   link.attach[2] = 2;
   link.attach[3] = 3;
-  if (calleeFailed(tcgite(element, &one, status), *status))
+  if (calleeFailed(tcgite(element, &one, status), status))
     return failAt(status, kAppendChain, kStep);
-  if (calleeFailed(tcbmli(element, &e, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &e, &link, status), status))
     return failAt(status, kAppendChain, kLink);
   return 0;
 } KOR_ENTRY_END
@@ -105,9 +105,9 @@ KOR_API std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, st
   std::int32_t subTexts = 0, delivered = 0, rows = 0;
   if (calleeFailed(tcbrte(element, "LNBTXT", &kInteger, &one, &subTexts, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kFindChain, kRead);
-  if (calleeFailed(tcgjll(element, &rows, status), *status))
+  if (calleeFailed(tcgjll(element, &rows, status), status))
     return failAt(status, kFindChain, kFindStep);
   record.subTextCount = subTexts;
   kor::WorkArea list(record.valueBuffer, kor::element::kValueBufferWords, kor::WorkArea::kWords32);
@@ -120,7 +120,7 @@ KOR_API std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, st
   if (subTexts > 0) {
     if (calleeFailed(tcbrte(element, "LORTXT", &kInteger, &subTexts, values, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kFindChain, kRead);
     for (std::int32_t i = 1; i <= delivered && i <= subTexts; ++i) {
       if (values[i - 1] == kFileSubTextOrigin) {
@@ -132,7 +132,7 @@ KOR_API std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, st
     }
   }
   if (calleeFailed(tcbrue(element, "LNOREX", &kInteger, &one, &one, group, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kFindChain, kFirstReference);
   if (*group == 0) *group = 1;
   if (*found == 1) return 0;
@@ -140,20 +140,20 @@ KOR_API std::int32_t tcgetg(const std::int32_t* element, std::int32_t* group, st
   record.subTextKind = 2;
   if (calleeFailed(tcbrte(element, "LNOREX", &kInteger, &rows, values, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kFindChain, kRead);
   for (std::int32_t j = 1; j <= delivered && j <= rows; ++j) {
     if (values[j - 1] != *group) continue;
     std::int32_t kind = 0;
     if (calleeFailed(tcbrue(element, "LTYELM", &kInteger, &one, &j, &kind, status, kNameLength),
-                     *status))
+                     status))
       return failAt(status, kFindChain, kRead);
     if (kind != kor::element::label::kSubTextKind) continue;
     std::int32_t shown = 0;
     const std::int32_t member[2] = {1, j};
     if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, member, &shown, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kFindChain, kRead);
     // The first sub-text element under the group must be the one shown.
     if (shown != wanted) break;

@@ -46,20 +46,20 @@ constexpr std::int32_t kFirstLineKind = 18, kSecondLineKind = 37, kFileLineKind 
 bool readTableInteger(const std::int32_t* element, const char* name, std::int32_t dims,
                       const std::int32_t* index, std::int32_t* value, std::int32_t* status) {
   return !calleeFailed(tcbrue(element, name, &kInteger, &dims, index, value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool readTableReal(const std::int32_t* element, const char* name, const std::int32_t* index,
                    double* value, std::int32_t* status) {
   const std::int32_t one = 1;
   return !calleeFailed(tcbrue(element, name, &kReal, &one, index, value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool writeTableInteger(const std::int32_t* element, const char* name, std::int32_t dims,
                        const std::int32_t* index, std::int32_t value, std::int32_t* status) {
   return !calleeFailed(tcbmue(element, name, &kInteger, &dims, index, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool readElementReal(const std::int32_t* element, const char* name, double* value,
@@ -67,7 +67,7 @@ bool readElementReal(const std::int32_t* element, const char* name, double* valu
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(tcbrte(element, name, &kReal, &one, value, &delivered, status, kNameLength),
-                       *status);
+                       status);
 }
 
 bool readElementInteger(const std::int32_t* element, const char* name, std::int32_t* value,
@@ -75,7 +75,7 @@ bool readElementInteger(const std::int32_t* element, const char* name, std::int3
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
   return !calleeFailed(
-      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), *status);
+      tcbrte(element, name, &kInteger, &one, value, &delivered, status, kNameLength), status);
 }
 
 // The positioning code of a line's left and right ends: GEOM lines 1, TARG
@@ -94,7 +94,7 @@ std::int32_t lineJustification(std::int32_t* code, std::int32_t* status) {
   std::int32_t answer = 0;
   if (calleeFailed(tcbruu(&record.holderWord, "SJUSTE", &kInteger, &one, &one, code, &answer,
                           status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kLineChain, kJustification);
   return 0;
 }
@@ -111,7 +111,7 @@ std::int32_t placeLine(const std::int32_t* element, std::int32_t line, std::int3
     return failAt(status, kLineChain, kRecord);
 
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &line, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &line, &link, status), status))
     return failAt(status, kLineChain, kRecord);
   std::int32_t justification = 0;
   if (lineJustification(&justification, status) != 0) return 1;
@@ -134,10 +134,10 @@ std::int32_t placeLine(const std::int32_t* element, std::int32_t line, std::int3
   std::int32_t heightMode = 0;
   if (!readElementInteger(element, "LZITAG", &heightMode, status))
     return failAt(status, kLineChain, kHeightMode);
-  if (heightMode == 2 && calleeFailed(tcgihd(&pitch, status), *status))
+  if (heightMode == 2 && calleeFailed(tcgihd(&pitch, status), status))
     return failAt(status, kLineChain, kHeightMode);
   link.offsetY = -(spacing + pitch);
-  if (calleeFailed(tcbmli(element, &line, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &line, &link, status), status))
     return failAt(status, kLineChain, kRecord);
   return 0;
 }
@@ -146,22 +146,22 @@ std::int32_t newLine(const std::int32_t* element, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t group = record.locatedGroup;
   std::int32_t line = 0;
-  if (calleeFailed(tcgjil(element, &line, status), *status))
+  if (calleeFailed(tcgjil(element, &line, status), status))
     return failAt(status, kLineChain, kStep);
   record.tableSize = record.newElementNumber = line;
   record.locatedGroup = line;
   const std::int32_t kind = record.dualMode == 1 ? kFirstLineKind : kSecondLineKind;
   if (!writeTableInteger(element, "LTYELM", 1, &line, kind, status))
     return failAt(status, kLineChain, kWrite);
-  if (calleeFailed(tcgjig(element, &group, &record.memberCount, status), *status))
+  if (calleeFailed(tcgjig(element, &group, &record.memberCount, status), status))
     return failAt(status, kLineChain, kStep);
   if (record.memberCount == 1) {
     const std::int32_t firstMember[2] = {1, group};
     if (!writeTableInteger(element, "LREELM", 2, firstMember, line, status) ||
         !writeTableInteger(element, "LNOREX", 1, &line, group, status))
       return failAt(status, kLineChain, kWrite);
-  } else if (calleeFailed(tcgix1(element, &line, &group, status), *status) ||
-             calleeFailed(tcgix2(element, &line, &group, status), *status)) {
+  } else if (calleeFailed(tcgix1(element, &line, &group, status), status) ||
+             calleeFailed(tcgix2(element, &line, &group, status), status)) {
     return failAt(status, kLineChain, kStep);
   }
   return placeLine(element, line, status);

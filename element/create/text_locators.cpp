@@ -53,7 +53,7 @@ std::int32_t groupOfTextType(Selector selector, const std::int32_t* element,
 
   if (textType == kFileTextType) {
     std::int32_t found = 0;
-    if (calleeFailed(tcgetg(element, group, &found, status), *status))
+    if (calleeFailed(tcgetg(element, group, &found, status), status))
       return failAt(status, kGroupChain, kGroupStep);
     if (selector == kFind && found != 2) return failAt(status, kNotThere, 0, kGroupMissing);
     if (selector == kPlace && found == 2)
@@ -64,22 +64,22 @@ std::int32_t groupOfTextType(Selector selector, const std::int32_t* element,
   if (record.valueKind == locate::kPlainValues) {
     *group = -1;
     if (selector == kFind) {
-      if (calleeFailed(tcgit1(element, &kind, group, status), *status))
+      if (calleeFailed(tcgit1(element, &kind, group, status), status))
         return failAt(status, kGroupChain, kGroupStep);
       return 0;
     }
-    if (calleeFailed(tcget1(element, &kind, group, status), *status))
+    if (calleeFailed(tcget1(element, &kind, group, status), status))
       return failAt(status, kGroupChain, kGroupStep);
     *group = 1;
     if (holder.value != 1 &&
-        calleeFailed(tcgit1(element, &kSecondTotalKind, group, status), *status))
+        calleeFailed(tcgit1(element, &kSecondTotalKind, group, status), status))
       return failAt(status, kGroupChain, kGroupStep);
     return 0;
   }
 
   // Each value line is a subtotal group inside the value's total group.
   std::int32_t g = -1, previous = -1;
-  if (calleeFailed(tcgik2(element, &holder.value, &g, status), *status))
+  if (calleeFailed(tcgik2(element, &holder.value, &g, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   if (kind == 17 || kind == 36) {
     // These texts sit inside the value+tolerance group, after the value.
@@ -100,7 +100,7 @@ std::int32_t groupOfTextType(Selector selector, const std::int32_t* element,
   std::int32_t member = -1, mode = 2;
   {
     const locate::KindSearchArea area;
-    if (calleeFailed(tcgik3(element, &kind, &g, &mode, &member, status), *status))
+    if (calleeFailed(tcgik3(element, &kind, &g, &mode, &member, status), status))
       return failAt(status, kGroupChain, kGroupStep);
   }
   if (selector == kFind) {
@@ -139,7 +139,7 @@ std::int32_t locateGdtSubText(const std::int32_t* element, std::int32_t line, st
     std::int32_t index = 0, position = 0, form = 0;
     if (calleeFailed(tcgig4(element, &line, &s, &index, &position, &record.locatedSubText, &form,
                             &record.locatedLine, status),
-                     *status))
+                     status))
       return failAt(status, kGroupChain, kGroupStep);
     record.insertionPosition = record.subTextPosition = index;
     if (line == 2) {
@@ -159,7 +159,7 @@ std::int32_t locateGdtSubText(const std::int32_t* element, std::int32_t line, st
       }
     }
   }
-  if (calleeFailed(tcgjll(element, &record.tableSize, status), *status))
+  if (calleeFailed(tcgjll(element, &record.tableSize, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   return 0;
 }
@@ -184,8 +184,8 @@ std::int32_t locateSubText(const std::int32_t* element, std::int32_t textType, s
   record.locatedGroup = group;
   if (textType == kFileTextType) return 0;
   std::int32_t lineElement = -1, subText = -1;
-  if (calleeFailed(tcgit2(element, &group, &line, &lineElement, status), *status) ||
-      calleeFailed(tcgit3(element, &lineElement, &s, &subText, status), *status))
+  if (calleeFailed(tcgit2(element, &group, &line, &lineElement, status), status) ||
+      calleeFailed(tcgit3(element, &lineElement, &s, &subText, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   return 0;
 }
@@ -220,7 +220,7 @@ KOR_API std::int32_t tcgitx(const std::int32_t* element, const std::int32_t* /*v
     return 0;
   }
   const std::int32_t located = record.locatedSubText;
-  if (calleeFailed(tcgit4(element, &located, item, holder, status), *status))
+  if (calleeFailed(tcgit4(element, &located, item, holder, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   return 0;
 } KOR_ENTRY_END

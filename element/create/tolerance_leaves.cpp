@@ -60,22 +60,22 @@ std::int32_t gatherValue(const std::int32_t* element, std::int32_t value, std::i
                          std::int32_t e, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   record.locatedGroup = g;
-  if (calleeFailed(tcgiaa(element, &value, status), *status))
+  if (calleeFailed(tcgiaa(element, &value, status), status))
     return failAt(status, kPlaceChain, kPlaceStep);
   const std::int32_t vt = record.tableSize;
   kor::ElementLink& link = kor::elementLink();
   if (link.frameNumber != 0) {
     // The frame moves from the value to the group.
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &e, &link, status), status))
       return failAt(status, kPlaceChain, kPlaceRecord);
     link.frameNumber = 0;
-    if (calleeFailed(tcbmli(element, &e, &link, status), *status))
+    if (calleeFailed(tcbmli(element, &e, &link, status), status))
       return failAt(status, kPlaceChain, kPlaceRecord);
   }
   if (!writeMember(element, 1, g, vt, status))
     return failAt(status, kPlaceChain, kPlaceField, "LREELM 220");
   const std::int32_t one = 1;
-  if (calleeFailed(tcgjeg(element, &vt, &one, status), *status))
+  if (calleeFailed(tcgjeg(element, &vt, &one, status), status))
     return failAt(status, kPlaceChain, kPlaceStep);
   if (!writeMember(element, 1, vt, e, status))
     return failAt(status, kPlaceChain, kPlaceField, "LREELM 240");
@@ -97,7 +97,7 @@ std::int32_t placeInGroup(const std::int32_t* element, std::int32_t value, std::
   std::int32_t found = -1, mode = 2;
   {
     const locate::KindSearchArea area;
-    if (calleeFailed(tcgik3(element, &kind, &vt, &mode, &found, status), *status))
+    if (calleeFailed(tcgik3(element, &kind, &vt, &mode, &found, status), status))
       return failAt(status, kPlaceChain, kPlaceStep, "PROBLEME DE RECHERCHE DE TOLERANCE ");
   }
   if (found >= 1) {
@@ -134,12 +134,12 @@ KOR_API std::int32_t tcgitb(const std::int32_t* element, const std::int32_t* tol
                             const std::int32_t* value, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t g = -1;
-  if (calleeFailed(tcgik4(element, value, &g, status), *status))
+  if (calleeFailed(tcgik4(element, value, &g, status), status))
     return failAt(status, kValueChain, kValueStep);
   std::int32_t e = 0, kind = 0;
   if (!locate::readMember(element, 1, g, &e, status) || !locate::readKind(element, e, &kind, status))
     return failAt(status, kValueChain, kValueRead);
-  if (calleeFailed(tcgik5(element, tolerance, value, &g, &e, &kind, status), *status))
+  if (calleeFailed(tcgik5(element, tolerance, value, &g, &e, &kind, status), status))
     return failAt(status, kValueChain, kValueStep);
   return 0;
 } KOR_ENTRY_END
@@ -159,7 +159,7 @@ KOR_API std::int32_t tcgik5(const std::int32_t* element, const std::int32_t* tol
   else
     return failAt(status, kPlaceChain, kPlaceStep, kSoftwareProblem);
   if (placed != 0) return 1;
-  if (calleeFailed(tcgik6(element, tolerance, &leafKind, status), *status))
+  if (calleeFailed(tcgik6(element, tolerance, &leafKind, status), status))
     return failAt(status, kPlaceChain, kPlaceStep);
   return 0;
 } KOR_ENTRY_END
@@ -168,13 +168,13 @@ KOR_API std::int32_t tcgik6(const std::int32_t* element, const std::int32_t* tol
                             const std::int32_t* kind, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
-  if (calleeFailed(tcgidd(element, tolerance, kind, status), *status))
+  if (calleeFailed(tcgidd(element, tolerance, kind, status), status))
     return failAt(status, kLeafChain, kLeafStep);
   const std::int32_t leaf = record.tableSize, group = record.locatedGroup;
   record.memberCount += 1;
-  if (calleeFailed(tcgjeg(element, &group, &record.memberCount, status), *status))
+  if (calleeFailed(tcgjeg(element, &group, &record.memberCount, status), status))
     return failAt(status, kLeafChain, kLeafField);
-  if (calleeFailed(tcgix7(element, &leaf, &group, status), *status))
+  if (calleeFailed(tcgix7(element, &leaf, &group, status), status))
     return failAt(status, kLeafChain, kLeafStep);
 
   // At position 1 the leaf refers to the member before it; elsewhere to the

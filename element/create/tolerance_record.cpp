@@ -53,24 +53,24 @@ KOR_API std::int32_t tcgio1(const std::int32_t* element, const void* limit,
     const std::int32_t one = 1;
     if (calleeFailed(tcbrue(element, "LFOGRA", &kInteger, &one, valueNumber, &graphic, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kRead);
     const std::int32_t code = 4, count = static_cast<std::int32_t>(kLimitLength);
     std::int32_t outCount = 0, flag = 0;
     if (calleeFailed(tcgitc(&code, &count, static_cast<const char*>(limit), &graphic, &graphic,
                             &outCount, converted, &flag, status, kLimitLength, kLimitLength),
-                     *status))
+                     status))
       return failAt(status, kConversion, 0, "LA CONVERSION DE LTOLAL SE PASSE MAL");
   }
 
   std::int32_t n = 0, delivered = 0;
   const std::int32_t one = 1;
   if (calleeFailed(tcbrte(element, "LNBTOL", &kInteger, &one, &n, &delivered, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kRead);
   ++n;
   if (calleeFailed(tcbmte(element, "LNBTOL", &kInteger, &one, &n, &delivered, status, kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kWrite);
   kor::element::annotationWorkRecord().toleranceCount = n;
   if (!kor::element::writeItemField(element, "LTPTOL", kInteger, 1, &n, &type, status) ||

@@ -58,10 +58,10 @@ std::int32_t resolveAsText(const std::int32_t* element, std::int32_t r, std::int
   char texts[kRepresentations][kTextLength];
   if (calleeFailed(kor::element::readCurrentSet("UKRAIN", kInteger, kRepresentations, counts,
                                                 status),
-                   *status) ||
+                   status) ||
       calleeFailed(kor::element::readCurrentSet("ULIBTY", kText8, kRepresentations, texts,
                                                 status),
-                   *status))
+                   status))
     return failAt(status, kChain, kParameter);
   const std::int32_t elementKind = r == 1 ? 3 : 22;
   record.subTextOrigin = r == 1 ? 1 : 12;
@@ -70,15 +70,15 @@ std::int32_t resolveAsText(const std::int32_t* element, std::int32_t r, std::int
   // ULIBTY holds 8 characters.
   record.subTextCharacters = std::clamp(counts[r - 1], 0, kTextLength);
   record.dualMode = r;
-  if (calleeFailed(tcgiyy(element, texts[r - 1], status, kTextLength), *status))
+  if (calleeFailed(tcgiyy(element, texts[r - 1], status, kTextLength), status))
     return failAt(status, kChain, kStep);
   const std::int32_t none = 0;
   if (!kor::element::writeItemField(element, "LTYELM", kInteger, 1, &g, &elementKind, status) ||
-      calleeFailed(tcgjeg(element, &g, &none, status), *status))
+      calleeFailed(tcgjeg(element, &g, &none, status), status))
     return failAt(status, kChain, kLabelWrite);
   record.locatedGroup = g;
-  if (calleeFailed(tcgill(element, status), *status) ||
-      calleeFailed(tcgixt(element, status), *status))
+  if (calleeFailed(tcgill(element, status), status) ||
+      calleeFailed(tcgixt(element, status), status))
     return failAt(status, kChain, kStep);
   if (!kor::element::writeItemField(element, "LTPVAL", kInteger, 1, &v, &newType, status))
     return failAt(status, kChain, kValueWrite);
@@ -90,12 +90,12 @@ std::int32_t resolveAsValue(const std::int32_t* element, std::int32_t r, std::in
                             std::int32_t v, std::int32_t type, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t dimensionType = 0;
-  if (calleeFailed(tcgi10(element, &r, &dimensionType, status), *status))
+  if (calleeFailed(tcgi10(element, &r, &dimensionType, status), status))
     return failAt(status, kChain, kStep);
   double given[kRepresentations] = {};
   if (calleeFailed(kor::element::readCurrentSet(dimensionType == 2 ? "UVOLTY" : "UVALTY", kReal,
                                                 kRepresentations, given, status),
-                   *status))
+                   status))
     return failAt(status, kChain, kParameter);
   const double value = given[r - 1];
 
@@ -114,7 +114,7 @@ std::int32_t resolveAsValue(const std::int32_t* element, std::int32_t r, std::in
     const std::int32_t one = 1;
     if (calleeFailed(tcbrte(element, "LNBVAL", &kInteger, &one, &values, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kValueRead);
     if (w < 1 || w + 1 > values)
       return failAt(status, kModel, 0, "ERREUR MODELE CAS INDICE RECUPERE",
@@ -122,7 +122,7 @@ std::int32_t resolveAsValue(const std::int32_t* element, std::int32_t r, std::in
   }
 
   const std::int32_t resolvedCase = 1;
-  if (calleeFailed(tcgiva(element, &resolvedCase, &value, &r, status), *status))
+  if (calleeFailed(tcgiva(element, &resolvedCase, &value, &r, status), status))
     return failAt(status, kChain, kStep);
   const std::int32_t made = record.valueCount;
   std::int32_t newType = 8;
@@ -159,17 +159,17 @@ std::int32_t resolve(Selector selector, const std::int32_t* element,
   const std::int32_t one = 1;
   if (calleeFailed(tcbrte(element, "LNMSTD", &kInteger, &one, &standard, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kStandardRead);
   const std::int32_t standardFamily = 6;
   if (calleeFailed(tcbunn(&standardFamily, &standard, record.standardName, status,
                           sizeof record.standardName),
-                   *status))
+                   status))
     return failAt(status, kChain, kService);
   std::int32_t styles[kRepresentations] = {};
   if (calleeFailed(kor::element::readCurrentSet("STYLIB", kInteger, kRepresentations, styles,
                                                 status),
-                   *status))
+                   status))
     return failAt(status, kChain, kParameter);
 
   kor::element::RestoreGuard guard(*element);

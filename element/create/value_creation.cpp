@@ -51,7 +51,7 @@ std::int32_t createValue(Selector selector, const std::int32_t* element,
   *status = 0;
   record.holderWord = 2;
   const std::int32_t dimensionClass = 2;
-  if (calleeFailed(tcgict(element, &dimensionClass, &record.elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &dimensionClass, &record.elementClass, status), status))
     return failAt(status, kChain, kClass);
   const std::int32_t inuval = *valueNumber, mode = *measuringMode;
   if (mode < 1 || mode > 3)
@@ -66,7 +66,7 @@ std::int32_t createValue(Selector selector, const std::int32_t* element,
       return failAt(status, kArgument, 0, "NOMBRE DE VALEUR INCORRECTE CAS CHANFREIN =1 OU 2");
     valueKind = 2;
     std::int32_t elements = 0;
-    if (calleeFailed(tcgjll(element, &elements, status), *status))
+    if (calleeFailed(tcgjll(element, &elements, status), status))
       return failAt(status, kChain, kStep);
     if (elements > kMaxLabelElements)
       return failAt(status, kCount, 0, "NOMBRE ELEMENT BLOC LIBELLE A ATTEINT MAXI MODELE");
@@ -88,7 +88,7 @@ std::int32_t createValue(Selector selector, const std::int32_t* element,
   bool texts[2] = {true, true}, tolerances[2] = {true, true};
   if (valueKind == 2) {
     std::int32_t chosen[2] = {};
-    if (calleeFailed(kor::element::readCurrentSet("SCHVAL", kInteger, 2, chosen, status), *status))
+    if (calleeFailed(kor::element::readCurrentSet("SCHVAL", kInteger, 2, chosen, status), status))
       return failAt(status, kChain, kParameter);
     for (int r = 0; r < 2; ++r) texts[r] = tolerances[r] = chosen[r] == 3 || chosen[r] == inuval;
   }
@@ -100,13 +100,13 @@ std::int32_t createValue(Selector selector, const std::int32_t* element,
   for (std::int32_t r = selector == kAll ? 1 : 2; r <= representations; ++r) {
     // Each representation's value record is appended.
     record.modeWord = 2;
-    if (calleeFailed(tcgiva(element, &valueCase, value, &r, status), *status))
+    if (calleeFailed(tcgiva(element, &valueCase, value, &r, status), status))
       return failAt(status, kChain, kStep);
     const std::int32_t written = record.valueCount;
-    if (calleeFailed(tcgivb(element, &inuval, &r, &valueKind, status), *status))
+    if (calleeFailed(tcgivb(element, &inuval, &r, &valueKind, status), status))
       return failAt(status, kChain, kStep);
     if (tolerances[r - 1] &&
-        calleeFailed(tcgito(element, &valueKind, &inuval, &r, &written, nullptr, status), *status))
+        calleeFailed(tcgito(element, &valueKind, &inuval, &r, &written, nullptr, status), status))
       return failAt(status, kChain, kStep);
     if (texts[r - 1]) {
       std::int32_t failed = 0;
@@ -124,7 +124,7 @@ std::int32_t createValue(Selector selector, const std::int32_t* element,
     std::int32_t delivered = 0;
     if (calleeFailed(tcbmte(element, "LMOCAL", &kInteger, &one, &mode, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kMeasureWrite);
   }
   return guard.keep(0);
@@ -151,14 +151,14 @@ KOR_API std::int32_t tcgivb(const std::int32_t* element, const std::int32_t* val
                             std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (*valueNumber == 1) {
-    if (*representation == 2 && calleeFailed(tcgigg(element, status), *status))
+    if (*representation == 2 && calleeFailed(tcgigg(element, status), status))
       return failAt(status, kLabelChain, 0);
-    if (calleeFailed(tcgitt(element, representation, valueKind, status), *status))
+    if (calleeFailed(tcgitt(element, representation, valueKind, status), status))
       return failAt(status, kLabelChain, 0);
   }
-  if (*valueKind >= 2 && calleeFailed(tcgist(element, representation, valueKind, status), *status))
+  if (*valueKind >= 2 && calleeFailed(tcgist(element, representation, valueKind, status), status))
     return failAt(status, kLabelChain, 0);
-  if (calleeFailed(tcgiv1(element, representation, valueKind, status), *status))
+  if (calleeFailed(tcgiv1(element, representation, valueKind, status), status))
     return failAt(status, kLabelChain, 0);
   return 0;
 } KOR_ENTRY_END
@@ -178,17 +178,17 @@ KOR_API std::int32_t tcgito(const std::int32_t* element, const std::int32_t* val
     return failAt(status, kArgument, 0, "L ARGUMENT : REPRESENTATION NE CONVIENT PAS",
                   {kor::errInt("I0REPR", r)});
   std::int32_t modes[2] = {}, descriptions[2] = {};
-  if (calleeFailed(kor::element::readCurrentSet("UMODTO", kInteger, 2, modes, status), *status))
+  if (calleeFailed(kor::element::readCurrentSet("UMODTO", kInteger, 2, modes, status), status))
     return failAt(status, kToleranceChain, kToleranceParameter);
   if (modes[r - 1] != 2) return 0;
   if (calleeFailed(kor::element::readCurrentSet("UNMDTE", kInteger, 2, descriptions, status),
-                   *status))
+                   status))
     return failAt(status, kToleranceChain, kToleranceParameter);
   std::int32_t dimensionType = 0;
-  if (calleeFailed(tcgi10(element, &r, &dimensionType, status), *status))
+  if (calleeFailed(tcgi10(element, &r, &dimensionType, status), status))
     return failAt(status, kToleranceChain, kToleranceStep);
   if (calleeFailed(tcgio3(element, &descriptions[r - 1], newValue, &r, &dimensionType, status),
-                   *status))
+                   status))
     return failAt(status, kToleranceChain, kToleranceStep);
   return 0;
 } KOR_ENTRY_END

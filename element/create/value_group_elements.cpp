@@ -45,10 +45,10 @@ constexpr std::int32_t kValueStyle = 2;
 // group is appended.
 std::int32_t frameChoice(std::int32_t value, bool* framed, std::int32_t* status) {
   std::int32_t fraco = 0, sencad = 0, sducad = 0;
-  if (calleeFailed(kor::element::readCurrentSet("UFRACO", kInteger, 1, &fraco, status), *status) ||
+  if (calleeFailed(kor::element::readCurrentSet("UFRACO", kInteger, 1, &fraco, status), status) ||
       calleeFailed(kor::element::readCurrentSet("SENCAD", kInteger, 1, &sencad, status),
-                   *status) ||
-      calleeFailed(kor::element::readCurrentSet("SDUCAD", kInteger, 1, &sducad, status), *status))
+                   status) ||
+      calleeFailed(kor::element::readCurrentSet("SDUCAD", kInteger, 1, &sducad, status), status))
     return failAt(status, kGroupChain, kFrameChoice);
   *framed = fraco == valuegroup::kFramed && sencad == valuegroup::kFramed;
   if (*framed && annotationWorkRecord().dualMode == 2) {
@@ -75,16 +75,16 @@ KOR_API std::int32_t tcgiaa(const std::int32_t* element, const std::int32_t* val
   if (frameChoice(*value, &framed, status) != 0) return 1;
 
   std::int32_t vt = 0;
-  if (calleeFailed(tcgjil(element, &vt, status), *status))
+  if (calleeFailed(tcgjil(element, &vt, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   record.tableSize = vt;
   if (!kor::element::writeKind(element, vt, valuegroup::valueToleranceKind(*value), status))
     return failAt(status, kGroupChain, kGroupWrite);
 
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &vt, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &vt, &link, status), status))
     return failAt(status, kGroupChain, kGroupRecord);
-  if (framed && calleeFailed(tcgica(element, &kFrameKind, status), *status))
+  if (framed && calleeFailed(tcgica(element, &kFrameKind, status), status))
     return failAt(status, kGroupChain, kGroupStep);
   link.frameFlag1 = kSet;
   if (!kor::element::writeReference(element, vt, record.locatedGroup, status))
@@ -92,7 +92,7 @@ KOR_API std::int32_t tcgiaa(const std::int32_t* element, const std::int32_t* val
   link.graphicFlag3 = kSet;
   link.frameFlag2 = kSet;
   link.attachFlag = kSet;
-  if (calleeFailed(tcbmli(element, &vt, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &vt, &link, status), status))
     return failAt(status, kGroupChain, kGroupRecord);
   return 0;
 } KOR_ENTRY_END
@@ -102,25 +102,25 @@ KOR_API std::int32_t tcgidd(const std::int32_t* element, const std::int32_t* ite
   *status = 0;
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t leaf = 0;
-  if (calleeFailed(tcgjil(element, &leaf, status), *status))
+  if (calleeFailed(tcgjil(element, &leaf, status), status))
     return failAt(status, kLeafChain, kLeafStep);
   record.tableSize = leaf;
   if (!kor::element::writeKind(element, leaf, *kind, status))
     return failAt(status, kLeafChain, kLeafWrite);
   const std::int32_t one = 1;
-  if (calleeFailed(tcgjeg(element, &leaf, &one, status), *status))
+  if (calleeFailed(tcgjeg(element, &leaf, &one, status), status))
     return failAt(status, kLeafChain, kLeafStep);
   if (!kor::element::writeMember(element, 1, leaf, *item, status))
     return failAt(status, kLeafChain, kLeafWrite);
 
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &leaf, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &leaf, &link, status), status))
     return failAt(status, kLeafChain, kLeafRecord);
-  if (calleeFailed(tcgite(element, &kValueStyle, status), *status))
+  if (calleeFailed(tcgite(element, &kValueStyle, status), status))
     return failAt(status, kLeafChain, kLeafStep);
   link.graphicFlag3 = kSet;
   link.attachFlag = kSet;
-  if (calleeFailed(tcbmli(element, &leaf, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &leaf, &link, status), status))
     return failAt(status, kLeafChain, kLeafStep);
   return 0;
 } KOR_ENTRY_END

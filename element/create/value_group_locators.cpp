@@ -61,13 +61,13 @@ KOR_API std::int32_t tcgik2(const std::int32_t* element, const std::int32_t* val
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t total = 1;
   if (*value == 2) {
-    if (calleeFailed(tcgit1(element, &kSecondTotalKind, &total, status), *status))
+    if (calleeFailed(tcgit1(element, &kSecondTotalKind, &total, status), status))
       return failAt(status, kStep, 0);
   } else if (*value != 1) {
     return failAt(status, kStep, 0, kSoftwareProblem, {kor::errInt("IGRA", *element)});
   }
   const std::int32_t position = record.valueNumber;
-  if (calleeFailed(tcgit2(element, &total, &position, subtotal, status), *status))
+  if (calleeFailed(tcgit2(element, &total, &position, subtotal, status), status))
     return failAt(status, kStep, 0);
   return 0;
 } KOR_ENTRY_END
@@ -82,13 +82,13 @@ KOR_API std::int32_t tcgik4(const std::int32_t* element, const std::int32_t* val
   }
   if (kind == locate::kPlainValues && *value == 2) {
     *group = -1;
-    if (calleeFailed(tcgit1(element, &kSecondTotalKind, group, status), *status))
+    if (calleeFailed(tcgit1(element, &kSecondTotalKind, group, status), status))
       return failAt(status, kStep, 0);
     return 0;
   }
   if (kind == locate::kChamferValues) {
     *group = -1;
-    if (calleeFailed(tcgik2(element, value, group, status), *status))
+    if (calleeFailed(tcgik2(element, value, group, status), status))
       return failAt(status, kStep, 0);
     return 0;
   }
@@ -109,7 +109,7 @@ KOR_API std::int32_t tcgiu2(const std::int32_t* element, const std::int32_t* val
   std::int32_t current = 1;
   if (record.valueKind != locate::kPlainValues || v != 1) {
     std::int32_t start = -1;
-    if (calleeFailed(tcgik4(element, value, &start, status), *status) || start < 1) {
+    if (calleeFailed(tcgik4(element, value, &start, status), status) || start < 1) {
       if (v != 2)
         return failAt(status, kRead, 0, "LA RECHERCHE DU GROUPE N A PAS REUSSI ");
       // A single value: no second value to show. The failure is reported,
@@ -146,11 +146,11 @@ KOR_API std::int32_t tcgimv(const std::int32_t* element, const std::int32_t* val
   AnnotationWorkRecord& record = annotationWorkRecord();
   record.workAreaHandle = 0;
   std::int32_t n = 0, members = 0;
-  if (calleeFailed(tcgjll(element, &n, status), *status)) return failAt(status, kRead, 0);
+  if (calleeFailed(tcgjll(element, &n, status), status)) return failAt(status, kRead, 0);
   n = n > 0 ? n : 0;
   kor::WorkArea tables(record.valueBuffer, kValueBufferWords, kor::WorkArea::kWords32);
   const bool sized = !calleeFailed(tcbupx(element, "LREELM", &members, status, kNameLength),
-                                   *status);
+                                   status);
   members = members > 0 ? members : 0;
   const std::int64_t words = locate::packedWords(n, members);
   if (!sized || words > INT32_MAX || !tables.reserve(static_cast<std::int32_t>(words)))

@@ -69,7 +69,7 @@ struct Dressing {
 bool readInteger(const char* name, std::int32_t* values, std::int32_t* status,
                  std::int32_t count = 1) {
   return !calleeFailed(kor::element::readCurrentSet(name, kInteger, count, values, status),
-                       *status);
+                       status);
 }
 
 // The dual frame choice, refused above 4 (the pair table has no row for it).
@@ -142,7 +142,7 @@ std::int32_t decideTotal(const std::int32_t* element, std::int32_t v, std::int32
     std::int32_t headerCode = 0, delivered = 0, one = 1;
     if (calleeFailed(tcbrte(element, "LVMECA", &kInteger, &one, &headerCode, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kGroupChain, kRead);
     if (headerCode >= 29) {
       std::int32_t measuring = 0;
@@ -205,23 +205,23 @@ std::int32_t dress(const std::int32_t* element, std::int32_t n, const Dressing& 
                    bool groupFlags, std::span<const std::int32_t> chain, std::size_t recordExit,
                    std::size_t stepExit, std::size_t writeBackExit, std::int32_t* status) {
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &n, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &n, &link, status), status))
     return failAt(status, chain, recordExit);
   const std::int32_t one = 1;
-  if (d.framed && calleeFailed(tcgica(element, &one, status), *status))
+  if (d.framed && calleeFailed(tcgica(element, &one, status), status))
     return failAt(status, chain, stepExit);
-  if (d.highlighted && calleeFailed(tcgisu(element, &one, status), *status))
+  if (d.highlighted && calleeFailed(tcgisu(element, &one, status), status))
     return failAt(status, chain, stepExit);
   if (!groupFlags) {
     const std::int32_t valueStyle = 2;
-    if (calleeFailed(tcgite(element, &valueStyle, status), *status))
+    if (calleeFailed(tcgite(element, &valueStyle, status), status))
       return failAt(status, chain, stepExit);
   }
   if (groupFlags) link.frameFlag1 = kSet;
   link.frameFlag2 = kSet;
   link.graphicFlag3 = kSet;
   link.attachFlag = kSet;
-  if (calleeFailed(tcbmli(element, &n, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &n, &link, status), status))
     return failAt(status, chain, writeBackExit);
   return 0;
 }
@@ -229,7 +229,7 @@ std::int32_t dress(const std::int32_t* element, std::int32_t n, const Dressing& 
 bool writeInteger(const std::int32_t* element, const char* name, std::int32_t count,
                   const std::int32_t* index, std::int32_t value, std::int32_t* status) {
   return !calleeFailed(tcbmue(element, name, &kInteger, &count, index, &value, status, kNameLength),
-                       *status);
+                       status);
 }
 
 }  // namespace
@@ -246,14 +246,14 @@ KOR_API std::int32_t tcgitt(const std::int32_t* element, const std::int32_t* val
   if (decideTotal(element, v, c, record.dualMode, &d, status) != 0) return 1;
 
   std::int32_t n = 0;
-  if (calleeFailed(tcgjil(element, &n, status), *status))
+  if (calleeFailed(tcgjil(element, &n, status), status))
     return failAt(status, kGroupChain, kWrite);
   if (!writeInteger(element, "LTYELM", 1, &n, v == 1 ? 19 : 38, status))
     return failAt(status, kGroupChain, kWrite);
   std::int32_t reference = 0;
   if (v == 2) {
     const std::int32_t firstTotal = 19;
-    if (calleeFailed(tcgit1(element, &firstTotal, &reference, status), *status))
+    if (calleeFailed(tcgit1(element, &firstTotal, &reference, status), status))
       return failAt(status, kGroupChain, kStep);
   }
   if (!writeInteger(element, "LNOREX", 1, &n, reference, status))
@@ -262,7 +262,7 @@ KOR_API std::int32_t tcgitt(const std::int32_t* element, const std::int32_t* val
     // The whole-label group appended just before holds both total groups.
     const std::int32_t before = n - 1, two = 2;
     const std::int32_t member[2] = {2, before};
-    if (calleeFailed(tcgjeg(element, &before, &two, status), *status) ||
+    if (calleeFailed(tcgjeg(element, &before, &two, status), status) ||
         !writeInteger(element, "LREELM", 2, member, n, status))
       return failAt(status, kGroupChain, kWrite);
   }
@@ -281,17 +281,17 @@ KOR_API std::int32_t tcgist(const std::int32_t* element, const std::int32_t* val
   if (decideSubtotal(v, c, record.dualMode, &d, status) != 0) return 1;
 
   std::int32_t n = 0;
-  if (calleeFailed(tcgjil(element, &n, status), *status))
+  if (calleeFailed(tcgjil(element, &n, status), status))
     return failAt(status, kGroupChain, kWrite);
   record.newElementNumber = n;
   if (!writeInteger(element, "LTYELM", 1, &n, v == 1 ? 9 : 28, status))
     return failAt(status, kGroupChain, kWrite);
   const std::int32_t totalKind = v == 1 ? 19 : 38;
   std::int32_t total = 0;
-  if (calleeFailed(tcgit1(element, &totalKind, &total, status), *status))
+  if (calleeFailed(tcgit1(element, &totalKind, &total, status), status))
     return failAt(status, kGroupChain, kStep);
   std::int32_t p = 0;
-  if (calleeFailed(tcgjig(element, &total, &p, status), *status))
+  if (calleeFailed(tcgjig(element, &total, &p, status), status))
     return failAt(status, kGroupChain, kWrite);
   const std::int32_t at[2] = {p, total};
   if (!writeInteger(element, "LREELM", 2, at, n, status))
@@ -301,7 +301,7 @@ KOR_API std::int32_t tcgist(const std::int32_t* element, const std::int32_t* val
     const std::int32_t before[2] = {p - 1, total}, two = 2;
     if (calleeFailed(tcbrue(element, "LREELM", &kInteger, &two, before, &predecessor, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kGroupChain, kRead);
   }
   if (!writeInteger(element, "LNOREX", 1, &n, predecessor, status))
@@ -321,11 +321,11 @@ KOR_API std::int32_t tcgiv1(const std::int32_t* element, const std::int32_t* val
 
   const std::int32_t one = 1;
   std::int32_t n = 0;
-  if (calleeFailed(tcgjil(element, &n, status), *status))
+  if (calleeFailed(tcgjil(element, &n, status), status))
     return failAt(status, kLeafChain, kLeafWrite);
   const std::int32_t item[2] = {1, n};
   if (!writeInteger(element, "LTYELM", 1, &n, v == 1 ? 1 : 20, status) ||
-      calleeFailed(tcgjeg(element, &n, &one, status), *status) ||
+      calleeFailed(tcgjeg(element, &n, &one, status), status) ||
       !writeInteger(element, "LREELM", 2, item, record.valueCount, status))
     return failAt(status, kLeafChain, kLeafWrite);
   if (dress(element, n, d, false, kLeafChain, kLeafRecord, kLeafStep, kLeafRecord, status) != 0)
@@ -334,7 +334,7 @@ KOR_API std::int32_t tcgiv1(const std::int32_t* element, const std::int32_t* val
   // The element appended before holds the leaf as its only member.
   const std::int32_t before = n - 1;
   const std::int32_t member[2] = {1, before};
-  if (calleeFailed(tcgjeg(element, &before, &one, status), *status))
+  if (calleeFailed(tcgjeg(element, &before, &one, status), status))
     return failAt(
         status, kLinkWrite, 0,
         "LA MODIFICATION DU NOMBRE D ELEMENT GROUPE TOTAL OU SOUS-TOTAL NON FAITE,LNBGRP");

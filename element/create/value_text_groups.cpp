@@ -54,17 +54,17 @@ KOR_API std::int32_t tcgibb(const std::int32_t* element, const std::int32_t* tex
   const std::int32_t base = *baseGroup, value = *valueElement;
 
   std::int32_t g = 0;
-  if (calleeFailed(tcgjil(element, &g, status), *status))
+  if (calleeFailed(tcgjil(element, &g, status), status))
     return failAt(status, kWrapChain, kWrapStep);
   record.tableSize = g;
   if (!kor::element::writeKind(element, g, kind, status))
     return failAt(status, kWrapChain, kWrapWrite);
   const std::int32_t one = 1;
-  if (calleeFailed(tcgjeg(element, &g, &one, status), *status))
+  if (calleeFailed(tcgjeg(element, &g, &one, status), status))
     return failAt(status, kWrapChain, kWrapStep);
   if (!writeMember(element, 1, g, value, status)) return failAt(status, kWrapChain, kWrapWrite);
   std::int32_t n = 0;
-  if (calleeFailed(tcgjlg(element, &base, &n, status), *status))
+  if (calleeFailed(tcgjlg(element, &base, &n, status), status))
     return failAt(status, kWrapChain, kWrapStep);
 
   // G takes the value's place and every member of the base group refers to
@@ -85,14 +85,14 @@ KOR_API std::int32_t tcgibb(const std::int32_t* element, const std::int32_t* tex
   // G takes the value's offsets, codes, flags, frame, marks and style; the
   // value keeps its offsets, without frame or marks.
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &value, &link, status), *status) ||
-      calleeFailed(tcbmli(element, &g, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &value, &link, status), status) ||
+      calleeFailed(tcbmli(element, &g, &link, status), status))
     return failAt(status, kWrapChain, kWrapRecord);
   link.frameNumber = 0;
   link.underline = kOff;
   link.overline = kOff;
   link.strikeThrough = kOff;
-  if (calleeFailed(tcbmli(element, &value, &link, status), *status))
+  if (calleeFailed(tcbmli(element, &value, &link, status), status))
     return failAt(status, kWrapChain, kWrapRecord, "DECOMPRESSION VALEUR NON FAITE");
   return 0;
 } KOR_ENTRY_END
@@ -107,20 +107,20 @@ KOR_API std::int32_t tcgicc(const std::int32_t* element, const std::int32_t* tex
     return failAt(status, kTextChain, kTextStep, kWrongTextType, {kor::errInt("ITPTXT", *textType)});
 
   std::int32_t g = 0;
-  if (calleeFailed(tcgjil(element, &g, status), *status))
+  if (calleeFailed(tcgjil(element, &g, status), status))
     return failAt(status, kTextChain, kTextStep);
   record.tableSize = g;
   if (!kor::element::writeKind(element, g, kind, status))
     return failAt(status, kTextChain, kTextWrite);
-  if (calleeFailed(tcgjig(element, parent, &record.memberCount, status), *status))
+  if (calleeFailed(tcgjig(element, parent, &record.memberCount, status), status))
     return failAt(status, kTextChain, kTextStep);
 
   if (valuegroup::followsTheValue(kind)) {
     // Right after the value, between it and the member that followed it.
     record.insertionPosition = 1;
     record.insertionSide = 2;
-    if (calleeFailed(tcgix7(element, &g, parent, status), *status) ||
-        calleeFailed(tcgix2(element, &g, parent, status), *status))
+    if (calleeFailed(tcgix7(element, &g, parent, status), status) ||
+        calleeFailed(tcgix2(element, &g, parent, status), status))
       return failAt(status, kTextChain, kTextStep);
     return 0;
   }

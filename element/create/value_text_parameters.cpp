@@ -63,7 +63,7 @@ bool entryOfList(const char* name, std::int32_t type, std::int32_t count, std::i
   constexpr std::int32_t kMaxCount = 12;
   T values[kMaxCount] = {};
   if (count < 1 || count > kMaxCount || at < 1 || at > count) return false;
-  if (calleeFailed(readCurrentSet(name, type, count, values, status), *status)) return false;
+  if (calleeFailed(readCurrentSet(name, type, count, values, status), status)) return false;
   *value = values[at - 1];
   return true;
 }
@@ -121,16 +121,16 @@ std::ptrdiff_t graphicAndHeight(const Choice& choice, std::int32_t* graphic, dou
   double b = 0, a = 0, m2a = 0, m2b = 0, h = 0, factor = 0, width = 0, m2c = 0;
   std::int32_t mode = 0, rule = 0, fontType = kor::element::kNoFont;
   if (calleeFailed(tcbunn(&kGraphicFamily, graphic, name, status, kDescriptionNameLength),
-                   *status) ||
+                   status) ||
       calleeFailed(tcbrgp(name, font, &b, &a, &mode, &m2a, &m2b, &h, &rule, &factor, &width,
                           &m2c, status, kDescriptionNameLength, sizeof font),
-                   *status) ||
-      calleeFailed(kor::element::legacyFontType(font, &fontType, status), *status))
+                   status) ||
+      calleeFailed(kor::element::legacyFontType(font, &fontType, status), status))
     return kCurrentRead;
 
   // A program text is scaled as its sub-texts are.
   if (&lists == &vt::kProgramLists) {
-    if (calleeFailed(kor::element::programmedScale(height, status), *status)) return kCurrentRead;
+    if (calleeFailed(kor::element::programmedScale(height, status), status)) return kCurrentRead;
   } else if (!entryOfList(lists.heights, kReal, lists.count, choice.entry, height, status)) {
     return kCurrentRead;
   }
@@ -139,11 +139,11 @@ std::ptrdiff_t graphicAndHeight(const Choice& choice, std::int32_t* graphic, dou
   // A double-byte font: the value takes the first value graphic, its height
   // scaled by the ratio of the two graphics' heights.
   std::int32_t valueGraphics[2] = {};
-  if (calleeFailed(readCurrentSet("UNMGEC", kInteger, 2, valueGraphics, status), *status))
+  if (calleeFailed(readCurrentSet("UNMGEC", kInteger, 2, valueGraphics, status), status))
     return kCurrentRead;
   double own = 0, first = 0;
-  if (calleeFailed(tcbuht(graphic, &own, status), *status) ||
-      calleeFailed(tcbuht(&valueGraphics[0], &first, status), *status))
+  if (calleeFailed(tcbuht(graphic, &own, status), status) ||
+      calleeFailed(tcbuht(&valueGraphics[0], &first, status), status))
     return kCurrentRead;
   if (first == 0) return kCurrentRead;
   *graphic = valueGraphics[0];
@@ -182,18 +182,18 @@ std::ptrdiff_t otherFields(const std::int32_t* element, std::int32_t n, std::int
   } else {
     std::memcpy(stored, value, sizeof stored);
   }
-  if (calleeFailed(writeAt(element, "LTPVAL", kInteger, n, &valueCase, status), *status) ||
-      calleeFailed(writeAt(element, "LVALUE", kReal, n, stored, status), *status) ||
-      calleeFailed(writeAt(element, "LNMFOR", kInteger, n, &format, status), *status) ||
-      calleeFailed(writeAt(element, "LFOGRA", kInteger, n, &graphic, status), *status) ||
-      calleeFailed(writeAt(element, "LECFOR", kReal, n, &height, status), *status) ||
-      calleeFailed(writeAt(element, "LPRCFA", kInteger, n, &precision, status), *status) ||
-      calleeFailed(writeAt(element, "LVAPRE", kReal, n, &presented, status), *status) ||
-      calleeFailed(writeAt(element, "LNUFAC", kInteger, n, &figures, status), *status))
+  if (calleeFailed(writeAt(element, "LTPVAL", kInteger, n, &valueCase, status), status) ||
+      calleeFailed(writeAt(element, "LVALUE", kReal, n, stored, status), status) ||
+      calleeFailed(writeAt(element, "LNMFOR", kInteger, n, &format, status), status) ||
+      calleeFailed(writeAt(element, "LFOGRA", kInteger, n, &graphic, status), status) ||
+      calleeFailed(writeAt(element, "LECFOR", kReal, n, &height, status), status) ||
+      calleeFailed(writeAt(element, "LPRCFA", kInteger, n, &precision, status), status) ||
+      calleeFailed(writeAt(element, "LVAPRE", kReal, n, &presented, status), status) ||
+      calleeFailed(writeAt(element, "LNUFAC", kInteger, n, &figures, status), status))
     return kWrite;
   if (valueCase == vt::kResolvedTolerance &&
       calleeFailed(writeAt(element, "LNVREL", kInteger, n, &record.relatedValue, status),
-                   *status))
+                   status))
     return kWrite;
   return -1;
 }
@@ -204,28 +204,28 @@ std::ptrdiff_t slant(const std::int32_t* element, std::int32_t n, std::int32_t v
   const std::int32_t one = 1;
   std::int32_t spaced = 0;
   if (calleeFailed(tcbrue(element, "LZKAKE", &kInteger, &one, &n, &spaced, status, kNameLength),
-                   *status))
+                   status))
     return kWrite;
   std::int32_t flag1 = 0, flag2 = 0;
   double pair[2] = {0, 0};
   if (calleeFailed(tcbegp(name, nullptr, &flag1, &flag2, &pair[0], &pair[1], status,
                           kDescriptionNameLength),
-                   *status))
+                   status))
     return kCurrentRead;
   if ((flag1 == 2 || flag2 == 2) && spaced != 1) {
     spaced = 1;
-    if (calleeFailed(writeAt(element, "LZKAKE", kInteger, n, &spaced, status), *status))
+    if (calleeFailed(writeAt(element, "LZKAKE", kInteger, n, &spaced, status), status))
       return kWrite;
   }
   if (spaced != 1) return -1;
   // A program text slants as the current set's program texts do.
   if (vt::isTextCase(valueCase) &&
       annotationWorkRecord().subTextOrigin == vt::kProgramTextCode &&
-      (calleeFailed(readCurrentSet("UVUWVL", kReal, 1, &pair[0], status), *status) ||
-       calleeFailed(readCurrentSet("UVUWVP", kReal, 1, &pair[1], status), *status)))
+      (calleeFailed(readCurrentSet("UVUWVL", kReal, 1, &pair[0], status), status) ||
+       calleeFailed(readCurrentSet("UVUWVP", kReal, 1, &pair[1], status), status)))
     return kCurrentRead;
-  if (calleeFailed(writeAt(element, "LZSLAV", kReal, n, &pair[0], status), *status) ||
-      calleeFailed(writeAt(element, "LZSPAV", kReal, n, &pair[1], status), *status))
+  if (calleeFailed(writeAt(element, "LZSLAV", kReal, n, &pair[0], status), status) ||
+      calleeFailed(writeAt(element, "LZSPAV", kReal, n, &pair[1], status), status))
     return kWrite;
   return -1;
 }
@@ -249,12 +249,12 @@ std::int32_t valueParameters(Selector selector, const std::int32_t* element,
     std::int32_t count = 0, delivered = 0;
     if (calleeFailed(tcbrte(element, "LNBVAL", &kInteger, &one, &count, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kCountRead);
     n = count + 1;
     if (calleeFailed(tcbmte(element, "LNBVAL", &kInteger, &one, &n, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kWrite);
   }
   record.valueCount = n;
@@ -263,8 +263,8 @@ std::int32_t valueParameters(Selector selector, const std::int32_t* element,
   double height = 0;
   failed = graphicAndHeight(choice, &graphic, &height, name, status);
   if (failed < 0 && selector == kGraphicOnly) {
-    if (calleeFailed(writeAt(element, "LFOGRA", kInteger, n, &graphic, status), *status) ||
-        calleeFailed(writeAt(element, "LECFOR", kReal, n, &height, status), *status))
+    if (calleeFailed(writeAt(element, "LFOGRA", kInteger, n, &graphic, status), status) ||
+        calleeFailed(writeAt(element, "LECFOR", kReal, n, &height, status), status))
       failed = kWrite;
   } else if (failed < 0) {
     failed = otherFields(element, n, valueCase, value, representation, choice, graphic, height,
@@ -279,17 +279,17 @@ std::int32_t valueParameters(Selector selector, const std::int32_t* element,
   if ((type != 11 && type != 12) || record.subTextValueMarker == kNoHeightCorrection) return 0;
   const std::int32_t valueItem = 2;
   double cell[2] = {0, 0}, spacing = 0, pitch = 0;
-  if (calleeFailed(tcgex6(element, &n, &valueItem, cell, &spacing, status), *status))
+  if (calleeFailed(tcgex6(element, &n, &valueItem, cell, &spacing, status), status))
     return failAt(status, kChain, kStep);
   std::int32_t delivered = 0;
   if (calleeFailed(tcbrte(element, "LINPRP", &kReal, &one, &pitch, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kPitchRead);
   // A cell without height cannot scale the characters.
   if (cell[1] == 0) return failAt(status, kChain, kStep);
   height = height * pitch / cell[1];
-  if (calleeFailed(writeAt(element, "LECFOR", kReal, n, &height, status), *status))
+  if (calleeFailed(writeAt(element, "LECFOR", kReal, n, &height, status), status))
     return failAt(status, kGdtHeightChain, 0, kGdtHeight);
   return 0;
 }
@@ -323,7 +323,7 @@ KOR_API std::int32_t tcginn(const std::int32_t* element, const std::int32_t* ori
   const std::int32_t code = record.subTextOrigin;
   const std::int32_t representation = code < 12 || code == 20 ? 1 : 2;
   const std::int32_t valueCase = *origin == 1 ? vt::kAttributeText : vt::kProgramText;
-  if (calleeFailed(tcgiva(element, &valueCase, text, &representation, status), *status))
+  if (calleeFailed(tcgiva(element, &valueCase, text, &representation, status), status))
     return failAt(status, kTextValueChain, 0);
   return 0;
 } KOR_ENTRY_END

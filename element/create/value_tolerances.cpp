@@ -50,11 +50,11 @@ constexpr char kBadArgument[] = "L ARGUMENT : REPRESENTATION OU TYPE DE COTE NE 
 // the number names no description.
 bool describe(std::int32_t number, char (&name)[16], std::int32_t* simpleType,
               std::int32_t* kind, std::int32_t (&pair)[2], std::int32_t* status) {
-  if (calleeFailed(tcbunn(&kToleranceFamily, &number, name, status, sizeof name), *status))
+  if (calleeFailed(tcbunn(&kToleranceFamily, &number, name, status, sizeof name), status))
     return false;
   std::int32_t composite = 0;
   return !calleeFailed(tcbrtl(name, simpleType, kind, &composite, pair, status, sizeof name),
-                       *status);
+                       status);
 }
 
 // The value whose limits a kind-2 description replaces: VALUE itself, or
@@ -72,7 +72,7 @@ std::int32_t limitedValue(const std::int32_t* element, std::int32_t value, std::
   const std::int32_t one = 1;
   if (calleeFailed(tcbrte(element, "LNBVAL", &kInteger, &one, &count, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kPartChain, kValueRead);
   kor::WorkArea types(record.valueBuffer, kor::element::kValueBufferWords, kor::WorkArea::kWords32);
   if (count < 1 || !types.reserve(count))
@@ -81,7 +81,7 @@ std::int32_t limitedValue(const std::int32_t* element, std::int32_t value, std::
   std::int32_t* t = types.as<std::int32_t>();
   if (calleeFailed(tcbrte(element, "LTPVAL", &kInteger, &count, t, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kPartChain, kValueRead);
   for (std::int32_t i = 1; i <= count && i <= delivered; ++i) {
     if (t[i - 1] != 1) continue;
@@ -134,17 +134,17 @@ KOR_API std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* par
     const std::int32_t one = 1;
     if (calleeFailed(tcbrte(element, "LFALCO", &kInteger, &one, &overridden, &delivered, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kPartChain, kElementRead);
     if (overridden == 2) {
       std::int32_t presence = 0, shown = 0;
-      if (calleeFailed(tcgiu2(element, &v, &r, &presence, &shown, status), *status))
+      if (calleeFailed(tcgiu2(element, &v, &r, &presence, &shown, status), status))
         return failAt(status, kPartChain, kPartStep);
       std::int32_t labelKind = 0;
       if (presence == 2) {
         if (calleeFailed(tcbrue(element, "LTYELM", &kInteger, &one, &shown, &labelKind, status,
                                 kNameLength),
-                         *status))
+                         status))
           return failAt(status, kPartChain, kLabelRead);
       }
       // A user text shows the value: the limit values are made all the same.
@@ -162,12 +162,12 @@ KOR_API std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* par
   const std::int32_t read =
       numeric ? kor::element::readCurrentSet("UTOLNU", kReal, kLimitEntries, numbers, status)
               : kor::element::readCurrentSet("UTOLAL", kText8, kLimitEntries, texts, status);
-  if (calleeFailed(read, *status)) return failAt(status, kPartChain, kParameter);
+  if (calleeFailed(read, status)) return failAt(status, kPartChain, kParameter);
   const std::int32_t entry[2] = {2 * d, 2 * d - 1};
   for (std::int32_t c = 1; c <= limits; ++c) {
     const void* limit = numeric ? static_cast<const void*>(&numbers[entry[c - 1] - 1])
                                 : static_cast<const void*>(texts[entry[c - 1] - 1]);
-    if (calleeFailed(tcgio1(element, limit, &types[c - 1], mainDescription, &v, status), *status))
+    if (calleeFailed(tcgio1(element, limit, &types[c - 1], mainDescription, &v, status), status))
       return failAt(status, kPartChain, kPartStep);
     *sideWord = c == 1 ? 2 : 1;
   }
@@ -189,7 +189,7 @@ KOR_API std::int32_t tcgio2(const std::int32_t* element, const std::int32_t* par
     record.modeWord = 2;
     const double limitValue = base + numbers[entry[c - 1] - 1];
     const std::int32_t limitCase = 7;
-    if (calleeFailed(tcgiva(element, &limitCase, &limitValue, &r, status), *status))
+    if (calleeFailed(tcgiva(element, &limitCase, &limitValue, &r, status), status))
       return failAt(status, kPartChain, kPartStep);
     if (c == 1 &&
         (!kor::element::writeItemField(element, "LTPVAL", kInteger, 1, &v, &newType, status) ||
@@ -234,11 +234,11 @@ KOR_API std::int32_t tcgio3(const std::int32_t* element, const std::int32_t* des
     std::int32_t side = 2, limits = 0, linked = 0;
     if (calleeFailed(tcgio2(element, &parts[i], valueNumber, representation, dimensionType, &side,
                             description, &limits, &linked, status),
-                     *status))
+                     status))
       return failAt(status, kApplyChain, kApplyStep);
     if (limits == 2) {
       const std::int32_t first = record.toleranceCount - (linked == 2 ? 1 : 0);
-      if (calleeFailed(tcgitb(element, &first, representation, status), *status))
+      if (calleeFailed(tcgitb(element, &first, representation, status), status))
         return failAt(status, kApplyChain, kApplyStep);
     }
   }

@@ -50,14 +50,14 @@ std::int32_t writeAt(const std::int32_t* element, const char* name, std::int32_t
 bool readSwitch(const char* name, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   return !calleeFailed(readCurrentSet(name, kInteger, 1, &record.takeOverSwitch, status),
-                       *status);
+                       status);
 }
 
 // The frame and highlight mark of the whole-label group.
 std::int32_t frameAndMark(const std::int32_t* element, std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t group = record.wholeLabelGroup;
-  if (calleeFailed(tcbrli(element, &group, &kor::elementLink(), status), *status))
+  if (calleeFailed(tcbrli(element, &group, &kor::elementLink(), status), status))
     return failAt(status, kChain, kLink);
   bool framed = false, marked = false;
 
@@ -68,7 +68,7 @@ std::int32_t frameAndMark(const std::int32_t* element, std::int32_t* status) {
     if (record.takeOverSwitch == 2) {
       if (!readSwitch("SDUCAD", status)) return failAt(status, kChain, kParameterRead);
       if (record.takeOverSwitch == 1) {
-        if (calleeFailed(tcgica(element, &kValueFrame, status), *status))
+        if (calleeFailed(tcgica(element, &kValueFrame, status), status))
           return failAt(status, kChain, kStep);
         framed = true;
       }
@@ -81,20 +81,20 @@ std::int32_t frameAndMark(const std::int32_t* element, std::int32_t* status) {
       frame = record.takeOverSwitch == 2;
     }
     if (frame) {
-      if (calleeFailed(tcgica(element, &kTextFrame, status), *status))
+      if (calleeFailed(tcgica(element, &kTextFrame, status), status))
         return failAt(status, kChain, kWrite, "MODIFICATION ENCADREMENT NON FAIT:TEXTE");
       framed = true;
     }
     // Every text and GDT element takes the mark of the whole text.
     if (!readSwitch("USCWHO", status)) return failAt(status, kChain, kParameterRead);
     if (record.takeOverSwitch != 1) {
-      if (calleeFailed(tcgisu(element, &kMarkChosen, status), *status))
+      if (calleeFailed(tcgisu(element, &kMarkChosen, status), status))
         return failAt(status, kChain, kStep);
       marked = true;
     }
   }
   if (!framed && !marked) return 0;
-  if (calleeFailed(tcbmli(element, &group, &kor::elementLink(), status), *status))
+  if (calleeFailed(tcbmli(element, &group, &kor::elementLink(), status), status))
     return failAt(status, kChain, kLink);
   return 0;
 }
@@ -105,7 +105,7 @@ std::int32_t findTotalGroup(const std::int32_t* element, std::int32_t* total,
                             std::int32_t* status) {
   AnnotationWorkRecord& record = annotationWorkRecord();
   std::int32_t rows = 0;
-  if (calleeFailed(tcgjll(element, &rows, status), *status))
+  if (calleeFailed(tcgjll(element, &rows, status), status))
     return failAt(status, kChain, kKindsRead);
   kor::WorkArea area(record.valueBuffer, kor::element::kValueBufferWords, kor::WorkArea::kWords32);
   if (!area.reserve(rows)) return failAt(status, kChain, kArea, "PROBLEME D'ALLOCATION");
@@ -114,7 +114,7 @@ std::int32_t findTotalGroup(const std::int32_t* element, std::int32_t* total,
   if (rows > 0 &&
       calleeFailed(tcbrte(element, "LTYELM", &kInteger, &rows, kinds, &delivered, status,
                           kNameLength),
-                   *status))
+                   status))
     return failAt(status, kChain, kKindsRead);
   if (delivered > rows) delivered = rows;
   for (std::int32_t e = 1; e <= delivered; ++e) {
@@ -141,24 +141,24 @@ std::int32_t appendGroup(const std::int32_t* element, std::int32_t* status) {
   if (dimension && findTotalGroup(element, &total, status) != 0) return 1;
 
   std::int32_t n = 0;
-  if (calleeFailed(tcgjil(element, &n, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgjil(element, &n, status), status)) return failAt(status, kChain, kStep);
   record.wholeLabelGroup = n;
   if (calleeFailed(writeAt(element, "LTYELM", n, kor::element::label::kWholeLabelKind, status),
-                   *status))
+                   status))
     return failAt(status, kChain, kWrite);
   if (dimension) {
     const std::int32_t one = 1, two = 2;
-    if (calleeFailed(tcgjeg(element, &n, &one, status), *status))
+    if (calleeFailed(tcgjeg(element, &n, &one, status), status))
       return failAt(status, kChain, kStep);
     const std::int32_t member[2] = {1, n};
     if (calleeFailed(tcbmue(element, "LREELM", &kInteger, &two, member, &total, status,
                             kNameLength),
-                     *status))
+                     status))
       return failAt(status, kChain, kWrite);
   }
-  if (calleeFailed(writeAt(element, "LNOREX", n, 0, status), *status))
+  if (calleeFailed(writeAt(element, "LNOREX", n, 0, status), status))
     return failAt(status, kChain, kWrite);
-  if (dimension && calleeFailed(writeAt(element, "LNOREX", total, n, status), *status))
+  if (dimension && calleeFailed(writeAt(element, "LNOREX", total, n, status), status))
     return failAt(status, kRewired, 0, {},
                   {kor::errSizedText(" VAL02", "MODIFICATION DE LNOREX  CAS TOTAL1,260")});
   return frameAndMark(element, status);

@@ -116,7 +116,7 @@ extern "C" KOR_API std::int32_t tcgmgv(const std::int32_t* element, const std::i
   if (firstCodes[0] == 3 || (n == 2 && firstCodes[1] == 3)) {
     const std::int32_t one = 1;
     std::int32_t values = 0, kind = 0;
-    if (calleeFailed(tcbrto(element, "SLOLDR", &kReal, &one, &standardLength, &values, &kind, status, 6), *status))
+    if (calleeFailed(tcbrto(element, "SLOLDR", &kReal, &one, &standardLength, &values, &kind, status, 6), status))
       return failAt(status, kChain, kRead);
   }
   struct Graphic {
@@ -128,7 +128,7 @@ extern "C" KOR_API std::int32_t tcgmgv(const std::int32_t* element, const std::i
     if (segmentFlags[k] == 0) continue;
     Graphic& g = graphic[k];
     if (calleeFailed(tcbrgr(element, &segments, &o.order[k], &g.thickness, &g.colour, &g.lineType, &g.flag, status),
-                     *status))
+                     status))
       return failAt(status, kChain, kRead);
   }
 
@@ -154,7 +154,7 @@ extern "C" KOR_API std::int32_t tcgmgv(const std::int32_t* element, const std::i
     const Graphic& g = graphic[k];
     if (calleeFailed(tcbmgr(element, &segments, &o.order[k], &g.thickness, &g.colour, &g.lineType, &segmentFlags[k],
                             status),
-                     *status))
+                     status))
       return fail();
   }
   return guard.keep(0);

@@ -235,7 +235,7 @@ extern "C" KOR_API std::int32_t tcglgv(const std::int32_t* element, std::int32_t
     double thickness = 0;
     std::int32_t colour = 0, lineType = 0, flag = 0;
     if (kor::element::calleeFailed(
-            tcbrgr(element, &segments, &index, &thickness, &colour, &lineType, &flag, status), *status))
+            tcbrgr(element, &segments, &index, &thickness, &colour, &lineType, &flag, status), status))
       return fail();
     segmentFlags[i] = flag;
   }

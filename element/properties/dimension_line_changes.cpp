@@ -34,7 +34,7 @@ constexpr std::int32_t kHeldInMemory = 2;
 bool readStandard(const std::int32_t* element, const char* name, std::int32_t want, double* values,
                   std::int32_t* count, std::int32_t* kind, std::int32_t* status) {
   std::int32_t declared = 0;
-  if (calleeFailed(tcbrto(element, name, &kReal, &want, values, &declared, kind, status, 6), *status)) return false;
+  if (calleeFailed(tcbrto(element, name, &kReal, &want, values, &declared, kind, status, 6), status)) return false;
   *count = std::clamp(declared, 0, want);
   return true;
 }
@@ -44,7 +44,7 @@ bool readCurrent(const char* name, std::int32_t want, double* values, std::int32
                  std::int32_t* status) {
   std::int32_t declared = 0;
   kor::element::annotationWorkRecord().holderWord = kHeldInMemory;
-  if (calleeFailed(tcbrtu(&kHeldInMemory, name, &kReal, &want, values, &declared, kind, status, 6), *status))
+  if (calleeFailed(tcbrtu(&kHeldInMemory, name, &kReal, &want, values, &declared, kind, status, 6), status))
     return false;
   *count = std::clamp(declared, 0, want);
   return true;
@@ -53,7 +53,7 @@ bool readCurrent(const char* name, std::int32_t want, double* values, std::int32
 bool writeStandard(const std::int32_t* element, const char* name, std::int32_t count, const double* values,
                    std::int32_t* status) {
   std::int32_t written = 0;
-  return !calleeFailed(tcbmto(element, name, &kReal, &count, values, &written, status, 6), *status);
+  return !calleeFailed(tcbmto(element, name, &kReal, &count, values, &written, status, 6), status);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ extern "C" KOR_API std::int32_t tcgmci(const std::int32_t* element, const std::i
   // Position 2 on a radius dimension drawn from its centre depends on the
   // radius symbols and the leader.
   std::int32_t ltyplm = 0, ltyslm = 0, lmorlm = 0, typeCode = 0, sixth = 0;
-  if (calleeFailed(tcglty(element, &ltyplm, &ltyslm, &lmorlm, &typeCode, &sixth, status), *status))
+  if (calleeFailed(tcglty(element, &ltyplm, &ltyslm, &lmorlm, &typeCode, &sixth, status), status))
     return failAt(status, kWordChain, kWordWrite);
   std::int32_t stored = 2;
   if (ltyplm == 4 && lmorlm == 1) {
@@ -186,7 +186,7 @@ extern "C" KOR_API std::int32_t tcgmvc(const std::int32_t* element, const std::i
   if (!classIs(element, 2, status)) return failAt(status, kChain, kGuard);
   if (*layout != 3 && *layout != 5) return failAt(status, kOwn, 0, "UNIQUEMENT POUR LDC OU LEADER AVEC 2 PARTIES");
   std::int32_t actual = 0;
-  if (calleeFailed(tcgllc(element, &actual, status), *status)) return failAt(status, kChain, kGuard);
+  if (calleeFailed(tcgllc(element, &actual, status), status)) return failAt(status, kChain, kGuard);
   constexpr const char* kMismatch = "LE TYPE PASSE NE CORRESPOND PAS A LA COTE";
   if (actual != *layout) return failAt(status, kOwn, 0, kMismatch);
   if (*hook != 1 && *hook != 2) return failAt(status, kOwn, 0, "ACCROCHAGE DIFFERENT DE 1 OU 2");
@@ -279,13 +279,13 @@ extern "C" KOR_API std::int32_t tcgmvp(const std::int32_t* element, const std::i
   if (align) {
     // The element's values and the current standard brought together; a
     // failure here or in the reads of the current set hands no number.
-    if (calleeFailed(tcbadd(element, status), *status)) return 1;
+    if (calleeFailed(tcbadd(element, status), status)) return 1;
     for (Named& n : named)
       if (!readCurrent(n.name, kOwnValues, n.values, &n.count, &n.kind, status)) return 1;
   } else {
     for (Named& n : named) {
       std::int32_t want = kOwnValues, declared = 0;
-      if (calleeFailed(tcbrto(element, n.name, &kReal, &want, n.values, &declared, &n.kind, status, 6), *status))
+      if (calleeFailed(tcbrto(element, n.name, &kReal, &want, n.values, &declared, &n.kind, status, 6), status))
         return failAt(status, kChain, kRead);
       n.count = std::clamp(declared, 0, kOwnValues);
     }

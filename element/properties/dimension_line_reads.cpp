@@ -23,7 +23,7 @@ constexpr std::int32_t kIgnoredTextBit = 1 << 10;
 bool readStandard(const std::int32_t* element, const char* name, std::int32_t want, std::int32_t* values,
                   std::int32_t* status) {
   std::int32_t count = 0, kind = 0;
-  return !calleeFailed(tcbrto(element, name, &kInteger, &want, values, &count, &kind, status, 6), *status);
+  return !calleeFailed(tcbrto(element, name, &kInteger, &want, values, &count, &kind, status, 6), status);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ extern "C" KOR_API std::int32_t tcglse(const std::int32_t* element, std::int32_t
   constexpr std::int32_t kChain[] = {130, 41};
   const std::int32_t notSystemHeads = -3;
   std::int32_t found = 0;
-  if (calleeFailed(tcgict(element, &notSystemHeads, &found, status), *status)) return failAt(status, kChain, 0);
+  if (calleeFailed(tcgict(element, &notSystemHeads, &found, status), status)) return failAt(status, kChain, 0);
   if (!readStandard(element, found == 1 ? "SECRIT" : "SECRIC", 1, value, status)) return failAt(status, kChain, 1);
   return 0;
 } KOR_ENTRY_END
@@ -116,7 +116,7 @@ extern "C" KOR_API std::int32_t tcgla1(const std::int32_t* element, std::int32_t
     return 0;
   }
   if (!readField(element, "LMODUA", kInteger, 1, &record.dualMode, status)) return failAt(status, kChain, kTexts);
-  if (calleeFailed(tcgimv(element, &record.valueKind, &values, &values, flags, status), *status))
+  if (calleeFailed(tcgimv(element, &record.valueKind, &values, &values, flags, status), status))
     return failAt(status, kChain, kGuard);
   return 0;
 } KOR_ENTRY_END

@@ -104,10 +104,10 @@ KOR_API std::int32_t tcglsn(const std::int32_t* element, std::int32_t* count, st
                             std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t answer = 0, head = 0;
-  if (calleeFailed(tcbgis(element, &answer, &head, status), *status))
+  if (calleeFailed(tcbgis(element, &answer, &head, status), status))
     return failAt(status, kListStepChain, 0);
   if (answer == 1) return failAt(status, kNoSystemChain, 0, "COTE N'APARTEINT PAS A UN SYSTEME");
-  if (calleeFailed(tcbgme(&head, members, status), *status)) return failAt(status, kListStepChain, 0);
+  if (calleeFailed(tcbgme(&head, members, status), status)) return failAt(status, kListStepChain, 0);
   std::int32_t n = 0;
   if (!memberCount(element, &n, status)) return failAt(status, kListCountChain, 0);
   // tcbgme wrote the head's count of entries; one below 1 is a chain that
@@ -147,7 +147,7 @@ KOR_API std::int32_t tcglss(const std::int32_t* head, const std::int32_t* side, 
   std::int32_t* chained = lines + n;
   std::int32_t* pairs = chained + n;
   if (!readElementIntegers(head, "LSYNO1", n, lines, status)) return failAt(status, kSideReadChain, 0);
-  if (n > 0 && (calleeFailed(tcbgme(head, chained, status), *status) || !allMembers(chained, n)))
+  if (n > 0 && (calleeFailed(tcbgme(head, chained, status), status) || !allMembers(chained, n)))
     return failAt(status, kSideReadChain, 0);
   std::int32_t found = 0;
   for (std::int32_t k = 0; k < n; ++k) {
@@ -169,18 +169,18 @@ KOR_API std::int32_t tcglsc(const std::int32_t* element, const std::int32_t* sid
                             std::int32_t* member, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   std::int32_t answer = 0, head = 0;
-  if (calleeFailed(tcbgis(element, &answer, &head, status), *status)) return failAt(status, kHeadChain, 0);
+  if (calleeFailed(tcbgis(element, &answer, &head, status), status)) return failAt(status, kHeadChain, 0);
   if (answer == 1)
     return failAt(status, kNoSystemChain, 0, "COTE PASSE N'APPARTIENT PAS A UN SYSTEME");
   if (*side != 1 && *side != 2)
     return failAt(status, kNoSystemChain, 0, "PROBLEME DANS L'ARGUMENT NUMERO DE SYTEME,ISYNO2");
   std::int32_t k = 0;
-  if (calleeFailed(tcgint(&head, side, line, &k, status), *status)) return failAt(status, kStepChain, 0);
+  if (calleeFailed(tcgint(&head, side, line, &k, status), status)) return failAt(status, kStepChain, 0);
   kor::element::AnnotationWorkRecord& wr = annotationWorkRecord();
   kor::WorkArea list(wr.valueBuffer, kor::element::kValueBufferWords, kor::WorkArea::kWords32);
   if (!list.reserve(wr.systemMemberCount)) return failAt(status, kAllocationChain, 0, kAllocationBase);
   std::int32_t count = 0;
-  if (calleeFailed(tcglsn(&head, &count, list.as<std::int32_t>(), status), *status))
+  if (calleeFailed(tcglsn(&head, &count, list.as<std::int32_t>(), status), status))
     return failAt(status, kStepChain, 0);
   *member = list.as<std::int32_t>()[k - 1];
   return 0;
@@ -194,7 +194,7 @@ KOR_API std::int32_t tcglst(const std::int32_t* head, std::int32_t* systemType, 
   static std::int32_t fixed[20];
   const std::int32_t wanted = 3;
   std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(head, &wanted, &elementClass, status), *status))
+  if (calleeFailed(tcgict(head, &wanted, &elementClass, status), status))
     return failAt(status, kGuardChain, 0);
   struct Field {
     const char* name;
@@ -214,7 +214,7 @@ KOR_API std::int32_t tcglst(const std::int32_t* head, std::int32_t* systemType, 
     const std::int32_t one = 1;
     std::int32_t delivered = 0;
     double value = 0;
-    if (calleeFailed(tcbrte(head, "LDILCK", &kReal, &one, &value, &delivered, status, 6), *status) ||
+    if (calleeFailed(tcbrte(head, "LDILCK", &kReal, &one, &value, &delivered, status, 6), status) ||
         delivered < 1)
       return failAt(status, kFieldChain, 0);
     *spacing = value;
@@ -224,7 +224,7 @@ KOR_API std::int32_t tcglst(const std::int32_t* head, std::int32_t* systemType, 
   kor::WorkArea list(fixed, 20, kor::WorkArea::kWords32);
   if (!list.reserve(*memberTotal)) return failAt(status, kAllocationChain, 0, kAllocationSettings);
   std::int32_t count = 0;
-  if (calleeFailed(tcglsn(head, &count, list.as<std::int32_t>(), status), *status))
+  if (calleeFailed(tcglsn(head, &count, list.as<std::int32_t>(), status), status))
     return failAt(status, kGuardChain, 0);
   // A system without members has no first member to read the standard for.
   const std::int32_t first = *memberTotal > 0 ? list.as<std::int32_t>()[0] : 0;
@@ -233,7 +233,7 @@ KOR_API std::int32_t tcglst(const std::int32_t* head, std::int32_t* systemType, 
   const std::int32_t one = 1;
   std::int32_t occurrences = 0, kind = 0;
   double value = 0;
-  if (calleeFailed(tcbrto(&first, "SDISCO", &kReal, &one, &value, &occurrences, &kind, status, 6), *status))
+  if (calleeFailed(tcbrto(&first, "SDISCO", &kReal, &one, &value, &occurrences, &kind, status, 6), status))
     return failAt(status, kStandardSpacingChain, 0, kAllocationSettings);
   *standardSpacing = value;
   return 0;

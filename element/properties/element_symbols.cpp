@@ -107,7 +107,7 @@ bool setValue(const char* stem, std::int32_t set, std::int32_t type, std::int32_
   std::int32_t answer = 0;
   return !calleeFailed(tcbruu(&kCurrentSet, name.c_str(), &kind, &one, &type, value, &answer, status,
                               name.size()),
-                       *status);
+                       status);
 }
 
 std::int32_t symbols(const std::int32_t* element, std::int32_t symbol, Request& request,
@@ -121,7 +121,7 @@ std::int32_t symbols(const std::int32_t* element, std::int32_t symbol, Request& 
 
   std::int32_t elementClass = 0;
   std::uint8_t textFlag = 0;
-  if (calleeFailed(tcztyp(element, &elementClass, &textFlag, status), *status))
+  if (calleeFailed(tcztyp(element, &elementClass, &textFlag, status), status))
     return calleeFailure(status);
 
   // Locate the symbol and its family.
@@ -149,7 +149,7 @@ std::int32_t symbols(const std::int32_t* element, std::int32_t symbol, Request& 
     std::int32_t declared = 0, kind = 0;
     if (calleeFailed(tcbrtu(&kCurrentSet, name.c_str(), &kInteger, &kTypes, request.flags,
                             &declared, &kind, status, name.size()),
-                     *status))
+                     status))
       return calleeFailure(status);
     return 0;
   }
@@ -196,7 +196,7 @@ std::int32_t symbols(const std::int32_t* element, std::int32_t symbol, Request& 
     if (systemType == kSimpleSystem) {
       std::int32_t codes[2] = {};
       std::int32_t* sides = members + 3 * n;
-      if (n > 0 && (calleeFailed(tcbgme(element, members, status), *status) ||
+      if (n > 0 && (calleeFailed(tcbgme(element, members, status), status) ||
                     !readElementIntegers(element, "LSYNO2", n, sides, status) ||
                     !readElementIntegers(element, "LSYNO3", 2, codes, status)))
         return calleeFailure(status);
@@ -214,8 +214,8 @@ std::int32_t symbols(const std::int32_t* element, std::int32_t symbol, Request& 
     } else {
       const std::int32_t side = 1, listMode = 1;
       std::int32_t count = 0;
-      if (calleeFailed(tcgint(element, &side, &position, &lineEntry, status), *status) ||
-          calleeFailed(tcglss(element, &side, &listMode, &count, members, status), *status))
+      if (calleeFailed(tcgint(element, &side, &position, &lineEntry, status), status) ||
+          calleeFailed(tcglss(element, &side, &listMode, &count, members, status), status))
         return calleeFailure(status);
       // Line P and the one after it in line order.
       if (position < 1 || position + 1 > count) return refuse(status, "SYMBOLE SYSTEME");
@@ -237,7 +237,7 @@ std::int32_t symbols(const std::int32_t* element, std::int32_t symbol, Request& 
   auto read = [&](const Target& t, Attributes& a) {
     return !calleeFailed(tcbrgy(&t.element, &t.symbol, &a.own, &a.type, &a.thickness, &a.colour,
                                 &a.lineType, &a.length, &a.angle, &a.scale, status),
-                         *status);
+                         status);
   };
 
   if (action == Action::kRead) {
@@ -273,7 +273,7 @@ std::int32_t symbols(const std::int32_t* element, std::int32_t symbol, Request& 
     if (t.element != *element) RestoreGuard::keepAlso(t.element);
     if (calleeFailed(tcbmgy(&t.element, &t.symbol, &type, &a.thickness, &a.colour, &a.lineType,
                             &length, &angle, &a.scale, status),
-                     *status))
+                     status))
       return calleeFailure(status);
   }
   return guard.keep(0);

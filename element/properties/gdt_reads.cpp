@@ -42,7 +42,7 @@ std::int32_t gdtOnly(const std::int32_t* element, const char* message,
                      std::int32_t* status) {
   const std::int32_t textsAndGdt = 1;
   std::int32_t elementClass = 0, type = 0;
-  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &textsAndGdt, &elementClass, status), status))
     return failAt(status, chain, classExit);
   if (!locate::readField(element, "LTYPLM", &type, status)) return failAt(status, chain, fieldExit);
   if (type != gdt::kFeatureControl) return failAt(status, kWrongElement, 0, message);
@@ -73,7 +73,7 @@ std::int32_t lineBoxes(const std::int32_t* element, std::int32_t line, std::int3
       return failAt(status, kBoxesChain, kModelRead);
     if (!locate::readField(element, "LNMSTD", &standard, status))
       return failAt(status, kBoxesChain, kFieldRead);
-    if (calleeFailed(tcbuen(&standard, &gdt::kCompositeFrameKind, &composite, &value, status), *status))
+    if (calleeFailed(tcbuen(&standard, &gdt::kCompositeFrameKind, &composite, &value, status), status))
       return failAt(status, kBoxesChain, kFrameNumber);
     if (frame == composite) *count = shared = 1;
   }
@@ -131,7 +131,7 @@ std::int32_t boxSubTexts(const std::int32_t* element, std::int32_t line, std::in
     return 0;
   }
   std::int32_t box = 0;
-  if (calleeFailed(tcgig6(element, &line, &kind, &number, &box, status), *status))
+  if (calleeFailed(tcgig6(element, &line, &kind, &number, &box, status), status))
     return failAt(status, kCountChain, kCountStep);
   if (!locate::readIndexed(element, "LNBGRP", box, count, status))
     return failAt(status, kCountChain, kCountRead);
@@ -151,9 +151,9 @@ std::int32_t subTextBox(const std::int32_t* element, std::int32_t line, std::int
   std::int32_t position = 0, subTextElement = 0, lineForm = 0, box = 0;
   if (calleeFailed(tcgig4(element, &line, &subText, index, &position, &subTextElement, &lineForm,
                           &box, status),
-                   *status) ||
+                   status) ||
       calleeFailed(tcgig5(nullptr, nullptr, &position, &lineForm, nullptr, kind, number, status),
-                   *status))
+                   status))
     return failAt(status, kSubTextChain, kSubTextStep);
   return 0;
 }
@@ -163,7 +163,7 @@ std::int32_t linkSetting(const std::int32_t* element, std::int32_t work, std::in
   *status = 0;
   const std::int32_t notHeads = -3;
   std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(element, &notHeads, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &notHeads, &elementClass, status), status))
     return failAt(status, kLinkChain, 0);
   if (work < 1 || work > 2)
     return failAt(status, kRefused, 0, "ITRAVAIL DOIT ETRE ENTRE 1 ET 2 ET ICI ITRAVAIL=",
@@ -173,7 +173,7 @@ std::int32_t linkSetting(const std::int32_t* element, std::int32_t work, std::in
                   {kor::errInt(" VAL02", *setting)});
   const std::int32_t kind = 4, one = 1;
   std::int32_t value = work == 2 ? *setting : 0;
-  if (calleeFailed(tcgiwr(&work, element, "SECHVU", &kind, &one, &value, status, 6), *status))
+  if (calleeFailed(tcgiwr(&work, element, "SECHVU", &kind, &one, &value, status, 6), status))
     return failAt(status, kLinkChain, 1);
   if (work == 1) *setting = value;
   return 0;

@@ -26,12 +26,12 @@ std::int32_t setUnlessGuarded(std::int32_t selector, const std::int32_t* value,
   std::int32_t guard = 0, declared = 0, kind = 0;
   if (calleeFailed(tcbrtu(&heldInMemory, guardName, &integer, &one, &guard, &declared, &kind,
                           status, 6),
-                   *status))
+                   status))
     return failAt(status, kChain, 0);
   if (guard == 1) return 0;
   std::int32_t answer = 0;
   if (calleeFailed(tcbmtu(&heldInMemory, targetName, &integer, &one, value, &answer, status, 6),
-                   *status))
+                   status))
     return failAt(status, kChain, 0);
   return 0;
 }

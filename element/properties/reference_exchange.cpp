@@ -59,7 +59,7 @@ class Exchange {
   // the exchange fails.
   bool value(const char* name, std::int32_t type, void* value) {
     const std::int32_t one = 1;
-    if (!calleeFailed(tcgiwr(&mode_, &holder_, name, &type, &one, value, status_, 6), *status_))
+    if (!calleeFailed(tcgiwr(&mode_, &holder_, name, &type, &one, value, status_, 6), status_))
       return true;
     failAt(status_, kExchangeChain, 0, std::string("ECHANGE AVEC LE MODELE : ").append(name, 6));
     return false;
@@ -105,7 +105,7 @@ std::int32_t valueKind(Exchange& x, const Settings& s) {
     cumulative = mode == 2;
   } else {
     std::int32_t base = 0;
-    if (calleeFailed(kor::element::readCurrentSet("UBASMO", kInteger, 1, &base, x.status()), *x.status()))
+    if (calleeFailed(kor::element::readCurrentSet("UBASMO", kInteger, 1, &base, x.status()), x.status()))
       return failAt(x.status(), kExchangeChain, 0, "ECHANGE AVEC LE MODELE : UBASMO");
     cumulative = base == 6;
   }

@@ -31,12 +31,12 @@ KOR_API std::int32_t tcgmdc(const std::int32_t* element, std::int32_t* flag,
   char current[kNameBytes], name[kNameBytes], base[kNameBytes];
   if (calleeFailed(tcbrtu(&heldInMemory, "UNMSTD", &text, &one, current, &declared, &kind, status,
                           6),
-                   *status) ||
-      calleeFailed(tcbsn1(current, name, base, status, kNameBytes, kNameBytes, kNameBytes), *status))
+                   status) ||
+      calleeFailed(tcbsn1(current, name, base, status, kNameBytes, kNameBytes, kNameBytes), status))
     return failAt(status, kFlagChain, 0);
   if (std::memcmp(base, "ANSI            ", kNameBytes) == 0) *flag = 1;
   std::int32_t delivered = 0;
-  if (calleeFailed(tcbmte(element, "LMIRVT", &integer, &one, flag, &delivered, status, 6), *status))
+  if (calleeFailed(tcbmte(element, "LMIRVT", &integer, &one, flag, &delivered, status, 6), status))
     return failAt(status, kFlagChain, 0);
   return 0;
 } KOR_ENTRY_END
@@ -47,8 +47,8 @@ KOR_API std::int32_t tcgmta(const std::int32_t* element, const double* point, co
   kor::element::RestoreGuard guard(*element);
   const std::int32_t real = 8, one = 1, two = 2;
   std::int32_t delivered = 0;
-  if (calleeFailed(tcbmte(element, "LXYREF", &real, &two, point, &delivered, status, 6), *status) ||
-      calleeFailed(tcbmte(element, "LANREF", &real, &one, angle, &delivered, status, 6), *status))
+  if (calleeFailed(tcbmte(element, "LXYREF", &real, &two, point, &delivered, status, 6), status) ||
+      calleeFailed(tcbmte(element, "LANREF", &real, &one, angle, &delivered, status, 6), status))
     return failAt(status, kReferenceChain, 0);
   return guard.keep(0);
 } KOR_ENTRY_END

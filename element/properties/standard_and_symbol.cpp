@@ -30,7 +30,7 @@ KOR_API std::int32_t tcgrst(char* name, std::int32_t* status, std::size_t nameLe
   char current[kNameBytes];
   if (calleeFailed(tcbrtu(&heldInMemory, "UNMSTD", &text, &one, current, &declared, &kind, status,
                           6),
-                   *status))
+                   status))
     return failAt(status, kStandardChain, 0);
   std::memcpy(name, current, std::min(kNameBytes, nameLength));
   return 0;
@@ -43,7 +43,7 @@ KOR_API std::int32_t tcgusy(const char* name, const std::int32_t* symbol, std::i
   std::memset(wanted, ' ', sizeof wanted);
   std::memcpy(wanted, name, std::min(kNameBytes, nameLength));
   std::int32_t found = 0, index = 0;
-  if (calleeFailed(tcbxfs(wanted, &found, &index, status, sizeof wanted), *status))
+  if (calleeFailed(tcbxfs(wanted, &found, &index, status, sizeof wanted), status))
     return failAt(status, kSearchChain, 0);
   if (found != 2)
     return failAt(status, kSearchChain, 0, "LE STANDARD N EXISTE PAS",

@@ -83,7 +83,7 @@ std::int32_t locateSubText(Entry entry, const std::int32_t* element, const std::
     }
   }
   const std::int32_t wanted = -3;
-  if (calleeFailed(tcgict(element, &wanted, &record.elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &wanted, &record.elementClass, status), status))
     return failAt(status, kStep, 0);
   const std::int32_t lastType = entry == kFormat ? 21 : 19;
   if (*textType < 0 || *textType > lastType)
@@ -110,7 +110,7 @@ std::int32_t locateSubText(Entry entry, const std::int32_t* element, const std::
     record.subTextKind = 0;
   } else {
     std::int32_t item = -1, holder = 0;
-    if (calleeFailed(tcgitx(element, valueNumber, textType, line, subText, &item, &holder, status), *status))
+    if (calleeFailed(tcgitx(element, valueNumber, textType, line, subText, &item, &holder, status), status))
       return failAt(status, kStep, 0);
     at->number = item;
     at->holder = holder == kValue ? kValue : kText;
@@ -152,14 +152,14 @@ std::int32_t readText(const std::int32_t* element, const Located& at, std::int32
   std::int32_t read = 0;
   if (calleeFailed(tcbruk(element, "LIBTXT", &kInteger, &one, &at.number, &k.graphic, copy, &read, status, 6,
                           static_cast<std::size_t>(stored)),
-                   *status))
+                   status))
     return failAt(status, kRead, 0);
   read = std::clamp(read, 0, stored);
   const std::int32_t icode = 3, target = 0;
   std::int32_t converted = 0, flag = 0;
   if (calleeFailed(tcgitc(&icode, &read, copy, &k.graphic, &target, &converted, content, &flag, status,
                           static_cast<std::size_t>(read), static_cast<std::size_t>(read)),
-                   *status))
+                   status))
     return failAt(status, kStep, 0, "LA CONVERSION DE LIBTXT SE PASSE MAL");
   k.convertedCount = converted;
   k.conversionFlag = flag;
@@ -241,7 +241,7 @@ std::int32_t readProgram(const std::int32_t* element, const Located& at, char* m
                    kor::errInt("I2NUTT", at.number)});
   std::int32_t index = 0;
   const std::int32_t block = at.holder;
-  if (calleeFailed(tcgirp(element, &at.number, &block, &index, status), *status)) return failAt(status, kStep, 0);
+  if (calleeFailed(tcgirp(element, &at.number, &block, &index, status), status)) return failAt(status, kStep, 0);
   char memberRead[8], nameRead[16];
   std::memset(memberRead, ' ', sizeof memberRead);
   std::memset(nameRead, ' ', sizeof nameRead);
@@ -265,7 +265,7 @@ std::int32_t readGraphic(const std::int32_t* element, const Located& at, char* n
   const std::int32_t family = 3;
   char found[16];
   std::memset(found, ' ', sizeof found);
-  if (calleeFailed(tcbunn(&family, &number, found, status, sizeof found), *status)) return failAt(status, kRead, 0);
+  if (calleeFailed(tcbunn(&family, &number, found, status, sizeof found), status)) return failAt(status, kRead, 0);
   std::memcpy(name, found, sizeof found);
   return 0;
 }

@@ -67,7 +67,7 @@ std::int32_t firstOfSystem(std::int32_t element, std::int32_t* status) {
     message.resize(80, ' ');
     return failAt(status, kAreaChain, 0, {}, {kor::errText(" VAL02", message)});
   }
-  if (calleeFailed(tcbgme(&element, list.as<std::int32_t>(), status), *status))
+  if (calleeFailed(tcbgme(&element, list.as<std::int32_t>(), status), status))
     return failAt(status, kListingChain, 0);
   const std::int32_t first = list.as<std::int32_t>()[0];
   if (first < 1) return failAt(status, kSystemChain, 0);
@@ -125,16 +125,16 @@ std::int32_t request(const std::int32_t* w, std::int32_t* status) {
       return failAt(status, kRequestChain, 0);
   }
   // The first job that fails stops the request.
-  if ((mask & kReferenceJob) != 0 && calleeFailed(tcgte4(&cells.element, status), *status))
+  if ((mask & kReferenceJob) != 0 && calleeFailed(tcgte4(&cells.element, status), status))
     return failAt(status, kRequestChain, 0);
-  if ((mask & kElementJob) != 0 && calleeFailed(tcgte3(&cells.element, status), *status))
+  if ((mask & kElementJob) != 0 && calleeFailed(tcgte3(&cells.element, status), status))
     return failAt(status, kRequestChain, 0);
-  if ((mask & kValueJob) != 0 && calleeFailed(tcgte2(&cells.element, &cells.value, status), *status))
+  if ((mask & kValueJob) != 0 && calleeFailed(tcgte2(&cells.element, &cells.value, status), status))
     return failAt(status, kRequestChain, 0);
   if ((mask & kTextJob) != 0 &&
       calleeFailed(tcgte1(&cells.element, &cells.textType, &cells.line, &cells.position, &cells.value,
                           status),
-                   *status))
+                   status))
     return failAt(status, kRequestChain, 0);
   return 0;
 }
@@ -142,18 +142,18 @@ std::int32_t request(const std::int32_t* w, std::int32_t* status) {
 std::int32_t referenceSettings(const std::int32_t* element, std::int32_t* status) {
   std::int32_t elementClass = 0;
   const std::int32_t anyButClass3 = -3;
-  if (calleeFailed(tcgict(element, &anyButClass3, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &anyButClass3, &elementClass, status), status))
     return failAt(status, kReferenceChain, kClass);
   kor::element::AnnotationWorkRecord& record = kor::element::annotationWorkRecord();
   const std::int32_t standards = 6, mode = 2, one = 1;
   if (!locate::readField(element, "LNMSTD", &record.standardNumber, status) ||
       calleeFailed(tcbunn(&standards, &record.standardNumber, record.standardName, status,
                           sizeof record.standardName),
-                   *status))
+                   status))
     return failAt(status, kReferenceChain, kRead);
   std::int32_t answer = 0;
   if (calleeFailed(tcbmtu(&mode, "UNMSTD", &kText16, &one, record.standardName, &answer, status, 6),
-                   *status))
+                   status))
     return failAt(status, kReferenceChain, kWrite);
   if (elementClass != kDimensionClass) return 0;
 
@@ -182,9 +182,9 @@ std::int32_t referenceSettings(const std::int32_t* element, std::int32_t* status
     double angle = 0;
     if (calleeFailed(tcgltx(element, &type, &kind, &leaderKind, &line, &reference, &orientation,
                             &angle, status),
-                     *status) ||
+                     status) ||
         calleeFailed(tcgtrf(&type, &kind, &leaderKind, &line, &reference, &orientation, &angle, status),
-                     *status))
+                     status))
       return failAt(status, kReferenceChain, kRead);
   }
   return 0;

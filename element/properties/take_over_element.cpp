@@ -49,7 +49,7 @@ constexpr std::int32_t kLinkChain[] = {130, 92};
 bool readReal(const std::int32_t* element, const char* name, double* value, std::int32_t* status) {
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
-  return !calleeFailed(tcbrte(element, name, &kReal, &one, value, &delivered, status, 6), *status);
+  return !calleeFailed(tcbrte(element, name, &kReal, &one, value, &delivered, status, 6), status);
 }
 
 // Steps 1 (UVUWTA and SPTACT), shared with tcgey3.
@@ -62,10 +62,10 @@ std::int32_t tagAndAnchor(const std::int32_t* element, std::int32_t* status) {
   const std::int32_t one = 1, mode = kHeldInMemory;
   if (calleeFailed(tcbrto(element, "SPTACT", &kInteger, &one, &anchor, &record.declaredCount,
                           &record.elementParameter, status, 6),
-                   *status))
+                   status))
     return failAt(status, kChain, kRead);
   std::int32_t answer = 0;
-  if (calleeFailed(tcbmtu(&mode, "SPTACT", &kInteger, &one, &anchor, &answer, status, 6), *status))
+  if (calleeFailed(tcbmtu(&mode, "SPTACT", &kInteger, &one, &anchor, &answer, status, 6), status))
     return failAt(status, kChain, kWrite);
   return 0;
 }
@@ -85,7 +85,7 @@ std::int32_t elementJob(const std::int32_t* element, std::int32_t* status) {
   const std::int32_t standards = 6;
   if (calleeFailed(tcbunn(&standards, &record.standardNumber, record.standardName, status,
                           sizeof record.standardName),
-                   *status))
+                   status))
     return failAt(status, kChain, kService);
   if (!writeCurrentSet("UNMSTD", kText16, 1, 0, record.standardName, status))
     return failAt(status, kChain, kWrite);
@@ -121,11 +121,11 @@ std::int32_t elementJob(const std::int32_t* element, std::int32_t* status) {
     record.takeOverSwitch = mode;
     if (!writeCurrentSet("UBASMO", kInteger, 1, 0, &mode, status)) return failAt(status, kChain, kWrite);
   }
-  if (calleeFailed(tcgece(element, &record.elementType, status), *status) ||
-      calleeFailed(tcgecs(element, &record.elementType, status), *status))
+  if (calleeFailed(tcgece(element, &record.elementType, status), status) ||
+      calleeFailed(tcgecs(element, &record.elementType, status), status))
     return failAt(status, kChain, kStep);
   if (type > kCoordinate) return 0;
-  if (calleeFailed(tcgie7(element, status), *status) || calleeFailed(tcgie8(element, status), *status))
+  if (calleeFailed(tcgie7(element, status), status) || calleeFailed(tcgie8(element, status), status))
     return failAt(status, kChain, kStep);
   std::int32_t assigned = 0;
   if (!locate::readField(element, "LTEXAS", &assigned, status)) return failAt(status, kChain, kRead);
@@ -150,7 +150,7 @@ std::int32_t modes(const std::int32_t* element, std::int32_t* status) {
   const std::int32_t mode = kHeldInMemory, one = 1, two = 2;
   std::int32_t answer = 0;
   const auto write = [&](const char* name, std::int32_t count, const std::int32_t* values) {
-    return !calleeFailed(tcbmtu(&mode, name, &kInteger, &count, values, &answer, status, 6), *status);
+    return !calleeFailed(tcbmtu(&mode, name, &kInteger, &count, values, &answer, status, 6), status);
   };
   if (leader == 2) {
     std::int32_t leaders = 0;
@@ -199,7 +199,7 @@ std::int32_t calculation(const std::int32_t* element, std::int32_t* status) {
   if (type >= 9) {
     kor::ElementLink link;
     const std::int32_t first = 1;
-    if (calleeFailed(tcbrli(element, &first, &link, status), *status)) return failAt(status, kLinkChain, 0);
+    if (calleeFailed(tcbrli(element, &first, &link, status), status)) return failAt(status, kLinkChain, 0);
     const std::int32_t kind = kor::element::takeover::highlightKind(link);
     if (!writeCurrentSet("USCWHO", kInteger, 1, 0, &kind, status))
       return failAt(status, kCalculationChain, 1);

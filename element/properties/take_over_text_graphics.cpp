@@ -48,7 +48,7 @@ bool writeStyle(const char* name, std::int32_t type, const void* value, std::int
   const std::int32_t write = 2, holder = -kHeldInMemory, one = 1;
   alignas(8) unsigned char copy[8] = {};
   std::memcpy(copy, value, type == kReal32 ? 4 : type == kShort ? 2 : 8);
-  return !calleeFailed(tcgiwr(&write, &holder, name, &type, &one, copy, status, 6), *status);
+  return !calleeFailed(tcgiwr(&write, &holder, name, &type, &one, copy, status, 6), status);
 }
 
 struct Request {
@@ -88,7 +88,7 @@ std::int32_t frameAndStyle(const std::int32_t* element, const Request& r,
     double thickness = 0;
     if (calleeFailed(tcgect(element, &r.textType, &r.value, &framed, name, &mark, &thickness,
                             &colour, status, sizeof name),
-                     *status))
+                     status))
       return failAt(status, kChain, kStep);
     if (!writeCurrentSet("USCWHO", kInteger, 1, 0, &mark, status) ||
         !writeCurrentSet("UNBWHO", kInteger, 1, 0, &framed, status))
@@ -96,7 +96,7 @@ std::int32_t frameAndStyle(const std::int32_t* element, const Request& r,
     if (framed == 2) {
       std::int32_t found = 0, number = 0;
       // A frame description that no longer exists fails as a write.
-      if (calleeFailed(tcbxfd(name, &kFrameFamily, &found, &number, status, sizeof name), *status) ||
+      if (calleeFailed(tcbxfd(name, &kFrameFamily, &found, &number, status, sizeof name), status) ||
           found != 2 || !writeCurrentSet("UNMENC", kInteger, 2, 0, &number, status))
         return failAt(status, kChain, kWrite);
     }
@@ -110,7 +110,7 @@ std::int32_t graphic(const std::int32_t* element, const Request& r, std::int32_t
                      std::int32_t k, std::int32_t* status) {
   std::int32_t d = 0, count = 0;
   if (!readItemField(element, k == 1 ? "LDSCAR" : "LFOGRA", kInteger, 1, &s, &d, status) ||
-      calleeFailed(tcbnbd(&kGraphicFamily, &count, status), *status))
+      calleeFailed(tcbnbd(&kGraphicFamily, &count, status), status))
     return failAt(status, kChain, kRead);
   if (d > count) return 2;
   const bool everyType = annotationWorkRecord().copyMode != takeover::kRequestedOnly;
@@ -136,7 +136,7 @@ std::int32_t graphic(const std::int32_t* element, const Request& r, std::int32_t
 // The program graphic H: the first of UGRPRG's three values.
 bool programGraphic(std::int32_t* h, std::int32_t* status) {
   std::int32_t values[3] = {};
-  if (calleeFailed(readCurrentSet("UGRPRG", kInteger, 3, values, status), *status)) return false;
+  if (calleeFailed(readCurrentSet("UGRPRG", kInteger, 3, values, status), status)) return false;
   *h = values[0];
   return true;
 }
@@ -146,15 +146,15 @@ std::int32_t textGraphics(const std::int32_t* element, const Request& r, std::in
   record.valueNumber = r.value;
   std::int32_t n = 0, s = 0, k = 0;
   if (calleeFailed(tcgetx(element, &r.value, &r.textType, &r.line, &r.position, &n, status),
-                   *status) ||
-      calleeFailed(tcgit4(element, &n, &s, &k, status), *status))
+                   status) ||
+      calleeFailed(tcgit4(element, &n, &s, &k, status), status))
     return failAt(status, kChain, kStep);
   const bool symbol = record.subTextKind == kSymbolKind;
   kor::ElementLink link;
-  if (calleeFailed(tcbrli(element, &n, &link, status), *status)) return failAt(status, kChain, kService);
+  if (calleeFailed(tcbrli(element, &n, &link, status), status)) return failAt(status, kChain, kService);
   if (frameAndStyle(element, r, link, status) != 0) return 1;
 
-  if (calleeFailed(readCurrentSet("UKECOP", kInteger, 1, &record.copyMode, status), *status))
+  if (calleeFailed(readCurrentSet("UKECOP", kInteger, 1, &record.copyMode, status), status))
     return failAt(status, kChain, kCurrentRead);
   if (!symbol) {
     const std::int32_t g = graphic(element, r, s, k, status);
@@ -181,8 +181,8 @@ std::int32_t textGraphics(const std::int32_t* element, const Request& r, std::in
 
   std::int32_t h = 0;
   if (!symbol) {
-    const bool done = k == 1   ? !calleeFailed(tcgie4(element, &r.textType, &s, status), *status)
-                      : k == 2 ? !calleeFailed(tcgie5(element, &r.textType, &n, &s, status), *status)
+    const bool done = k == 1   ? !calleeFailed(tcgie4(element, &r.textType, &s, status), status)
+                      : k == 2 ? !calleeFailed(tcgie5(element, &r.textType, &n, &s, status), status)
                                : true;
     if (!done) return failAt(status, kChain, kStep);
     if (!programGraphic(&h, status)) return failAt(status, kChain, kCurrentRead);
@@ -196,13 +196,13 @@ std::int32_t textGraphics(const std::int32_t* element, const Request& r, std::in
     if (!locate::readField(element, "LNMSTD", &record.standardNumber, status))
       return failAt(status, kChain, kStandardRead);
     const std::int32_t symbolNumber = d;
-    if (calleeFailed(tcbsym(&record.standardNumber, &symbolNumber, &d, &character, status), *status) ||
-        calleeFailed(tcbuht(&d, &h1, status), *status))
+    if (calleeFailed(tcbsym(&record.standardNumber, &symbolNumber, &d, &character, status), status) ||
+        calleeFailed(tcbuht(&d, &h1, status), status))
       return failAt(status, kChain, kService);
     if (!readItemField(element, "LECCAR", kReal, 1, &s, &e, status)) return failAt(status, kChain, kRead);
     if (!programGraphic(&h, status)) return failAt(status, kChain, kCurrentRead);
     // A program graphic of no height cannot scale the symbol.
-    if (calleeFailed(tcbuht(&h, &h2, status), *status) || h2 == 0)
+    if (calleeFailed(tcbuht(&h, &h2, status), status) || h2 == 0)
       return failAt(status, kChain, kService);
     const double scale = h1 * e / h2;
     if (!writeCurrentSet("UECPRG", kReal, 1, 0, &scale, status)) return failAt(status, kChain, kWrite);
@@ -215,9 +215,9 @@ std::int32_t textGraphics(const std::int32_t* element, const Request& r, std::in
     if (w <= 10) {
       char name[16];
       std::int32_t one = 0, two = 0;
-      if (calleeFailed(tcbunn(&kGraphicFamily, &h, name, status, sizeof name), *status))
+      if (calleeFailed(tcbunn(&kGraphicFamily, &h, name, status, sizeof name), status))
         return failAt(status, kChain, kService);
-      if (calleeFailed(tcbegp(name, nullptr, &one, &two, &slant, &spacing, status, sizeof name), *status))
+      if (calleeFailed(tcbegp(name, nullptr, &one, &two, &slant, &spacing, status, sizeof name), status))
         return failAt(status, kChain, kRead);
     } else {
       w -= 10;
@@ -231,7 +231,7 @@ std::int32_t textGraphics(const std::int32_t* element, const Request& r, std::in
     const std::int32_t mode = 2, one = 1;
     if (!writeCurrentSet("UVUWVL", kReal, 1, 0, &slant, status) ||
         !writeCurrentSet("UVUWVP", kReal, 1, 0, &spacing, status) ||
-        calleeFailed(tcbmuv(&mode, "USENEC", &kInteger, &one, &one, &w, status, 6), *status))
+        calleeFailed(tcbmuv(&mode, "USENEC", &kInteger, &one, &one, &w, status, 6), status))
       return failAt(status, kChain, kWrite);
   } else if (k == 2) {
     std::int32_t own = 0;

@@ -88,7 +88,7 @@ bool writeScale(double scale, std::int32_t textType, bool everyType, bool ofValu
 // 0 when none does.
 bool parameterRecord(const std::int32_t* element, std::int32_t subText, std::int32_t block,
                      std::int32_t* record, std::int32_t* status) {
-  return !calleeFailed(tcgirp(element, &subText, &block, record, status), *status);
+  return !calleeFailed(tcgirp(element, &subText, &block, record, status), status);
 }
 
 std::int32_t textOrigin(const std::int32_t* element, const std::int32_t* textType,
@@ -226,7 +226,7 @@ std::int32_t valueOrigin(const std::int32_t* element, const std::int32_t* textTy
   const bool everyType = annotationWorkRecord().copyMode != takeover::kRequestedOnly;
   if (!writeScale(scale, *textType, everyType, true, status))
     return failAt(status, kValueChain, kValueOtherWrite);
-  if (calleeFailed(tcgee4(element, textType, status), *status))
+  if (calleeFailed(tcgee4(element, textType, status), status))
     return failAt(status, kValueChain, kValueStep);
   return 0;
 }

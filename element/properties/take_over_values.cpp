@@ -65,7 +65,7 @@ bool readIntegers(const std::int32_t* element, const char* name, std::int32_t co
 // answers it; 3 for a slope.
 bool valueKindOf(const std::int32_t* element, std::int32_t j, std::int32_t* kind,
                  std::int32_t* status) {
-  return !calleeFailed(tcgi10(element, &j, kind, status), *status);
+  return !calleeFailed(tcgi10(element, &j, kind, status), status);
 }
 
 // How representation J of the value shows: 1 computed, 2 overridden by a
@@ -83,7 +83,7 @@ std::int32_t classify(const std::int32_t* element, std::int32_t v, std::int32_t 
                       Representation* r, std::int32_t* status, ValueExit* exit) {
   std::int32_t presence = 0;
   *exit = kStep;
-  if (calleeFailed(tcgiu2(element, &v, &j, &presence, &r->group, status), *status)) return 1;
+  if (calleeFailed(tcgiu2(element, &v, &j, &presence, &r->group, status), status)) return 1;
   *exit = kLabelRead;
   std::int32_t kind = 0, m = 0;
   if (!locate::readKind(element, r->group, &kind, status) ||
@@ -158,7 +158,7 @@ std::int32_t valueOnly(const std::int32_t* element, std::int32_t item, std::int3
 std::int32_t userText(const std::int32_t* element, std::int32_t item, std::int32_t j,
                       std::int32_t* status) {
   const std::int32_t textType = j == 1 ? 11 : 12;
-  if (calleeFailed(tcgie4(element, &textType, &item, status), *status))
+  if (calleeFailed(tcgie4(element, &textType, &item, status), status))
     return failAt(status, kItemChain, kItemStep);
   std::int32_t graphic = 0;
   if (!readItemField(element, "LDSCAR", kInteger, 1, &item, &graphic, status))
@@ -169,7 +169,7 @@ std::int32_t userText(const std::int32_t* element, std::int32_t item, std::int32
   const std::int32_t one = 1, characterType = 0;
   if (calleeFailed(tcbruk(element, "LIBTXT", &characterType, &one, &item, &graphic, text, &count, status,
                           6, sizeof text),
-                   *status))
+                   status))
     return failAt(status, kItemChain, kTextRead);
   const std::int32_t taken = std::clamp<std::int32_t>(count, 0, 8);
   const auto characters = static_cast<std::int16_t>(taken);
@@ -182,7 +182,7 @@ std::int32_t userText(const std::int32_t* element, std::int32_t item, std::int32
   std::int32_t outCount = 0, flag = 0;
   if (calleeFailed(tcgitc(&code, &taken, text, &graphic, &target, &outCount, converted, &flag,
                           status, sizeof text, sizeof converted),
-                   *status))
+                   status))
     return failAt(status, kItemChain, kItemWrite);
   for (std::int32_t k = taken; k < 8; ++k) converted[k] = ' ';
   if (!writeCurrentSet("ULIBTY", kText8, j, 0, converted, status))
@@ -203,7 +203,7 @@ bool toleranceIndex(const std::int32_t* element, std::int32_t type, std::int32_t
   const std::int32_t room = 2;
   if (calleeFailed(tcbrto(element, "SMECHA", &kInteger, &room, smecha, &record.declaredCount,
                           &record.elementParameter, status, 6),
-                   *status))
+                   status))
     return false;
   switch (smecha[0]) {
     case 1: case 2: *q = 1; return true;
@@ -301,7 +301,7 @@ std::int32_t tolerances(const std::int32_t* element, std::int32_t v, const std::
     std::int32_t outCount = 0, conversion = 0;
     if (calleeFailed(tcgitc(&code, &eight, text, &graphic, &target, &outCount, converted,
                             &conversion, status, sizeof text, sizeof converted),
-                     *status))
+                     status))
       return failAt(status, kConversion, 0, "LA CONVERSION DE UTOLAL SE PASSE MAL");
     if (conversion == 2) std::memcpy(text, converted, sizeof text);
     if (!writeCurrentSet(cell.parameter, kText8, cell.first, q, text, status))
@@ -360,17 +360,17 @@ std::int32_t valueJob(const std::int32_t* element, std::int32_t v, std::int32_t*
   if (either == 2 &&
       calleeFailed(tcgie2(element, &v, &flag[0], &first[0], &flag[1], &first[1], &item[0],
                           &item[1], status),
-                   *status))
+                   status))
     return failAt(status, kValueChain, kStep);
 
   for (std::int32_t j = 1; j <= m; ++j) {
     const Representation& r = rep[j - 1];
     if (overrideMode == 2 && (r.kind == 2 || r.kind == 3)) {
       const std::int32_t branch = r.kind == 3 ? 2 : 1;
-      if (calleeFailed(tcgie3(element, &branch, &r.overrideItem, &j, status), *status))
+      if (calleeFailed(tcgie3(element, &branch, &r.overrideItem, &j, status), status))
         return failAt(status, kValueChain, kStep);
     }
-    if (calleeFailed(tcgie6(element, &item[j - 1], &j, status), *status))
+    if (calleeFailed(tcgie6(element, &item[j - 1], &j, status), status))
       return failAt(status, kValueChain, kStep);
   }
   for (std::int32_t j = 1; j <= m; ++j) {
@@ -381,14 +381,14 @@ std::int32_t valueJob(const std::int32_t* element, std::int32_t v, std::int32_t*
       return failAt(status, kValueChain, kWrite);
   }
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &rep[0].group, &link, status), *status))
+  if (calleeFailed(tcbrli(element, &rep[0].group, &link, status), status))
     return failAt(status, kLinkChain, 0);
   const std::int32_t underline = link.underline;
   if (!writeCurrentSet("USOULI", kInteger, 1, 0, &underline, status))
     return failAt(status, kValueChain, kWrite);
   for (std::int32_t j = 1; j <= m; ++j)
     if (rep[j - 1].kind != 2 &&
-        calleeFailed(tcgee3(element, &item[j - 1], &j, status), *status))
+        calleeFailed(tcgee3(element, &item[j - 1], &j, status), status))
       return failAt(status, kValueChain, kStep);
   return 0;
 }
@@ -423,7 +423,7 @@ extern "C" KOR_API std::int32_t tcgie3(const std::int32_t* element, const std::i
   annotationWorkRecord().holderWord = kHeldInMemory;
   kor::ctx::CurrentSetRestore restore;
   if (*branch == 2) return restore.finish(userText(element, *item, *representation, status));
-  if (calleeFailed(tcgie6(element, item, representation, status), *status))
+  if (calleeFailed(tcgie6(element, item, representation, status), status))
     return failAt(status, kItemChain, kItemStep);
   return restore.finish(valueOnly(element, *item, *representation, status));
 } KOR_ENTRY_END

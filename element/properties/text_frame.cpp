@@ -73,7 +73,7 @@ bool findFrame(const std::string& name, std::int32_t* number, bool* found, std::
   std::int32_t answer = 0;
   *number = 0;
   if (calleeFailed(tcbxfd(name.data(), &kFrameFamily, &answer, number, status, kFrameNameLength),
-                   *status))
+                   status))
     return false;
   *found = answer == 2;
   return true;
@@ -95,7 +95,7 @@ std::int32_t textFrame(const std::int32_t* element, Entry entry, Arguments& a, s
 
   const std::int32_t wanted = -3;
   std::int32_t elementClass = 0;
-  if (calleeFailed(tcgict(element, &wanted, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &wanted, &elementClass, status), status))
     return failAt(status, kChain, kGuard);
   if (elementClass == 1 && a.textType != 0) return refuse(status, "TYPE DE TEXTE DEVRAIT ETRE 0");
   if (elementClass == 2 && a.textType == 0) return refuse(status, "TYPE DE TEXTE DEVRAIT PAS ETRE 0");
@@ -117,15 +117,15 @@ std::int32_t textFrame(const std::int32_t* element, Entry entry, Arguments& a, s
     if (!validTextType(a.textType)) return refuse(status, "TYPE DE TEXTE NON GERE");
     wr.valueNumber = a.valueNumber;
     std::int32_t values = 0;
-    if (calleeFailed(tcglnv(element, &values, status), *status)) return failAt(status, kChain, kStep);
+    if (calleeFailed(tcglnv(element, &values, status), status)) return failAt(status, kChain, kStep);
     if (a.valueNumber < 1 || a.valueNumber > values)
       return refuseUnderSecond(status, "MAUVAIS NUMERO DE VALEUR");
     wr.valueNumber = a.valueNumber;
-    if (calleeFailed(tcgik1(element, &a.textType, &target, status), *status) || target < 1)
+    if (calleeFailed(tcgik1(element, &a.textType, &target, status), status) || target < 1)
       return failAt(status, kChain, kStep);
   }
   kor::ElementLink& link = kor::elementLink();
-  if (calleeFailed(tcbrli(element, &target, &link, status), *status)) return failAt(status, kChain, kLink);
+  if (calleeFailed(tcbrli(element, &target, &link, status), status)) return failAt(status, kChain, kLink);
 
   if (entry == Entry::kRead) {
     std::string name(kFrameNameLength, ' ');
@@ -133,7 +133,7 @@ std::int32_t textFrame(const std::int32_t* element, Entry entry, Arguments& a, s
     if (link.frameNumber != 0) {
       a.framed = 2;
       const std::int32_t number = link.frameNumber;
-      if (calleeFailed(tcbunn(&kFrameFamily, &number, name.data(), status, kFrameNameLength), *status))
+      if (calleeFailed(tcbunn(&kFrameFamily, &number, name.data(), status, kFrameNameLength), status))
         return failAt(status, kChain, kDescription);
     }
     kor::copyFixed(a.name, std::min(a.nameLength, kFrameNameLength), name);
@@ -159,7 +159,7 @@ std::int32_t textFrame(const std::int32_t* element, Entry entry, Arguments& a, s
       if (!found) return refuse(status, "DESCRIPTION ENCADREMENT DEMANDEE N_EXISTE PAS");
       std::int32_t texture = 0, inner = 0, emphasisTexture = 0;
       auto current = [&](const char* parameter, std::int32_t* value) {
-        return !calleeFailed(kor::element::readCurrentSet(parameter, kInteger, 1, value, status), *status);
+        return !calleeFailed(kor::element::readCurrentSet(parameter, kInteger, 1, value, status), status);
       };
       if (!current("SENCTE", &texture) || !current("SENCCI", &inner) ||
           !current("SSOUTE", &emphasisTexture))
@@ -189,7 +189,7 @@ std::int32_t textFrame(const std::int32_t* element, Entry entry, Arguments& a, s
     if (number != record.frameNumber) {
       if (balloon) {
         std::int32_t graphicType = 0, second = 0;
-        if (calleeFailed(tcbren(name.data(), &graphicType, &second, status, kFrameNameLength), *status))
+        if (calleeFailed(tcbren(name.data(), &graphicType, &second, status, kFrameNameLength), status))
           return failAt(status, kChain, kDescription);
         if (graphicType != kCircularFrame) return refuse(status, "IL FAUT UN ENCADREMENT CIRCULAIRE");
       }
@@ -227,12 +227,12 @@ std::int32_t textFrame(const std::int32_t* element, Entry entry, Arguments& a, s
   }
 
   RestoreGuard guard(*element);
-  if (calleeFailed(tcbmli(element, &target, &record, status), *status)) return failAt(status, kChain, kLink);
+  if (calleeFailed(tcbmli(element, &target, &record, status), status)) return failAt(status, kChain, kLink);
   // Rewrites text-line element K through the element-link record.
   auto rewrite = [&](std::int32_t k, auto&& edit) {
-    if (calleeFailed(tcbrli(element, &k, &link, status), *status)) return false;
+    if (calleeFailed(tcbrli(element, &k, &link, status), status)) return false;
     edit(link);
-    return !calleeFailed(tcbmli(element, &k, &link, status), *status);
+    return !calleeFailed(tcbmli(element, &k, &link, status), status);
   };
   if (boxes) {
     for (std::int32_t k = 4; k <= n; ++k) {

@@ -53,7 +53,7 @@ std::int32_t checkAndFindGroup(const Messages& m, const std::int32_t* element, c
   AnnotationWorkRecord& record = annotationWorkRecord();
   *fileText = false;
   const std::int32_t wanted = -3;
-  if (calleeFailed(tcgict(element, &wanted, &record.elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &wanted, &record.elementClass, status), status))
     return failAt(status, kChain, kStep);
   if (*textType < 0 || *textType > 19) {
     if (m.textType == nullptr)
@@ -82,7 +82,7 @@ std::int32_t checkAndFindGroup(const Messages& m, const std::int32_t* element, c
     return 0;
   }
   record.valueKind = locate::valueKindOf(record.elementType);
-  if (calleeFailed(tcgik1(element, textType, group, status), *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(tcgik1(element, textType, group, status), status)) return failAt(status, kChain, kStep);
   *fileText = *textType == kFileTextType;
   return 0;
 }
@@ -95,7 +95,7 @@ std::int32_t isComposite(const std::int32_t* element, bool* composite, std::int3
   const std::int32_t kind = kCompositeKind;
   std::int32_t frame = 0;
   double value = 0;
-  if (calleeFailed(tcbuen(&record.standardNumber, &kind, &frame, &value, status), *status))
+  if (calleeFailed(tcbuen(&record.standardNumber, &kind, &frame, &value, status), status))
     return failAt(status, kChain, kFrameNumber);
   std::int32_t own = 0;
   if (!locate::readFrame(element, kSymbolBox, &own, status)) return failAt(status, kChain, kLabelRead);
@@ -201,13 +201,13 @@ extern "C" KOR_API std::int32_t tcgltd(const std::int32_t* element, const std::i
   *dx = *dy = 0.0;
   constexpr std::int32_t kStepChain[] = {130};
   std::int32_t found = 0;
-  if (calleeFailed(tcgetx(element, valueNumber, textType, line, subText, &found, status), *status))
+  if (calleeFailed(tcgetx(element, valueNumber, textType, line, subText, &found, status), status))
     return failAt(status, kStepChain, 0);
   const std::int32_t lineElement = annotationWorkRecord().locatedLine;
   double x = 0, y = 0;
-  if (calleeFailed(tcgedx(element, subText, &lineElement, &x, status), *status)) return failAt(status, kStepChain, 0);
+  if (calleeFailed(tcgedx(element, subText, &lineElement, &x, status), status)) return failAt(status, kStepChain, 0);
   *dx = x;
-  if (calleeFailed(tcgedc(element, subText, &lineElement, &y, status), *status)) return failAt(status, kStepChain, 0);
+  if (calleeFailed(tcgedc(element, subText, &lineElement, &y, status), status)) return failAt(status, kStepChain, 0);
   *dy = y;
   return 0;
 } KOR_ENTRY_END

@@ -84,10 +84,10 @@ struct ModeWordBack {
 };
 
 bool readLink(const std::int32_t* element, std::int32_t n, kor::ElementLink* link, std::int32_t* status) {
-  return !calleeFailed(tcbrli(element, &n, link, status), *status);
+  return !calleeFailed(tcbrli(element, &n, link, status), status);
 }
 bool writeLink(const std::int32_t* element, std::int32_t n, const kor::ElementLink& link, std::int32_t* status) {
-  return !calleeFailed(tcbmli(element, &n, &link, status), *status);
+  return !calleeFailed(tcbmli(element, &n, &link, status), status);
 }
 bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t e, std::int32_t value,
                   std::int32_t* status) {
@@ -110,7 +110,7 @@ std::int32_t compositeFrame(const std::int32_t* element, std::int32_t l, std::in
   const std::int32_t composite = 5;
   std::int32_t d = 0;
   double frameValue = 0;
-  if (calleeFailed(tcbuen(&record.standardNumber, &composite, &d, &frameValue, status), *status))
+  if (calleeFailed(tcbuen(&record.standardNumber, &composite, &d, &frameValue, status), status))
     return failAt(status, kGdtChain, kGdtService);
   if (p != 1 || (l != 1 && l != 2)) return 0;
 
@@ -118,7 +118,7 @@ std::int32_t compositeFrame(const std::int32_t* element, std::int32_t l, std::in
   const auto secondLineHasSymbol = [&](bool* has) {
     const std::int32_t two = 2, one = 1;
     std::int32_t kind = 0, number = 0, index = 0;
-    if (calleeFailed(tcglgt(element, &two, &one, &kind, &number, &index, status), *status)) return false;
+    if (calleeFailed(tcglgt(element, &two, &one, &kind, &number, &index, status), status)) return false;
     *has = kind != 2;
     return true;
   };
@@ -134,7 +134,7 @@ std::int32_t compositeFrame(const std::int32_t* element, std::int32_t l, std::in
     if (!has) return 0;
     const std::int32_t zero = 0, two = 2, one = 1, value = 1;
     std::int32_t item = 0, block = 0, symbol = 0;
-    if (calleeFailed(tcgitx(element, &value, &zero, &two, &one, &item, &block, status), *status))
+    if (calleeFailed(tcgitx(element, &value, &zero, &two, &one, &item, &block, status), status))
       return failAt(status, kGdtChain, kGdtStep);
     if (!locate::readIndexed(element, "LDSCAR", item, &symbol, status)) return failAt(status, kGdtChain, kGdtRead);
     if (symbol != x) return 0;
@@ -151,7 +151,7 @@ std::int32_t compositeFrame(const std::int32_t* element, std::int32_t l, std::in
   // Line 2's symbol box goes; element 3 takes the composite frame.
   const std::int32_t zero = 0, two = 2, one = 1;
   std::int32_t gone = 0;
-  if (calleeFailed(tcgdts(element, &zero, &two, &one, &one, &gone, status), *status))
+  if (calleeFailed(tcgdts(element, &zero, &two, &one, &one, &gone, status), status))
     return failAt(status, kGdtChain, kGdtStep);
   if (!writeIndexed(element, "LNOCAD", 3, d, status)) return failAt(status, kGdtChain, kGdtWrite);
   if (!locate::readIndexed(element, "LNBGRP", 1, &lines, status)) return failAt(status, kGdtChain, kGdtRead);
@@ -211,7 +211,7 @@ std::int32_t fileLeaf(const std::int32_t* element, std::int32_t g, std::int32_t 
   if (!locate::readMember(element, 1, l, &m, status)) return failAt(status, kFileChain, kFileRead);
   const std::int32_t lineKind = side == 1 ? 18 : 37, leaf = side == 1 ? 5 : 24;
   std::int32_t created = 0;
-  if (calleeFailed(tcgjil(element, &created, status), *status)) return failAt(status, kFileChain, kFileStep);
+  if (calleeFailed(tcgjil(element, &created, status), status)) return failAt(status, kFileChain, kFileStep);
   if (!writeIndexed(element, "LTYELM", created, leaf, status) || !writeIndexed(element, "LNBGRP", created, 1, status) ||
       !writeMember(element, 1, created, m, status) || !writeIndexed(element, "LNOREX", created, l, status) ||
       !writeIndexed(element, "LTYELM", l, lineKind, status) || !writeIndexed(element, "LNBGRP", l, 1, status) ||
@@ -247,28 +247,28 @@ std::int32_t fileLeaf(const std::int32_t* element, std::int32_t g, std::int32_t 
 std::int32_t rescale(const std::int32_t* element, std::int32_t typeWord, std::int32_t* status) {
   std::int32_t graphics[3] = {};
   double scales[3] = {}, slant = 0, spacingRatio = 0;
-  if (calleeFailed(kor::element::readCurrentSet("UGRPRG", kInteger, 3, graphics, status), *status) ||
-      calleeFailed(kor::element::readCurrentSet("UECPRG", kReal, 3, scales, status), *status) ||
-      calleeFailed(kor::element::readCurrentSet("UVUWVL", kReal, 1, &slant, status), *status) ||
-      calleeFailed(kor::element::readCurrentSet("UVUWVP", kReal, 1, &spacingRatio, status), *status))
+  if (calleeFailed(kor::element::readCurrentSet("UGRPRG", kInteger, 3, graphics, status), status) ||
+      calleeFailed(kor::element::readCurrentSet("UECPRG", kReal, 3, scales, status), status) ||
+      calleeFailed(kor::element::readCurrentSet("UVUWVL", kReal, 1, &slant, status), status) ||
+      calleeFailed(kor::element::readCurrentSet("UVUWVP", kReal, 1, &spacingRatio, status), status))
     return failAt(status, kScaleChain, kScaleCurrent);
   const std::int32_t g = graphics[0];
   const double s = scales[0];
   double hg = 0;
-  if (calleeFailed(tcbuht(&g, &hg, status), *status)) return failAt(status, kScaleChain, kScaleService);
+  if (calleeFailed(tcbuht(&g, &hg, status), status)) return failAt(status, kScaleChain, kScaleService);
   const std::int32_t one = 1, mode = 2;
   const char blank = ' ';
   double extent[2] = {}, spacing = 0;
   if (calleeFailed(tcvblc(&one, &blank, &g, &s, &mode, &spacingRatio, &slant, extent, &spacing, status, 1),
-                   *status))
+                   status))
     return failAt(status, kScaleChain, kScaleService);
   const double h = extent[1];
   const double lineSpacing = typeWord == kDatumTarget ? 0.6 * h : h;
   const double v = -(h + lineSpacing);
   {
     std::int32_t delivered = 0;
-    if (calleeFailed(tcbmte(element, "LINPRP", &kReal, &one, &h, &delivered, status, 6), *status) ||
-        calleeFailed(tcbmte(element, "LININT", &kReal, &one, &lineSpacing, &delivered, status, 6), *status))
+    if (calleeFailed(tcbmte(element, "LINPRP", &kReal, &one, &h, &delivered, status, 6), status) ||
+        calleeFailed(tcbmte(element, "LININT", &kReal, &one, &lineSpacing, &delivered, status, 6), status))
       return failAt(status, kScaleChain, kScaleWrite);
   }
   std::int32_t rows = 0;
@@ -280,7 +280,7 @@ std::int32_t rescale(const std::int32_t* element, std::int32_t typeWord, std::in
   bool standardRead = false;
   // A description of no height cannot give the scale.
   const auto heightOf = [&](std::int32_t d, double* height) {
-    return !calleeFailed(tcbuht(&d, height, status), *status) && *height > 0;
+    return !calleeFailed(tcbuht(&d, height, status), status) && *height > 0;
   };
   for (std::int32_t j = 1; j <= rows; ++j) {
     const std::int32_t kind = kinds[static_cast<std::size_t>(j - 1)];
@@ -294,7 +294,7 @@ std::int32_t rescale(const std::int32_t* element, std::int32_t typeWord, std::in
         standardRead = true;
         std::uint8_t character = 0;
         const std::int32_t symbol = d;
-        if (calleeFailed(tcbsym(&record.standardNumber, &symbol, &d, &character, status), *status))
+        if (calleeFailed(tcbsym(&record.standardNumber, &symbol, &d, &character, status), status))
           return failAt(status, kScaleChain, kScaleService);
       }
       double hd = 0;
@@ -335,7 +335,7 @@ std::int32_t modify(const std::int32_t* element, Request q, std::int32_t* status
   record.modeWord = 1;
   std::int32_t elementClass = 0;
   const std::int32_t anyButSystems = -3;
-  if (calleeFailed(tcgict(element, &anyButSystems, &elementClass, status), *status))
+  if (calleeFailed(tcgict(element, &anyButSystems, &elementClass, status), status))
     return failAt(status, kChain, kStep);
   if (q.origin == 4) {
     std::string message("ON NE TRAITE PAS LES FICHIERS DANS CETTE ROUTINE");
@@ -346,7 +346,7 @@ std::int32_t modify(const std::int32_t* element, Request q, std::int32_t* status
     if (!locate::readField(element, "LTYPLM", &record.elementType, status)) return failAt(status, kChain, kTypeRead);
   } else {
     std::int32_t values = 0;
-    if (calleeFailed(tcglnv(element, &values, status), *status)) return failAt(status, kChain, kStep);
+    if (calleeFailed(tcglnv(element, &values, status), status)) return failAt(status, kChain, kStep);
     if (q.value < 1 || q.value > values) return refuse(status, "LE NUMERO DE VALEUR PASSE NE CORRESPOND A RIEN");
     record.valueNumber = q.value;
   }
@@ -364,7 +364,7 @@ std::int32_t modify(const std::int32_t* element, Request q, std::int32_t* status
   const std::int32_t kind = sub::kindOfSubTextType(q.subTextType);
 
   std::int32_t item = 0, block = 0;
-  if (calleeFailed(tcgitx(element, &q.value, &q.textType, &q.line, &q.position, &item, &block, status), *status))
+  if (calleeFailed(tcgitx(element, &q.value, &q.textType, &q.line, &q.position, &item, &block, status), status))
     return failAt(status, kChain, kStep);
   const std::int32_t t = q.textType;
   record.dualMode = (t <= 5 || t == 11 || t == 13) ? 1 : 2;
@@ -375,7 +375,7 @@ std::int32_t modify(const std::int32_t* element, Request q, std::int32_t* status
   }
   if (record.elementType == kGdt) {
     std::int32_t answer = 0;
-    if (calleeFailed(tcgigd(element, &q.line, &q.position, &q.count, &answer, status), *status))
+    if (calleeFailed(tcgigd(element, &q.line, &q.position, &q.count, &answer, status), status))
       return failAt(status, kChain, kStep);
     if (answer == 2) return 0;
     if (q.line == 1 && q.position == 1) q.modification = 1;
@@ -402,19 +402,19 @@ std::int32_t modify(const std::int32_t* element, Request q, std::int32_t* status
         std::int32_t delivered = 0;
         const std::int32_t one = 1;
         if (calleeFailed(tcbmte(element, toValue ? "LNBVAL" : "LNBTXT", &kInteger, &one, &n, &delivered, status, 6),
-                         *status))
+                         status))
           return failAt(status, kChain, toValue ? kCountWrite : kTextWrite);
         (toValue ? record.valueCount : record.subTextCount) = n;
         const std::int32_t indicator = toValue ? 5 : 2;
-        if (calleeFailed(tcbdix(element, &indicator, &item, status), *status))
+        if (calleeFailed(tcbdix(element, &indicator, &item, status), status))
           return toValue ? failAt(status, kOwn131, 0, "LA DESTRUCTION DE L'INDICE NON FAIT BLOC TEXTE")
                          : failAt(status, kChain, kRemoval);
-        if (calleeFailed(tcgibt(element, &item, &block, status), *status) ||
-            calleeFailed(tcgip1(element, &item, &block, status), *status))
+        if (calleeFailed(tcgibt(element, &item, &block, status), status) ||
+            calleeFailed(tcgip1(element, &item, &block, status), status))
           return failAt(status, kChain, kStep);
-        if (!toValue && (calleeFailed(tcgib1(element, &item, status), *status) ||
-                         calleeFailed(tcgib2(element, &item, status), *status) ||
-                         calleeFailed(tcgib3(element, &item, status), *status)))
+        if (!toValue && (calleeFailed(tcgib1(element, &item, status), status) ||
+                         calleeFailed(tcgib2(element, &item, status), status) ||
+                         calleeFailed(tcgib3(element, &item, status), status)))
           return failAt(status, kChain, kStep);
         newItem = n;
       }
@@ -422,7 +422,7 @@ std::int32_t modify(const std::int32_t* element, Request q, std::int32_t* status
         std::int32_t line = 0, subText = 0;
         if (calleeFailed(tcgif1(element, &record.locatedGroup, &q.line, &record.locatedLine, &record.dualMode,
                                 &line, &subText, status),
-                         *status))
+                         status))
           return failAt(status, kChain, kStep);
         record.locatedLine = line;
         record.locatedSubText = subText;
@@ -447,9 +447,9 @@ std::int32_t modify(const std::int32_t* element, Request q, std::int32_t* status
   const std::size_t bytes = std::min(static_cast<std::size_t>(q.count), q.textLength);
   const std::int32_t written = block == kTextBlock ? tcgiyy(element, q.text, status, bytes)
                                                    : tcginn(element, &q.origin, q.text, status, bytes);
-  if (calleeFailed(written, *status)) return failAt(status, kChain, kStep);
+  if (calleeFailed(written, status)) return failAt(status, kChain, kStep);
   if ((record.elementType == kGdt || record.elementType == kDatumTarget) &&
-      calleeFailed(tcgied(element, &record.elementType, status), *status))
+      calleeFailed(tcgied(element, &record.elementType, status), status))
     return failAt(status, kChain, kStep);
   return 0;
 }

@@ -48,7 +48,7 @@ bool justificationOf(std::int32_t kind, const void* value, std::int32_t* j) {
 template <class Change>
 std::int32_t rewriteLines(const std::int32_t* element, std::int32_t* status, Change change) {
   std::int32_t n = 0;
-  if (calleeFailed(tcgjll(element, &n, status), *status)) return calleeFailure(status);
+  if (calleeFailed(tcgjll(element, &n, status), status)) return calleeFailure(status);
   static std::int32_t fixed[kFixedKinds];
   kor::WorkArea table(fixed, kFixedKinds, kor::WorkArea::kWords32);
   if (!table.reserve(n)) return calleeFailure(status);
@@ -56,14 +56,14 @@ std::int32_t rewriteLines(const std::int32_t* element, std::int32_t* status, Cha
   const std::int32_t integer = 4;
   std::int32_t delivered = 0;
   if (n > 0 &&
-      calleeFailed(tcbrte(element, "LTYELM", &integer, &n, kinds, &delivered, status, 6), *status))
+      calleeFailed(tcbrte(element, "LTYELM", &integer, &n, kinds, &delivered, status, 6), status))
     return calleeFailure(status);
   kor::ElementLink& link = kor::elementLink();
   for (std::int32_t i = 1; i <= std::min(n, delivered); ++i) {
     if (kinds[i - 1] != kLineKind) continue;
-    if (calleeFailed(tcbrli(element, &i, &link, status), *status)) return calleeFailure(status);
+    if (calleeFailed(tcbrli(element, &i, &link, status), status)) return calleeFailure(status);
     change(link);
-    if (calleeFailed(tcbmli(element, &i, &link, status), *status)) return calleeFailure(status);
+    if (calleeFailed(tcbmli(element, &i, &link, status), status)) return calleeFailure(status);
   }
   return 0;
 }
@@ -75,7 +75,7 @@ std::int32_t lineSpacing(const std::int32_t* element, std::int32_t mode, std::in
   const std::int32_t real = 8, one = 1;
   std::int32_t delivered = 0;
   double old = 0;
-  if (calleeFailed(tcbrte(element, "LININT", &real, &one, &old, &delivered, status, 6), *status))
+  if (calleeFailed(tcbrte(element, "LININT", &real, &one, &old, &delivered, status, 6), status))
     return calleeFailure(status);
   if (mode == kRead) {
     std::memcpy(value, &old, sizeof old);
@@ -84,7 +84,7 @@ std::int32_t lineSpacing(const std::int32_t* element, std::int32_t mode, std::in
   double spacing = 0;
   std::memcpy(&spacing, value, sizeof spacing);
   kor::element::RestoreGuard guard(*element);
-  if (calleeFailed(tcbmte(element, "LININT", &real, &one, &spacing, &delivered, status, 6), *status))
+  if (calleeFailed(tcbmte(element, "LININT", &real, &one, &spacing, &delivered, status, 6), status))
     return calleeFailure(status);
   const double shift = old - spacing;
   return guard.finish(rewriteLines(element, status, [&](kor::ElementLink& l) { l.offsetY += shift; }));
@@ -104,12 +104,12 @@ std::int32_t namedParameter(const std::int32_t* element, std::int32_t mode, cons
   }
   std::memcpy(kor::element::annotationWorkRecord().parameterName, name, 6);
   if (mode == kRead) {
-    if (calleeFailed(tcgiwr(&mode, element, name, &kind, &count, value, status, 6), *status))
+    if (calleeFailed(tcgiwr(&mode, element, name, &kind, &count, value, status, 6), status))
       return calleeFailure(status);
     return 0;
   }
   kor::element::RestoreGuard guard(*element);
-  if (calleeFailed(tcgiwr(&mode, element, name, &kind, &count, value, status, 6), *status))
+  if (calleeFailed(tcgiwr(&mode, element, name, &kind, &count, value, status, 6), status))
     return calleeFailure(status);
   if (!justification) return guard.keep(0);
   const auto code = static_cast<std::int16_t>(j);

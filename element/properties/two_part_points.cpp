@@ -120,7 +120,7 @@ bool readPieces(const std::int32_t* element, std::vector<LinePiece>& pieces, std
   std::int32_t counts[8] = {};
   if (calleeFailed(tcvanl(element, &counts[0], &counts[1], &counts[2], &counts[3], &counts[4], &counts[5],
                           &counts[6], &counts[7], status),
-                   *status))
+                   status))
     return false;
   pieces.reserve(static_cast<std::size_t>(std::max(counts[2], 0)));
   for (std::int32_t i = 1; i <= counts[2]; ++i) {
@@ -128,7 +128,7 @@ bool readPieces(const std::int32_t* element, std::vector<LinePiece>& pieces, std
     std::int32_t colour = 0, style = 0;
     double width = 0, geometry[6] = {};
     if (calleeFailed(tcvadk(element, &i, &p.component, &width, &colour, &style, &p.kind, geometry, status),
-                     *status))
+                     status))
       return false;
     p.first = {geometry[0], geometry[1]};
     p.second = {geometry[2], geometry[3]};
@@ -158,7 +158,7 @@ extern "C" KOR_API std::int32_t tcglcl(const std::int32_t* element, const std::i
   constexpr std::int32_t kReadChain[] = {41, 131};
   constexpr std::int32_t kOwnChain[] = {3};
   std::vector<LinePiece> pieces;
-  if (calleeFailed(tcvisu(element, status), *status) || !readPieces(element, pieces, status))
+  if (calleeFailed(tcvisu(element, status), status) || !readPieces(element, pieces, status))
     return failAt(status, kReadChain, 1);
   std::int32_t stored = 0;
   if (!readField(element, "LYMREF", kInteger, 1, &stored, status)) return failAt(status, kReadChain, 0);

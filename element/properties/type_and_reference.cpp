@@ -54,7 +54,7 @@ extern "C" KOR_API std::int32_t tcgltr(const std::int32_t* element, double* poin
   constexpr std::int32_t kChain[] = {11, 130};
   kor::element::AnnotationWorkRecord& record = annotationWorkRecord();
   const std::int32_t wanted = -3;
-  if (kor::element::calleeFailed(tcgict(element, &wanted, &record.elementClass, status), *status))
+  if (kor::element::calleeFailed(tcgict(element, &wanted, &record.elementClass, status), status))
     return failAt(status, kChain, 1);
   if (!readField(element, "LTYPLM", kInteger, 1, &record.elementType, status)) return failAt(status, kChain, 0);
   if (record.elementClass == 4 || (record.elementClass == 2 && record.elementType != kSlope)) {

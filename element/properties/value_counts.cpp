@@ -50,7 +50,7 @@ std::int32_t countValues(const std::int32_t* element, SmechaSource source, std::
       source == SmechaSource::kCurrentSet
           ? tcbrtu(&record.holderWord, "SMECHA", &kInteger, &one, &smecha, &declared, &kind, status, 6)
           : tcbrto(element, "SMECHA", &kInteger, &one, &smecha, &declared, &kind, status, 6);
-  if (calleeFailed(result, *status)) return failAt(status, kChain, kSmecha);
+  if (calleeFailed(result, status)) return failAt(status, kChain, kSmecha);
   if (smecha < 1 || smecha > 4) {
     const std::int32_t value = smecha;
     return failAt(status, kChain, kGuard, kBadSmecha, {kor::errInt("SMECHA", value)});
@@ -68,7 +68,7 @@ bool valueElement(const std::int32_t* element, std::int32_t valueNumber, std::in
                   bool* locatorFailed) {
   std::int32_t presence = 0, shown = 0;
   *locatorFailed = false;
-  if (calleeFailed(tcgiu2(element, &valueNumber, &k, &presence, &shown, status), *status)) {
+  if (calleeFailed(tcgiu2(element, &valueNumber, &k, &presence, &shown, status), status)) {
     *locatorFailed = true;
     return false;
   }

@@ -61,14 +61,14 @@ constexpr std::int32_t computedType(std::int32_t mode) {
 }
 
 std::int32_t valueCount(const std::int32_t* element, std::int32_t* count, std::int32_t* status) {
-  return calleeFailed(tcglnv(element, count, status), *status) ? 1 : 0;
+  return calleeFailed(tcglnv(element, count, status), status) ? 1 : 0;
 }
 
 // G := the element that shows representation K of value V; PRESENCE 1 when
 // the element has no such representation.
 bool shownBy(const std::int32_t* element, std::int32_t v, std::int32_t k, std::int32_t* g,
              std::int32_t* presence, std::int32_t* status) {
-  return !calleeFailed(tcgiu2(element, &v, &k, presence, g, status), *status);
+  return !calleeFailed(tcgiu2(element, &v, &k, presence, g, status), status);
 }
 
 std::int32_t answer(const std::int32_t* element, std::int32_t v, std::int32_t* overridden,
@@ -151,20 +151,20 @@ std::int32_t textBack(const std::int32_t* element, std::int32_t v, std::int32_t 
   const std::int32_t textType = k == 1 ? 11 : 12;
   // Lines 2 and more go, then every sub-text of line 1 but its first.
   std::int32_t lines = 0, answerWord = 0;
-  if (calleeFailed(tcgjlg(element, &g, &lines, status), *status)) return failAt(status, kComputedChain, kLabelRead);
+  if (calleeFailed(tcgjlg(element, &g, &lines, status), status)) return failAt(status, kComputedChain, kLabelRead);
   while (lines >= 2) {
     const std::int32_t whole = -1, before = lines;
-    if (calleeFailed(tcgdts(element, &textType, &lines, &whole, &v, &answerWord, status), *status))
+    if (calleeFailed(tcgdts(element, &textType, &lines, &whole, &v, &answerWord, status), status))
       return failAt(status, kComputedChain, kStep);
-    if (calleeFailed(tcgjlg(element, &g, &lines, status), *status)) return failAt(status, kComputedChain, kLabelRead);
+    if (calleeFailed(tcgjlg(element, &g, &lines, status), status)) return failAt(status, kComputedChain, kLabelRead);
     if (lines >= before) return failAt(status, kComputedChain, kStep);
   }
   const std::int32_t first = 1;
   std::int32_t subTexts = 0;
-  if (calleeFailed(tcglts(element, &textType, &first, &v, &subTexts, status), *status))
+  if (calleeFailed(tcglts(element, &textType, &first, &v, &subTexts, status), status))
     return failAt(status, kComputedChain, kStep);
   for (std::int32_t c = subTexts; c > 1; --c)
-    if (calleeFailed(tcgdts(element, &textType, &first, &c, &v, &answerWord, status), *status))
+    if (calleeFailed(tcgdts(element, &textType, &first, &c, &v, &answerWord, status), status))
       return failAt(status, kComputedChain, kStep);
 
   std::int32_t line = 0, shown = 0, s = 0;
@@ -186,10 +186,10 @@ std::int32_t textBack(const std::int32_t* element, std::int32_t v, std::int32_t 
     return failAt(status, kComputedChain, kTypeWrite);
 
   // The sub-text item goes, then its element and the line's element.
-  if (calleeFailed(tcgid5(element, &s, &kTextBlock, status), *status)) return failAt(status, kComputedChain, kStep);
+  if (calleeFailed(tcgid5(element, &s, &kTextBlock, status), status)) return failAt(status, kComputedChain, kStep);
   for (std::int32_t* e : {&shown, &line}) {
-    if (calleeFailed(tcgid6(element, e, status), *status)) return failAt(status, kComputedChain, kStep);
-    if (calleeFailed(tcbdix(element, &kTextLineElements, e, status), *status))
+    if (calleeFailed(tcgid6(element, e, status), status)) return failAt(status, kComputedChain, kStep);
+    if (calleeFailed(tcbdix(element, &kTextLineElements, e, status), status))
       return failAt(status, kComputedChain, kRemoval);
     if (e == &shown && shown < line) --line;
   }
@@ -218,7 +218,7 @@ std::int32_t valueBack(const std::int32_t* element, std::int32_t k, std::int32_t
   if (!writeItemField(element, "LTPVAL", kInteger, 1, &n, &computed, status))
     return failAt(status, kComputedChain, kTypeWrite);
   if (!writeLeaf(element, g, k, n, status)) return failAt(status, kComputedChain, kLabelWrite);
-  if (calleeFailed(tcgid5(element, &m, &kValueBlock, status), *status))
+  if (calleeFailed(tcgid5(element, &m, &kValueBlock, status), status))
     return failAt(status, kComputedChain, kStep);
   // The computed value's number follows the removal of a user value below it.
   if (m < n) --n;
@@ -231,7 +231,7 @@ std::int32_t computedForm(std::int32_t selector, const std::int32_t* element, st
                           std::int32_t* status) {
   *status = 0;
   std::int32_t overridden = 0;
-  if (calleeFailed(tcgvos(element, &v, &overridden, status), *status)) return failAt(status, kComputedChain, kStep);
+  if (calleeFailed(tcgvos(element, &v, &overridden, status), status)) return failAt(status, kComputedChain, kStep);
   if (overridden == 0) return 0;
   if (overridden == 2) return failAt(status, kOwn130, 0, "CAS IMPOSSIBLE POUR MECA1");
   const std::int32_t last = overridden == 3 ? 2 : 1;
@@ -254,7 +254,7 @@ std::int32_t computedForm(std::int32_t selector, const std::int32_t* element, st
     for (std::int32_t other = 1; other <= nv; ++other) {
       if (other == v) continue;
       std::int32_t still = 0;
-      if (calleeFailed(tcgvos(element, &other, &still, status), *status))
+      if (calleeFailed(tcgvos(element, &other, &still, status), status))
         return failAt(status, kComputedChain, kStep);
       if (still != 0) return 0;  // another value keeps the element overridden
     }
@@ -262,7 +262,7 @@ std::int32_t computedForm(std::int32_t selector, const std::int32_t* element, st
   if (selector == 2) return 0;
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
-  if (calleeFailed(tcbmte(element, "LFALCO", &kInteger, &one, &kNotOverridden, &delivered, status, 6), *status))
+  if (calleeFailed(tcbmte(element, "LFALCO", &kInteger, &one, &kNotOverridden, &delivered, status, 6), status))
     return failAt(status, kComputedChain, kModeWrite);
   return 0;
 }
@@ -300,16 +300,16 @@ std::int32_t overriddenForm(std::int32_t selector, const std::int32_t* element, 
     }
     if (!again) break;
     const std::int32_t back = selector == 1 ? tcgufc(element, &v, status) : tcguff(element, &v, status);
-    if (calleeFailed(back, *status)) return failAt(status, kOverrideChain, kOverrideStep);
+    if (calleeFailed(back, status)) return failAt(status, kOverrideChain, kOverrideStep);
   }
   annotationWorkRecord().valueNumber = v;
   const std::int32_t made = selector == 1 ? tcgicf(element, &r, groups, status) : tcgiff(element, &r, groups, status);
-  if (calleeFailed(made, *status)) return failAt(status, kOverrideChain, kOverrideStep);
+  if (calleeFailed(made, status)) return failAt(status, kOverrideChain, kOverrideStep);
   // LFALCO marks the dimension only when a representation was overridden.
   if (r < selector) return 0;
   const std::int32_t one = 1;
   std::int32_t delivered = 0;
-  if (calleeFailed(tcbmte(element, "LFALCO", &kInteger, &one, &kOverridden, &delivered, status, 6), *status))
+  if (calleeFailed(tcbmte(element, "LFALCO", &kInteger, &one, &kOverridden, &delivered, status, 6), status))
     return failAt(status, kOverrideChain, kOverrideWrite);
   return 0;
 }

@@ -80,10 +80,10 @@ template <class Edit>
 bool rewrite(const std::int32_t* element, std::int32_t e, bool* readFailed, std::int32_t* status, Edit edit) {
   kor::ElementLink& link = kor::elementLink();
   *readFailed = true;
-  if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return false;
+  if (calleeFailed(tcbrli(element, &e, &link, status), status)) return false;
   *readFailed = false;
   if (!edit(link)) return false;
-  return !calleeFailed(tcbmli(element, &e, &link, status), *status);
+  return !calleeFailed(tcbmli(element, &e, &link, status), status);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ KOR_API std::int32_t tcgmce(const std::int32_t* element, std::int32_t* status) K
     bool styleFailed = false;
     const std::int32_t frameKind = 1;
     if (!rewrite(element, entry.element, &readFailed, status, [&](kor::ElementLink& l) {
-          if (calleeFailed(tcgica(element, &frameKind, status), *status)) {
+          if (calleeFailed(tcgica(element, &frameKind, status), status)) {
             styleFailed = true;
             return false;
           }
@@ -198,18 +198,18 @@ KOR_API std::int32_t tcgece(const std::int32_t* element, const std::int32_t* ele
   kor::ElementLink& link = kor::elementLink();
   for (int g = 0; g < table.groupCount() && state == 1; ++g) {
     std::int32_t e = table.group(g);
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
+    if (calleeFailed(tcbrli(element, &e, &link, status), status)) return parts::failPart(status, parts::kLink);
     if (link.frameNumber != 0) state = 2;
   }
   const std::int32_t one = 1;
   std::int32_t answer = 0;
   if (calleeFailed(tcbmtu(&wr.holderWord, dimension ? "UFRACO" : "UNBWHO", &kInteger, &one, &state,
                           &answer, status, 6),
-                   *status))
+                   status))
     return parts::failPart(status, parts::kSettingWrite);
   if (state == 2) {
     const std::int32_t frameKind = dimension ? 1 : 2;
-    if (calleeFailed(tcgeca(element, &frameKind, status), *status)) return parts::failPart(status, parts::kStep);
+    if (calleeFailed(tcgeca(element, &frameKind, status), status)) return parts::failPart(status, parts::kStep);
   }
   return 0;
 } KOR_ENTRY_END

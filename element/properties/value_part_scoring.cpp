@@ -93,10 +93,10 @@ KOR_API std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) K
   kor::ElementLink& link = kor::elementLink();
   for (int g = 0; g < table.groupCount(); ++g) {
     std::int32_t e = table.group(g);
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
+    if (calleeFailed(tcbrli(element, &e, &link, status), status)) return parts::failPart(status, parts::kLink);
     if (markCodeOf(link) == 1) continue;
     link.underline = link.overline = link.strikeThrough = 1;
-    if (calleeFailed(tcbmli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
+    if (calleeFailed(tcbmli(element, &e, &link, status), status)) return parts::failPart(status, parts::kLink);
   }
   if (scoring == 1) return guard.keep(0);
 
@@ -107,11 +107,11 @@ KOR_API std::int32_t tcgmcs(const std::int32_t* element, std::int32_t* status) K
     const parts::WalkEntry& entry = table.entry(k);
     if (flags[entry.position] != 2) continue;
     std::int32_t e = entry.element;
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status))
+    if (calleeFailed(tcbrli(element, &e, &link, status), status))
       return parts::failPart(status, parts::kStep, "PROBLEME TCBRLI DES REFERENCES 600)");
     if (!dimension) wr.takeOverSwitch = scoring;
-    if (calleeFailed(tcgisu(element, &mode, status), *status)) return parts::failPart(status, parts::kStep);
-    if (calleeFailed(tcbmli(element, &e, &link, status), *status))
+    if (calleeFailed(tcgisu(element, &mode, status), status)) return parts::failPart(status, parts::kStep);
+    if (calleeFailed(tcbmli(element, &e, &link, status), status))
       return parts::failPart(status, parts::kStep, "PROBLEME TCBMLI DES REFERENCES 600)");
   }
   return guard.keep(0);
@@ -134,7 +134,7 @@ KOR_API std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* ele
   kor::ElementLink& link = kor::elementLink();
   for (int g = 0; g < table.groupCount(); ++g) {
     std::int32_t e = table.group(g);
-    if (calleeFailed(tcbrli(element, &e, &link, status), *status)) return parts::failPart(status, parts::kLink);
+    if (calleeFailed(tcbrli(element, &e, &link, status), status)) return parts::failPart(status, parts::kLink);
     const std::int32_t code = markCodeOf(link);
     if (code != 1) {
       state = dimension ? 2 : code;
@@ -147,14 +147,14 @@ KOR_API std::int32_t tcgecs(const std::int32_t* element, const std::int32_t* ele
   // two or three marks goes in unchecked.
   const bool written = dimension ? !calleeFailed(tcbmtu(&wr.holderWord, "UFSOCO", &kInteger, &one, &state,
                                                         &answer, status, 6),
-                                                 *status)
+                                                 status)
                                  : !calleeFailed(tcbmuv(&wr.holderWord, "USCWHO", &kInteger, &one, &one, &state,
                                                         status, 6),
-                                                 *status);
+                                                 status);
   if (!written) return parts::failPart(status, parts::kSettingWrite);
   if (state >= 2) {
     const std::int32_t mode = dimension ? 1 : 2;
-    if (calleeFailed(tcgesu(element, &mode, status), *status)) return parts::failPart(status, parts::kStep);
+    if (calleeFailed(tcgesu(element, &mode, status), status)) return parts::failPart(status, parts::kStep);
   }
   return 0;
 } KOR_ENTRY_END

@@ -229,7 +229,7 @@ std::int32_t startParts(const std::int32_t* element, PositionFlags& flags, std::
   wr.workAreaKind = 0;
   wr.holderWord = 2;
   const std::int32_t wanted = -3;
-  if (calleeFailed(tcgict(element, &wanted, elementClass, status), *status)) return failPart(status, kStep);
+  if (calleeFailed(tcgict(element, &wanted, elementClass, status), status)) return failPart(status, kStep);
   return 0;
 }
 
@@ -238,7 +238,7 @@ bool readPartSetting(const char* name, std::int32_t count, std::int32_t* values,
   const std::int32_t integer = 4;
   return !calleeFailed(tcbrtu(&wr.holderWord, name, &integer, &count, values, &wr.declaredCount,
                               &wr.answerWord, status, 6),
-                       *status);
+                       status);
 }
 
 std::int32_t failPart(std::int32_t* status, PartExit exit, const char* message) {
