@@ -13,6 +13,7 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "element/create/element_create.h"
+#include "element/create/failure_chain.h"
 #include "element/properties/element_properties.h"
 #include "host/modbase.h"
 #include "host/stannor.h"
@@ -52,7 +53,7 @@ struct TakeOverCache {
 };
 TakeOverCache cache;
 
-bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
+using kor::element::calleeFailed;
 
 // A failing step: its status through the error translator, result 1.
 std::int32_t translated(std::int32_t* status) {
@@ -80,14 +81,14 @@ std::int32_t convert(const std::int32_t* external, std::int32_t* internal, std::
                      std::int32_t* subtype, std::int32_t* flag, std::int32_t* status) {
   *flag = 0;
   *status = 0;
-  if (failed(giucnz(external, internal, status), status)) return 1;
+  if (calleeFailed(giucnz(external, internal, status), status)) return 1;
   if (lectyp(internal, type, subtype, status) != 0) return 1;
   if (*type == kDetail && *subtype == 2) {
     // A detail view element: nothing further to convert.
     *flag = 1;
     return 0;
   }
-  return failed(giucnv(external, internal, status), status) ? 1 : 0;
+  return calleeFailed(giucnv(external, internal, status), status) ? 1 : 0;
 }
 
 std::int32_t takeOver(Selector selector, const std::int32_t* context, const std::int32_t* external,
@@ -95,7 +96,7 @@ std::int32_t takeOver(Selector selector, const std::int32_t* context, const std:
   *status = 0;
   switch (selector) {
     case kEstablish:
-      return failed(tcbect(status), status) ? translated(status) : 0;
+      return calleeFailed(tcbect(status), status) ? translated(status) : 0;
     case kInvalidate:
       cache.valid = -1;
       return 0;
@@ -103,7 +104,7 @@ std::int32_t takeOver(Selector selector, const std::int32_t* context, const std:
       break;
   }
   std::int32_t type = 0, subtype = 0;
-  if (failed(giucnz(external, internal, status), status) ||
+  if (calleeFailed(giucnz(external, internal, status), status) ||
       lectyp(internal, &type, &subtype, status) != 0)
     return translated(status);
   if (selector == kConvertOnly) return 0;
@@ -114,7 +115,7 @@ std::int32_t takeOver(Selector selector, const std::int32_t* context, const std:
   if (system) {
     const std::int32_t one = 1;
     std::int32_t member = 0;
-    if (failed(tcglsc(internal, &one, &one, &member, status), status)) return translated(status);
+    if (calleeFailed(tcglsc(internal, &one, &one, &member, status), status)) return translated(status);
     *internal = member;
   }
 
@@ -124,26 +125,26 @@ std::int32_t takeOver(Selector selector, const std::int32_t* context, const std:
       if (cache.valid == 1 && cache.internal == *internal && cache.external == *external &&
           cache.context == *context)
         return 0;
-      if (failed(tcbmod(internal, status), status) || failed(tcgte3(internal, status), status))
+      if (calleeFailed(tcbmod(internal, status), status) || calleeFailed(tcgte3(internal, status), status))
         return translated(status);
       cache = {*internal, *external, *context, 1};
       return 0;
     case kAdd:
-      if (failed(tcbadd(internal, status), status)) return translated(status);
+      if (calleeFailed(tcbadd(internal, status), status)) return translated(status);
       if (system) {
         // The system is replaced by its member through request 31.
         const std::int32_t request[8] = {31, given, 0, 0, 0, 0, 0, 0};
         cache.valid = -1;
-        if (failed(tcgtea(request, status), status)) return translated(status);
+        if (calleeFailed(tcgtea(request, status), status)) return translated(status);
         return 0;
       }
-      if (failed(tcgte3(internal, status), status)) return translated(status);
+      if (calleeFailed(tcgte3(internal, status), status)) return translated(status);
       cache = {*internal, *external, *context, 1};
-      if (failed(tcbad1(internal, status), status)) return translated(status);
+      if (calleeFailed(tcbad1(internal, status), status)) return translated(status);
       return 0;
     case kCarryStandard:
       cache.valid = -1;
-      if (failed(tcbadd(internal, status), status) || failed(tcgte4(internal, status), status))
+      if (calleeFailed(tcbadd(internal, status), status) || calleeFailed(tcgte4(internal, status), status))
         return translated(status);
       return 0;
     default:
@@ -266,21 +267,21 @@ KOR_API std::int32_t cretxhd(const std::int32_t* context, const std::int32_t* ty
   *external = 0;
   std::int32_t status = 0;
   // Any failure leaves both outputs 0; the result stays 0.
-  if (failed(tcbect(&status), &status)) return 0;
+  if (calleeFailed(tcbect(&status), &status)) return 0;
   const std::int32_t set = 2, slot = 1;
   std::int32_t number = 0;
   if (tcbcx01(&set, &slot, &number) != 0) return 0;
   number = *context;
   if (tcbcx01(&set, &slot, &number) != 0) return 0;
   const std::int32_t one = 1;
-  if (failed(tcgttp(&one, &status), &status)) return 0;
+  if (calleeFailed(tcgttp(&one, &status), &status)) return 0;
   const std::int32_t secondary = *typeCode == 11 ? -1 : 0, extra = -1, version = 62140;
   std::int32_t made = 0;
-  if (failed(tcgccc(typeCode, &secondary, &secondary, &secondary, &extra, &version, &made, &status),
+  if (calleeFailed(tcgccc(typeCode, &secondary, &secondary, &secondary, &extra, &version, &made, &status),
              &status))
     return 0;
   std::int32_t record = 0;
-  if (failed(giurec(&made, &record, &status), &status)) return 0;
+  if (calleeFailed(giurec(&made, &record, &status), &status)) return 0;
   *element = made;
   *external = record;
   return 0;
@@ -296,8 +297,8 @@ KOR_API std::int32_t girvie(const std::int32_t* model, const std::int32_t* eleme
   const auto body = [&]() -> std::int32_t {
     const std::int32_t zero = 0;
     std::int32_t internal = 0;
-    if (failed(giuchg(model, status, &zero), status) ||
-        failed(giucnv(element, &internal, status), status))
+    if (calleeFailed(giuchg(model, status, &zero), status) ||
+        calleeFailed(giucnv(element, &internal, status), status))
       return 1;
     std::int32_t type = 0, subtype = 0;
     if (lectyp(&internal, &type, &subtype, status) != 0) return 1;
@@ -305,9 +306,9 @@ KOR_API std::int32_t girvie(const std::int32_t* model, const std::int32_t* eleme
     std::int32_t ownerInternal = 0, parameterInternal = 0;
     const std::int32_t first = 1, length = 80;
     if (rececc(&internal, &ownerInternal) != 0 ||
-        failed(giurec(&ownerInternal, owner, status), status) ||
+        calleeFailed(giurec(&ownerInternal, owner, status), status) ||
         lecpar(&internal, &first, &parameterInternal, &length) != 0 ||
-        failed(giurec(&parameterInternal, parameter, status), status)) {
+        calleeFailed(giurec(&parameterInternal, parameter, status), status)) {
       if (*status == 0) *status = 1;
       return 1;
     }

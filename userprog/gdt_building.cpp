@@ -13,6 +13,7 @@
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
 #include "element/create/element_create.h"
+#include "element/create/failure_chain.h"
 #include "element/properties/element_properties.h"
 #include "host/modbase.h"
 #include "userprog/userprog.h"
@@ -24,7 +25,7 @@ constexpr std::int32_t kTextSubText = 3, kSymbolSubText = 4;
 constexpr std::int32_t kDiameterSign = 40;
 constexpr std::int32_t kMaxBoxes = 5;
 
-bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
+using kor::element::calleeFailed;
 
 // A builder's failure: MESSAGE into the message area and the error KIND
 // looked up; the status word keeps what the failing callee set.
@@ -42,7 +43,7 @@ bool admissibleModifier(std::int32_t s) { return s >= 30 && s <= 35; }
 // The GDT may take a further box only while it has no attachment line.
 std::int32_t noAttachmentLines(const std::int32_t* element, std::int32_t* status) {
   std::int32_t lines = 0;
-  if (failed(tcglda(element, &lines, status), status))
+  if (calleeFailed(tcglda(element, &lines, status), status))
     return fail(status, 64, "lecture du nombre de ligne d'attache");
   if (lines > 0)
     return fail(status, 438, "on ne peut pas ajouter une boitea un GDT qui possede des lignes d'attaches");
@@ -52,10 +53,10 @@ std::int32_t noAttachmentLines(const std::int32_t* element, std::int32_t* status
 // Whether the current standard allows SYMBOL (its name read first).
 std::int32_t symbolAllowed(std::int32_t symbol, std::int32_t* status) {
   char standard[16];
-  if (failed(tcgrst(standard, status, sizeof standard), status))
+  if (calleeFailed(tcgrst(standard, status, sizeof standard), status))
     return fail(status, 51, "lecture de la norme en cours impossible");
   std::int32_t permission = 0;
-  if (failed(tcgusy(standard, &symbol, &permission, status, sizeof standard), status))
+  if (calleeFailed(tcgusy(standard, &symbol, &permission, status, sizeof standard), status))
     return fail(status, 272, " verification validite du symbole impossible");
   return 0;
 }
@@ -70,7 +71,7 @@ struct SubText {
 std::int32_t lineBoxes(const std::int32_t* element, std::int32_t line, std::int32_t* count,
                        std::int32_t* ofKind, std::int32_t kind, std::int32_t* status) {
   std::int32_t kinds[kMaxBoxes] = {}, numbers[kMaxBoxes] = {};
-  if (failed(tcglbx(element, &line, count, kinds, numbers, status), status))
+  if (calleeFailed(tcglbx(element, &line, count, kinds, numbers, status), status))
     return fail(status, 68, "erreur en lecture d'une ligne de GDT");
   *ofKind = 0;
   for (std::int32_t k = 0; k < *count && k < kMaxBoxes; ++k)
@@ -85,19 +86,19 @@ std::int32_t addBox(const std::int32_t* element, std::int32_t line, std::int32_t
                     std::int32_t* status) {
   const std::int32_t unused = 0;
   const SubText& first = texts.front();
-  if (failed(tcgatg(element, &unused, &line, &position, &kind, &number, &kBoxOrigin, &first.type,
+  if (calleeFailed(tcgatg(element, &unused, &line, &position, &kind, &number, &kBoxOrigin, &first.type,
                     &first.count, first.text.data(), status, first.text.size()),
              status))
     return fail(status, 142, "ajout de boite, au GDT, impossible");
   if (texts.size() < 2) return 0;
   const std::int32_t textType = 0, value = 1;
   std::int32_t last = 0;
-  if (failed(tcglts(element, &textType, &line, &value, &last, status), status))
+  if (calleeFailed(tcglts(element, &textType, &line, &value, &last, status), status))
     return fail(status, 69, "lecture du nombre de sous textes impossible ");
   for (std::size_t n = 1; n < texts.size(); ++n, ++last) {
     const SubText& t = texts[n];
     std::int32_t place = last, after = 2, skip = 0, nextLine = 0, nextPosition = 0;
-    if (failed(tcgatx(element, &textType, &line, &place, &after, &skip, &kBoxOrigin, &t.type, &t.count,
+    if (calleeFailed(tcgatx(element, &textType, &line, &place, &after, &skip, &kBoxOrigin, &t.type, &t.count,
                       t.text.data(), &value, &nextLine, &nextPosition, status, t.text.size()),
                status))
       return fail(status, 140, "ajout du n_stx-ieme sous-texte au GDT impossible ");
@@ -112,7 +113,7 @@ std::int32_t symbolBox(const std::int32_t* element, std::int32_t symbol, std::in
     return fail(status, 439,
                 "le numero de symbole ne correspond pas a un symbole admissible dans la boite symbole du GDT");
   const char blank = ' ';
-  if (failed(tcgcgt(element, &line, &kBoxOrigin, &kSymbolSubText, &symbol, &blank, status, 1), status))
+  if (calleeFailed(tcgcgt(element, &line, &kBoxOrigin, &kSymbolSubText, &symbol, &blank, status, 1), status))
     return fail(status, 25, "texte non cree, erreur crea_txt_gdt ");
   return 0;
 }
@@ -150,7 +151,7 @@ std::int32_t datumBox(const std::int32_t* element, std::int32_t line, std::int32
   }
   const std::int32_t textType = 0, value = 1;
   std::int32_t subTexts = 0;
-  if (failed(tcglts(element, &textType, &line, &value, &subTexts, status), status))
+  if (calleeFailed(tcglts(element, &textType, &line, &value, &subTexts, status), status))
     return fail(status, 69, "lecture du nombre de sous textes impossible ");
   return addBox(element, line, boxes + 1, 3, datums + 1, texts, status);
 }
@@ -193,7 +194,7 @@ KOR_API std::int32_t addbox(const std::int32_t* element, const std::int32_t* kin
                             const std::int32_t* modifier, const std::int32_t* length, const char* text,
                             std::size_t textLength) KOR_ENTRY {
   std::int32_t internal = 0, status = 0;
-  if (failed(giucnz(element, &internal, &status), &status)) return 1;
+  if (calleeFailed(giucnz(element, &internal, &status), &status)) return 1;
   // The frame and mark settings a new box takes, all occurrences.
   struct Setting {
     const char* name;
@@ -204,7 +205,7 @@ KOR_API std::int32_t addbox(const std::int32_t* element, const std::int32_t* kin
   for (const Setting& s : kSettings) {
     const std::int32_t all = 1, one = 1, index = 1;
     std::int32_t writeStatus = 0;
-    if (failed(gyumep(nullptr, s.name, &all, &one, &index, &s.value, &writeStatus, 6), &writeStatus))
+    if (calleeFailed(gyumep(nullptr, s.name, &all, &one, &index, &s.value, &writeStatus, 6), &writeStatus))
       return 1;  // a refused write ends the request as a failure
   }
   std::int32_t r = 0;

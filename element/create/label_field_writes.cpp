@@ -11,6 +11,8 @@ namespace {
 constexpr std::int32_t kInteger = 4;
 constexpr std::size_t kNameLength = 6;
 
+}  // namespace
+
 bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t e,
                   std::int32_t value, std::int32_t* status) {
   const std::int32_t one = 1;
@@ -18,7 +20,17 @@ bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t e,
                        status);
 }
 
-}  // namespace
+bool readLink(const std::int32_t* element, std::int32_t n, ElementLink* out, std::int32_t* status) {
+  if (calleeFailed(tcbrli(element, &n, &elementLink(), status), status)) return false;
+  *out = elementLink();
+  return true;
+}
+
+bool writeLink(const std::int32_t* element, std::int32_t n, const ElementLink& link,
+               std::int32_t* status) {
+  elementLink() = link;
+  return !calleeFailed(tcbmli(element, &n, &elementLink(), status), status);
+}
 
 bool writeKind(const std::int32_t* element, std::int32_t e, std::int32_t kind,
                std::int32_t* status) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "paramaccess/text_line_record.h"
+
 namespace kor::element {
 
 // The member table at OFFSET 32-bit words from the work record's value
@@ -22,5 +24,14 @@ bool writeMember(const std::int32_t* element, std::int32_t k, std::int32_t g,
 // LNOREX(E) := REFERENCE.
 bool writeReference(const std::int32_t* element, std::int32_t e, std::int32_t reference,
                     std::int32_t* status);
+// NAME(E) := VALUE, one 32-bit value of element or item E (LNBGRP, LNOCAD,
+// LDSCAR, LTPTXT...).
+bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t e,
+                  std::int32_t value, std::int32_t* status);
+// The element-link record of text-line element N into OUT, and LINK written
+// back to it, through the program-wide record.
+bool readLink(const std::int32_t* element, std::int32_t n, ElementLink* out, std::int32_t* status);
+bool writeLink(const std::int32_t* element, std::int32_t n, const ElementLink& link,
+               std::int32_t* status);
 
 }  // namespace kor::element

@@ -30,6 +30,9 @@ using kor::element::calleeFailed;
 using kor::element::failAt;
 using kor::element::readElementInteger;
 using kor::element::readItemField;
+using kor::element::readLink;
+using kor::element::writeIndexed;
+using kor::element::writeLink;
 using kor::element::writeItemField;
 namespace locate = kor::element::locate;
 namespace sub = kor::element::subtext;
@@ -90,21 +93,6 @@ std::int32_t addSubText(const std::int32_t* element, std::int32_t textCode, std:
 
 // ---- tcgifi -----------------------------------------------------------------
 
-bool readLink(const std::int32_t* element, std::int32_t n, kor::ElementLink* out, std::int32_t* status) {
-  if (calleeFailed(tcbrli(element, &n, &kor::elementLink(), status), status)) return false;
-  *out = kor::elementLink();
-  return true;
-}
-bool writeLink(const std::int32_t* element, std::int32_t n, const kor::ElementLink& link,
-               std::int32_t* status) {
-  kor::elementLink() = link;
-  return !calleeFailed(tcbmli(element, &n, &kor::elementLink(), status), status);
-}
-bool writeOne(const std::int32_t* element, const char* name, std::int32_t e, std::int32_t value,
-              std::int32_t* status) {
-  return writeItemField(element, name, kInteger, 1, &e, &value, status);
-}
-
 std::int32_t openFileLine(const std::int32_t* element, std::int32_t textType, std::int32_t* status) {
   *status = 0;
   constexpr std::int32_t kChain[] = {82, 130, 125, 2};
@@ -125,10 +113,10 @@ std::int32_t openFileLine(const std::int32_t* element, std::int32_t textType, st
   if (calleeFailed(tcgjil(element, &e, status), status)) return failAt(status, kChain, kStep);
   const std::int32_t one = 1;
   const std::int32_t firstOfE[2] = {1, e};
-  if (!writeOne(element, "LTYELM", e, textType <= 5 ? kFirstLine : kSecondLine, status) ||
+  if (!writeIndexed(element, "LTYELM", e, textType <= 5 ? kFirstLine : kSecondLine, status) ||
       calleeFailed(tcgjeg(element, &e, &one, status), status) ||
       !writeItemField(element, "LREELM", kInteger, 2, firstOfE, &x, status) ||
-      !writeOne(element, "LNOREX", e, reference, status))
+      !writeIndexed(element, "LNOREX", e, reference, status))
     return failAt(status, kChain, kWrite);
   // The line takes the file element's record without frame and marks.
   kor::ElementLink line = saved;
@@ -143,7 +131,7 @@ std::int32_t openFileLine(const std::int32_t* element, std::int32_t textType, st
     const std::int32_t next[2] = {p + 1, group};
     std::int32_t y = 0;
     if (!readItemField(element, "LREELM", kInteger, 2, next, &y, status)) return failAt(status, kChain, kWrite);
-    if (!writeOne(element, "LNOREX", y, e, status)) return failAt(status, kChain, kWrite);
+    if (!writeIndexed(element, "LNOREX", y, e, status)) return failAt(status, kChain, kWrite);
     if (saved.frameNumber != 0) {
       kor::ElementLink following{};
       if (!readLink(element, y, &following, status)) return failAt(status, kOwn, 0, "PROBLEME TCBRLI EN 243");
@@ -155,16 +143,16 @@ std::int32_t openFileLine(const std::int32_t* element, std::int32_t textType, st
   const std::int32_t firstOfX[2] = {1, x};
   if (!readItemField(element, "LREELM", kInteger, 2, firstOfX, &s, status))
     return failAt(status, kOwn, 0, "PROBLEME TCBRUE DE LREELM EN 252");
-  if (!writeOne(element, "LTYELM", x, textType <= 5 ? kSubTextLeaf : kSecondSubTextLeaf, status))
+  if (!writeIndexed(element, "LTYELM", x, textType <= 5 ? kSubTextLeaf : kSecondSubTextLeaf, status))
     return failAt(status, kOwn, 0, "PROBLEME TCBMUE DE LTYELM EN 253");
-  if (!writeOne(element, "LNOREX", x, e, status)) return failAt(status, kOwn, 0, "PROBLEME TCBMUE DE LNOREX EN 254");
+  if (!writeIndexed(element, "LNOREX", x, e, status)) return failAt(status, kOwn, 0, "PROBLEME TCBMUE DE LNOREX EN 254");
   kor::ElementLink leaf = saved;
   leaf.offsetX = leaf.offsetY = 0;
   leaf.attach[0] = 1;
   leaf.attach[1] = leaf.attach[2] = leaf.attach[3] = 3;
   leaf.graphicFlag3 = leaf.attachFlag = kClear;
   if (!writeLink(element, x, leaf, status)) return failAt(status, kOwn, 0, "PROBLEME TCBMLI EN 255");
-  if (!writeOne(element, "LTPTXT", s, sub::kNumericKeyboardOrigin, status)) return failAt(status, kChain, kWrite);
+  if (!writeIndexed(element, "LTPTXT", s, sub::kNumericKeyboardOrigin, status)) return failAt(status, kChain, kWrite);
 
   // No file sub-text left: the text block holds no file.
   std::int32_t texts = 0;
@@ -324,7 +312,7 @@ std::int32_t breakLine(const std::int32_t* element, const Request& r, std::int32
   table.release();
 
   if (first != 0) {
-    if (!writeOne(element, "LNOREX", first, n, status)) return failAt(status, kChain, kWrite);
+    if (!writeIndexed(element, "LNOREX", first, n, status)) return failAt(status, kChain, kWrite);
     kor::ElementLink link{};
     if (!readLink(element, first, &link, status)) return failAt(status, kChain, kService);
     link.graphicFlag3 = link.attachFlag = kClear;

@@ -25,6 +25,7 @@ using kor::element::AnnotationWorkRecord;
 using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
 using kor::element::failAt;
+using kor::element::readElementIntegers;
 using kor::element::readItemField;
 using kor::element::writeCurrentSet;
 namespace locate = kor::element::locate;
@@ -55,11 +56,6 @@ enum FormatExit { kFormatWrite, kFormatRead, kFormatStep };
 // to 128 tolerances, in a work area above.
 constexpr std::int32_t kInPlaceTolerances = 128;
 std::int32_t toleranceTables[3 * kInPlaceTolerances];
-
-bool readIntegers(const std::int32_t* element, const char* name, std::int32_t count,
-                  std::int32_t* out, std::int32_t* status) {
-  return kor::element::readElementIntegers(element, name, count, out, status);
-}
 
 // The dimension type of representation J (1 linear, 2 angular) as tcgi10
 // answers it; 3 for a slope.
@@ -247,8 +243,8 @@ std::int32_t tolerances(const std::int32_t* element, std::int32_t v, const std::
   std::int32_t* type = description + n;
   // Tolerance numbers from 1, each within the table.
   const auto within = [n](std::int32_t t) { return t >= 1 && t <= n; };
-  if (!readIntegers(element, "LNMVAL", n, ofValue, status) ||
-      !readIntegers(element, "LNMDTL", n, description, status))
+  if (!readElementIntegers(element, "LNMVAL", n, ofValue, status) ||
+      !readElementIntegers(element, "LNMDTL", n, description, status))
     return failAt(status, kToleranceChain, kOtherRead);
   const bool found1 = flag[0] == 2 && within(first[0]), found2 = flag[1] == 2 && within(first[1]);
   if (!found1 && !found2) return failAt(status, kToleranceChain, kOtherRead);
@@ -271,7 +267,7 @@ std::int32_t tolerances(const std::int32_t* element, std::int32_t v, const std::
     return failAt(status, kToleranceChain, kMeasureRead);
   if (record.elementType == kCoordinate) return 0;
 
-  if (!readIntegers(element, "LTPTOL", n, type, status))
+  if (!readElementIntegers(element, "LTPTOL", n, type, status))
     return failAt(status, kToleranceChain, kOtherRead);
   const std::int32_t r = found1 ? 0 : 1;
   std::int32_t graphic = 0;
@@ -341,7 +337,7 @@ std::int32_t valueJob(const std::int32_t* element, std::int32_t v, std::int32_t*
                        kor::WorkArea::kWords32);
     if (!area.reserve(n)) return failAt(status, kAllocation, 0, "ERREUR ALTES ");
     std::int32_t* ofValue = area.as<std::int32_t>();
-    if (!readIntegers(element, "LNMVAL", n, ofValue, status))
+    if (!readElementIntegers(element, "LNMVAL", n, ofValue, status))
       return failAt(status, kValueChain, kToleranceRead);
     for (std::int32_t t = 1; t <= n; ++t) {
       for (std::int32_t j = 1; j <= m; ++j)

@@ -20,6 +20,7 @@
 #include "element/create/element_field_reads.h"
 #include "element/create/failure_chain.h"
 #include "element/create/label_locators.h"
+#include "element/create/label_table.h"
 #include "element/create/restore_guard.h"
 #include "element/create/subtext_codes.h"
 #include "element/properties/element_properties.h"
@@ -34,6 +35,10 @@ using kor::element::annotationWorkRecord;
 using kor::element::calleeFailed;
 using kor::element::failAt;
 using kor::element::readItemField;
+using kor::element::readLink;
+using kor::element::writeIndexed;
+using kor::element::writeLink;
+using kor::element::writeMember;
 using kor::element::writeItemField;
 namespace locate = kor::element::locate;
 namespace sub = kor::element::subtext;
@@ -82,22 +87,6 @@ struct ModeWordBack {
   ModeWordBack& operator=(const ModeWordBack&) = delete;
   ~ModeWordBack() { annotationWorkRecord().modeWord = 2; }
 };
-
-bool readLink(const std::int32_t* element, std::int32_t n, kor::ElementLink* link, std::int32_t* status) {
-  return !calleeFailed(tcbrli(element, &n, link, status), status);
-}
-bool writeLink(const std::int32_t* element, std::int32_t n, const kor::ElementLink& link, std::int32_t* status) {
-  return !calleeFailed(tcbmli(element, &n, &link, status), status);
-}
-bool writeIndexed(const std::int32_t* element, const char* name, std::int32_t e, std::int32_t value,
-                  std::int32_t* status) {
-  return writeItemField(element, name, kInteger, 1, &e, &value, status);
-}
-bool writeMember(const std::int32_t* element, std::int32_t k, std::int32_t g, std::int32_t value,
-                 std::int32_t* status) {
-  const std::int32_t at[2] = {k, g};
-  return writeItemField(element, "LREELM", kInteger, 2, at, &value, status);
-}
 
 // ---- The GDT composite frame ------------------------------------------------
 

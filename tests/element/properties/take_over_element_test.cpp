@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "context/context.h"
-#include "context/parameter_set.h"
 #include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
 #include "element/properties/element_properties.h"
 #include "paramaccess/paramaccess.h"
+#include "tests/element/properties/current_set_image.h"
 #include "tests/element/value_fixture.h"
 
 namespace {
@@ -40,20 +40,9 @@ class ElementTakeOver : public kortest::ValueFixture {
     EXPECT_EQ(tcbruu(&mode, name, &type, &two, at, &v, &kind, &status, 6), 0) << name;
     return v;
   }
-  struct Image {
-    std::vector<unsigned char> state, standard;
-    bool operator==(const Image&) const = default;
-  };
-  static Image image() {
-    const auto& s = kor::ctx::savedCurrentStateImage();
-    const auto& t = kor::ctx::savedStandardImage();
-    return {std::vector<unsigned char>(std::begin(s.record), std::end(s.record)),
-            std::vector<unsigned char>(std::begin(t.record), std::end(t.record))};
-  }
-  static void putBack(const Image& i) {
-    std::memcpy(kor::ctx::savedCurrentStateImage().record, i.state.data(), i.state.size());
-    std::memcpy(kor::ctx::savedStandardImage().record, i.standard.data(), i.standard.size());
-  }
+  using Image = kortest::CurrentSetImage;
+  static Image image() { return kortest::currentSetImage(); }
+  static void putBack(const Image& i) { kortest::putBackCurrentSet(i); }
   static double realOf(std::int32_t e, const char* name) {
     const std::int32_t type = 8, one = 1;
     double v = 0;

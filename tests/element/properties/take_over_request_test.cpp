@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "context/parameter_set.h"
 #include "element/create/failure_chain.h"
 #include "element/properties/element_properties.h"
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
+#include "tests/element/properties/current_set_image.h"
 #include "tests/element/system_fixture.h"
 #include "tests/element/value_fixture.h"
 
@@ -22,16 +22,8 @@ namespace fx = host::fixture;
 using kor::element::ChainRecorder;
 using kortest::messageText;
 
-struct Image {
-  std::vector<unsigned char> state, standard;
-  bool operator==(const Image&) const = default;
-};
-Image image() {
-  const auto& s = kor::ctx::savedCurrentStateImage();
-  const auto& t = kor::ctx::savedStandardImage();
-  return {std::vector<unsigned char>(std::begin(s.record), std::end(s.record)),
-          std::vector<unsigned char>(std::begin(t.record), std::end(t.record))};
-}
+using Image = kortest::CurrentSetImage;
+using kortest::currentSetImage;
 
 class TakeOverRequest : public kortest::ValueFixture {
  protected:
@@ -91,11 +83,11 @@ TEST_F(TakeOverRequest, UnknownCodesRunNothing) {
   const std::int32_t e = value(dimension(1), 10.0);
   for (const std::int32_t code : {14, 20, 28, 39}) {
     SCOPED_TRACE(code);
-    const Image before = image();
+    const Image before = currentSetImage();
     ChainRecorder chain;
     EXPECT_EQ(run({code, e, 1, 1, 1, 1, 1}), 1);
     EXPECT_EQ(chain.numbers(), std::vector<std::int32_t>{1});
-    EXPECT_EQ(image(), before);
+    EXPECT_EQ(currentSetImage(), before);
   }
 }
 
@@ -104,12 +96,12 @@ TEST_F(TakeOverRequest, FailingValueJobStopsTheRequestAndChangesNothing) {
   // A value number the dimension does not have: the value job fails after
   // the element job wrote its settings.
   setInt("UVISUA", 9);
-  const Image before = image();
+  const Image before = currentSetImage();
   ChainRecorder chain;
   EXPECT_EQ(run({23, e, 7, 3}), 1);
   ASSERT_FALSE(chain.numbers().empty());
   EXPECT_EQ(chain.numbers().back(), 1);
-  EXPECT_EQ(image(), before);
+  EXPECT_EQ(currentSetImage(), before);
 }
 
 TEST_F(TakeOverRequest, ElementAndValueJobs) {
@@ -228,7 +220,7 @@ TEST_F(TakeOverRequest, KindOutsideOneToSevenIsRefusedEverywhere) {
   const std::vector<std::byte> elementBefore = fx::item(e, 161);
   for (const std::int32_t kind : {0, 8}) {
     SCOPED_TRACE(kind);
-    const Image before = image();
+    const Image before = currentSetImage();
     Settings s{1, 1, 1, 1.0};
     ChainRecorder chain;
     EXPECT_EQ(toCurrentSet(1, kind, 1, s), 1);
@@ -236,7 +228,7 @@ TEST_F(TakeOverRequest, KindOutsideOneToSevenIsRefusedEverywhere) {
     EXPECT_EQ(toElement(e, 1, kind, 1, s), 1);
     EXPECT_EQ(fromElement(e, 1, kind, 1, s), 1);
     EXPECT_EQ(chain.text(" VAL01"), "ARGUMENTS INCOMPATIBLES");
-    EXPECT_EQ(image(), before);
+    EXPECT_EQ(currentSetImage(), before);
     EXPECT_EQ(fx::item(e, 161), elementBefore);
   }
   // Sub-kind 4 for the line branch.

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "context/parameter_set.h"
 #include "element/create/annotation_work_record.h"
 #include "element/create/failure_chain.h"
 #include "element/properties/element_properties.h"
 #include "paramaccess/paramaccess.h"
+#include "tests/element/properties/current_set_image.h"
 #include "tests/element/value_fixture.h"
 
 namespace {
@@ -52,16 +52,8 @@ class TakeOver : public kortest::ValueFixture {
     return v;
   }
   // The whole current set held in memory.
-  struct Image {
-    std::vector<unsigned char> state, standard;
-    bool operator==(const Image&) const = default;
-  };
-  static Image image() {
-    const auto& s = kor::ctx::savedCurrentStateImage();
-    const auto& t = kor::ctx::savedStandardImage();
-    return {std::vector<unsigned char>(std::begin(s.record), std::end(s.record)),
-            std::vector<unsigned char>(std::begin(t.record), std::end(t.record))};
-  }
+  using Image = kortest::CurrentSetImage;
+  static Image image() { return kortest::currentSetImage(); }
   static std::int32_t value(std::int32_t e, double v, std::int32_t mode = 1) {
     std::int32_t status = 0, number = 1;
     EXPECT_EQ(tcgcva(&e, &number, &mode, &v, &status), 0) << messageText();

@@ -22,12 +22,6 @@ using kor::element::ChainRecorder;
 using kortest::messageText;
 
 using Blocks = std::vector<std::vector<std::byte>>;
-Blocks blocks(std::int32_t e) {
-  Blocks out;
-  for (std::int32_t code = 160; code <= 167; ++code)
-    out.push_back(fx::hasItem(e, code) ? fx::item(e, code) : std::vector<std::byte>{});
-  return out;
-}
 
 class TextModification : public kortest::ValueFixture {
  protected:
@@ -117,7 +111,7 @@ TEST_F(TextModification, RefusedArgumentsChangeNothing) {
       {"numeric keyboard value", numeric, 137, "PAS DE TEXTE CLAVIER NUMERIQUE POUR MECA1"},
   };
   const std::int32_t e = text("KEEP");
-  const Blocks before = blocks(e);
+  const Blocks before = blockItems(e);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ChainRecorder chain;
@@ -128,14 +122,14 @@ TEST_F(TextModification, RefusedArgumentsChangeNothing) {
       EXPECT_EQ(chain.text(" VAL01"), c.message);
     else
       EXPECT_EQ(chain.text(" VAL02"), "ON NE TRAITE PAS LES FICHIERS DANS CETTE ROUTINE");
-    EXPECT_EQ(blocks(e), before);
+    EXPECT_EQ(blockItems(e), before);
     EXPECT_EQ(annotationWorkRecord().modeWord, 2);
   }
 }
 
 TEST_F(TextModification, RefusedRewriteLeavesTheElementAsItWas) {
   const std::int32_t e = text("WORD");
-  const Blocks before = blocks(e);
+  const Blocks before = blockItems(e);
   Change value;
   value.modification = 2;
   value.subTextType = 2;
@@ -145,7 +139,7 @@ TEST_F(TextModification, RefusedRewriteLeavesTheElementAsItWas) {
     SCOPED_TRACE(n);
     fx::refuse("moddes", n);
     if (change(e, value) == 0) break;
-    EXPECT_EQ(blocks(e), before);
+    EXPECT_EQ(blockItems(e), before);
     EXPECT_EQ(annotationWorkRecord().modeWord, 2);
     ASSERT_LT(n, 60);
   }

@@ -21,12 +21,6 @@ using kor::element::ChainRecorder;
 using kortest::messageText;
 
 using Blocks = std::vector<std::vector<std::byte>>;
-Blocks blocks(std::int32_t e) {
-  Blocks out;
-  for (std::int32_t code = 160; code <= 167; ++code)
-    out.push_back(fx::hasItem(e, code) ? fx::item(e, code) : std::vector<std::byte>{});
-  return out;
-}
 
 class ValueOverride : public kortest::ValueFixture {
  protected:
@@ -90,7 +84,7 @@ TEST_F(ValueOverride, OverrideThenGiveBackLeavesTheElementAsItWas) {
     userText({'F', 'A', 'K', 'E', ' ', 'D', 'I', 'M', '\0'});
     userText({'O', 'T', 'H', 'E', 'R', ' ', ' ', ' ', '\0'}, 2);
     const std::int32_t e = made(1, c.representations);
-    const Blocks before = blocks(e);
+    const Blocks before = blockItems(e);
     EXPECT_EQ(overridden(e), 0);
     ASSERT_EQ(override(e), 0) << messageText();
     EXPECT_EQ(count(e, "LFALCO"), 2);
@@ -99,7 +93,7 @@ TEST_F(ValueOverride, OverrideThenGiveBackLeavesTheElementAsItWas) {
     ASSERT_EQ(giveBack(e), 0) << messageText();
     EXPECT_EQ(count(e, "LFALCO"), 1);
     EXPECT_EQ(overridden(e), 0);
-    EXPECT_EQ(blocks(e), before);
+    EXPECT_EQ(blockItems(e), before);
   }
 }
 
@@ -107,14 +101,14 @@ TEST_F(ValueOverride, OverridingAgainStartsFromTheComputedForm) {
   style(2, 2);
   userText({'F', 'A', 'K', 'E', ' ', 'D', 'I', 'M', '\0'});
   const std::int32_t e = made();
-  const Blocks before = blocks(e);
+  const Blocks before = blockItems(e);
   ASSERT_EQ(override(e), 0) << messageText();
-  const Blocks once = blocks(e);
+  const Blocks once = blockItems(e);
   // A text override overridden again: the text goes and comes back afresh.
   ASSERT_EQ(override(e), 0) << messageText();
-  EXPECT_EQ(blocks(e), once);
+  EXPECT_EQ(blockItems(e), once);
   ASSERT_EQ(giveBack(e), 0) << messageText();
-  EXPECT_EQ(blocks(e), before);
+  EXPECT_EQ(blockItems(e), before);
 }
 
 TEST_F(ValueOverride, SecondRepresentationOnly) {
@@ -155,10 +149,10 @@ TEST_F(ValueOverride, SecondRepresentationOnly) {
 TEST_F(ValueOverride, OneRepresentationSecondOnlyOverridesNothing) {
   style(1, 1);
   const std::int32_t e = made();
-  const Blocks before = blocks(e);
+  const Blocks before = blockItems(e);
   ASSERT_EQ(override(e, true), 0) << messageText();
   // Nothing overridden: LFALCO stays as it was.
-  EXPECT_EQ(blocks(e), before);
+  EXPECT_EQ(blockItems(e), before);
   EXPECT_EQ(overridden(e), 0);
 }
 
@@ -176,11 +170,11 @@ TEST_F(ValueOverride, GivenBackTypeFollowsTheCalculationMode) {
   const std::int32_t e = made();
   ASSERT_EQ(override(e), 0) << messageText();
   writeCount(e, "LMOCAL", 4);
-  const Blocks before = blocks(e);
+  const Blocks before = blockItems(e);
   ChainRecorder chain;
   EXPECT_EQ(giveBack(e), 1);
   EXPECT_EQ(chain.text(" VAL01"), "PROBLEME MODELE SUR TYPE DE VALEUR");
-  EXPECT_EQ(blocks(e), before);
+  EXPECT_EQ(blockItems(e), before);
 }
 
 TEST_F(ValueOverride, AnswerAndValueNumbers) {
@@ -208,14 +202,14 @@ TEST_F(ValueOverride, RefusedWriteLeavesTheElementAsItWas) {
   userText({'F', 'A', 'K', 'E', ' ', 'D', 'I', 'M', '\0'});
   const std::int32_t e = made();
   ASSERT_EQ(override(e), 0) << messageText();
-  const Blocks before = blocks(e);
+  const Blocks before = blockItems(e);
   // Each rewrite of the giving back refused in turn.
   for (int n = 1;; ++n) {
     SCOPED_TRACE(n);
     fx::refuse("moddes", n);
     const std::int32_t r = giveBack(e);
     if (r == 0) break;
-    EXPECT_EQ(blocks(e), before);
+    EXPECT_EQ(blockItems(e), before);
     ASSERT_LT(n, 40);
   }
 }
@@ -243,10 +237,10 @@ TEST_F(ValueOverride, LimitValuesRebuiltWhenTheValueComesBack) {
   // The tolerance records moved twice (the user value came and went): the
   // three spare bytes after LTPTOL come back as zeros, not as the blanks the
   // creation left there. A second round gives every byte back.
-  const Blocks once = blocks(e);
+  const Blocks once = blockItems(e);
   ASSERT_EQ(override(e), 0) << messageText();
   ASSERT_EQ(giveBack(e), 0) << messageText();
-  EXPECT_EQ(blocks(e), once);
+  EXPECT_EQ(blockItems(e), once);
 }
 
 }  // namespace
