@@ -420,3 +420,24 @@ std::int32_t addbox(const std::int32_t* element, const std::int32_t* kind, const
                     const std::int32_t* modifier, const std::int32_t* length, const char* text,
                     std::size_t textLength) noexcept;
 }  // extern "C"
+
+// ==== Dimension entries ====================================================
+// The record layouts are described in userprog/dimension_records.h.
+// A failure writes its message into the message area, looks its error kind
+// up (tczier) and records it (ierabd); STATUS keeps what the failing step
+// left.
+extern "C" {
+// Creates a dimension from its TYPE (8 words), POSITIONING (6 words),
+// VALUE (8 words, two reals inside), GEOMETRY (41 reals) and LEADER (9
+// reals) records; POINTS1..3 (six reals each) are read in creation mode 3
+// only. IDENTIFIER := the new element's number (giurec), 0 on failure; a
+// failure leaves no element behind. Sets the current-state SORTIE to 4.
+std::int32_t tczcot(const std::int32_t* typeRecord, const std::int32_t* positioning, const void* valueRecord,
+                    const double* geometry, const double* leader, const double* points1,
+                    const double* points2, const double* points3, std::int32_t* status,
+                    std::int32_t* identifier) noexcept;
+// Fills the same records from the dimension of element NUMBER; on failure
+// (answer 1) they are left as they were.
+std::int32_t tczrdi(const std::int32_t* number, std::int32_t* typeRecord, std::int32_t* positioning,
+                    void* valueRecord, double* geometry, double* leader, std::int32_t* status) noexcept;
+}  // extern "C"
