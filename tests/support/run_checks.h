@@ -1,7 +1,8 @@
 // Checks that every test and every fuzz input ends with: no misuse logged by
-// the host, no guard word broken past any live chunk of `data`, no work area
-// or pile still held. Work areas that a process-wide cache keeps on purpose
-// are given back first by resetting that cache, so no count is exempted.
+// the host, no guard word broken past any live chunk of `data`, no work
+// area, pile or element list still held. Work areas that a process-wide
+// cache keeps on purpose are given back first by resetting that cache, so no
+// count is exempted.
 #pragma once
 
 #include <string>
@@ -48,6 +49,8 @@ inline std::string endOfRunFindings() {
     found += std::to_string(n) + " work area(s) still held\n";
   if (const std::size_t n = host::fixture::livePiles(); n != 0)
     found += std::to_string(n) + " pile(s) still held\n";
+  if (const std::size_t n = host::fixture::liveElementLists(); n != 0)
+    found += std::to_string(n) + " element list(s) still held\n";
   return found;
 }
 
