@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/fixed_text.h"
@@ -94,7 +95,7 @@ std::int32_t elementOf(std::int32_t number) {
   EXPECT_EQ(giucnz(&number, &e, &status), 0);
   return e;
 }
-std::int32_t field(std::int32_t e, const char* name) {
+std::int32_t storedField(std::int32_t e, const char* name) {
   std::int32_t v = 0, status = 0;
   EXPECT_TRUE(kor::element::locate::readField(&e, name, &v, &status)) << name;
   return v;
@@ -102,6 +103,9 @@ std::int32_t field(std::int32_t e, const char* name) {
 
 class DimensionEntries : public kortest::LabelFixture {
  protected:
+  // SORTIE and the dimension line's reference SRFDI1 element parameters,
+  // so that the current set takes them.
+  std::string extraStandards() const override { return "element SORTIE\nelement SRFDI1\n"; }
   // The current set's settings of the dimension line's references (kind 1).
   static void lineReferences(std::int32_t* reference, std::int32_t* orientation) {
     const std::int32_t type = 1, kind = 1, one = 1;
@@ -122,7 +126,7 @@ TEST_F(DimensionEntries, CreatedDimensionReadsBackItsRecords) {
   EXPECT_EQ(currentInteger("SORTIE"), 4);
   const std::int32_t e = elementOf(number);
   // Type 1 with side switch 2 at 2: the value side word 1.
-  EXPECT_EQ(field(e, "LYMREF"), 1);
+  EXPECT_EQ(storedField(e, "LYMREF"), 1);
 
   std::int32_t type[8] = {}, positioning[6] = {}, value[8] = {};
   double geometry[41] = {}, leader[9] = {};
@@ -218,7 +222,7 @@ TEST_F(DimensionEntries, SlopeSkipsTheReferencesAndWritesItsTaper) {
   const std::int32_t number = in.create(&status);
   ASSERT_GT(number, 0) << messageText();
   const std::int32_t e = elementOf(number);
-  EXPECT_EQ(field(e, "LMIRVT"), 2);
+  EXPECT_EQ(storedField(e, "LMIRVT"), 2);
   double point[2] = {}, angle = 0;
   ASSERT_EQ(tcgltr(&e, point, &angle, &status), 0) << messageText();
   EXPECT_EQ(point[0], 3);
@@ -229,17 +233,24 @@ TEST_F(DimensionEntries, SlopeSkipsTheReferencesAndWritesItsTaper) {
   EXPECT_EQ(after, reference);
 }
 
-// Any other type writes the dimension line's references first.
+// Any other type writes the dimension line's references into the current
+// set first; the new dimension takes them.
 TEST_F(DimensionEntries, ReferencesWrittenBeforeTheCreation) {
   std::int32_t reference = 0, orientation = 0;
   lineReferences(&reference, &orientation);
   Records in;
   in.setValue(20, 1, reference == 1 ? 2 : 1, orientation, 0);
   std::int32_t status = 0;
-  ASSERT_GT(in.create(&status), 0) << messageText();
+  const std::int32_t number = in.create(&status);
+  ASSERT_GT(number, 0) << messageText();
   std::int32_t after = 0, afterOrientation = 0;
   lineReferences(&after, &afterOrientation);
+  const std::int32_t e = elementOf(number), type = 1, kind = 1, one = 1;
+  std::int32_t line = 1, own = 0, ownOrientation = 0;
+  double angle = 0;
+  ASSERT_EQ(tcgltx(&e, &type, &kind, &one, &line, &own, &ownOrientation, &angle, &status), 0) << messageText();
   EXPECT_EQ(after, reference == 1 ? 2 : 1);
+  EXPECT_EQ(own, after);  // the dimension takes them
 }
 
 // Refused records and a refused creation: identifier 0, no element left,
@@ -270,6 +281,19 @@ TEST_F(DimensionEntries, FailuresLeaveNoDimension) {
     lineReferences(&after, &afterOrientation);
     EXPECT_EQ(after, reference);
   }
+}
+
+// Under a standard whose SORTIE is general the entry cannot set it: nothing
+// is made.
+class DimensionEntriesGeneralSortie : public kortest::LabelFixture {};
+
+TEST_F(DimensionEntriesGeneralSortie, RefusedSortieMakesNothing) {
+  const int before = annotations();
+  Records in;
+  std::int32_t status = 0;
+  EXPECT_EQ(in.create(&status), 0);
+  EXPECT_EQ(messageText(), "ECRITURE LIBPOS");
+  EXPECT_EQ(annotations(), before);
 }
 
 TEST_F(DimensionEntries, ReadingAnUnknownElementFails) {
