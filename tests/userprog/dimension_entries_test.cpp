@@ -64,17 +64,6 @@ struct Records {
   }
 };
 
-std::int32_t annotations() {
-  int n = 0;
-  for (std::int32_t type : {37, 98}) {
-    std::int32_t previous = 0, next = 0, subtype = 0;
-    while (reclin(&type, &previous, &next, &subtype) == 0) {
-      ++n;
-      previous = next;
-    }
-  }
-  return n;
-}
 
 std::int32_t currentInteger(const char* name) {
   const std::int32_t mode = 2, type = 4, one = 1;
@@ -267,7 +256,7 @@ TEST_F(DimensionEntries, FailuresLeaveNoDimension) {
       {"main type 16", [](Records& r) { r.type[0] = 16; }},
       {"point choice 4", [](Records& r) { r.positioning[4] = 4; }},
   };
-  const int before = annotations();
+  const int before = kortest::annotationCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Records in;
@@ -276,7 +265,7 @@ TEST_F(DimensionEntries, FailuresLeaveNoDimension) {
     std::int32_t status = 0;
     EXPECT_EQ(in.create(&status), 0);
     EXPECT_EQ(messageText(), "creation de la cote");
-    EXPECT_EQ(annotations(), before);
+    EXPECT_EQ(kortest::annotationCount(), before);
     std::int32_t after = 0, afterOrientation = 0;
     lineReferences(&after, &afterOrientation);
     EXPECT_EQ(after, reference);
@@ -288,12 +277,12 @@ TEST_F(DimensionEntries, FailuresLeaveNoDimension) {
 class DimensionEntriesGeneralSortie : public kortest::LabelFixture {};
 
 TEST_F(DimensionEntriesGeneralSortie, RefusedSortieMakesNothing) {
-  const int before = annotations();
+  const int before = kortest::annotationCount();
   Records in;
   std::int32_t status = 0;
   EXPECT_EQ(in.create(&status), 0);
   EXPECT_EQ(messageText(), "ECRITURE LIBPOS");
-  EXPECT_EQ(annotations(), before);
+  EXPECT_EQ(kortest::annotationCount(), before);
 }
 
 TEST_F(DimensionEntries, ReadingAnUnknownElementFails) {
