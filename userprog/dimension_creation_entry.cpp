@@ -58,6 +58,8 @@ bool code(double v, std::int32_t first, std::int32_t last, std::int32_t* out) {
   return true;
 }
 
+void lineGeometry(std::int32_t mode, std::int32_t layout, const double* g, Creation* c);
+
 // Gathers the tcgcot arguments; false when the leader record names a line
 // count or a line kind that no line can take.
 bool gather(const std::int32_t* t, const std::int32_t* p, const unsigned char* v, const double* g,
@@ -92,8 +94,23 @@ bool gather(const std::int32_t* t, const std::int32_t* p, const unsigned char* v
     std::memcpy(c->points, points1, sizeof c->points);
     std::memcpy(c->triples, points2, 6 * sizeof(double));
     std::memcpy(c->triples + 6, points3, 6 * sizeof(double));
-    return true;
+  } else {
+    lineGeometry(mode, layout, g, c);
   }
+  // The creation takes a single line from the second entries of the
+  // per-line arrays: line 1 of the records goes there. It reaches the
+  // dimension-line end named by the pair's second entry.
+  if (c->lineCount == 1) {
+    c->choice[1] = c->choice[0];
+    std::memcpy(c->triples + 6, c->triples, 6 * sizeof(double));
+    c->kindPairs[2] = c->kindPairs[0];
+    c->kindPairs[3] = c->kindPairs[1];
+  }
+  return true;
+}
+
+// The point table and the lines' point triples from the geometry.
+void lineGeometry(std::int32_t mode, std::int32_t layout, const double* g, Creation* c) {
   std::memcpy(c->points, g + dim::kPointTable, sizeof c->points);
   const bool extension = mode != 1;  // the third points: 0 in modes 1 and 3
   for (int k = 0; k < 2; ++k) {
@@ -108,7 +125,6 @@ bool gather(const std::int32_t* t, const std::int32_t* p, const unsigned char* v
       if (extension) std::memcpy(triple + 4, g + dim::kLayoutTwoThird + 2 * k, 2 * sizeof(double));
     }
   }
-  return true;
 }
 
 // The orientation references of the dimension line (kind 1; in creation

@@ -53,6 +53,9 @@
 //   or 2). Creation makes line k of kind 3 x (second code - 1) + first code
 //   (first code 1 to 3, second code 1 to 85); the lengths are the
 //   standard's (tcgcot reads them).
+// A dimension of one line is given as line 1 of the records; it reaches
+//   the dimension-line end that positioning word 2 names, and reads back
+//   as line 1 with that end number (word 1).
 // POINTS 1, 2, 3 (creation mode 3 only), six reals each: the point table
 //   and the point triples of line 1 and line 2, as given.
 #pragma once

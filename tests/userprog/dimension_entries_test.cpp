@@ -178,6 +178,31 @@ TEST_F(DimensionEntries, SecondLayoutAndLineKinds) {
   EXPECT_EQ(leader[6], 1);
 }
 
+// A single line: given as line 1, it reaches the end the pair's second
+// entry names.
+TEST_F(DimensionEntries, OneLine) {
+  Records in;
+  in.leader[8] = 1;
+  in.leader[0] = 2;  // kind 2
+  std::fill(in.geometry + 14, in.geometry + 20, 99.0);  // line 2 not read
+  std::int32_t status = 0;
+  const std::int32_t number = in.create(&status);
+  ASSERT_GT(number, 0) << messageText();
+  std::int32_t type[8] = {}, positioning[6] = {}, value[8] = {};
+  double geometry[41] = {}, leader[9] = {};
+  ASSERT_EQ(tczrdi(&number, type, positioning, value, geometry, leader, &status), 0) << messageText();
+  EXPECT_EQ(type[7], 1);
+  EXPECT_EQ(std::vector<std::int32_t>(positioning, positioning + 6), (std::vector<std::int32_t>{2, 0, 1, 0, 1, 0}));
+  // From (0, -10) to the second end (20, 0): (20, 10) / sqrt(500).
+  EXPECT_EQ(std::vector<double>(geometry + 8, geometry + 14), (std::vector<double>{0, -10, 20, 0, 0, 0}));
+  EXPECT_NEAR(geometry[20], 2 / std::sqrt(5.0), 1e-12);
+  EXPECT_NEAR(geometry[21], 1 / std::sqrt(5.0), 1e-12);
+  EXPECT_EQ(leader[0], 2);
+  EXPECT_EQ(leader[2], 1);
+  EXPECT_EQ(leader[4], 0);
+  EXPECT_EQ(leader[8], 1);
+}
+
 // The value side word by type, subtype and side switches; creation mode 3
 // always gives 2.
 TEST(DimensionSideWord, ByTypeAndSwitches) {
@@ -269,6 +294,22 @@ TEST_F(DimensionEntries, FailuresLeaveNoDimension) {
     std::int32_t after = 0, afterOrientation = 0;
     lineReferences(&after, &afterOrientation);
     EXPECT_EQ(after, reference);
+  }
+}
+
+// A failure after the creation (the new element's number not given) erases
+// the new dimension, a slope's included.
+TEST_F(DimensionEntries, LateFailureErasesTheNewDimension) {
+  for (std::int32_t type : {1, 7}) {
+    SCOPED_TRACE(type);
+    const int before = kortest::annotationCount();
+    Records in;
+    in.type[0] = type;
+    fx::refuse("giurec");
+    std::int32_t status = 0;
+    EXPECT_EQ(in.create(&status), 0);
+    EXPECT_EQ(messageText(), "creation de la cote");
+    EXPECT_EQ(kortest::annotationCount(), before);
   }
 }
 
