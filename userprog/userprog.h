@@ -443,7 +443,8 @@ std::int32_t tczrdi(const std::int32_t* number, std::int32_t* typeRecord, std::i
 // The element as a dimensioning support: its TYPE and SUBTYPE as reported
 // (a type 246 and a subtype 246 as 2; a type 248 as 1082, 1086, 1087 or
 // 1088 by the real of its data item 2; a type 3 as the element on its chain
-// of link 122; a type 244 as its secondary type, else its subtype) and its
+// of link 122, a type 3 still without one; a type 244 as its secondary
+// type, else its subtype) and its
 // CLASS: 0 (types -3, -5, -6, -249), 1 (102, 80..82, 86..89), 2 (1, 2, 3,
 // 246, 247, 248) or 3 (any other, 5 and 36 among them). Answers 1 when a
 // type-244 element's attributes cannot be read or a type-248 element's
