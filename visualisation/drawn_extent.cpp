@@ -38,13 +38,7 @@ bool refusedKind(const std::int64_t* key) {
   return head[kTypeByte] == 2 && head[kSubtypeByte] == 3;
 }
 
-struct Box {
-  double minX, maxX, minY, maxY;
-  void take(double x, double y) {
-    minX = std::min(minX, x), maxX = std::max(maxX, x);
-    minY = std::min(minY, y), maxY = std::max(maxY, y);
-  }
-};
+using Box = ro::Extent;
 
 // The figure of a terminator symbol record: its polyline points and, for
 // a circle, its centre moved by its radius either way.
@@ -66,29 +60,6 @@ void takeFigure(const std::int32_t* record, Box& box) {
     }
     at += 1 + n;
   }
-}
-
-Box drawnExtent() {
-  const RunScalars& run = runScalars();
-  Box box{run.extentHigh, run.extentLow, run.extentHigh, run.extentLow};
-  for (const Point2& c : sessionContext().placedCorners) box.take(c.x, c.y);
-  const std::int32_t components = std::clamp(workStore().word(kPositionSettingsWord), 0, dimline::kMaxComponents);
-  const std::int32_t lineSegments = std::min(components, std::max(descriptor(dimline::kSegmentDescriptor).count, 0));
-  for (std::int32_t i = 1; i <= lineSegments; ++i) {
-    const double* s = dimline::segmentRecord(i);
-    box.take(s[0], s[1]);
-    box.take(s[2], s[3]);
-  }
-  const std::int32_t extension = std::min(std::max(run.elementCount, 0),
-                                          std::max(descriptor(kExtensionSegments).count, 0));
-  const double* segments = reinterpret_cast<const double*>(recordTable(kExtensionSegments));
-  for (std::int32_t i = 0; i < extension; ++i) {
-    box.take(segments[4 * i], segments[4 * i + 1]);
-    box.take(segments[4 * i + 2], segments[4 * i + 3]);
-  }
-  const std::int32_t symbols = std::min(ro::leaderRecords(), std::max(descriptor(kSymbolDescriptor).count, 0));
-  for (std::int32_t l = 0; l < symbols; ++l) takeFigure(recordTable(kSymbolDescriptor) + l * kSymbolWords, box);
-  return box;
 }
 
 enum class Form { kBounds, kCorners, kLabelFrame };
@@ -116,7 +87,7 @@ std::int32_t extent(const std::int64_t* key, double* out, std::int32_t* status, 
     tcvgen(out);
     return 0;
   }
-  const Box b = drawnExtent();
+  const Box b = ro::drawnExtent();
   if (form == Form::kBounds) {
     const double v[4] = {b.minX, b.maxX, b.minY, b.maxY};
     std::memcpy(out, v, sizeof v);
@@ -128,6 +99,38 @@ std::int32_t extent(const std::int64_t* key, double* out, std::int32_t* status, 
 }
 
 }  // namespace
+
+namespace kor::vis::readout {
+
+void Extent::take(double x, double y) {
+  minX = std::min(minX, x), maxX = std::max(maxX, x);
+  minY = std::min(minY, y), maxY = std::max(maxY, y);
+}
+
+Extent drawnExtent() {
+  const RunScalars& run = runScalars();
+  Extent box{run.extentHigh, run.extentLow, run.extentHigh, run.extentLow};
+  for (const Point2& c : sessionContext().placedCorners) box.take(c.x, c.y);
+  const std::int32_t components = std::clamp(workStore().word(kPositionSettingsWord), 0, dimline::kMaxComponents);
+  const std::int32_t lineSegments = std::min(components, std::max(descriptor(dimline::kSegmentDescriptor).count, 0));
+  for (std::int32_t i = 1; i <= lineSegments; ++i) {
+    const double* s = dimline::segmentRecord(i);
+    box.take(s[0], s[1]);
+    box.take(s[2], s[3]);
+  }
+  const std::int32_t extension = std::min(std::max(run.elementCount, 0),
+                                          std::max(descriptor(kExtensionSegments).count, 0));
+  const double* segments = reinterpret_cast<const double*>(recordTable(kExtensionSegments));
+  for (std::int32_t i = 0; i < extension; ++i) {
+    box.take(segments[4 * i], segments[4 * i + 1]);
+    box.take(segments[4 * i + 2], segments[4 * i + 3]);
+  }
+  const std::int32_t symbols = std::min(ro::leaderRecords(), std::max(descriptor(kSymbolDescriptor).count, 0));
+  for (std::int32_t l = 0; l < symbols; ++l) takeFigure(recordTable(kSymbolDescriptor) + l * kSymbolWords, box);
+  return box;
+}
+
+}  // namespace kor::vis::readout
 
 extern "C" {
 

@@ -48,6 +48,17 @@ std::int32_t nthTextPiece(std::int32_t i);
 // records) into POINT; false when there is no such point.
 bool notePoint(std::int32_t q, double point[2]);
 
+// The extent of the drawn element from the label extent bounds: the placed
+// label frame corners, the first n dimension-line segment records (n the
+// count of line components), the first E extension-line segment records (E
+// the element count) and the terminator symbol figures (polyline points; a
+// circle's centre moved by its radius either way).
+struct Extent {
+  double minX, maxX, minY, maxY;
+  void take(double x, double y);
+};
+Extent drawnExtent();
+
 // Ends the run when it goes out of scope, so that every exit of an entry
 // that drew an element gives the run's work areas back.
 class RunEnd {

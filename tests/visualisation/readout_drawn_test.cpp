@@ -18,6 +18,7 @@
 #include "host/fixture.h"
 #include "host/syrcom.h"
 #include "tests/element/label_fixture.h"
+#include "tests/visualisation/plain_dimension.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
 
@@ -35,21 +36,7 @@ constexpr double kPi = 3.141592653589793;
 // (code 1) at each end, 3.5 long with an opening of 15 degrees: tips at the
 // ends, wings at 3.5 cos 7.5 along and 3.5 sin 7.5 across the line.
 std::int32_t plainDimension() {
-  std::int32_t type[3] = {1, 1, 1};
-  const std::int32_t representation = 1, geometryKind = 1, pair[2] = {1, 2};
-  const double length = 20;
-  const double points[6] = {0, 0, length, 0, length / 2, 0};
-  const double triples[12] = {0, -10, 0, -10, 0, -10, length, -10, length, -10, length, -10};
-  const std::int32_t choice[3] = {1, 1, 1}, words[2] = {1, 2}, kindPairs[4] = {1, 1, 1, 1};
-  const std::int32_t curveLength = 0, shape = 1, lineCount = 2, measuring = 1, valueCount = 1;
-  const std::int32_t version = 62140;
-  const double writerWord = 0;
-  std::int32_t e = -1, status = 0;
-  EXPECT_EQ(tcgcot(type, &representation, &geometryKind, pair, points, &curveLength, nullptr, nullptr, &shape,
-                   &writerWord, &lineCount, words, triples, choice, kindPairs, &measuring, &valueCount, &length,
-                   &version, &e, &status),
-            0)
-      << kortest::messageText();
+  const std::int32_t e = kor::test::distanceDimension(20);
   std::int32_t subtype = 0, word = 0, ready = 0;
   v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
   EXPECT_EQ(ready, 1) << kortest::messageText();

@@ -20,6 +20,7 @@
 #include "visualisation/dimension_line_records.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/output_list.h"
+#include "visualisation/readout.h"
 #include "visualisation/terminator_symbols.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -659,6 +660,49 @@ TEST_F(Readout, LabelCornersInTheirOrders) {
   EXPECT_EQ(height, 2);
   expectValues(topLeft, {10, 14});
   expectValues(bottomRight, {16, 12});
+}
+
+// The extent over a store laid by hand: the placed label frame (0, 0) to
+// (4, 3); the first of two dimension-line segments (one component),
+// (-5, 1)-(2, 1); the first of two extension-line segments (one element),
+// (1, -7)-(1, 2); leader 1's symbol a polyline (9, 1) (2, 2) and a circle
+// about (2, 6) of radius 1.5; leader 2's record starts with 0 and is
+// skipped. Minimum x -5, maximum x 9, minimum y -7, maximum y 7.5.
+TEST_F(Readout, ExtentOfTheDrawnElement) {
+  place(1, 1, 2);
+  SessionContext& s = sessionContext();
+  s.placedCorners[0] = {0, 3};
+  s.placedCorners[1] = {4, 3};
+  s.placedCorners[2] = {4, 0};
+  s.placedCorners[3] = {0, 0};
+  setLine({{2, 0, 0}}, {{-5, 1, 2, 1}, {100, 100, 100, 100}}, {});
+  setDescriptor(15, Descriptor{2, 0, 0});
+  const double extension[8] = {1, -7, 1, 2, 0, 200, 0, 200};
+  std::memcpy(recordTable(15), extension, sizeof extension);
+  setDescriptor(kSymbolDescriptor, Descriptor{2, 0, 0});
+  std::int32_t* first = recordTable(kSymbolDescriptor);
+  const double line[4] = {9, 1, 2, 2}, circle[5] = {2, 6, 1.5, 0, 2 * kPi};
+  first[0] = 1, first[1] = 4;
+  std::memcpy(first + 2, line, sizeof line);
+  first[10] = 2, first[11] = 5;
+  std::memcpy(first + 12, circle, sizeof circle);
+  std::int32_t* second = first + kSymbolWords;
+  second[0] = 0, second[1] = 5;
+  const double far[5] = {500, 500, 50, 0, 1};
+  std::memcpy(second + 2, far, sizeof far);
+
+  const readout::Extent e = readout::drawnExtent();
+  EXPECT_EQ(e.minX, -5);
+  EXPECT_EQ(e.maxX, 9);
+  EXPECT_EQ(e.minY, -7);
+  EXPECT_EQ(e.maxY, 7.5);
+  // Without anything drawn the extent is the bounds' starting values.
+  workStore() = WorkStore{};
+  s = SessionContext{};
+  runScalars().elementCount = runScalars().leaderCount = 0;
+  const readout::Extent none = readout::drawnExtent();
+  EXPECT_EQ(none.minX, 0);  // the four corners at the origin
+  EXPECT_EQ(none.maxY, 0);
 }
 
 }  // namespace
