@@ -1,6 +1,7 @@
-// Read-out of the drawn dimension line for callers that do not go through
-// the output list: the count of its pieces and each piece with its
-// component's attributes. Pieces are numbered over the line components in
+// Read-out of a drawn element for callers that do not go through the output
+// list: its counts (label texts, elements, line pieces, leaders, framed
+// pieces, piece lines) and each dimension-line piece with its component's
+// attributes. Pieces are numbered over the line components in
 // order, each component's segments, then its arcs, then its curve piece.
 #include <algorithm>
 #include <cmath>
@@ -107,7 +108,7 @@ void counts(bool allElements, std::int32_t* texts, std::int32_t* elements, std::
     }
   }
   // The arc-length symbol of an arc length dimension.
-  if (run.typeCode == 2 && (run.subtype == 2 || run.subtype == 3) && 
+  if (run.typeCode == 2 && (run.subtype == 2 || run.subtype == 3) &&
       kor::vis::layout::word(kor::vis::layout::labelLine(), 16) == 2)
     ++pieceLines;
   bool curve = false;
