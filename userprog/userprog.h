@@ -420,3 +420,42 @@ std::int32_t addbox(const std::int32_t* element, const std::int32_t* kind, const
                     const std::int32_t* modifier, const std::int32_t* length, const char* text,
                     std::size_t textLength) noexcept;
 }  // extern "C"
+
+// ==== Dimension entries ====================================================
+// The record layouts are described in userprog/dimension_records.h.
+// A failure writes its message into the message area, looks its error kind
+// up (tczier) and records it (ierabd); STATUS keeps what the failing step
+// left.
+extern "C" {
+// Creates a dimension from its TYPE (8 words), POSITIONING (6 words),
+// VALUE (8 words, two reals inside), GEOMETRY (41 reals) and LEADER (9
+// reals) records; POINTS1..3 (six reals each) are read in creation mode 3
+// only. IDENTIFIER := the new element's number (giurec), 0 on failure; a
+// failure leaves no element behind. Sets the current-state SORTIE to 4.
+std::int32_t tczcot(const std::int32_t* typeRecord, const std::int32_t* positioning, const void* valueRecord,
+                    const double* geometry, const double* leader, const double* points1,
+                    const double* points2, const double* points3, std::int32_t* status,
+                    std::int32_t* identifier) noexcept;
+// Fills the same records from the dimension of element NUMBER; on failure
+// (answer 1) they are left as they were.
+std::int32_t tczrdi(const std::int32_t* number, std::int32_t* typeRecord, std::int32_t* positioning,
+                    void* valueRecord, double* geometry, double* leader, std::int32_t* status) noexcept;
+// The element as a dimensioning support: its TYPE and SUBTYPE as reported
+// (a type 246 and a subtype 246 as 2; a type 248 as 1082, 1086, 1087 or
+// 1088 by the real of its data item 2; a type 3 as the element on its chain
+// of link 122; a type 244 as its secondary type, else its subtype) and its
+// CLASS: 0 (types -3, -5, -6, -249), 1 (102, 80..82, 86..89), 2 (1, 2, 3,
+// 246, 247, 248) or 3 (any other, 5 and 36 among them). Answers 1 when a
+// type-244 element's attributes cannot be read or a type-248 element's
+// value is negative or missing.
+std::int32_t tczcur(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype,
+                    std::int32_t* elementClass) noexcept;
+// The same into RECORD words 1 to 3 (the record first set to 0, 0, 0, -1,
+// -1, -1, 0, 0, 0, 0, 0, 0); WORD := the class. A type-5 element takes its
+// subtype from the 16-bit value of its data item 51 (5, 6, 7, 9, 11 give 1,
+// 5, 2, 3, 4; anything else 21) and is written into word 4. A failure sets
+// word 4 to -1, writes "Pb evaluation {l{ment" and answers 1 with STATUS
+// non-zero.
+std::int32_t tczcu2(const std::int32_t* element, std::int32_t* record, std::int32_t* word,
+                    std::int32_t* status) noexcept;
+}  // extern "C"
