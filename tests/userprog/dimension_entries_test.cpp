@@ -122,7 +122,7 @@ TEST_F(DimensionEntries, CreatedDimensionReadsBackItsRecords) {
   EXPECT_EQ(currentInteger("SORTIE"), 4);
   const std::int32_t e = elementOf(number);
   // Type 1 with side switch 2 at 2: the value side word 1.
-  EXPECT_EQ(field(e, "LYMREF"), 1);
+  EXPECT_EQ(::field(e, "LYMREF"), 1);
 
   std::int32_t type[8] = {}, positioning[6] = {}, value[8] = {};
   double geometry[41] = {}, leader[9] = {};
@@ -218,7 +218,7 @@ TEST_F(DimensionEntries, SlopeSkipsTheReferencesAndWritesItsTaper) {
   const std::int32_t number = in.create(&status);
   ASSERT_GT(number, 0) << messageText();
   const std::int32_t e = elementOf(number);
-  EXPECT_EQ(field(e, "LMIRVT"), 2);
+  EXPECT_EQ(::field(e, "LMIRVT"), 2);
   double point[2] = {}, angle = 0;
   ASSERT_EQ(tcgltr(&e, point, &angle, &status), 0) << messageText();
   EXPECT_EQ(point[0], 3);
