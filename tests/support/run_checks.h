@@ -33,6 +33,13 @@ inline void resetProcessCaches() {
   geom::initialGeometryState() = geom::InitialGeometryState{};
 }
 
+// A fresh host for the next case of a test: the caches are given back
+// first, while the host still knows their areas.
+inline void freshHost() {
+  resetProcessCaches();
+  host::fixture::reset();
+}
+
 // What is wrong at the end of a run, one finding per line; empty when all
 // is well. Leaves the caches reset.
 inline std::string endOfRunFindings() {
