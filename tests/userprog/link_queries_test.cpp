@@ -17,6 +17,7 @@
 #include "host/syrcom.h"
 #include "host/syrend.h"
 #include "host/udbkit.h"
+#include "tests/element/system_fixture.h"
 #include "tests/geometry/distance_dimension_fixture.h"
 #include "tests/support/run_checks.h"
 #include "userprog/userprog.h"
@@ -308,6 +309,48 @@ TEST(TypeWords, AnElementTheCheckRefusesIsStatus27WithItsIdentity) {
   EXPECT_EQ(values[0], e);
   EXPECT_EQ(values[1], 5);
   EXPECT_EQ(values[2], 4);
+}
+
+// ---- System kind -------------------------------------------------------------
+
+class SystemTypeWords : public kortest::SystemFixture {
+ protected:
+  // A system of one member whose head of system type TYPE has its own
+  // header block.
+  std::int32_t headOfType(std::int32_t type, bool withHeader = true) {
+    kortest::SystemWords words;
+    words.type = type;
+    const std::int32_t head = system({{1, 1}}, words);
+    if (withHeader) {
+      const std::vector<std::uint8_t> header = kortest::headerBytes(1);
+      fx::putItem(head, 160, header.data(), header.size());
+    }
+    return head;
+  }
+};
+
+TEST_F(SystemTypeWords, SystemTypesGiveTheSystemKind) {
+  struct Case {
+    std::int32_t systemType, kind;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{3, 1}, Case{4, -5}}) {
+    SCOPED_TRACE(c.systemType);
+    const TypeWords t = typeWordsOf(headOfType(c.systemType));
+    ASSERT_EQ(t.result, 0) << std::string(kor::trimmed(kor::messageArea(), kor::kMessageLength));
+    EXPECT_EQ(t.type, 98);
+    EXPECT_EQ(t.subtype, 3);
+    EXPECT_EQ(t.systemKind, c.kind);  // another system type leaves it
+  }
+}
+
+TEST_F(SystemTypeWords, AHeaderThatCannotBeReadFailsWithItsMessage) {
+  const TypeWords t = typeWordsOf(headOfType(2, false));
+  EXPECT_EQ(t.result, 1);
+  EXPECT_NE(t.status, 0);
+  EXPECT_EQ(std::string(kor::trimmed(kor::messageArea(), kor::kMessageLength)),
+            "lecture entete cote selectionnee");
+  EXPECT_EQ(t.systemKind, -5);
+  expectContextsClosed();
 }
 
 }  // namespace
