@@ -365,13 +365,85 @@ std::int32_t framedNote(const char* frame, const std::string& text) {
   return e;
 }
 
-// A feature control frame: the element and its whole-label frame; its
-// boxes are not made yet.
+// A current-set value changed for the lifetime of this object, then put
+// back as it was.
+class CurrentSetting {
+ public:
+  CurrentSetting(const char* name, std::int32_t value, std::int32_t at = 1) : name_(name), at_(at) {
+    const std::int32_t mode = 2, type = 4, one = 1;
+    std::int32_t kind = 0, status = 0;
+    check(tcbruu(&mode, name, &type, &one, &at, &old_, &kind, &status, 6), name);
+    setCurrent(name, value, at);
+  }
+  ~CurrentSetting() {
+    const std::int32_t mode = 2, type = 4, one = 1;
+    std::int32_t status = 0;
+    tcbmuv(&mode, name_, &type, &one, &at_, &old_, &status, 6);
+  }
+  CurrentSetting(const CurrentSetting&) = delete;
+  CurrentSetting& operator=(const CurrentSetting&) = delete;
+
+ private:
+  const char* name_;
+  std::int32_t at_, old_ = 0;
+};
+
+// The number of the project's frame description NAME.
+std::int32_t frameNumber(const char* name) {
+  const std::string padded = kor::padded(name, 16);
+  const std::int32_t family = 1;
+  std::int32_t found = 0, number = 0, status = 0;
+  check(tcbxfd(padded.data(), &family, &found, &number, &status, 16), "tcbxfd");
+  if (found != 2) throw Failed{std::string("no frame description ") + name};
+  return number;
+}
+
+// A feature control frame of one line, built box by box: the symbol box,
+// the tolerance box and one datum reference. The boxes are framed by the
+// project's feature control frame: sub-texts framed (UNBSUB 2) by the
+// current set's sub-text frame (UNMENC entry 3), which the symbol box
+// takes and hands to the further boxes; both are put back after.
 std::int32_t featureControlFrame() {
   const std::int32_t type = 11, subtype = 1, one = 1, unused = 0, version = 62140;
   std::int32_t e = -1, status = 0;
   check(tcgccc(&type, &subtype, &one, &one, &unused, &version, &e, &status), "tcgccc");
+  const CurrentSetting framed("UNBSUB", 2), frame("UNMENC", frameNumber("*ISO-FEATURECTRL"), 3);
+  const std::int32_t line = 1, origin = 1, symbolText = 3;
+  const std::string symbol = "+";
+  const auto symbolCount = static_cast<std::int32_t>(symbol.size());
+  check(tcgcgt(&e, &line, &origin, &symbolText, &symbolCount, symbol.data(), &status, symbol.size()),
+        "tcgcgt");
+  const struct {
+    std::int32_t position, kind, number;
+    std::string text;
+  } boxes[] = {{2, 2, 1, "0.05"}, {3, 3, 1, "A"}};
+  for (const auto& box : boxes) {
+    const std::int32_t text = 3, count = static_cast<std::int32_t>(box.text.size());
+    check(tcgatg(&e, &unused, &line, &box.position, &box.kind, &box.number, &origin, &text, &count,
+                 box.text.data(), &status, box.text.size()),
+          "tcgatg");
+  }
   return e;
+}
+
+// A balloon holding TEXT in a circle sized from its text: a circular
+// frame description (frame graphic type 4) whose size is a margin of 1 mm
+// and half the text box's diagonal (size mode 2), added to the loaded
+// descriptions, then the balloon frame of the current set (UNMENC entry 4)
+// with sub-texts framed; both are put back after.
+std::int32_t balloon(const std::string& text) {
+  unsigned char entry[64] = {};
+  entry[17] = 1;  // frame graphic kind
+  entry[22] = 4;  // circular
+  entry[40] = 2;  // size from the text
+  const double margin = fromMillimetres(1);
+  std::memcpy(entry + 56, &margin, sizeof margin);
+  const std::int32_t family = 1, add = 1;
+  std::int32_t circle = 0, status = 0;
+  const std::string name = kor::padded("EXAMPLE-BALLOON", 16);
+  check(tcbac2(&family, name.data(), &add, entry, &circle, &status, 16), "tcbac2");
+  const CurrentSetting framed("UNBSUB", 2), frame("UNMENC", circle, 4);
+  return textAnnotation(14, text);
 }
 
 // The pictures' further annotations, by name: a plain distance dimension
@@ -419,7 +491,7 @@ std::vector<std::pair<std::string, std::int32_t>> pictureAnnotations() {
   out.emplace_back("note in a rectangle", framedNote("NOTE-RECTANGLE", note));
   out.emplace_back("note in a circle", framedNote("NOTE-CIRCLE", note));
   out.emplace_back("feature control frame", featureControlFrame());
-  out.emplace_back("balloon", textAnnotation(14, "7"));
+  out.emplace_back("balloon", balloon("7"));
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -374,7 +375,61 @@ TEST(SvgPicture, ExamplePagesDrawTheirParts) {
     EXPECT_EQ(t[0].content, characters);
     EXPECT_EQ(t[0].attributes.at("height"), "3.500");
   }
-  EXPECT_EQ(ofTag(pages.at("balloon"), "path", "contour").size(), 1u);
+  // The balloon's circle: a margin of 1 and half the diagonal of the 3.5 x
+  // 3.5 box of "7" (the stand-in's font is as wide as it is high), drawn as
+  // two half arcs of radius 1 + 2.475 = 3.475 about the text.
+  bool circle = false;
+  for (const Element& c : ofTag(pages.at("balloon"), "path", "contour")) {
+    const std::string& d = c.attributes.at("d");
+    std::size_t arcs = 0;
+    for (std::size_t at = 0; (at = d.find(" A 3.475 3.475 ", at)) != std::string::npos; ++at) ++arcs;
+    circle = circle || arcs == 2;
+  }
+  EXPECT_TRUE(circle);
+
+  // The feature control frame "+", "0.05", "A" box by box: each box framed
+  // by the project's feature control frame, rounded on its right (shape 3,
+  // side 2): height 3.5 + 2 x 1 = 5.5, width text + 2 x 1 + 5.5 / 2, so 8.25,
+  // 18.75 and 8.25 (3.5 a character), side by side.
+  const std::vector<Element>& fcf = pages.at("feature control frame");
+  const std::vector<Element> boxTexts = ofTag(fcf, "text");
+  ASSERT_EQ(boxTexts.size(), 3u);
+  EXPECT_EQ(boxTexts[0].content, "+");
+  EXPECT_EQ(boxTexts[1].content, "0.05");
+  EXPECT_EQ(boxTexts[2].content, "A");
+  const std::vector<Element> frames = ofTag(fcf, "path", "contour");
+  ASSERT_EQ(frames.size(), 3u);
+  const double widths[3] = {8.25, 18.75, 8.25};
+  double previousRight = 0;
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    // "M x y A 2.750 2.750 0 0 0 x y L x y ... Z": the arc's end on the
+    // right, the lines' points; the right end lies one radius past the arc.
+    std::istringstream in(frames[k].attributes.at("d"));
+    std::string command;
+    double left = 1e9, right = -1e9;
+    std::size_t arcs = 0;
+    while (in >> command && command != "Z") {
+      double x = 0, y = 0;
+      if (command == "A") {
+        double rx = 0, ry = 0, rotation = 0, large = 0, sweep = 0;
+        in >> rx >> ry >> rotation >> large >> sweep >> x >> y;
+        EXPECT_DOUBLE_EQ(rx, 2.75);
+        right = std::max(right, x + rx);
+        ++arcs;
+        continue;
+      }
+      in >> x >> y;
+      EXPECT_DOUBLE_EQ(std::abs(y), 2.75);
+      left = std::min(left, x);
+    }
+    EXPECT_EQ(arcs, 1u);
+    EXPECT_NEAR(right - left, widths[k], 1e-9);
+    if (k > 0) {
+      EXPECT_NEAR(left, previousRight, 1e-9);
+    }
+    previousRight = right;
+  }
 
   // The note of each frame kind, with the same text. Underline (no framed
   // piece: kind 1): one polyline, the line's one component, from point 1 to
@@ -410,9 +465,9 @@ TEST(SvgPicture, ExamplePagesDrawTheirParts) {
                                            " -2.750 L " + l + " -2.750 Z");
   EXPECT_EQ(box[0].attributes.at("fill"), "none");
 
-  const std::vector<Element>& circle = pages.at("note in a circle");
-  EXPECT_TRUE(ofTag(circle, "polyline").empty());
-  const std::vector<Element> ring = ofTag(circle, "path", "contour");
+  const std::vector<Element>& circled = pages.at("note in a circle");
+  EXPECT_TRUE(ofTag(circled, "polyline").empty());
+  const std::vector<Element> ring = ofTag(circled, "path", "contour");
   ASSERT_EQ(ring.size(), 1u);
   const std::string rr = fixed(1 + std::sqrt(w * w + 3.5 * 3.5) / 2);
   EXPECT_EQ(ring[0].attributes.at("d"),
