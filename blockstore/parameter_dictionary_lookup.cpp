@@ -1,9 +1,11 @@
 // Lookup of a current-state (U) or standard (S) parameter by its six-character
 // name in the constant dictionaries: one occurrence or every occurrence.
 //
-// The search is the bisection over the rows' sort keys that the shared
-// dictionary rows provide; the S dictionary has one row out of alphabetical
-// order (SYMSLO, in the slot of the reserved SFUT11).
+// The lookup entries search by the bisection over the rows' sort keys that
+// the shared dictionary rows provide; the S dictionary has one row out of
+// alphabetical order (SYMSLO, in the slot of the reserved SFUT11). The
+// library's own finds of a name's rows go through a hashed index instead.
+#include <array>
 #include <cstring>
 
 #include "common/entry.h"
@@ -16,7 +18,6 @@ namespace kor {
 namespace {
 
 using dictionary_detail::Dictionary;
-using dictionary_detail::find;
 using dictionary_detail::rowsAround;
 using dictionary_detail::searchRow;
 using dictionary_detail::toName;
@@ -62,10 +63,69 @@ std::int32_t lookup(const Dictionary<N, Occurrence>& d, std::int32_t notFound,
   return 0;
 }
 
+// Index of the names of a dictionary: first row and occurrence count of
+// each name, in an open-addressing table keyed by the six characters of the
+// name packed into one word. Built once from the constant columns; the
+// bisection above stays for the lookup entries, whose row is the one it meets.
+template <std::size_t Slots>
+class NameIndex {
+ public:
+  template <std::size_t N, class Occurrence>
+  explicit NameIndex(const Dictionary<N, Occurrence>& d) {
+    static_assert(Slots >= 2 * N, "the index keeps at least half of its slots free");
+    for (int row = 1; row <= static_cast<int>(N); ++row) {
+      if (d.occurrence[static_cast<std::size_t>(row - 1)] != 1) continue;
+      const DictionaryRows rows = rowsAround(d, row);
+      const std::uint64_t key = pack(d.name[static_cast<std::size_t>(row - 1)].data(), 6);
+      std::size_t slot = start(key);
+      while (count_[slot] != 0) slot = (slot + 1) & (Slots - 1);
+      key_[slot] = key;
+      first_[slot] = static_cast<std::int16_t>(rows.first);
+      count_[slot] = static_cast<std::int16_t>(rows.count);
+    }
+  }
+
+  // The rows of the name as the bisection finds them: a name longer than
+  // six characters once trailing blanks are cut is unknown.
+  DictionaryRows find(std::string_view text) const {
+    std::size_t used = text.size();
+    while (used > 6 && text[used - 1] == ' ') --used;
+    if (used > 6) return {};
+    const std::uint64_t key = pack(text.data(), used);
+    for (std::size_t slot = start(key); count_[slot] != 0; slot = (slot + 1) & (Slots - 1))
+      if (key_[slot] == key) return {first_[slot], count_[slot]};
+    return {};
+  }
+
+ private:
+  static_assert((Slots & (Slots - 1)) == 0, "a power of two");
+
+  // The name blank-padded to six characters, one byte each.
+  static std::uint64_t pack(const char* text, std::size_t used) {
+    std::uint64_t key = 0;
+    for (std::size_t c = 0; c < 6; ++c)
+      key |= static_cast<std::uint64_t>(c < used ? static_cast<unsigned char>(text[c]) : ' ') << (8 * c);
+    return key;
+  }
+  static std::size_t start(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (Slots - 1);
+  }
+
+  std::array<std::uint64_t, Slots> key_{};
+  std::array<std::int16_t, Slots> first_{};
+  std::array<std::int16_t, Slots> count_{};  // 0: an empty slot
+};
+
 }  // namespace
 
-DictionaryRows uDictionaryFind(std::string_view name) { return find(uDictionary(), name); }
-DictionaryRows sDictionaryFind(std::string_view name) { return find(sDictionary(), name); }
+DictionaryRows uDictionaryFind(std::string_view name) {
+  static const NameIndex<2048> index(uDictionary());
+  return index.find(name);
+}
+DictionaryRows sDictionaryFind(std::string_view name) {
+  static const NameIndex<4096> index(sDictionary());
+  return index.find(name);
+}
 
 }  // namespace kor
 

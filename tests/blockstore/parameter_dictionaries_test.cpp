@@ -174,6 +174,41 @@ TEST(ParameterDictionaries, EveryNameIsFoundAtItsRows) {
   }
 }
 
+// The library finds a name's rows through a hashed index of its own; it
+// must answer what the lookup entries answer for every name of both tables,
+// and nothing for names the tables do not hold.
+TEST(ParameterDictionaries, TheNameIndexAgreesWithTheLookupEntries) {
+  for (int r = 1; r <= kSDictionaryRows; ++r) {
+    if (kor::sDictionaryOccurrence[r - 1] != 1) continue;
+    const std::string name(kor::sDictionaryName[r - 1].data(), 6);
+    SCOPED_TRACE(name);
+    const Answer all = askS(1, name.c_str(), 0);
+    ASSERT_EQ(all.result, 0);
+    const kor::DictionaryRows rows = kor::sDictionaryFind(name);
+    EXPECT_EQ(rows.first, r);
+    EXPECT_EQ(rows.count, all.occ);
+  }
+  for (int r = 1; r <= kUDictionaryRows; ++r) {
+    if (kor::uDictionaryOccurrence[r - 1] != 1) continue;
+    const std::string name(kor::uDictionaryName[r - 1].data(), 6);
+    SCOPED_TRACE(name);
+    const Answer all = askU(1, name.c_str(), 0);
+    ASSERT_EQ(all.result, 0);
+    const kor::DictionaryRows rows = kor::uDictionaryFind(name);
+    EXPECT_EQ(rows.first, r);
+    EXPECT_EQ(rows.count, all.occ);
+  }
+  // Trailing blanks past six characters are cut; anything else longer than
+  // six, a name of another table, the reserved slot and blanks are unknown.
+  EXPECT_EQ(kor::sDictionaryFind("SECPRF   ").count, 22);
+  EXPECT_EQ(kor::uDictionaryFind("UIEPAN  ").count, 174);
+  for (const char* unknown : {"SECPRFX", "SECPRF  X", "UIEPAN", "SFUT11", "      ", "", "ZZZZZZ", "AAAAAA"})
+    EXPECT_FALSE(kor::sDictionaryFind(unknown)) << unknown;
+  for (const char* unknown : {"UIEPANX", "SECPRF", "SYMSLO", "      ", "", "ZZZZZZ"})
+    EXPECT_FALSE(kor::uDictionaryFind(unknown)) << unknown;
+  EXPECT_EQ(kor::sDictionaryFind("SYMSLO").first, 335);
+}
+
 TEST(ParameterDictionaries, OtherModesSetOnlyTheRow) {
   Answer a = askS(7, "SUTUMO", 3);
   EXPECT_EQ(a.result, 0);
