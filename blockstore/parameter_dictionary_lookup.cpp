@@ -100,11 +100,16 @@ class NameIndex {
  private:
   static_assert((Slots & (Slots - 1)) == 0, "a power of two");
 
-  // The name blank-padded to six characters, one byte each.
+  // The name blank-padded to six characters, as the first six bytes of the
+  // word (the last two are 0).
   static std::uint64_t pack(const char* text, std::size_t used) {
-    std::uint64_t key = 0;
-    for (std::size_t c = 0; c < 6; ++c)
-      key |= static_cast<std::uint64_t>(c < used ? static_cast<unsigned char>(text[c]) : ' ') << (8 * c);
+    char field[8] = {' ', ' ', ' ', ' ', ' ', ' ', '\0', '\0'};
+    if (used == 6)
+      std::memcpy(field, text, 6);
+    else
+      for (std::size_t c = 0; c < used; ++c) field[c] = text[c];
+    std::uint64_t key;
+    std::memcpy(&key, field, sizeof key);
     return key;
   }
   static std::size_t start(std::uint64_t key) {
