@@ -83,6 +83,23 @@ double nearestInteger(double x) { return std::round(x); }
 
 std::size_t writeFixed(double v, int decimals, char* out, std::size_t capacity) {
   if (capacity == 0) return 0;
+  if (decimals == 0 && std::fabs(v) < 9007199254740992.0) {
+    // Below 2^53 the nearest integer in the current rounding mode is exact,
+    // as "%.0f" rounds; the sign is written whenever its bit is set ("-0").
+    const double whole = std::nearbyint(v);
+    std::uint64_t n = static_cast<std::uint64_t>(std::fabs(whole));
+    char digits[20];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n != 0);
+    std::size_t length = 0;
+    if (std::signbit(v) && length + 1 < capacity) out[length++] = '-';
+    while (count > 0 && length + 1 < capacity) out[length++] = digits[--count];
+    out[length] = '\0';
+    return length;
+  }
   if (std::isfinite(v)) {
     // The shortest exact conversion with a fixed count of decimals gives the
     // characters that the C library's "%.*f" gives, rounding included.
