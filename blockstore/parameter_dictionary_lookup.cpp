@@ -6,6 +6,7 @@
 // alphabetical order (SYMSLO, in the slot of the reserved SFUT11). The
 // library's own finds of a name's rows go through a hashed index instead.
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "common/entry.h"
@@ -72,16 +73,20 @@ class NameIndex {
  public:
   template <std::size_t N, class Occurrence>
   explicit NameIndex(const Dictionary<N, Occurrence>& d) {
-    static_assert(Slots >= 2 * N, "the index keeps at least half of its slots free");
+    static_assert(N < 65536, "a first row fits the slot's upper 16 bits");
+    static_assert(kUDictionaryMaxOccurrences < 256 && kSDictionaryMaxOccurrences < 256, "a count fits a byte");
+    std::size_t used = 0;
     for (int row = 1; row <= static_cast<int>(N); ++row) {
       if (d.occurrence[static_cast<std::size_t>(row - 1)] != 1) continue;
+      // A full index would leave no empty slot to end a search: the names
+      // past it stay out (the dictionary tests find every name).
+      if (++used >= Slots) break;
       const DictionaryRows rows = rowsAround(d, row);
       const std::uint64_t key = pack(d.name[static_cast<std::size_t>(row - 1)].data(), 6);
       std::size_t slot = start(key);
-      while (count_[slot] != 0) slot = (slot + 1) & (Slots - 1);
-      key_[slot] = key;
-      first_[slot] = static_cast<std::int16_t>(rows.first);
-      count_[slot] = static_cast<std::int16_t>(rows.count);
+      while (slot_[slot] != 0) slot = (slot + 1) & (Slots - 1);
+      slot_[slot] = key | static_cast<std::uint64_t>(rows.first) << 48;
+      count_[slot] = static_cast<std::uint8_t>(rows.count);
     }
   }
 
@@ -92,43 +97,48 @@ class NameIndex {
     while (used > 6 && text[used - 1] == ' ') --used;
     if (used > 6) return {};
     const std::uint64_t key = pack(text.data(), used);
-    for (std::size_t slot = start(key); count_[slot] != 0; slot = (slot + 1) & (Slots - 1))
-      if (key_[slot] == key) return {first_[slot], count_[slot]};
+    for (std::size_t slot = start(key); slot_[slot] != 0; slot = (slot + 1) & (Slots - 1))
+      if ((slot_[slot] & kKeyBits) == key) return {static_cast<int>(slot_[slot] >> 48), count_[slot]};
     return {};
   }
 
  private:
   static_assert((Slots & (Slots - 1)) == 0, "a power of two");
+  static constexpr std::uint64_t kKeyBits = (std::uint64_t{1} << 48) - 1;
+  static constexpr int kSlotBits = std::countr_zero(Slots);
 
-  // The name blank-padded to six characters, as the first six bytes of the
-  // word (the last two are 0).
+  // The name blank-padded to six characters, read as four and two bytes
+  // straight from the text (a shorter name through a padded copy).
   static std::uint64_t pack(const char* text, std::size_t used) {
-    char field[8] = {' ', ' ', ' ', ' ', ' ', ' ', '\0', '\0'};
-    if (used == 6)
-      std::memcpy(field, text, 6);
-    else
+    char field[6] = {' ', ' ', ' ', ' ', ' ', ' '};
+    if (used != 6) {
       for (std::size_t c = 0; c < used; ++c) field[c] = text[c];
-    std::uint64_t key;
-    std::memcpy(&key, field, sizeof key);
-    return key;
+      text = field;
+    }
+    std::uint32_t low;
+    std::uint16_t high;
+    std::memcpy(&low, text, sizeof low);
+    std::memcpy(&high, text + 4, sizeof high);
+    return low | static_cast<std::uint64_t>(high) << 32;
   }
   static std::size_t start(std::uint64_t key) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (Slots - 1);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
   }
 
-  std::array<std::uint64_t, Slots> key_{};
-  std::array<std::int16_t, Slots> first_{};
-  std::array<std::int16_t, Slots> count_{};  // 0: an empty slot
+  // Per slot: the key in the low 48 bits, the name's first row above (a
+  // word of 0 is an empty slot, rows counting from 1); and its count.
+  std::array<std::uint64_t, Slots> slot_{};
+  std::array<std::uint8_t, Slots> count_{};
 };
 
 }  // namespace
 
 DictionaryRows uDictionaryFind(std::string_view name) {
-  static const NameIndex<2048> index(uDictionary());
+  static const NameIndex<512> index(uDictionary());  // 171 names
   return index.find(name);
 }
 DictionaryRows sDictionaryFind(std::string_view name) {
-  static const NameIndex<4096> index(sDictionary());
+  static const NameIndex<1024> index(sDictionary());  // 407 names
   return index.find(name);
 }
 
