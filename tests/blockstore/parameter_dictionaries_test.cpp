@@ -178,26 +178,20 @@ TEST(ParameterDictionaries, EveryNameIsFoundAtItsRows) {
 // must answer what the lookup entries answer for every name of both tables,
 // and nothing for names the tables do not hold.
 TEST(ParameterDictionaries, TheNameIndexAgreesWithTheLookupEntries) {
-  for (int r = 1; r <= kSDictionaryRows; ++r) {
-    if (kor::sDictionaryOccurrence[r - 1] != 1) continue;
-    const std::string name(kor::sDictionaryName[r - 1].data(), 6);
-    SCOPED_TRACE(name);
-    const Answer all = askS(1, name.c_str(), 0);
-    ASSERT_EQ(all.result, 0);
-    const kor::DictionaryRows rows = kor::sDictionaryFind(name);
-    EXPECT_EQ(rows.first, r);
-    EXPECT_EQ(rows.count, all.occ);
-  }
-  for (int r = 1; r <= kUDictionaryRows; ++r) {
-    if (kor::uDictionaryOccurrence[r - 1] != 1) continue;
-    const std::string name(kor::uDictionaryName[r - 1].data(), 6);
-    SCOPED_TRACE(name);
-    const Answer all = askU(1, name.c_str(), 0);
-    ASSERT_EQ(all.result, 0);
-    const kor::DictionaryRows rows = kor::uDictionaryFind(name);
-    EXPECT_EQ(rows.first, r);
-    EXPECT_EQ(rows.count, all.occ);
-  }
+  auto everyName = [](const auto& names, const auto& occurrences, auto ask, auto find) {
+    for (std::size_t r = 1; r <= names.size(); ++r) {
+      if (occurrences[r - 1] != 1) continue;
+      const std::string name(names[r - 1].data(), 6);
+      SCOPED_TRACE(name);
+      const Answer all = ask(1, name.c_str(), 0);
+      ASSERT_EQ(all.result, 0);
+      const kor::DictionaryRows rows = find(name);
+      EXPECT_EQ(rows.first, static_cast<int>(r));
+      EXPECT_EQ(rows.count, all.occ);
+    }
+  };
+  everyName(kor::sDictionaryName, kor::sDictionaryOccurrence, askS, kor::sDictionaryFind);
+  everyName(kor::uDictionaryName, kor::uDictionaryOccurrence, askU, kor::uDictionaryFind);
   // Trailing blanks past six characters are cut; anything else longer than
   // six, a name of another table, the reserved slot and blanks are unknown.
   EXPECT_EQ(kor::sDictionaryFind("SECPRF   ").count, 22);
