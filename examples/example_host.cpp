@@ -415,8 +415,8 @@ std::int32_t featureControlFrame() {
 // A balloon holding TEXT in a circle sized from its text: a circular
 // frame description (frame graphic type 4) whose size is a margin of 1 mm
 // and half the text box's diagonal (size mode 2), added to the loaded
-// descriptions, then the balloon frame of the current set (UNMENC entry 4)
-// with sub-texts framed; both are put back after.
+// descriptions, then the balloon frame of the current set (UNMENC entry 4),
+// put back after.
 std::int32_t balloon(const std::string& text) {
   unsigned char entry[64] = {};
   entry[17] = 1;  // frame graphic kind
@@ -428,7 +428,7 @@ std::int32_t balloon(const std::string& text) {
   std::int32_t circle = 0, status = 0;
   const std::string name = kor::padded("EXAMPLE-BALLOON", 16);
   check(tcbac2(&family, name.data(), &add, entry, &circle, &status, 16), "tcbac2");
-  const CurrentSetting framed("UNBSUB", 2), frame("UNMENC", circle, 4);
+  const CurrentSetting frame("UNMENC", circle, 4);
   return textAnnotation(14, text);
 }
 

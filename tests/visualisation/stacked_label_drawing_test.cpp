@@ -117,7 +117,6 @@ TEST_F(StackedLabelDrawing, BalloonCircleSizedFromItsText) {
   std::int32_t circle = 0, status = 0;
   ASSERT_EQ(tcbac2(&family, kor::padded("BALLOON-CIRCLE", 16).c_str(), &add, entry, &circle, &status, 16), 0)
       << kortest::messageText();
-  setCurrent("UNBSUB", 4, 2);
   const std::int32_t mode = 2, type = 4, one = 1, balloonEntry = 4;
   ASSERT_EQ(tcbmuv(&mode, "UNMENC", &type, &one, &balloonEntry, &circle, &status, 6), 0)
       << kortest::messageText();
