@@ -214,7 +214,6 @@ void appendList(std::vector<std::string>& lines, Bounds& b) {
                     " Z\" stroke=\"" + paletteColour(outline.colour) + "\" stroke-width=\"" +
                     fixed(outline.width) + "\" fill=\"" + fillColour + "\"/>");
   }
-
 }
 
 std::string pageOf(const std::vector<std::string>& lines, Bounds b) {

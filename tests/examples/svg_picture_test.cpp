@@ -13,7 +13,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,6 +217,28 @@ TEST(SvgPicture, ArcsAndFilledOrBlankedContours) {
 struct ListedCounts {
   int texts = -1, polylines = -1, contours = -1;
 };
+// ", T text(s), P polyline(s), C contour(s)" of a listing line into C;
+// false when the rest of the line has another form.
+bool listedCounts(const std::string& rest, ListedCounts& c) {
+  std::istringstream in(rest);
+  std::string comma;
+  if (!(in >> comma) || comma != ",") return false;
+  int* const values[3] = {&c.texts, &c.polylines, &c.contours};
+  const std::string nouns[3] = {"text", "polyline", "contour"};
+  for (int k = 0; k < 3; ++k) {
+    std::string noun;
+    if (!(in >> *values[k] >> noun)) return false;
+    // Each but the last ends with the comma before the next.
+    if (k < 2) {
+      if (noun.empty() || noun.back() != ',') return false;
+      noun.pop_back();
+    }
+    if (noun != nouns[k] && noun != nouns[k] + "s") return false;
+  }
+  std::string more;
+  return !(in >> more);
+}
+
 std::map<std::string, std::vector<Element>> examplePages(const fs::path& folder,
                                                          std::map<std::string, ListedCounts>& counts) {
   std::map<std::string, std::vector<Element>> pages;
@@ -241,11 +262,7 @@ std::map<std::string, std::vector<Element>> examplePages(const fs::path& folder,
     std::ifstream page(folder / file);
     EXPECT_TRUE(page.good()) << file;
     pages[name] = parse(std::string((std::istreambuf_iterator<char>(page)), {}));
-    static const std::regex kCounts(", (\\d+) texts?, (\\d+) polylines?, (\\d+) contours?");
-    std::smatch m;
-    const std::string rest = line.substr(comma);
-    EXPECT_TRUE(std::regex_match(rest, m, kCounts)) << line;
-    if (m.size() == 4) counts[name] = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+    EXPECT_TRUE(listedCounts(line.substr(comma), counts[name])) << line;
   }
   return pages;
 }
@@ -467,9 +484,9 @@ TEST(SvgPicture, ExamplePagesDrawTheirParts) {
                                            " -2.750 L " + l + " -2.750 Z");
   EXPECT_EQ(box[0].attributes.at("fill"), "none");
 
-  const std::vector<Element>& circle = pages.at("note in a circle");
-  EXPECT_TRUE(ofTag(circle, "polyline").empty());
-  const std::vector<Element> ring = ofTag(circle, "path", "contour");
+  const std::vector<Element>& circled = pages.at("note in a circle");
+  EXPECT_TRUE(ofTag(circled, "polyline").empty());
+  const std::vector<Element> ring = ofTag(circled, "path", "contour");
   ASSERT_EQ(ring.size(), 1u);
   const std::string rr = fixed(1 + std::sqrt(w * w + 3.5 * 3.5) / 2);
   EXPECT_EQ(ring[0].attributes.at("d"),
