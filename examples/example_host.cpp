@@ -353,14 +353,16 @@ std::int32_t textAnnotation(std::int32_t type, const std::string& text) {
   return e;
 }
 
-// A note of TEXT framed by the frame description FRAME.
+// A note of TEXT framed by the frame description FRAME, 0.35 mm thick in
+// colour 1 (the frame's, then the highlight's: the text has no mark).
 std::int32_t framedNote(const char* frame, const std::string& text) {
   const std::int32_t e = textAnnotation(15, text);
-  const std::int32_t ownText = 0, value = 1, framed = 2, noMark = 1, colour = 1;
-  const double thickness = fromMillimetres(0.35);
+  const std::int32_t ownText = 0, value = 1, framed = 2, noMark = 1;
+  const std::int32_t colours[2] = {1, 1};
+  const double thicknesses[2] = {fromMillimetres(0.35), fromMillimetres(0.35)};
   const std::string name = kor::padded(frame, 16);
   std::int32_t status = 0;
-  check(tcgmct(&e, &ownText, &value, &framed, name.data(), &noMark, &thickness, &colour, &status, name.size()),
+  check(tcgmct(&e, &ownText, &value, &framed, name.data(), &noMark, thicknesses, colours, &status, name.size()),
         "tcgmct");
   return e;
 }

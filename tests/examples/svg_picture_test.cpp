@@ -521,7 +521,10 @@ std::string coordinate(double v) { return fixed(std::abs(v) < 0.0005 ? 0.0 : v);
 std::string onPage(Xy p) { return coordinate(p.x) + "," + coordinate(-p.y); }
 std::string points(std::initializer_list<Xy> list) {
   std::string out;
-  for (const Xy& p : list) out += (out.empty() ? "" : " ") + onPage(p);
+  for (const Xy& p : list) {
+    if (!out.empty()) out += ' ';
+    out += onPage(p);
+  }
   return out;
 }
 // Path form of a full circle about C of radius R from angle A: two halves.
@@ -541,7 +544,8 @@ std::string lineCommands(std::initializer_list<Xy> list, bool first) {
   for (const Xy& p : list) {
     std::string q = onPage(p);
     q[q.find(',')] = ' ';
-    out += (out.empty() && first ? "M " : " L ") + q;
+    out += out.empty() && first ? "M " : " L ";
+    out += q;
   }
   return out;
 }
