@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "bridge/bridge.h"
 #include "element/create/element_create.h"
 #include "tests/element/label_fixture.h"
 
@@ -29,6 +30,15 @@ inline std::int32_t distanceDimension(double length) {
                    &version, &e, &status),
             0)
       << kortest::messageText();
+  return e;
+}
+
+// The same, its model and standard prepared for drawing (v2sco1).
+inline std::int32_t preparedDistanceDimension(double length) {
+  const std::int32_t e = distanceDimension(length);
+  std::int32_t subtype = 0, word = 0, ready = 0;
+  v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
+  EXPECT_EQ(ready, 1) << kortest::messageText();
   return e;
 }
 
