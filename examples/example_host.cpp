@@ -428,23 +428,11 @@ std::int32_t featureControlFrame() {
   return e;
 }
 
-// A balloon holding TEXT in a circle sized from its text: a circular
-// frame description (frame graphic type 4) whose size is a margin of 1 mm
-// and half the text box's diagonal (size mode 2), added to the loaded
-// descriptions, then the balloon frame of the current set (UNMENC entry 4)
-// with sub-texts framed; both are put back after.
+// A balloon holding TEXT in the project's circle sized from its text
+// (NOTE-CIRCLE: a margin of 1 and half the text box's diagonal), made the
+// balloon frame of the current set (UNMENC entry 4) and put back after.
 std::int32_t balloon(const std::string& text) {
-  unsigned char entry[64] = {};
-  entry[17] = 1;  // frame graphic kind
-  entry[22] = 4;  // circular
-  entry[40] = 2;  // size from the text
-  const double margin = fromMillimetres(1);
-  std::memcpy(entry + 56, &margin, sizeof margin);
-  const std::int32_t family = 1, add = 1;
-  std::int32_t circle = 0, status = 0;
-  const std::string name = kor::padded("EXAMPLE-BALLOON", 16);
-  check(tcbac2(&family, name.data(), &add, entry, &circle, &status, 16), "tcbac2");
-  const CurrentSetting framed("UNBSUB", 2), frame("UNMENC", circle, 4);
+  const CurrentSetting frame("UNMENC", frameNumber("NOTE-CIRCLE"), 4);
   return textAnnotation(14, text);
 }
 

@@ -392,17 +392,18 @@ TEST(SvgPicture, ExamplePagesDrawTheirParts) {
     EXPECT_EQ(t[0].content, characters);
     EXPECT_EQ(t[0].attributes.at("height"), "3.500");
   }
+
   // The balloon's circle: a margin of 1 and half the diagonal of the 3.5 x
   // 3.5 box of "7" (the stand-in's font is as wide as it is high), drawn as
   // two half arcs of radius 1 + 2.475 = 3.475 about the text.
-  bool circle = false;
+  bool balloonCircle = false;
   for (const Element& c : ofTag(pages.at("balloon"), "path", "contour")) {
     const std::string& d = c.attributes.at("d");
     std::size_t arcs = 0;
     for (std::size_t at = 0; (at = d.find(" A 3.475 3.475 ", at)) != std::string::npos; ++at) ++arcs;
-    circle = circle || arcs == 2;
+    balloonCircle = balloonCircle || arcs == 2;
   }
-  EXPECT_TRUE(circle);
+  EXPECT_TRUE(balloonCircle);
 
   // The feature control frame "+", "0.05", "A" box by box: each box framed
   // by the project's feature control frame, rounded on its right (shape 3,
@@ -447,6 +448,7 @@ TEST(SvgPicture, ExamplePagesDrawTheirParts) {
     }
     previousRight = right;
   }
+  EXPECT_EQ(ofTag(pages.at("balloon"), "path", "contour").size(), 1u);
 
   // The note of each frame kind, with the same text. Underline (no framed
   // piece: kind 1): one polyline, the line's one component, from point 1 to

@@ -26,6 +26,7 @@ constexpr std::int32_t kTexts = 1, kPolylines = 2, kContours = 3;
 struct Drawn {
   std::int32_t ready = 0, texts = 0, polylines = 0, contours = 0, error = 0;
   std::vector<double> circles;  // the radii of the contours' whole-circle arcs
+  std::vector<double> heights;  // the height of each contour's straight runs
 };
 
 // Prepares and runs the display of E as the host does, counts the list and
@@ -44,15 +45,19 @@ Drawn draw(std::int32_t e) {
     for (std::int32_t c = 1; c <= d.contours; ++c) {
       std::int32_t runs = 0;
       tcvcoh(&kContours, &c, &runs);
+      double low = 1e9, high = -1e9;
       for (std::int32_t r = 1; r <= runs; ++r) {
         std::int32_t code = 0, count = 0;
         tcvcog(&kContours, &c, &r, &code, &count);
-        if (code != 2 || count < 5) continue;
+        if (count < 1) continue;
         std::vector<double> v(static_cast<std::size_t>(count));
         std::int32_t n = 0;
         tcvcoi(&kContours, &c, &r, &n, v.data());
-        if (std::fabs(v[4] - v[3] - 2 * M_PI) < 1e-9) d.circles.push_back(v[2]);
+        if (code == 2 && n >= 5 && std::fabs(v[4] - v[3] - 2 * M_PI) < 1e-9) d.circles.push_back(v[2]);
+        if (code == 1)
+          for (std::int32_t k = 1; k < n; k += 2) low = std::fmin(low, v[k]), high = std::fmax(high, v[k]);
       }
+      if (high >= low) d.heights.push_back(high - low);
     }
     v2sco4();
   }
@@ -100,7 +105,10 @@ TEST_F(StackedLabelDrawing, FeatureControlFrameOfTwoBoxes) {
   EXPECT_EQ(d.ready, 1) << kortest::messageText();
   EXPECT_EQ(d.error, 0) << kortest::messageText();
   EXPECT_EQ(d.texts, 2);
-  EXPECT_EQ(d.contours, 2);  // one outline per box
+  // One outline per box, each the project's feature control frame: the
+  // text's height 3.5 and a margin of 1 above and below.
+  EXPECT_EQ(d.contours, 2);
+  EXPECT_EQ(d.heights, (std::vector<double>{5.5, 5.5}));
 }
 
 // A balloon whose circle is sized from its text (size mode 2: a margin of
@@ -117,7 +125,6 @@ TEST_F(StackedLabelDrawing, BalloonCircleSizedFromItsText) {
   std::int32_t circle = 0, status = 0;
   ASSERT_EQ(tcbac2(&family, kor::padded("BALLOON-CIRCLE", 16).c_str(), &add, entry, &circle, &status, 16), 0)
       << kortest::messageText();
-  setCurrent("UNBSUB", 4, 2);
   const std::int32_t mode = 2, type = 4, one = 1, balloonEntry = 4;
   ASSERT_EQ(tcbmuv(&mode, "UNMENC", &type, &one, &balloonEntry, &circle, &status, 6), 0)
       << kortest::messageText();
