@@ -36,6 +36,10 @@ struct Tables {
   std::int32_t* ref;
   std::int32_t* frames;
   double* mutableMetrics;
+  // Per piece (from 0), when known: bit 0 the piece is a stack, bit 1 some
+  // piece names it as its stack. Neither changes while the relations are
+  // solved, so the solver learns them once instead of on every pass.
+  const std::uint8_t* kinds = nullptr;
 
   std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
   const double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
@@ -68,10 +72,21 @@ struct Tables {
 // 0, not a stack without members.
 bool isStack(std::int32_t i) { return isStackClass(pieceClass(i)); }
 
+constexpr std::uint8_t kIsStack = 1;
+constexpr std::uint8_t kHasMembers = 2;
+// The largest label whose piece kinds the solver keeps (one byte a piece);
+// a larger one reads them from the piece table on every pass.
+constexpr std::int32_t kKindedPieces = 1024;
+
 // Whether stack I still waits for its size on axis A. A stack without
 // members has nothing to be sized from: it is placed as a piece of size 0.
-bool unsizedStack(const Tables& t, std::int32_t i, int a) {
+[[gnu::noinline]] bool unsizedStackFromTable(const Tables& t, std::int32_t i, int a) {
   return isStack(i) && t.size(i, a) == 0 && t.hasMembers(i);
+}
+inline bool unsizedStack(const Tables& t, std::int32_t i, int a) {
+  if (t.kinds == nullptr) return unsizedStackFromTable(t, i, a);
+  constexpr std::uint8_t kBoth = kIsStack | kHasMembers;
+  return (t.kinds[i - 1] & kBoth) == kBoth && t.size(i, a) == 0;
 }
 
 // Whether piece R has its size on axis A (the label origin, R = 0, has).
@@ -223,6 +238,15 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     return kor::reportFailure(status, kAbsoluteTwice, "REF ABS NON UNIQUE", kor::kFamilyVisualisation, kAbsoluteTwice);
   if (absolutes[0] == 0 || absolutes[1] == 0)
     return kor::reportFailure(status, kAbsoluteNone, "REF ABS INEXISTANTE", kor::kFamilyVisualisation, kAbsoluteNone);
+  static std::uint8_t kinds[kKindedPieces];
+  if (t.g <= kKindedPieces) {
+    for (std::int32_t i = 1; i <= t.g; ++i) kinds[i - 1] = isStack(i) ? kIsStack : 0;
+    for (std::int32_t m = 1; m <= t.g; ++m) {
+      const std::int32_t s = stacks[m - 1];
+      if (s >= 1 && s <= t.g) kinds[s - 1] |= kHasMembers;
+    }
+    t.kinds = kinds;
+  }
   bool previous = false, solved = false;
   for (int n = 1; n <= kPassLimit; ++n) {
     const bool complete = pass(t, (n - 1) % 2);
