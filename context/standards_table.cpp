@@ -95,8 +95,10 @@ DescriptionTable descriptionTable(std::int32_t family) {
   for (int i = 0; i <= slot; ++i) {
     std::int64_t count = get<std::int32_t>(syrcom::data, d * 8 + static_cast<std::int64_t>(kInOrder[i].countOffset));
     if (count < 0) count = 0;
-    const std::int64_t room = word < end ? (end - word) / kInOrder[i].entryWords : 0;
-    if (count > room) count = room;
+    // Cut to the whole entries before the end; the division only when the
+    // count does not fit (count * words <= room exactly when count <= room / words).
+    const std::int64_t room = word < end ? end - word : 0;
+    if (count * kInOrder[i].entryWords > room) count = room / kInOrder[i].entryWords;
     if (i == slot) {
       table.count = static_cast<std::int32_t>(count);
       table.entryBytes = static_cast<std::size_t>(kInOrder[i].entryWords) * 8;

@@ -2,6 +2,7 @@
 // unit texts of value parts, and the formatting routines' failure reports.
 #include "label/number_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,10 +81,49 @@ std::int16_t valuePartReference() {
 
 double nearestInteger(double x) { return std::round(x); }
 
+std::size_t writeFixed(double v, int decimals, char* out, std::size_t capacity) {
+  if (capacity == 0) return 0;
+  if (decimals == 0 && std::fabs(v) < 9007199254740992.0) {
+    // Below 2^53 the nearest integer in the current rounding mode is exact,
+    // as "%.0f" rounds; the sign is written whenever its bit is set ("-0").
+    const double whole = std::nearbyint(v);
+    std::uint64_t n = static_cast<std::uint64_t>(std::fabs(whole));
+    char digits[20];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n != 0);
+    std::size_t length = 0;
+    if (std::signbit(v) && length + 1 < capacity) out[length++] = '-';
+    while (count > 0 && length + 1 < capacity) out[length++] = digits[--count];
+    out[length] = '\0';
+    return length;
+  }
+  if (std::isfinite(v)) {
+    // The shortest exact conversion with a fixed count of decimals gives the
+    // characters that the C library's "%.*f" gives, rounding included.
+    const std::to_chars_result r =
+        std::to_chars(out, out + capacity - 1, v, std::chars_format::fixed, decimals);
+    if (r.ec == std::errc{}) {
+      *r.ptr = '\0';
+      return static_cast<std::size_t>(r.ptr - out);
+    }
+  }
+  const int n = std::snprintf(out, capacity, "%.*f", decimals, v);
+  if (n < 0) {
+    out[0] = '\0';
+    return 0;
+  }
+  return static_cast<std::size_t>(n) < capacity ? static_cast<std::size_t>(n) : capacity - 1;
+}
+
 std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
   // An 11-character field, the digits moved to its start.
   char field[kMaxDigits + 1];
-  std::snprintf(field, sizeof field, "%-11.0f", n);
+  const std::size_t written = writeFixed(n, 0, field, sizeof field);
+  std::memset(field + written, ' ', kMaxDigits - written);
+  field[kMaxDigits] = '\0';
   const std::int32_t width = static_cast<std::int32_t>(kMaxDigits), one = 1;
   std::int32_t length = 0;
   if (crcsup(field, &width, &length, &one, kMaxDigits) != 0) return formatCalleeFailure(status, "crcsup");

@@ -92,4 +92,9 @@ std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee);
 // Round to nearest, halves away from zero.
 double nearestInteger(double x);
 
+// V with DECIMALS decimals into OUT, CAPACITY bytes with the closing NUL, as
+// snprintf's "%.*f" writes it (cut to the buffer); answers the characters
+// written. Finite values are converted without the formatted-output machinery.
+std::size_t writeFixed(double v, int decimals, char* out, std::size_t capacity);
+
 }  // namespace kor::label

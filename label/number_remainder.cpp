@@ -3,7 +3,6 @@
 // remainder with its separator and trailing-zero rule, then the unit text
 // after it and the alignment of the tolerance texts.
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "common/entry.h"
@@ -151,7 +150,7 @@ int decimalCount(double precision) {
   if (versionLevel() >= 5) {
     const double fractional = (precision - std::trunc(precision)) * (1 - 1e-15);
     char text[32];
-    std::snprintf(text, sizeof text, "%.7f", std::fabs(fractional));
+    writeFixed(std::fabs(fractional), 7, text, sizeof text);
     const char* point = std::strchr(text, '.');
     int k = 0;
     for (int i = 1; point != nullptr && i <= 7 && point[i] != '\0'; ++i)

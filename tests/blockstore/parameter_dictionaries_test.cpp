@@ -174,6 +174,35 @@ TEST(ParameterDictionaries, EveryNameIsFoundAtItsRows) {
   }
 }
 
+// The library finds a name's rows through a hashed index of its own; it
+// must answer what the lookup entries answer for every name of both tables,
+// and nothing for names the tables do not hold.
+TEST(ParameterDictionaries, TheNameIndexAgreesWithTheLookupEntries) {
+  auto everyName = [](const auto& names, const auto& occurrences, auto ask, auto find) {
+    for (std::size_t r = 1; r <= names.size(); ++r) {
+      if (occurrences[r - 1] != 1) continue;
+      const std::string name(names[r - 1].data(), 6);
+      SCOPED_TRACE(name);
+      const Answer all = ask(1, name.c_str(), 0);
+      ASSERT_EQ(all.result, 0);
+      const kor::DictionaryRows rows = find(name);
+      EXPECT_EQ(rows.first, static_cast<int>(r));
+      EXPECT_EQ(rows.count, all.occ);
+    }
+  };
+  everyName(kor::sDictionaryName, kor::sDictionaryOccurrence, askS, kor::sDictionaryFind);
+  everyName(kor::uDictionaryName, kor::uDictionaryOccurrence, askU, kor::uDictionaryFind);
+  // Trailing blanks past six characters are cut; anything else longer than
+  // six, a name of another table, the reserved slot and blanks are unknown.
+  EXPECT_EQ(kor::sDictionaryFind("SECPRF   ").count, 22);
+  EXPECT_EQ(kor::uDictionaryFind("UIEPAN  ").count, 174);
+  for (const char* unknown : {"SECPRFX", "SECPRF  X", "UIEPAN", "SFUT11", "      ", "", "ZZZZZZ", "AAAAAA"})
+    EXPECT_FALSE(kor::sDictionaryFind(unknown)) << unknown;
+  for (const char* unknown : {"UIEPANX", "SECPRF", "SYMSLO", "      ", "", "ZZZZZZ"})
+    EXPECT_FALSE(kor::uDictionaryFind(unknown)) << unknown;
+  EXPECT_EQ(kor::sDictionaryFind("SYMSLO").first, 335);
+}
+
 TEST(ParameterDictionaries, OtherModesSetOnlyTheRow) {
   Answer a = askS(7, "SUTUMO", 3);
   EXPECT_EQ(a.result, 0);

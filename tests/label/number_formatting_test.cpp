@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "common/failure_report.h"
 #include "label/label.h"
 #include "label/label_group_table.h"
+#include "label/number_format.h"
 #include "label/value_format_state.h"
 #include "tests/label/label_fixture.h"
 #include "context/descriptions.h"
@@ -373,6 +375,36 @@ TEST(ProjectNumberFormats, MillimetresOfTheDefaultProject) {
     const std::int32_t element = 77;
     ASSERT_EQ(tcbglc(&element, &status), 0) << message();
     EXPECT_EQ(kortest::label::groups(), std::vector<Group>{digits(r.format, r.text)});
+  }
+}
+
+// The fixed-point conversion of the digit and decimal-count steps writes
+// what "%.*f" writes: exact binary values rounded half to even, a sign kept
+// on a negative zero, a result cut to the buffer, non-finite values spelled.
+TEST(FixedConversion, WritesWhatTheCLibraryFormatWrites) {
+  struct Case {
+    double v;
+    int decimals;
+    std::size_t capacity;
+    const char* text;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case& c : {Case{0.5, 0, 12, "0"}, Case{1.5, 0, 12, "2"}, Case{2.5, 0, 12, "2"},
+                        Case{-0.4, 0, 12, "-0"}, Case{-0.0, 0, 12, "-0"}, Case{-2.5, 0, 12, "-2"},
+                        Case{-2.6, 0, 12, "-3"}, Case{123456.0, 0, 12, "123456"},
+                        Case{123455.5, 0, 12, "123456"}, Case{4503599627370497.5, 0, 20, "4503599627370498"},
+                        Case{9007199254740993.0, 0, 20, "9007199254740992"}, Case{1e20, 0, 8, "1000000"},
+                        Case{0.125, 2, 12, "0.12"}, Case{0.135, 2, 12, "0.14"},
+                        Case{0.02, 7, 32, "0.0200000"}, Case{0.99999996, 7, 32, "1.0000000"},
+                        Case{1e11, 0, 12, "10000000000"}, Case{-12345678901.0, 0, 12, "-1234567890"},
+                        Case{inf, 0, 12, "inf"}, Case{-inf, 2, 12, "-inf"},
+                        Case{std::numeric_limits<double>::quiet_NaN(), 7, 32, "nan"}}) {
+    SCOPED_TRACE(c.text);
+    char out[32];
+    std::memset(out, '#', sizeof out);
+    const std::size_t n = kl::writeFixed(c.v, c.decimals, out, c.capacity);
+    EXPECT_EQ(std::string(out, n), c.text);
+    EXPECT_EQ(out[n], '\0');
   }
 }
 
