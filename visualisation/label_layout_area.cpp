@@ -54,14 +54,19 @@ bool placeMetricArea(std::int32_t g) {
   const std::int32_t frames = g, metrics = (g + 2) / 3, positions = (g + 2) / 3,
                      bars = (g + 5) / 6, lines = (g + 1) / 2;
   const std::int32_t units = metricUnits(g);
+  // The static room still as the start zero-filled it needs no filling.
+  bool zero = false;
   if (units > kMetricStaticUnits) {
     const std::int32_t kind = -4 * kMetricUnitWords;
     if (!takeArea(kMetricDescriptor, workStore().at(kMetricAreaWord), kind, units, frames))
       return false;
   } else {
     setDescriptor(kMetricDescriptor, Descriptor{frames, 0, 0});
+    WorkStore& store = workStore();
+    zero = store.metricRoomUsed == 0;
+    store.useMetricRoom(static_cast<std::int64_t>(units) * kMetricUnitWords);
   }
-  std::memset(metricArea(), 0, static_cast<std::size_t>(units) * kMetricUnitWords * 4);
+  if (!zero) std::memset(metricArea(), 0, static_cast<std::size_t>(units) * kMetricUnitWords * 4);
   RunScalars& run = runScalars();
   run.pieceFrames = 0;
   run.metricRecords = static_cast<std::int64_t>(frames) * kMetricUnitWords;

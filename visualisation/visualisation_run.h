@@ -51,11 +51,44 @@ inline constexpr std::int32_t kPositionSettingsWord = 3243;  // nine words
 inline constexpr std::int32_t kDescriptorsWord = 3252;       // twenty of four words
 inline constexpr std::int32_t kDescriptorCount = 20;
 
+// The two large static rooms: the character-metric area (words 1-1344)
+// and the label layout area (words 1711-3242).
+inline constexpr std::int32_t kMetricRoomWord = 1, kMetricRoomWords = 1344;
+inline constexpr std::int32_t kLayoutRoomWord = 1711, kLayoutRoomWords = 1532;
+
 struct WorkStore {
   alignas(8) std::int32_t words[kWorkStoreWords] = {};
+  // How many words from the start of each large room a run may have
+  // written since the store was last zero-filled: beyond them the room
+  // holds zeros. The placements of the two areas raise them by what they
+  // lay into the rooms, and the start zero-fills only that much of each
+  // room (a label of a few pieces uses a small part of them). A store set
+  // afresh counts both rooms whole.
+  std::int32_t metricRoomUsed = kMetricRoomWords;
+  std::int32_t layoutRoomUsed = kLayoutRoomWords;
   // Word i (1..3331).
   std::int32_t& word(std::int32_t i) { return words[i - 1]; }
   std::int32_t* at(std::int32_t i) { return &words[i - 1]; }
+  // Zero-fills every word outside the two rooms and the used part of each.
+  void clear() {
+    const auto fill = [this](std::int32_t first, std::int32_t last) {
+      if (last >= first) std::memset(at(first), 0, static_cast<std::size_t>(last - first + 1) * 4);
+    };
+    fill(kMetricRoomWord, kMetricRoomWord + metricRoomUsed - 1);
+    fill(kMetricRoomWord + kMetricRoomWords, kLayoutRoomWord - 1);
+    fill(kLayoutRoomWord, kLayoutRoomWord + layoutRoomUsed - 1);
+    fill(kLayoutRoomWord + kLayoutRoomWords, kWorkStoreWords);
+    metricRoomUsed = layoutRoomUsed = 0;
+  }
+  // Words 1..N of a room are in use from now on.
+  void useMetricRoom(std::int64_t n) { metricRoomUsed = raised(metricRoomUsed, n, kMetricRoomWords); }
+  void useLayoutRoom(std::int64_t n) { layoutRoomUsed = raised(layoutRoomUsed, n, kLayoutRoomWords); }
+
+ private:
+  static std::int32_t raised(std::int32_t used, std::int64_t n, std::int32_t room) {
+    const std::int64_t bounded = n < 0 ? 0 : n > room ? room : n;
+    return used > bounded ? used : static_cast<std::int32_t>(bounded);
+  }
 };
 
 // Sub-table descriptor d (1..20): count; start (64-bit, counted from the

@@ -45,6 +45,13 @@ std::int32_t* recordTable(std::int32_t d) {
   for (const Room& room : kRooms)
     if (room.descriptor == d) return wordsFrom(workStore().at(room.word), room.unit * desc.start);
   if (d == 18) return wordsFrom(workStore().at(1705), desc.start);
+  // A table of the label layout area in its static room: its words are in
+  // use (the start zero-fills them again). Before the area is placed the
+  // table's extent is not known, and the whole room counts.
+  if (descriptorHandle(2) == 0) {
+    WorkStore& store = workStore();
+    store.useLayoutRoom(store.layoutRoomUsed == 0 ? kLayoutRoomWords : desc.start + desc.count);
+  }
   return wordsFrom(labelArea(), desc.start);
 }
 
