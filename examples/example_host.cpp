@@ -36,6 +36,7 @@
 #include "blockstore/dictionaries.h"
 #include "bridge/bridge.h"
 #include "element/create/element_create.h"
+#include "element/properties/element_properties.h"
 #include "examples/svg_picture.h"
 #include "visualisation/visualisation.h"
 
@@ -72,8 +73,9 @@ constexpr const char* kHelp =
     "  --data-statements also lists the project's standards table and description\n"
     "                    dictionary as data statements\n"
     "  --svg [DIR]       draws every annotation made and writes one SVG page each\n"
-    "                    (annotation-N.svg) into DIR, by default the folder\n"
-    "                    pictures of the current directory\n"
+    "                    (annotation-N.svg), and one page of every terminator\n"
+    "                    code (terminators.svg), into DIR, by default the\n"
+    "                    folder pictures of the current directory\n"
     "  --help            this text\n"
     "\n"
     "Exit codes: 0 done, 1 the project could not be loaded or a routine failed,\n"
@@ -351,20 +353,107 @@ std::int32_t textAnnotation(std::int32_t type, const std::string& text) {
   return e;
 }
 
-// A feature control frame: the element and its whole-label frame; its
-// boxes are not made yet.
+// A note of TEXT framed by the frame description FRAME, 0.35 mm thick in
+// colour 1 (the frame's, then the highlight's: the text has no mark).
+std::int32_t framedNote(const char* frame, const std::string& text) {
+  const std::int32_t e = textAnnotation(15, text);
+  const std::int32_t ownText = 0, value = 1, framed = 2, noMark = 1;
+  const std::int32_t colours[2] = {1, 1};
+  const double thicknesses[2] = {fromMillimetres(0.35), fromMillimetres(0.35)};
+  const std::string name = kor::padded(frame, 16);
+  std::int32_t status = 0;
+  check(tcgmct(&e, &ownText, &value, &framed, name.data(), &noMark, thicknesses, colours, &status, name.size()),
+        "tcgmct");
+  return e;
+}
+
+// A current-set value changed for the lifetime of this object, then put
+// back as it was.
+class CurrentSetting {
+ public:
+  CurrentSetting(const char* name, std::int32_t value, std::int32_t at = 1) : name_(name), at_(at) {
+    const std::int32_t mode = 2, type = 4, one = 1;
+    std::int32_t kind = 0, status = 0;
+    check(tcbruu(&mode, name, &type, &one, &at, &old_, &kind, &status, 6), name);
+    setCurrent(name, value, at);
+  }
+  ~CurrentSetting() {
+    const std::int32_t mode = 2, type = 4, one = 1;
+    std::int32_t status = 0;
+    tcbmuv(&mode, name_, &type, &one, &at_, &old_, &status, 6);
+  }
+  CurrentSetting(const CurrentSetting&) = delete;
+  CurrentSetting& operator=(const CurrentSetting&) = delete;
+
+ private:
+  const char* name_;
+  std::int32_t at_, old_ = 0;
+};
+
+// The number of the project's frame description NAME.
+std::int32_t frameNumber(const char* name) {
+  const std::string padded = kor::padded(name, 16);
+  const std::int32_t family = 1;
+  std::int32_t found = 0, number = 0, status = 0;
+  check(tcbxfd(padded.data(), &family, &found, &number, &status, 16), "tcbxfd");
+  if (found != 2) throw Failed{std::string("no frame description ") + name};
+  return number;
+}
+
+// A feature control frame of one line, built box by box: the symbol box,
+// the tolerance box and one datum reference. The boxes are framed by the
+// project's feature control frame: sub-texts framed (UNBSUB 2) by the
+// current set's sub-text frame (UNMENC entry 3), which the symbol box
+// takes and hands to the further boxes; both are put back after.
 std::int32_t featureControlFrame() {
   const std::int32_t type = 11, subtype = 1, one = 1, unused = 0, version = 62140;
   std::int32_t e = -1, status = 0;
   check(tcgccc(&type, &subtype, &one, &one, &unused, &version, &e, &status), "tcgccc");
+  const CurrentSetting framed("UNBSUB", 2), frame("UNMENC", frameNumber("*ISO-FEATURECTRL"), 3);
+  const std::int32_t line = 1, origin = 1, symbolText = 3;
+  const std::string symbol = "+";
+  const auto symbolCount = static_cast<std::int32_t>(symbol.size());
+  check(tcgcgt(&e, &line, &origin, &symbolText, &symbolCount, symbol.data(), &status, symbol.size()),
+        "tcgcgt");
+  const struct {
+    std::int32_t position, kind, number;
+    std::string text;
+  } boxes[] = {{2, 2, 1, "0.05"}, {3, 3, 1, "A"}};
+  for (const auto& box : boxes) {
+    const std::int32_t text = 3, count = static_cast<std::int32_t>(box.text.size());
+    check(tcgatg(&e, &unused, &line, &box.position, &box.kind, &box.number, &origin, &text, &count,
+                 box.text.data(), &status, box.text.size()),
+          "tcgatg");
+  }
   return e;
+}
+
+// A balloon holding TEXT in a circle sized from its text: a circular
+// frame description (frame graphic type 4) whose size is a margin of 1 mm
+// and half the text box's diagonal (size mode 2), added to the loaded
+// descriptions, then the balloon frame of the current set (UNMENC entry 4)
+// with sub-texts framed; both are put back after.
+std::int32_t balloon(const std::string& text) {
+  unsigned char entry[64] = {};
+  entry[17] = 1;  // frame graphic kind
+  entry[22] = 4;  // circular
+  entry[40] = 2;  // size from the text
+  const double margin = fromMillimetres(1);
+  std::memcpy(entry + 56, &margin, sizeof margin);
+  const std::int32_t family = 1, add = 1;
+  std::int32_t circle = 0, status = 0;
+  const std::string name = kor::padded("EXAMPLE-BALLOON", 16);
+  check(tcbac2(&family, name.data(), &add, entry, &circle, &status, 16), "tcbac2");
+  const CurrentSetting framed("UNBSUB", 2), frame("UNMENC", circle, 4);
+  return textAnnotation(14, text);
 }
 
 // The pictures' further annotations, by name: a plain distance dimension
 // (its value alone) from (0, 0) to (20, 0) with extension lines from 10 mm
 // below, a radius, an angle, a chained
-// row of three distance dimensions, a note, a feature control frame and a
-// balloon. Lengths in millimetres.
+// row of three distance dimensions, a note of each frame kind (underline,
+// rectangle, circle), a feature control frame and a balloon. Lengths in
+// millimetres.
 std::vector<std::pair<std::string, std::int32_t>> pictureAnnotations() {
   std::vector<std::pair<std::string, std::int32_t>> out;
   const auto mm = [](double v) { return fromMillimetres(v); };
@@ -397,9 +486,47 @@ std::vector<std::pair<std::string, std::int32_t>> pictureAnnotations() {
     d.value = b - a;
     out.emplace_back("chain " + std::to_string(k + 1), makeDimension(d));
   }
-  out.emplace_back("note", textAnnotation(15, "BREAK SHARP EDGES"));
+  // The note of each frame kind, with one text: underlined (no frame), in
+  // a rectangle and in a circle.
+  const char* const note = "BREAK SHARP EDGES";
+  out.emplace_back("note", textAnnotation(15, note));
+  out.emplace_back("note in a rectangle", framedNote("NOTE-RECTANGLE", note));
+  out.emplace_back("note in a circle", framedNote("NOTE-CIRCLE", note));
   out.emplace_back("feature control frame", featureControlFrame());
-  out.emplace_back("balloon", textAnnotation(14, "7"));
+  out.emplace_back("balloon", balloon("7"));
+  return out;
+}
+
+// ---- The terminator page -------------------------------------------------------
+//
+// One distance dimension for each terminator code 0 to 14, in rows of five:
+// code c from (25 (c mod 5), -20 (c div 5)) 12 mm along x, extension lines
+// from 6 mm below, both ends set to code c through the element interface
+// (tcgmss, which takes the code's length and angle from the current set and
+// keeps the symbol's colour, thickness and scale). Each dimension shows the
+// code as its value, so the page reads as a legend.
+constexpr std::int32_t kTerminatorCodes = 15;
+
+std::vector<std::int32_t> terminatorDimensions() {
+  std::vector<std::int32_t> out;
+  const auto mm = [](double v) { return fromMillimetres(v); };
+  for (std::int32_t code = 0; code < kTerminatorCodes; ++code) {
+    DimensionGeometry d;
+    const double x = mm(25.0 * (code % 5)), y = mm(-20.0 * (code / 5)), length = mm(12);
+    d.points = {x, y, x + length, y, x + length / 2, y};
+    d.lineStarts = {x, y - mm(6), x + length, y - mm(6)};
+    d.value = code;
+    const std::int32_t e = makeDimension(d);
+    const std::int32_t symbols = readInt(e, "LNBRSY");
+    for (std::int32_t j = 1; j <= symbols; ++j) {
+      const std::int32_t position = readInt(e, "LPOPOS", j);
+      std::int32_t colour = 0, status = 0;
+      double thickness = 0, scale = 0;
+      check(tcglsy2(&e, &position, &colour, &thickness, &scale, &status), "tcglsy2");
+      check(tcgmss(&e, &position, &code, &colour, &thickness, &scale, nullptr, &status), "tcgmss");
+    }
+    out.push_back(e);
+  }
   return out;
 }
 
@@ -411,9 +538,10 @@ struct PageCounts {
 };
 
 // Draws annotation E as the host's display does (prepare, run, read the
-// list, end) and writes its picture into FOLDER as annotation-E.svg; false
-// when the element could not be prepared or the page not written.
-bool drawAnnotation(std::int32_t e, const std::string& folder, PageCounts& counts) {
+// list, end): SHOW reads the finished list before the run ends. False when
+// the element could not be prepared or SHOW answers false.
+template <class Show>
+bool drawn(std::int32_t e, PageCounts& counts, Show show) {
   std::int32_t subtype = 0, word = 0, ready = 0;
   v2sco1(&e, nullptr, nullptr, &subtype, &word, &ready);
   if (ready == 0) return false;
@@ -423,10 +551,42 @@ bool drawAnnotation(std::int32_t e, const std::string& folder, PageCounts& count
   tcvcod(&texts, &counts.texts);
   tcvcod(&polylines, &counts.polylines);
   tcvcod(&contours, &counts.contours);
-  const std::string path = folder + "/annotation-" + std::to_string(e) + ".svg";
-  const bool written = kor::example::writeListPicture(path);
+  const bool shown = show();
   v2sco4();
-  return written;
+  return shown;
+}
+
+// Draws annotation E and writes its picture into FOLDER as annotation-E.svg.
+bool drawAnnotation(std::int32_t e, const std::string& folder, PageCounts& counts) {
+  const std::string path = folder + "/annotation-" + std::to_string(e) + ".svg";
+  return drawn(e, counts, [&] { return kor::example::writeListPicture(path); });
+}
+
+// The listing line of a page: its file, what it shows and what it holds.
+void listPage(const std::string& file, const std::string& name, const PageCounts& counts) {
+  std::printf("  %s: %s, %d text%s, %d polyline%s, %d contour%s\n", file.c_str(), name.c_str(),
+              counts.texts, counts.texts == 1 ? "" : "s", counts.polylines,
+              counts.polylines == 1 ? "" : "s", counts.contours, counts.contours == 1 ? "" : "s");
+}
+
+// The terminator page (terminators.svg in FOLDER): every dimension of
+// terminatorDimensions() as the group "terminator code C"; the counts are
+// the page's sums.
+bool drawTerminatorPage(const std::vector<std::int32_t>& dimensions, const std::string& folder,
+                        PageCounts& counts) {
+  kor::example::Page page;
+  for (std::size_t c = 0; c < dimensions.size(); ++c) {
+    PageCounts one;
+    if (!drawn(dimensions[c], one, [&] {
+          page.addList("terminator code " + std::to_string(c));
+          return true;
+        }))
+      return false;
+    counts.texts += one.texts;
+    counts.polylines += one.polylines;
+    counts.contours += one.contours;
+  }
+  return page.write(folder + "/terminators.svg");
 }
 
 // ---- Showing an open annotation ------------------------------------------
@@ -779,17 +939,19 @@ int main(int argc, char** argv) {
     if (!options.pictures.empty()) {
       std::error_code error;
       std::filesystem::create_directories(options.pictures, error);
-      std::vector<std::pair<std::string, std::int32_t>> drawn = {{"distance dimension", dim}, {"text", text}};
-      for (const auto& more : pictureAnnotations()) drawn.push_back(more);
+      std::vector<std::pair<std::string, std::int32_t>> pages = {{"distance dimension", dim}, {"text", text}};
+      for (const auto& more : pictureAnnotations()) pages.push_back(more);
       std::printf("\npictures in %s:\n", options.pictures.c_str());
-      for (const auto& [name, e] : drawn) {
+      for (const auto& [name, e] : pages) {
         PageCounts counts;
         if (!drawAnnotation(e, options.pictures, counts))
           throw Failed{"cannot draw annotation " + std::to_string(e) + " into " + options.pictures};
-        std::printf("  annotation-%d.svg: %s, %d text%s, %d polyline%s, %d contour%s\n", e, name.c_str(),
-                    counts.texts, counts.texts == 1 ? "" : "s", counts.polylines,
-                    counts.polylines == 1 ? "" : "s", counts.contours, counts.contours == 1 ? "" : "s");
+        listPage("annotation-" + std::to_string(e) + ".svg", name, counts);
       }
+      PageCounts counts;
+      if (!drawTerminatorPage(terminatorDimensions(), options.pictures, counts))
+        throw Failed{"cannot draw the terminator page into " + options.pictures};
+      listPage("terminators.svg", "terminator codes 0 to 14", counts);
     }
   } catch (const Failed& failure) {
     std::fflush(stdout);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,19 +123,9 @@ std::string curvePoints(std::int32_t item, std::int32_t run, std::int32_t count,
   return out;
 }
 
-}  // namespace
-
-std::string paletteColour(int colour) {
-  static const char* const kPalette[] = {"#000000", "#000000", "#d62728", "#2ca02c", "#1f77b4",
-                                         "#ff7f0e", "#9467bd", "#8c564b", "#e377c2", "#7f7f7f"};
-  if (colour < 0) return "#ffffff";
-  if (colour < 10) return kPalette[colour];
-  return "#17becf";
-}
-
-std::string listPicture() {
-  Bounds b;
-  std::vector<std::string> lines;
+// Appends the elements of the list that the library holds now to LINES,
+// widening B.
+void appendList(std::vector<std::string>& lines, Bounds& b) {
   std::int32_t texts = 0, polylines = 0, contours = 0;
   tcvcod(&kTexts, &texts);
   tcvcod(&kPolylines, &polylines);
@@ -223,7 +214,9 @@ std::string listPicture() {
                     " Z\" stroke=\"" + paletteColour(outline.colour) + "\" stroke-width=\"" +
                     fixed(outline.width) + "\" fill=\"" + fillColour + "\"/>");
   }
+}
 
+std::string pageOf(const std::vector<std::string>& lines, Bounds b) {
   if (b.minX > b.maxX) b = Bounds{0, 0, 100, 100};
   const double margin = 5;
   std::string page = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" +
@@ -235,11 +228,48 @@ std::string listPicture() {
   return page;
 }
 
-bool writeListPicture(const std::string& path) {
+bool writePage(const std::string& path, const std::string& page) {
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
-  out << listPicture();
+  out << page;
   return static_cast<bool>(out);
 }
+
+}  // namespace
+
+std::string paletteColour(int colour) {
+  static const char* const kPalette[] = {"#000000", "#000000", "#d62728", "#2ca02c", "#1f77b4",
+                                         "#ff7f0e", "#9467bd", "#8c564b", "#e377c2", "#7f7f7f"};
+  if (colour < 0) return "#ffffff";
+  if (colour < 10) return kPalette[colour];
+  return "#17becf";
+}
+
+std::string listPicture() {
+  std::vector<std::string> lines;
+  Bounds b;
+  appendList(lines, b);
+  return pageOf(lines, b);
+}
+
+bool writeListPicture(const std::string& path) { return writePage(path, listPicture()); }
+
+struct Page::Parts {
+  std::vector<std::string> lines;
+  Bounds bounds;
+};
+
+Page::Page() : parts_(std::make_unique<Parts>()) {}
+Page::~Page() = default;
+
+void Page::addList(const std::string& name) {
+  parts_->lines.push_back("<g name=\"" + escaped(name) + "\">");
+  appendList(parts_->lines, parts_->bounds);
+  parts_->lines.push_back("</g>");
+}
+
+std::string Page::svg() const { return pageOf(parts_->lines, parts_->bounds); }
+
+bool Page::write(const std::string& path) const { return writePage(path, svg()); }
 
 }  // namespace kor::example

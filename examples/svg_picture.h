@@ -12,6 +12,10 @@
 //   <path item="I" kind="contour" d="M X Y L X Y ... Z" stroke="#RRGGBB" stroke-width="W" fill="#RRGGBB|none"/>
 //   </svg>
 //
+// A page of several lists (Page) holds each list's elements between a
+// line <g name="NAME"> and a line </g>, in the order the lists were added;
+// the view box takes in all of them.
+//
 // Texts: one per text record, at its anchor, rotated by its angle; up and
 // baseline are the unit vectors of the angle and the slant. Characters
 // outside printable ASCII (a degree sign in the font's code set) are
@@ -27,6 +31,7 @@
 // negative numbers white.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace kor::example {
@@ -37,5 +42,24 @@ std::string paletteColour(int colour);
 std::string listPicture();
 // Writes listPicture() to PATH; false when the file cannot be written.
 bool writeListPicture(const std::string& path);
+
+// A page that shows several lists side by side, each as the library holds
+// it when it is added (the annotations lie where the model puts them).
+class Page {
+ public:
+  Page();
+  ~Page();
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+  // Adds the list that the library holds now as the group NAME.
+  void addList(const std::string& name);
+  std::string svg() const;
+  // Writes svg() to PATH; false when the file cannot be written.
+  bool write(const std::string& path) const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace kor::example

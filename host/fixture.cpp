@@ -154,6 +154,16 @@ std::vector<ParameterEntry> parameterList(std::int32_t holder) { return element(
 
 void setSpaceWord(std::int32_t id, std::int32_t value) { element(id).spaceWord = value; }
 
+void setAttribute(std::int32_t id, std::int32_t code, std::int32_t value) {
+  auto& list = element(id).attributes;
+  for (auto& a : list)
+    if (a.first == code) {
+      a.second = value;
+      return;
+    }
+  list.emplace_back(code, value);
+}
+
 void setHostColour(std::int32_t id, std::int32_t colour) { element(id).hostColour = colour; }
 
 void setOpacity(std::int32_t id, std::int32_t opaque) { element(id).opaque = opaque; }

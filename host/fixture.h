@@ -3,6 +3,7 @@
 // The library itself never includes this header.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -77,6 +78,9 @@ using ParameterEntry = std::pair<std::int32_t, std::int32_t>;  // (kind, element
 void setParameterList(std::int32_t holder, std::vector<ParameterEntry> entries);
 std::vector<ParameterEntry> parameterList(std::int32_t holder);
 void setSpaceWord(std::int32_t element, std::int32_t value);  // recwsp
+// Sets (or replaces) one attribute of the element that lectca lists; an
+// element's secondary type is attribute kAttributeSecondaryType.
+void setAttribute(std::int32_t element, std::int32_t code, std::int32_t value);
 // The host colour (velcol, default 1) and the opacity switch (velopq,
 // default 0) of an element as a display item.
 void setHostColour(std::int32_t element, std::int32_t colour);
@@ -87,6 +91,20 @@ void linkChain(std::int32_t head, const std::vector<std::int32_t>& members,
                std::int32_t link = 122);
 // The element's chain list of link LINK (empty when none).
 std::vector<std::int32_t> chainList(std::int32_t element, std::int32_t link = 122);
+// Geometric links (gmappl, uwllnb, uwlsca, uwlxxx): a link of the
+// annotation to LINKED (0: to no element) with the link kind, under the
+// application; answers the link's identifier. selectedApplication gives
+// what gmappl selected last (blanks trimmed, "" after a reset).
+std::int32_t addLink(std::int32_t annotation, std::int32_t linked, std::int32_t kind,
+                     const std::string& application = "ANND_LNK");
+std::string selectedApplication();
+// The link point group of ELEMENT: user data of the definition "SA0GMAO "
+// (declared as number 1 in MODEL's user-data base when missing), group
+// "GRPPOINT" occurrences 1 to 6, attributes "XCOOR   " and "YCOOR   " (the
+// real in the first 8 bytes of each 80-byte slot). Written through gmbrjc,
+// gmbitd, gmbdec, gmbcud and gmbwat, so those calls are counted.
+using LinkPoints = std::array<std::array<double, 2>, 6>;
+void setLinkPoints(std::int32_t element, const LinkPoints& points, std::int32_t model = 1);
 // Whether the model holds the element.
 bool hasElement(std::int32_t element);
 
@@ -108,7 +126,7 @@ void setCodeSetWord(std::int32_t word);   // extvs (0 after a reset)
 // defdes, ajodes, moddes, moddat, defele, d2fel1, giucnz, giucnv, giurec, giunum,
 // giuchg, gmuppl, lecila, inipil, empile, crcsup, crksup, crktst, crcent,
 // bcnv, sori4, lectp0, lectp1, lecpar, lecpsu, suppar, recwsp, lecchn,
-// mbueff, sorr8, girtps.
+// lectca, mbueff, sorr8, girtps.
 void refuse(std::string_view operation, int nth = 1);
 // The n-th adres1 (or adress) from now on that finds its item answers
 // result 0 with address 0 and the item's length: the way a host may report
@@ -139,6 +157,10 @@ const std::vector<std::string>& errors();
 std::size_t liveWorkAreas();
 std::size_t liveAttachedAreas();
 std::size_t livePiles();
+// Element lists of gusini still held, and the 4-byte items of a live list
+// (empty when the handle is unknown).
+std::size_t liveElementLists();
+std::vector<std::int32_t> elementList(std::int32_t handle);
 // First words in `data` of the live chunks (items, work areas, images)
 // whose guard word, the word just past the chunk, has been overwritten.
 // Every chunk is checked, not only those given back so far.

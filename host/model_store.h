@@ -39,6 +39,8 @@ struct Element {
   // Parameter list: (kind, element) in order (lectp0, lecpar, suppar, ...).
   std::vector<std::pair<std::int32_t, std::int32_t>> parameters;
   std::int32_t spaceWord = 0;  // recwsp
+  // Element attributes (lectca): (attribute code, value) in the order set.
+  std::vector<std::pair<std::int32_t, std::int32_t>> attributes;
   std::int32_t hostColour = 1;  // velcol
   std::int32_t opaque = 0;      // velopq
   // Chain lists by link number (lecchn): the elements linked, in order.

@@ -1,10 +1,12 @@
-// Parameter lists, chain lists, the space word and element erasure of the
-// model database.
+// Parameter lists, chain lists, the space word, element attributes and
+// element erasure of the model database.
 #include <cstdint>
+#include <cstring>
 
 #include "host/modbase.h"
 #include "host/model_store.h"
 #include "host/standin.h"
+#include "host/syrend.h"
 
 using host::model::Element;
 
@@ -81,6 +83,32 @@ std::int32_t recwsp(const std::int32_t* element, std::int32_t* answer) {
   const Element* e = host::model::find(*element);
   if (e == nullptr) return 1;
   *answer = e->spaceWord;
+  return 0;
+}
+
+std::int32_t lectca(const std::int32_t* element, std::int32_t* pile, std::int32_t* count,
+                    std::int32_t* status) {
+  *pile = 0;
+  *count = 0;
+  *status = 1;
+  if (host::refused("lectca")) return 1;
+  const Element* e = host::model::find(*element);
+  if (e == nullptr) return 1;
+  const std::int32_t recordSize = 8;
+  std::int32_t handle = 0, made = 0;
+  if (inipil(&handle, &recordSize, &made) != 0) return 1;
+  for (const auto& [code, value] : e->attributes) {
+    unsigned char record[8];
+    std::memcpy(record, &code, 4);
+    std::memcpy(record + 4, &value, 4);
+    if (empile(&handle, record) != 0) {
+      finpil(&handle);
+      return 1;
+    }
+  }
+  *pile = handle;
+  *count = static_cast<std::int32_t>(e->attributes.size());
+  *status = 0;
   return 0;
 }
 

@@ -77,6 +77,11 @@ std::int32_t guedis(const std::int32_t* /*status*/) {
   return 0;
 }
 
+std::int32_t gueror(const std::int32_t* /*status*/) {
+  host::countCall("gueror");
+  return 0;
+}
+
 std::int32_t stproj() {
   host::countCall("stproj");
   switches().projectServices = true;

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "host/fixture.h"
+#include "host/standin.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ extern "C" {
 std::int32_t gmbrjc(const std::int32_t* model, std::int32_t* word, std::int32_t* handle,
                     std::int32_t* status) {
   *word = 0;
+  *handle = 0;
+  if (host::refused<"gmbrjc">()) return refuse(status);
   auto it = store().byModel.find(*model);
   *handle = it == store().byModel.end() ? 0 : it->second;
   *status = 0;
@@ -64,8 +67,9 @@ std::int32_t gmbrjc(const std::int32_t* model, std::int32_t* word, std::int32_t*
 
 std::int32_t gmbitd(const std::int32_t* handle, const char* name, std::int32_t* number,
                     std::int32_t* status, std::size_t nameLength) {
-  Base* b = baseOf(*handle);
   *number = 0;
+  if (host::refused<"gmbitd">()) return refuse(status);
+  Base* b = baseOf(*handle);
   if (b == nullptr) return refuse(status);
   auto it = b->definitions.find(text(name, nameLength));
   if (it != b->definitions.end()) *number = it->second;
@@ -76,6 +80,7 @@ std::int32_t gmbitd(const std::int32_t* handle, const char* name, std::int32_t* 
 std::int32_t gmbdec(const std::int32_t* model, const char* name, const char*,
                     const std::int32_t* number, std::int32_t* handle, std::int32_t* status,
                     std::size_t nameLength, std::size_t) {
+  if (host::refused<"gmbdec">()) return refuse(status);
   Store& s = store();
   auto it = s.byModel.find(*model);
   if (it == s.byModel.end()) {
@@ -122,6 +127,7 @@ std::int32_t gmbrat(const std::int32_t*, const std::int32_t* element, const std:
                     void* value, std::int32_t* status, std::size_t slotLength,
                     std::size_t pathLength) {
   *further = 0;
+  if (host::refused<"gmbrat">()) return refuse(status);
   Base* b = baseOf(*handle);
   if (b == nullptr) return refuse(status);
   auto it = b->slots.find({*element, *number, text(slot, slotLength), *levels,

@@ -395,6 +395,85 @@ std::int32_t girvie(const std::int32_t* model, const std::int32_t* element, std:
                     std::size_t parameterTextLength) noexcept;
 }  // extern "C"
 
+// ==== Link queries and geometry getters ====================================
+// The entries that take a model open the host's model context with their
+// first arguments and close it on every return; a failure's result follows
+// the host's final status (giufin).
+extern "C" {
+// The geometric links of annotation ELEMENT (an external identifier) under
+// the application "ANND_LNK": KIND the kind of its first link, COUNT the
+// linked elements (not 0) pushed onto a new host element list LIST, which
+// the caller gives back (gusend). No link: KIND 1, COUNT 0, no list. A
+// dimension system and a detail view (133, 2) have none: KIND 0. Status 27
+// for a type other than 37, 98 and 133; 5453 for several links whose first
+// is of kind 0. On failure every output is 0 and no list is held.
+std::int32_t gyregp(const std::int32_t* model, const std::int32_t* element, std::int32_t* kind,
+                    std::int32_t* count, std::int32_t* list, std::int32_t* status) noexcept;
+// The link point group of ELEMENT (user data "SA0GMAO ", group "GRPPOINT"):
+// occurrences 1 to 4 into the four (x, y) pairs of POINTS, 5 and 6 into
+// POINT5 and POINT6; gyrgpt selects the link application first. The
+// description is declared in the model's user-data base when missing
+// (tcfrjc: HANDLE the base, NUMBER the description). A host failure is
+// shown (gueror) and answers 1; the outputs are written only on success.
+std::int32_t gyrgpt(const std::int32_t* model, const std::int32_t* element, double* points,
+                    double* point5, double* point6, std::int32_t* status) noexcept;
+std::int32_t tcfrpt(const std::int32_t* model, const std::int32_t* element, double* points,
+                    double* point5, double* point6, std::int32_t* status) noexcept;
+std::int32_t tcfrjc(const std::int32_t* model, std::int32_t* handle, std::int32_t* number,
+                    std::int32_t* status) noexcept;
+// RESULT (also answered) -1 when the annotation's type word 1 is 13 and it
+// has links of kind 0, else 0; failures are shown (guedis), every list
+// built is given back.
+std::int32_t tcaqld(const std::int32_t* model, const std::int32_t* element, std::int32_t* result) noexcept;
+// The classification (type, subtype) of the annotation, the kind of its
+// dimension system (1 for system types 1 and 3, 2 for type 2; left as
+// given otherwise) and its four type words (tcglty's order; gyratp takes
+// word 4 before word 3). gyratp fails with status 48 when the host's flag
+// byte 34 (of the flag words at ensor word v) has bit 0 set, clearing the
+// byte; an element that its check refuses gives status 27 with the
+// identifier, type and subtype; type 133 is reported as 0, 0. tcazts writes
+// its lower-case message into the message area (tczier).
+std::int32_t gyratp(const std::int32_t* model, const std::int32_t* element, std::int32_t* type,
+                    std::int32_t* subtype, std::int32_t* systemKind, std::int32_t* word1,
+                    std::int32_t* word2, std::int32_t* word4, std::int32_t* word3,
+                    std::int32_t* status) noexcept;
+std::int32_t tcazts(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype,
+                    std::int32_t* systemKind, std::int32_t* word1, std::int32_t* word2,
+                    std::int32_t* word3, std::int32_t* word4, std::int32_t* status) noexcept;
+// The attachment lines and two-part leader of a dimension: the line COUNT
+// and KIND, the LEADERKIND, the leader's POINT1 and POINT2, its CORNER
+// (leader kind 2), the first point of each line from the list its
+// direction word chooses (FIRSTLINE; SECONDLINE with two lines) and the
+// first point of the third list (END, attachment kind 2). Every output is
+// cleared first; a failure is translated (gyuerr) and answers 1.
+std::int32_t gyrpdi(const void* reserved, const std::int32_t* element, std::int32_t* count,
+                    std::int32_t* kind, std::int32_t* leaderKind, double* point1, double* point2,
+                    double* corner, double* firstLine, double* secondLine, double* end,
+                    std::int32_t* status) noexcept;
+// Read from a drawing of ELEMENT (an external identifier; drawn with
+// tcvisu, the run ended on every exit once converted): gygalg drawn element
+// ITEM as tcvalg gives it (gygal2: counted over every record, as tcva2g),
+// the fifth and sixth reals of POINTS set to 0 unless WORD4 is 2; gygayi
+// leader LEADER as tcvayi gives it; gygenc the eight reals of the placed
+// label frame's corners from tcven3 over the positions of the element's
+// blocks 160 to 167 (gygen2 also sets OUT1 and OUT2 to 0). A failure is
+// translated (gyuerr) and answers 1.
+std::int32_t gygalg(const void* reserved, const std::int32_t* element, const std::int32_t* item,
+                    std::int32_t* code, double* width, std::int32_t* colour, std::int32_t* style,
+                    std::int32_t* word4, double* points, std::int32_t* status) noexcept;
+std::int32_t gygal2(const void* reserved, const std::int32_t* element, const std::int32_t* item,
+                    std::int32_t* code, double* width, std::int32_t* colour, std::int32_t* style,
+                    std::int32_t* word4, double* points, std::int32_t* status) noexcept;
+std::int32_t gygayi(const void* reserved, const std::int32_t* element, const std::int32_t* leader,
+                    std::int32_t* symbol, double* width, std::int32_t* colour, std::int32_t* word4,
+                    std::int32_t* style, double* points, std::int32_t* size, std::int32_t* path,
+                    std::int32_t* piece, std::int32_t* status) noexcept;
+std::int32_t gygenc(const void* reserved, const std::int32_t* element, double* extent,
+                    std::int32_t* status) noexcept;
+std::int32_t gygen2(const void* reserved, const std::int32_t* element, double* extent,
+                    std::int32_t* out1, std::int32_t* out2, std::int32_t* status) noexcept;
+}  // extern "C"
+
 // ==== GDT building =========================================================
 extern "C" {
 // The symbol box (tcaag1: SYMBOL 1..6, 10..15, 20, 21), a tolerance box
@@ -419,4 +498,44 @@ std::int32_t addbox(const std::int32_t* element, const std::int32_t* kind, const
                     const std::int32_t* diameter, const std::int32_t* modifierFlag,
                     const std::int32_t* modifier, const std::int32_t* length, const char* text,
                     std::size_t textLength) noexcept;
+}  // extern "C"
+
+// ==== Dimension entries ====================================================
+// The record layouts are described in userprog/dimension_records.h.
+// A failure writes its message into the message area, looks its error kind
+// up (tczier) and records it (ierabd); STATUS keeps what the failing step
+// left.
+extern "C" {
+// Creates a dimension from its TYPE (8 words), POSITIONING (6 words),
+// VALUE (8 words, two reals inside), GEOMETRY (41 reals) and LEADER (9
+// reals) records; POINTS1..3 (six reals each) are read in creation mode 3
+// only. IDENTIFIER := the new element's number (giurec), 0 on failure; a
+// failure leaves no element behind. Sets the current-state SORTIE to 4.
+std::int32_t tczcot(const std::int32_t* typeRecord, const std::int32_t* positioning, const void* valueRecord,
+                    const double* geometry, const double* leader, const double* points1,
+                    const double* points2, const double* points3, std::int32_t* status,
+                    std::int32_t* identifier) noexcept;
+// Fills the same records from the dimension of element NUMBER; on failure
+// (answer 1) they are left as they were.
+std::int32_t tczrdi(const std::int32_t* number, std::int32_t* typeRecord, std::int32_t* positioning,
+                    void* valueRecord, double* geometry, double* leader, std::int32_t* status) noexcept;
+// The element as a dimensioning support: its TYPE and SUBTYPE as reported
+// (a type 246 and a subtype 246 as 2; a type 248 as 1082, 1086, 1087 or
+// 1088 by the real of its data item 2; a type 3 as the element on its chain
+// of link 122, a type 3 still without one; a type 244 as its secondary
+// type, else its subtype) and its
+// CLASS: 0 (types -3, -5, -6, -249), 1 (102, 80..82, 86..89), 2 (1, 2, 3,
+// 246, 247, 248) or 3 (any other, 5 and 36 among them). Answers 1 when a
+// type-244 element's attributes cannot be read or a type-248 element's
+// value is negative or missing.
+std::int32_t tczcur(const std::int32_t* element, std::int32_t* type, std::int32_t* subtype,
+                    std::int32_t* elementClass) noexcept;
+// The same into RECORD words 1 to 3 (the record first set to 0, 0, 0, -1,
+// -1, -1, 0, 0, 0, 0, 0, 0); WORD := the class. A type-5 element takes its
+// subtype from the 16-bit value of its data item 51 (5, 6, 7, 9, 11 give 1,
+// 5, 2, 3, 4; anything else 21) and is written into word 4. A failure sets
+// word 4 to -1, writes "Pb evaluation {l{ment" and answers 1 with STATUS
+// non-zero.
+std::int32_t tczcu2(const std::int32_t* element, std::int32_t* record, std::int32_t* word,
+                    std::int32_t* status) noexcept;
 }  // extern "C"

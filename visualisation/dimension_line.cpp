@@ -40,6 +40,9 @@ std::int32_t countRefused(std::int32_t* status) {
 }
 bool countFits(std::int32_t n) { return n >= 0 && n <= kMaxComponents; }
 
+// The note types whose compute step reads no position settings.
+bool readsNoPositionSettings(std::int32_t typeCode) { return typeCode == 15 || typeCode == 17 || typeCode == 19; }
+
 // Component types that the point-to-point builders serve, and which can
 // give a piece at each end.
 bool twoEnded(std::int32_t type) { return type == 1 || type == 7; }
@@ -90,7 +93,7 @@ KOR_API std::int32_t tcvldc(const std::int32_t* element, std::int32_t* status) K
 
 KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  const std::int32_t n = positionSetting(1);
+  std::int32_t n = positionSetting(1);
   if (!countFits(n)) return countRefused(status);
   // The reader leaves outputs it does not set as the record holds them.
   Head head = readHead(headRecord());
@@ -106,6 +109,12 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   std::int32_t readerCount = 0, leader = 0, radiusCentre = 0;
   step = 0;
   tcbepe(element, &readerCount, &leader, &radiusCentre, &step);
+  // Notes of type codes 15, 17 and 19 read no position settings: their
+  // count is the one the reader finds in their blocks.
+  if (readsNoPositionSettings(runScalars().typeCode) && n == 0 && countFits(readerCount)) {
+    n = readerCount;
+    workStore().word(kPositionSettingsWord) = n;
+  }
   if (readerCount != n) return countRefused(status);
   std::int32_t types[kMaxComponents] = {}, traces[kMaxComponents] = {}, styles[kMaxComponents] = {},
                colours[kMaxComponents] = {};
@@ -248,7 +257,16 @@ KOR_API std::int32_t tcvlc2(const std::int32_t* element, std::int32_t* status) K
 namespace {
 
 // The note's single segment from note frame points P and Q.
-std::int32_t noteSegment(std::int32_t p, std::int32_t q, std::int32_t* status) {
+//
+// Notes of type codes 15, 17 and 19 read no position settings, so their
+// line has no component through which the assembly would write the
+// segment, and the underline or stub line would never be drawn. Such a
+// segment becomes the line's one component, as the component reader makes
+// it for the other notes: number 1, type 5, straight, between the two
+// points, in the note's line attributes (those of its first attachment
+// line, else the standard's for attachment lines). A line that has its
+// components keeps them.
+std::int32_t noteSegment(const std::int32_t* element, std::int32_t p, std::int32_t q, std::int32_t* status) {
   *status = 0;
   layout::giveBackArea(kSegmentDescriptor);
   setDescriptor(kSegmentDescriptor, Descriptor{1, 0, 0});
@@ -258,6 +276,22 @@ std::int32_t noteSegment(std::int32_t p, std::int32_t q, std::int32_t* status) {
   double* segment = segmentRecord(1);
   std::memcpy(segment, points + 4 * (p - 1), 2 * sizeof(double));
   std::memcpy(segment + 2, points + 4 * (q - 1), 2 * sizeof(double));
+  if (positionSetting(1) == 0) {
+    constexpr std::int32_t kNoteComponent = 5, kLineSelector = 1;
+    Component c;
+    c.number = 1;
+    c.type = kNoteComponent;
+    c.trace = kStraight;
+    c.end1 = {segment[0], segment[1]};
+    c.end2 = {segment[2], segment[3]};
+    std::int32_t step = 0;
+    // The attributes are plain reads of the note and the standard; should
+    // one fail, the segment is drawn in the attributes 0.
+    if (element != nullptr && tcbg31(element, &kLineSelector, &c.style, &c.width, &c.colour, &step) != 0)
+      c.style = 0, c.width = 0, c.colour = 0;
+    writeComponent(componentRecord(1), c);
+    workStore().word(kPositionSettingsWord) = 1;
+  }
   layout::setWord(componentRecord(1), 20, 1);
   return 0;
 }
@@ -266,12 +300,12 @@ std::int32_t noteSegment(std::int32_t p, std::int32_t q, std::int32_t* status) {
 
 extern "C" {
 
-KOR_API std::int32_t tcvlc3(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
-  return noteSegment(1, 2, status);
+KOR_API std::int32_t tcvlc3(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
+  return noteSegment(element, 1, 2, status);
 } KOR_ENTRY_END
 
-KOR_API std::int32_t tcvlc4(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
-  return noteSegment(5, 7, status);
+KOR_API std::int32_t tcvlc4(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
+  return noteSegment(element, 5, 7, status);
 } KOR_ENTRY_END
 
 }  // extern "C"

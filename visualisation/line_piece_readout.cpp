@@ -1,6 +1,7 @@
-// Read-out of the drawn dimension line for callers that do not go through
-// the output list: the count of its pieces and each piece with its
-// component's attributes. Pieces are numbered over the line components in
+// Read-out of a drawn element for callers that do not go through the output
+// list: its counts (label texts, elements, line pieces, leaders, framed
+// pieces, piece lines) and each dimension-line piece with its component's
+// attributes. Pieces are numbered over the line components in
 // order, each component's segments, then its arcs, then its curve piece.
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,8 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "visualisation/dimension_line_records.h"
+#include "visualisation/label_layout.h"
+#include "visualisation/readout.h"
 #include "visualisation/terminator_symbols.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -19,7 +22,7 @@ namespace {
 using namespace kor::vis;
 using namespace kor::vis::dimline;
 
-constexpr std::int32_t kNoSuchPiece = 303;
+constexpr std::int32_t kNoSuchPiece = kor::vis::readout::kNoSuchItem;
 
 std::int32_t componentCount() {
   return std::clamp(workStore().word(kPositionSettingsWord), 0, kMaxComponents);
@@ -85,6 +88,44 @@ void arcPoints(const double* arc, double* geometry) {
   geometry[5] = cy;
 }
 
+// The counts of the drawn element; ALL_ELEMENTS counts every element
+// record, else only the drawn ones.
+void counts(bool allElements, std::int32_t* texts, std::int32_t* elements, std::int32_t* pieces,
+            std::int32_t* leaders, std::int32_t* framed, std::int32_t* lines, std::int32_t* blankingSwitch,
+            std::int32_t* curvePoints) {
+  namespace ro = kor::vis::readout;
+  const RunScalars& run = runScalars();
+  const bool labelDrawn = run.displayMode != 4;
+  std::int32_t textPieces = 0, framedPieces = 0, pieceLines = 0;
+  if (labelDrawn) {
+    textPieces = ro::textPieceCount();
+    for (std::int32_t g = 1; g <= ro::labelPieces(); ++g) {
+      const std::int32_t* p = kor::vis::layout::piece(g);
+      if (p[6] != 0) ++framedPieces;
+      if (p[1] == kor::vis::layout::kFractionBar) ++pieceLines;
+      for (int w = 13; w <= 15; ++w)
+        if (p[w] == 2) ++pieceLines;
+    }
+  }
+  // The arc-length symbol of an arc length dimension.
+  if (run.typeCode == 2 && (run.subtype == 2 || run.subtype == 3) &&
+      kor::vis::layout::word(kor::vis::layout::labelLine(), 16) == 2)
+    ++pieceLines;
+  bool curve = false;
+  walkComponents([&](const ComponentPieces& p) {
+    curve = curve || p.curves > 0;
+    return true;
+  });
+  *texts = textPieces;
+  *elements = ro::elementCount(allElements);
+  *pieces = pieceCount();
+  *leaders = ro::leaderRecords();
+  *framed = framedPieces;
+  *lines = pieceLines;
+  *blankingSwitch = sessionContext().display.sgomme == 2 ? 1 : 0;
+  *curvePoints = curve ? std::max(curveDescriptionLength(), 0) : 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -94,8 +135,16 @@ KOR_API std::int32_t tcvanl(const std::int32_t*, std::int32_t* texts, std::int32
                             std::int32_t* lines, std::int32_t* blankingSwitch, std::int32_t* curvePoints,
                             std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  *texts = *elements = *leaders = *framed = *lines = *blankingSwitch = *curvePoints = 0;
-  *pieces = pieceCount();
+  counts(false, texts, elements, pieces, leaders, framed, lines, blankingSwitch, curvePoints);
+  return 0;
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvan2(const std::int32_t*, std::int32_t* texts, std::int32_t* elements,
+                            std::int32_t* pieces, std::int32_t* leaders, std::int32_t* framed,
+                            std::int32_t* lines, std::int32_t* blankingSwitch, std::int32_t* curvePoints,
+                            std::int32_t* status) KOR_ENTRY {
+  *status = 0;
+  counts(true, texts, elements, pieces, leaders, framed, lines, blankingSwitch, curvePoints);
   return 0;
 } KOR_ENTRY_END
 

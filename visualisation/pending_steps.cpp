@@ -33,11 +33,6 @@ std::int32_t geometryValueZone(const std::int32_t* element, ValueZone* zone, std
 
 ValueZoneGeometry valueZone = geometryValueZone;
 
-std::int32_t readLink(std::int32_t, std::int32_t, LinkRead* link) {
-  *link = LinkRead{};
-  return 0;
-}
-
 std::int32_t gdtBoxCount(const std::int32_t* element, std::int32_t line, std::int32_t* count,
                         std::int32_t* status) {
   std::int32_t kinds[5] = {}, numbers[5] = {};

@@ -24,6 +24,8 @@ constexpr std::int32_t kAbsoluteNone = 308;
 constexpr std::int32_t kLoop = 305;
 constexpr int kPassLimit = 50;
 constexpr std::int32_t kStaticUnits = 78;
+// A label holds at most 511 pieces.
+constexpr std::int32_t kMostPieces = 511;
 
 // The relation tables of the solver, one pair per piece (axis 1, axis 2).
 struct Tables {
@@ -36,6 +38,11 @@ struct Tables {
   std::int32_t* ref;
   std::int32_t* frames;
   double* mutableMetrics;
+  // The span of each stack's members on each axis, once it has been found
+  // in a pass, and whether it has: a stack that waits for its frame clears
+  // its size in the metrics, but its frame is sized from both spans.
+  double* span;
+  bool* spanKnown;
   // Per piece (from 0), when known: bit 0 the piece is a stack, bit 1 some
   // piece names it as its stack. Neither changes while the relations are
   // solved, so the solver learns them once instead of on every pass.
@@ -165,15 +172,24 @@ bool pass(Tables& t, int a) {
       }
       mi[kBodyHeight] = mi[kBoxHeight];
       mi[kHalfDifference] = 0;
-      tcvmec(&i, &mi[kWidth], &mi[kBoxHeight], &mi[kFrameWidth], &mi[kFrameHeight],
-             &mi[kFrameAlong], &mi[kFrameAcross]);
+      t.span[k] = hi - lo;
+      t.spanKnown[k] = true;
+      // The frame from the spans found so far: a size that waits on one
+      // axis still counts for the frame on the other.
+      const std::size_t k1 = t.at(i, 0), k2 = t.at(i, 1);
+      const double w = t.spanKnown[k1] ? t.span[k1] : 0, h = t.spanKnown[k2] ? t.span[k2] : 0;
+      tcvmec(&i, &w, &h, &mi[kFrameWidth], &mi[kFrameHeight], &mi[kFrameAlong], &mi[kFrameAcross]);
       const double middle = (lo + hi) / 2;
+      // Only a frame whose other span is still to be found can gain a size
+      // on this axis; once both are known, a frame of no size on it is
+      // aligned as it is (its centre), instead of waiting for ever.
+      const bool frameCanGrow = !t.spanKnown[a == 0 ? k2 : k1];
       if (t.refs[k] == i) {
         t.coords[k] = -middle;
         t.refs[k] = c;
         t.own[k] = t.ref[k] = 0;
         t.frames[k] = 0;
-      } else if (t.ownFrame(i, a) && t.frameSize(i, a) == 0) {
+      } else if (t.ownFrame(i, a) && t.frameSize(i, a) == 0 && frameCanGrow) {
         mi[a == 0 ? kWidth : kBoxHeight] = 0;
         if (a == 1) mi[kBodyHeight] = 0;
       } else {
@@ -211,8 +227,8 @@ KOR_API double tcvhgr(const std::int32_t* axis, const std::int32_t* groupCount,
                       const double* shift, std::int32_t* stacks, std::int32_t* references,
                       double* metrics, double* coordinates, std::int32_t* ownFactors,
                       std::int32_t* referenceFactors, std::int32_t* frameCodes) KOR_ENTRY {
-  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors, referenceFactors,
-           frameCodes, metrics};
+  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors,
+           referenceFactors, frameCodes, metrics, nullptr, nullptr};
   const int a = *axis == 2 ? 1 : 0;
   const std::int32_t s = *stack;
   if (s < 1 || s > t.g) return 0;
@@ -227,8 +243,12 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
                             std::int32_t* ownFactors, std::int32_t* referenceFactors,
                             std::int32_t* frameCodes, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors, referenceFactors,
-           frameCodes, metrics};
+  if (*groupCount > kMostPieces)
+    return kor::reportFailure(status, kBadTable, "ERREUR TAB LIBELLE", kor::kFamilyVisualisation, kBadTable);
+  double span[2 * kMostPieces];
+  bool spanKnown[2 * kMostPieces] = {};
+  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors,
+           referenceFactors, frameCodes, metrics, span, spanKnown};
   std::int32_t absolutes[2] = {0, 0}, absolute[2] = {0, 0};
   for (std::int32_t i = 1; i <= t.g; ++i) {
     if (stacks[i - 1] < 0) continue;

@@ -7,6 +7,9 @@
 #include "common/failure_report.h"
 #include "geometry/geometry.h"
 #include "host/modbase.h"
+#include "host/syrend.h"
+#include "userprog/link_points.h"
+#include "userprog/userprog.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -19,12 +22,20 @@ constexpr std::int32_t kSample = -99;
 constexpr std::int32_t kLinkedType = 37;
 constexpr std::int32_t kNotLinkedSubtype = 3;
 constexpr std::int32_t kQueryRefusedSubtype = 2;
+constexpr std::int32_t kDirectLink = 1;
 constexpr std::int32_t kDrawnWithSet = 5;
 constexpr std::int32_t kNotAlone = 314;
 
 // A step failed when it answered 1 or left a status.
 bool failed(std::int32_t result, const std::int32_t* status) { return result != 0 || *status != 0; }
 
+// The geometric link of a type-37 annotation: the offset between the first
+// two points of the linked element's point group and, for a note whose link
+// is of kind 0, the link query flag. A link of kind 1 is direct: the
+// annotation itself holds the point group; otherwise the first linked
+// element does. No link, a link the reader refuses, or a point group that
+// cannot be read leaves the element unlinked; only the element number and
+// the element list calls fail the step.
 std::int32_t readLinkOffset(const std::int32_t* element, std::int32_t* status) {
   using namespace kor::vis;
   std::int32_t type = 0, subtype = 0;
@@ -34,15 +45,38 @@ std::int32_t readLinkOffset(const std::int32_t* element, std::int32_t* status) {
   std::int32_t number = 0, step = 0;
   if (giurec(element, &number, &step) != 0)
     return kor::reportCalleeFailure(status, kor::kKeepStatus, "giurec", kFamilyVisualisation, step);
-  pending::LinkRead link;
-  if (pending::readLink(*element, number, &link) != 0)
-    return kor::reportCalleeFailure(status, kor::kKeepStatus, "gusrea", kFamilyVisualisation, step);
-  // No link, or a point group that cannot be read: drawn without an offset.
-  if (!link.found || !link.pointsRead) return 0;
+  std::int32_t model = 0, modelStatus = 0;
+  giunum(&model, &modelStatus);
+  std::int32_t kind = 0, count = 0, list = 0, linkStatus = 0;
+  const bool found = gyregp(&model, &number, &kind, &count, &list, &linkStatus) == 0 &&
+                     linkStatus == 0 && count >= 1;
   SessionContext& session = sessionContext();
-  session.linkOffset = {link.second.x - link.first.x, link.second.y - link.first.y};
-  session.mirrorKeptFlag = 1;
-  if (link.query && subtype != kQueryRefusedSubtype) session.mirrorSecondFlag = 1;
+  if (found) {
+    std::int32_t linked = *element;
+    const std::int32_t first = 1;
+    if (kind != kDirectLink && gusrea(&list, &first, &linked) != 0) {
+      gusend(&list);
+      return kor::reportCalleeFailure(status, kor::kKeepStatus, "gusrea", kFamilyVisualisation, 1);
+    }
+    // The point group is read with the host's error display off.
+    const std::int32_t off = 0;
+    std::int32_t display = 0, ignored = 0;
+    gueact(&off, &display);
+    double points[8] = {}, point5[2] = {}, point6[2] = {};
+    std::int32_t pointStatus = 0;
+    session.linkReadResult = kor::userprog::readDrawnLinkPoints(&model, &linked, points, point5,
+                                                                point6, &pointStatus);
+    gueact(&display, &ignored);
+    if (session.linkReadResult == 0) {
+      session.linkOffset = {points[2] - points[0], points[3] - points[1]};
+      session.mirrorKeptFlag = 1;
+      std::int32_t answer = 0;
+      tcaqld(&model, &number, &answer);
+      if ((answer & 1) != 0 && subtype != kQueryRefusedSubtype) session.mirrorSecondFlag = 1;
+    }
+  }
+  if (list != 0 && gusend(&list) != 0)
+    return kor::reportCalleeFailure(status, kor::kKeepStatus, "gusend", kFamilyVisualisation, 1);
   return 0;
 }
 

@@ -517,14 +517,42 @@ void tcvnum(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* ki
 void tcvnu2(const std::int32_t* mode, std::uint8_t* flip, const std::int32_t* kind,
             const std::int32_t* boxCount, const std::int32_t* count, std::int32_t* numbers) noexcept;
 
-// ---- Read-out of the dimension line's pieces -----------------------------------
-// The first argument of each (the element) is not read; a run must have
-// drawn the element. PIECES := the pieces (segments, arcs, curve pieces) of
-// all line components, counted as far as the piece tables hold them; the
-// other counts are 0. Answers 0.
+// ---- User-programming read-out -------------------------------------------------
+// Reads a drawn element (tcvisu, ended by the caller with tcvend) without the
+// output list. The first argument of the counts and items (the element) is
+// not read. An item, piece or leader number outside 1..its count is refused:
+// status 303, result 1, the number under "NUMERO", the outputs untouched.
+//
+// Counts: TEXTS the label pieces of class 1 to 17; ELEMENTS the element
+// records drawn (word 21 not 2, kind not 1, 3 or 4; tcvan2: every record);
+// PIECES the pieces (segments, arcs, curve pieces) of all line components,
+// as far as the piece tables hold them; LEADERS the leader count; FRAMED the
+// framed pieces; LINES the fraction bars and the lower, upper and middle
+// lines asked for, and 1 for the arc-length symbol of a type-2 label of
+// subtype 2 or 3; BLANKING_SWITCH 1 when the label blanks the lines under it;
+// CURVE_POINTS the curve's description length when a component has a
+// curve. In display mode 4 texts, framed pieces and piece lines are 0.
+// Answer 0.
 std::int32_t tcvanl(const std::int32_t* element, std::int32_t* texts, std::int32_t* elements,
                     std::int32_t* pieces, std::int32_t* leaders, std::int32_t* framed,
                     std::int32_t* lines, std::int32_t* blankingSwitch, std::int32_t* curvePoints,
+                    std::int32_t* status) noexcept;
+std::int32_t tcvan2(const std::int32_t* element, std::int32_t* texts, std::int32_t* elements,
+                    std::int32_t* pieces, std::int32_t* leaders, std::int32_t* framed,
+                    std::int32_t* lines, std::int32_t* blankingSwitch, std::int32_t* curvePoints,
+                    std::int32_t* status) noexcept;
+// Element ITEM, counted over the drawn elements (tcva2g: over every
+// record): its CODE, line WIDTH, COLOUR, STYLE, WORD4 (the shape: 1
+// straight, 2 circular) and POINTS (six reals): the start of the drawn line,
+// its end (the note frame point it ends at, if any; for a type-12 or -14
+// note at point 9, where the circle of half the label frame's height about
+// that point meets the line towards the start), and the first point (the
+// centre of a circular element). Refused: "NUMERO D ELEMENT INEXISTANT".
+std::int32_t tcvalg(const std::int32_t* element, const std::int32_t* item, std::int32_t* code, double* width,
+                    std::int32_t* colour, std::int32_t* style, std::int32_t* word4, double* points,
+                    std::int32_t* status) noexcept;
+std::int32_t tcva2g(const std::int32_t* element, const std::int32_t* item, std::int32_t* code, double* width,
+                    std::int32_t* colour, std::int32_t* style, std::int32_t* word4, double* points,
                     std::int32_t* status) noexcept;
 // Piece PIECE (1..the count of tcvanl), over the components in order, each
 // component's segments, then arcs, then curve piece: KIND_WORD its
@@ -532,10 +560,93 @@ std::int32_t tcvanl(const std::int32_t* element, std::int32_t* texts, std::int32
 // PIECE_KIND 1 segment, 2 arc, 3 curve; GEOMETRY the two end points and, for
 // an arc, its centre (an arc sweeping more than 2 pi ends twice at the first
 // leader's end point). A curve piece gives kind 3 and zeros everywhere
-// else. Another piece number: status 303 "NUMERO DE PIECE DE LIGNE DE COTE
-// INEXISTANT", result 1, the outputs untouched.
+// else. Refused: "NUMERO DE PIECE DE LIGNE DE COTE INEXISTANT".
 std::int32_t tcvadk(const std::int32_t* element, const std::int32_t* piece, std::int32_t* kindWord,
                     double* width, std::int32_t* colour, std::int32_t* style, std::int32_t* pieceKind,
                     double* geometry, std::int32_t* status) noexcept;
+// Leader LEADER (1..the leader count): SYMBOL the absolute symbol code,
+// WIDTH, COLOUR, WORD4, STYLE; POINTS the opening angle, the direction angle
+// and the end point (x, y); SIZE the symbol size (the pieces of its outline,
+// 0..14: 0 2 3 3 3 1 1 1 1 3 3 3 2 2 7); PATH 2 for a note, else 1; PIECE the
+// dimension-line piece (path 1) or element (path 2) on which the end stands,
+// the first one running along the leader's direction when several hold it
+// (0: none). Symbol code 0 gives width, colour, word 4, style and the
+// opening angle 0. Refused: "NUMERO DE LEADER INEXISTANT"; a failed count or
+// item: 999 "ERREUR TCVANL", "ERREUR TCVADK", "ERREUR TCVALG".
+std::int32_t tcvayi(const std::int32_t* element, const std::int32_t* leader, std::int32_t* symbol,
+                    double* width, std::int32_t* colour, std::int32_t* word4, std::int32_t* style,
+                    double* points, std::int32_t* size, std::int32_t* path, std::int32_t* piece,
+                    std::int32_t* status) noexcept;
+// Whether POINT lies on the segment START-END (ON 2, else 1), and SENSE 2
+// when the segment runs along ANGLE either way, else 1.
+void tcvgsl(const double* start, const double* end, const double* point, const double* angle,
+            std::int32_t* on, std::int32_t* sense) noexcept;
+// Whether POINT lies on the arc about CENTRE from START to END
+// counter-clockwise (ON 2, else 1), and SENSE 2 when the tangent there runs
+// along ANGLE either way, else 1.
+void tcvgsc(const double* centre, const double* start, const double* end, const double* point,
+            const double* angle, std::int32_t* on, std::int32_t* sense) noexcept;
+// Text piece ITEM (1..the text count of tcvanl): CLS, COUNT, CHARACTERS
+// (at most four a word of the label's text width, and no more than the
+// field; converted from the annotation's code set when the label asks for
+// it), FONT_NAME (8 characters), TURN_LOCK; ANCHOR the piece's position and
+// the label anchor's centre (four reals); RECORD the font kind, the
+// horizontal and vertical mirror words, label-wide words 1 and 2 and, when
+// EXTRA is set, the piece's graphic description; FRAME its text width, box
+// height, slant, spacing ratio and the direction of the label frame's top
+// edge; WIDTH, COLOUR, STYLE its line attributes. Failures: 136 "ERREUR
+// TCBGCP", 155 "ERREUR TCGITC", 2 "ERREUR CRCCOP TCVAXG"; refused: "NUMERO
+// DE PIECE DE LIBELLE INEXISTANT".
+std::int32_t tcvaxg(const std::int32_t* element, const std::int32_t* item, const std::int32_t* extra,
+                    std::int32_t* cls, std::int32_t* count, char* characters, char* fontName,
+                    std::int32_t* turnLock, double* anchor, std::int32_t* record, double* frame,
+                    double* width, std::int32_t* colour, std::int32_t* style, std::int32_t* status,
+                    std::size_t charactersLength, std::size_t fontLength) noexcept;
+// The pieces of the figure of leader LEADER's terminator symbol, as tcvcom
+// gives them: CODE and OUT (two end points and a centre) of piece PIECE. A
+// leader without a symbol record leaves the outputs as they were.
+void tcvayg(const std::int32_t* leader, const std::int32_t* piece, std::int32_t* code, double* out) noexcept;
+
+// ---- Placement values -------------------------------------------------------------
+// Each draws ELEMENT (tcvisu) and ends the run on every exit. A1..A7: the
+// label anchor's attachment point, direction record (six reals), gap,
+// distance, leader flag, arc sense and angle reference. tcvapi asks the
+// anchor in mode 1 and gives B1..B5 the standard's placement values (case,
+// the two six-character names, index, value count); tcvapi2 asks it in mode
+// 2 into ANCHOR and gives MOVED 2 when ANCHOR lies at the placement check
+// distance or farther from the label's check point, else 1. Failures: 999
+// "ERREUR TCVISU", 129 "ERREUR TCBGLE", "ERREUR TCBMVP".
+std::int32_t tcvapi(const std::int32_t* element, double* a1, double* a2, double* a3, double* a4,
+                    std::int32_t* a5, std::int32_t* a6, std::int32_t* a7, std::int32_t* b1, char* b2,
+                    char* b3, std::int32_t* b4, std::int32_t* b5, std::int32_t* status,
+                    std::size_t b2Length, std::size_t b3Length) noexcept;
+std::int32_t tcvapi2(const std::int32_t* element, double* anchor, double* a1, double* a2, double* a3,
+                     double* a4, std::int32_t* a5, std::int32_t* a6, std::int32_t* a7, std::int32_t* moved,
+                     std::int32_t* status) noexcept;
+
+// ---- Extent of an element described by its entity key ---------------------------
+// Draws the element of the 8-word KEY as the scratch annotation and ends the
+// run on every exit. tcvenc: minimum x, maximum x, minimum y, maximum y of
+// the placed label frame, the dimension line, the extension lines and the
+// terminator symbols; tcven2: its corners (min x, min y), (min x, max y),
+// (max x, max y), (max x, min y); tcven3: the placed label frame corners 1,
+// 3, 4, 2. A key whose header block is that of type 2, subtype 3 is refused
+// with status 2 and result 1, nothing drawn. Failures: 999 "ERREUR TCVINI",
+// "ERREUR TCVMDL", status 1.
+std::int32_t tcvenc(const std::int64_t* key, double* bounds, std::int32_t* status) noexcept;
+std::int32_t tcven2(const std::int64_t* key, double* corners, std::int32_t* status) noexcept;
+std::int32_t tcven3(const std::int64_t* key, double* corners, std::int32_t* status) noexcept;
+
+// ---- Plain read-outs of the drawn label ------------------------------------------
+// The label width and height and its top-left and bottom-right corners.
+void tcvbox(double* width, double* height, double* topLeft, double* bottomRight) noexcept;
+// The placed label frame corners (x, y each): tcveli corners 2, 1, 3, 4;
+// tcvgen corners 1, 3, 4, 2.
+void tcveli(double* corners) noexcept;
+void tcvgen(double* corners) noexcept;
+// The dimension's middle point and the direction there; its label
+// reference point.
+void tcvmid(double* middle, double* direction) noexcept;
+void tcvacc(double* point) noexcept;
 
 }  // extern "C"

@@ -172,21 +172,10 @@ PathChoice pathOf(std::int32_t typeCode);
 
 // ---- Steps supplied by later drawing stages ---------------------------------
 // Until a stage is built its step does nothing and answers 0 (status 0):
-// the element is laid out as nothing, a type-37 element drawn unlinked.
+// the element is laid out as nothing.
 namespace kor::vis::pending {
 std::int32_t assemble(const std::int32_t* element, const std::int32_t* colourSource,
                       std::int32_t* status);
-// The geometric link of element NUMBER: whether a link was found, whether
-// the linked element's point group could be read (its first two points),
-// and the link query's answer. A result of 1 is a failure of the host's
-// element lists. Not built yet: answers 0 and finds no link.
-struct LinkRead {
-  bool found = false;
-  bool pointsRead = false;
-  Point2 first, second;
-  bool query = false;
-};
-std::int32_t readLink(std::int32_t element, std::int32_t number, LinkRead* link);
 // The value zone of a dimension with an underline leader: whether there is
 // one, its point, angle and zone kind. Read from the geometry (tcbzoc). A
 // pointer, so that the value zone element can be tried on a given zone

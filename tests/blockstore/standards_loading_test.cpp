@@ -84,9 +84,9 @@ TEST(StandardsLoading, DefaultProjectFillsTheAreas) {
   // The description dictionary: counts and the names the library looks up.
   EXPECT_EQ(descriptionCount(4), 4);   // graphics
   EXPECT_EQ(descriptionCount(12), 7);  // number formats
-  EXPECT_EQ(descriptionCount(20), 6);  // frames
+  EXPECT_EQ(descriptionCount(20), 8);  // frames
   EXPECT_EQ(descriptionCount(28), 4);  // tolerances
-  EXPECT_EQ(descriptionsSize(), 6 + 4 * 10 + 7 * 41 + 6 * 8 + 4 * 39);
+  EXPECT_EQ(descriptionsSize(), 6 + 4 * 10 + 7 * 41 + 8 * 8 + 4 * 39);
   const unsigned char* dict = syrcom::dataBytes() + 8 * d();
   EXPECT_EQ(text(dict + 48, 16), "*ISO-QXISGRAPHID");
   EXPECT_EQ(text(dict + 48 + 16, 8), kor::padded("QXIS", 8));
@@ -100,7 +100,21 @@ TEST(StandardsLoading, DefaultProjectFillsTheAreas) {
   EXPECT_EQ(text(frames, 16), "*ANS-DATUMTARGET");
   EXPECT_EQ(frames[17], 1);
   EXPECT_FLOAT_EQ(kor::get<float>(frames, 44), 6.0f);
-  const unsigned char* tolerances = frames + 6 * 64;
+  // The notes' rectangle (shape 1, width and height by the text plus 1) and
+  // circle (shape 4, size by the text box's diagonal plus 1).
+  const unsigned char* rectangle = frames + 6 * 64;
+  EXPECT_EQ(text(rectangle, 16), kor::padded("NOTE-RECTANGLE", 16));
+  EXPECT_EQ(rectangle[22], 1);
+  EXPECT_EQ(rectangle[32], 2);
+  EXPECT_EQ(rectangle[33], 2);
+  EXPECT_EQ(kor::get<double>(rectangle, 40), 1.0);
+  EXPECT_EQ(kor::get<double>(rectangle, 48), 1.0);
+  const unsigned char* circle = frames + 7 * 64;
+  EXPECT_EQ(text(circle, 16), kor::padded("NOTE-CIRCLE", 16));
+  EXPECT_EQ(circle[22], 4);
+  EXPECT_EQ(circle[40], 2);
+  EXPECT_EQ(kor::get<double>(circle, 56), 1.0);
+  const unsigned char* tolerances = frames + 8 * 64;
   EXPECT_EQ(text(tolerances, 16), kor::padded("TOL_NUM2", 16));
   EXPECT_EQ(tolerances[17], 1);
   EXPECT_EQ(tolerances[3 * 312 + 17], 2);
@@ -174,9 +188,9 @@ TEST(StandardsLoading, NoRoomNamesTheMemberAndTheCount) {
   fx::requestReload();
   fx::refuse("alpatt", 2);
   EXPECT_EQ(load(), 36);
-  // 21 entries: 4 graphics of 10 words, 7 number formats of 41, 6 frames of
+  // 23 entries: 4 graphics of 10 words, 7 number formats of 41, 8 frames of
   // 8, 4 tolerances of 39, after the 6-word header.
-  EXPECT_EQ(fx::projectMessage(), project + "/descriptions.txt: no room for 21 descriptions (537 words)");
+  EXPECT_EQ(fx::projectMessage(), project + "/descriptions.txt: no room for 23 descriptions (553 words)");
   EXPECT_EQ(fx::liveAttachedAreas(), 0u);
 }
 

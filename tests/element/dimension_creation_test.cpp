@@ -49,18 +49,6 @@ std::int32_t createDimension(Dimension& d, std::int32_t* element) {
                 &d.measuringMode, &d.valueCount, d.values, &d.version, element, &status);
 }
 
-// Annotation elements in the model.
-int annotations() {
-  int n = 0;
-  for (std::int32_t type : {37, 98}) {
-    std::int32_t previous = 0, next = 0, subtype = 0;
-    while (reclin(&type, &previous, &next, &subtype) == 0) {
-      ++n;
-      previous = next;
-    }
-  }
-  return n;
-}
 
 class DimensionCreation : public kortest::ValueFixture {
  protected:
@@ -270,7 +258,7 @@ TEST_F(DimensionCreation, RefusedBeforeAnythingIsMade) {
     d.type[1] = c.subtype;
     d.lineCount = c.lines;
     d.choice[1] = c.choice;
-    const int before = annotations();
+    const int before = kortest::annotationCount();
     ChainRecorder chain;
     std::int32_t e = 0;
     EXPECT_EQ(createDimension(d, &e), 1);
@@ -279,7 +267,7 @@ TEST_F(DimensionCreation, RefusedBeforeAnythingIsMade) {
     if (c.message != nullptr) {
       EXPECT_EQ(messageText(), c.message);
     }
-    EXPECT_EQ(annotations(), before);
+    EXPECT_EQ(kortest::annotationCount(), before);
   }
 }
 
@@ -290,12 +278,12 @@ TEST_F(DimensionCreation, AFailedValueLeavesNoElement) {
   long before = fx::callCount("moddes");
   ASSERT_EQ(createDimension(d, &e), 0) << messageText();
   const long withoutValues = fx::callCount("moddes") - before;
-  const int elements = annotations();
+  const int elements = kortest::annotationCount();
   d.valueCount = 1;
   fx::refuse("moddes", static_cast<int>(withoutValues) + 1);  // the first write of the value
   EXPECT_EQ(createDimension(d, &e), 1);
   EXPECT_EQ(e, -1);
-  EXPECT_EQ(annotations(), elements);
+  EXPECT_EQ(kortest::annotationCount(), elements);
 }
 
 }  // namespace

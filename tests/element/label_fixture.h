@@ -31,6 +31,7 @@
 #include "element/create/element_create.h"
 #include "element/create/label_kinds.h"
 #include "host/fixture.h"
+#include "host/modbase.h"
 #include "host/fixture_blocks.h"
 #include "host/fixture_project.h"
 #include "paramaccess/header_record_layout.h"
@@ -41,6 +42,19 @@
 #include "tests/paramaccess/current_state_fixture.h"
 
 namespace kortest {
+
+// The annotation elements (types 37 and 98) in the model.
+inline int annotationCount() {
+  int n = 0;
+  for (std::int32_t type : {37, 98}) {
+    std::int32_t previous = 0, next = 0, subtype = 0;
+    while (reclin(&type, &previous, &next, &subtype) == 0) {
+      ++n;
+      previous = next;
+    }
+  }
+  return n;
+}
 
 // One text-line element: its kind, a group's members or a leaf's item, its
 // reference element (0 none), its offsets (stored only with a reference)

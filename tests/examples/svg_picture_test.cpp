@@ -5,11 +5,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,9 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One element of the page: its tag and attributes, and a text's content.
+// One element of the page: its tag and attributes, a text's content, and
+// the name of the group it lies in (empty outside a group).
 struct Element {
-  std::string tag, content;
+  std::string tag, content, group;
   std::map<std::string, std::string> attributes;
 };
 
@@ -55,16 +59,41 @@ bool parseLine(const std::string& line, Element& e) {
   return e.content.find('<') == std::string::npos;
 }
 
+// The page's elements in order; a group's opening and closing lines name
+// the elements between them and are not elements themselves.
 std::vector<Element> parse(const std::string& page) {
   std::vector<Element> out;
   std::istringstream in(page);
-  std::string line;
+  std::string line, group;
+  bool inGroup = false;
   while (std::getline(in, line)) {
     if (line == "</svg>") continue;
+    if (line == "</g>") {
+      EXPECT_TRUE(inGroup) << "a group closed that was not open";
+      inGroup = false;
+      group.clear();
+      continue;
+    }
     Element e;
     EXPECT_TRUE(parseLine(line, e)) << line;
+    if (e.tag == "g") {
+      EXPECT_FALSE(inGroup) << "groups do not nest";
+      inGroup = true;
+      group = e.attributes["name"];
+      continue;
+    }
+    e.group = group;
     out.push_back(e);
   }
+  EXPECT_FALSE(inGroup) << "a group left open";
+  return out;
+}
+
+// The elements of group NAME.
+std::vector<Element> inGroup(const std::vector<Element>& all, const std::string& name) {
+  std::vector<Element> out;
+  for (const Element& e : all)
+    if (e.group == name) out.push_back(e);
   return out;
 }
 
@@ -183,8 +212,35 @@ TEST(SvgPicture, ArcsAndFilledOrBlankedContours) {
 }
 
 // The example's pages, named by the listing it prints after "pictures in
-// DIR:" ("  annotation-N.svg: NAME, ..."), each parsed.
-std::map<std::string, std::vector<Element>> examplePages(const fs::path& folder) {
+// DIR:" ("  FILE.svg: NAME, T texts, P polylines, C contours"), each parsed;
+// COUNTS takes each page's three listed counts.
+struct ListedCounts {
+  int texts = -1, polylines = -1, contours = -1;
+};
+// ", T text(s), P polyline(s), C contour(s)" of a listing line into C;
+// false when the rest of the line has another form.
+bool listedCounts(const std::string& rest, ListedCounts& c) {
+  std::istringstream in(rest);
+  std::string comma;
+  if (!(in >> comma) || comma != ",") return false;
+  int* const values[3] = {&c.texts, &c.polylines, &c.contours};
+  const std::string nouns[3] = {"text", "polyline", "contour"};
+  for (int k = 0; k < 3; ++k) {
+    std::string noun;
+    if (!(in >> *values[k] >> noun)) return false;
+    // Each but the last ends with the comma before the next.
+    if (k < 2) {
+      if (noun.empty() || noun.back() != ',') return false;
+      noun.pop_back();
+    }
+    if (noun != nouns[k] && noun != nouns[k] + "s") return false;
+  }
+  std::string more;
+  return !(in >> more);
+}
+
+std::map<std::string, std::vector<Element>> examplePages(const fs::path& folder,
+                                                         std::map<std::string, ListedCounts>& counts) {
   std::map<std::string, std::vector<Element>> pages;
   fs::create_directories(folder);
   const fs::path listing = folder / "listing.txt";
@@ -199,13 +255,24 @@ std::map<std::string, std::vector<Element>> examplePages(const fs::path& folder)
       continue;
     }
     const std::size_t colon = line.find(".svg: ");
-    if (!listed || line.rfind("  annotation-", 0) != 0 || colon == std::string::npos) continue;
+    if (!listed || line.rfind("  ", 0) != 0 || colon == std::string::npos) continue;
     const std::string file = line.substr(2, colon + 4 - 2);
-    const std::string name = line.substr(colon + 6, line.find(',', colon) - colon - 6);
+    const std::size_t comma = line.find(',', colon);
+    const std::string name = line.substr(colon + 6, comma - colon - 6);
     std::ifstream page(folder / file);
     EXPECT_TRUE(page.good()) << file;
     pages[name] = parse(std::string((std::istreambuf_iterator<char>(page)), {}));
+    EXPECT_TRUE(listedCounts(line.substr(comma), counts[name])) << line;
   }
+  return pages;
+}
+
+// The example's pages, written into a folder of its own and read back.
+std::map<std::string, std::vector<Element>> examplePages(std::map<std::string, ListedCounts>& counts) {
+  const fs::path folder = fs::temp_directory_path() / ("kor-pictures-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  std::map<std::string, std::vector<Element>> pages = examplePages(folder, counts);
+  fs::remove_all(folder);
   return pages;
 }
 
@@ -226,16 +293,29 @@ std::vector<std::string> polylinePoints(const std::vector<Element>& page) {
 // 0.457 across. Widths 0.35 (SLDCEP, SENCEP, SSYEP1), colour 0; y is
 // written negated.
 TEST(SvgPicture, ExamplePagesDrawTheirParts) {
-  const fs::path folder = fs::temp_directory_path() / ("kor-pictures-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  const std::map<std::string, std::vector<Element>> pages = examplePages(folder);
-  fs::remove_all(folder);
+  std::map<std::string, ListedCounts> counts;
+  const std::map<std::string, std::vector<Element>> pages = examplePages(counts);
   for (const char* name : {"distance dimension", "text", "plain distance dimension", "radius", "angle", "chain 1",
-                           "chain 2", "chain 3", "note", "feature control frame", "balloon"}) {
+                           "chain 2", "chain 3", "note", "note in a rectangle", "note in a circle",
+                           "feature control frame", "balloon", "terminator codes 0 to 14"}) {
     SCOPED_TRACE(name);
     ASSERT_EQ(pages.count(name), 1u);
     ASSERT_FALSE(pages.at(name).empty());
     EXPECT_EQ(pages.at(name)[0].tag, "svg");
+  }
+  // Each page holds what its listing counts: one <text> per text, one
+  // polyline item (its runs as <polyline> and arc <path> lines) per
+  // polyline, one contour <path> per contour; the terminator page the sums
+  // of its groups.
+  for (const auto& [name, page] : pages) {
+    SCOPED_TRACE(name);
+    std::set<std::pair<std::string, std::string>> items;
+    for (const Element& e : page)
+      if (e.tag == "polyline" || (e.tag == "path" && e.attributes.at("kind") == "arc"))
+        items.insert({e.group, e.attributes.at("item")});
+    EXPECT_EQ(static_cast<int>(ofTag(page, "text").size()), counts[name].texts);
+    EXPECT_EQ(static_cast<int>(items.size()), counts[name].polylines);
+    EXPECT_EQ(static_cast<int>(ofTag(page, "path", "contour").size()), counts[name].contours);
   }
 
   const std::vector<Element>& plain = pages.at("plain distance dimension");
@@ -312,7 +392,257 @@ TEST(SvgPicture, ExamplePagesDrawTheirParts) {
     EXPECT_EQ(t[0].content, characters);
     EXPECT_EQ(t[0].attributes.at("height"), "3.500");
   }
-  EXPECT_EQ(ofTag(pages.at("balloon"), "path", "contour").size(), 1u);
+  // The balloon's circle: a margin of 1 and half the diagonal of the 3.5 x
+  // 3.5 box of "7" (the stand-in's font is as wide as it is high), drawn as
+  // two half arcs of radius 1 + 2.475 = 3.475 about the text.
+  bool circle = false;
+  for (const Element& c : ofTag(pages.at("balloon"), "path", "contour")) {
+    const std::string& d = c.attributes.at("d");
+    std::size_t arcs = 0;
+    for (std::size_t at = 0; (at = d.find(" A 3.475 3.475 ", at)) != std::string::npos; ++at) ++arcs;
+    circle = circle || arcs == 2;
+  }
+  EXPECT_TRUE(circle);
+
+  // The feature control frame "+", "0.05", "A" box by box: each box framed
+  // by the project's feature control frame, rounded on its right (shape 3,
+  // side 2): height 3.5 + 2 x 1 = 5.5, width text + 2 x 1 + 5.5 / 2, so 8.25,
+  // 18.75 and 8.25 (3.5 a character), side by side.
+  const std::vector<Element>& fcf = pages.at("feature control frame");
+  const std::vector<Element> boxTexts = ofTag(fcf, "text");
+  ASSERT_EQ(boxTexts.size(), 3u);
+  EXPECT_EQ(boxTexts[0].content, "+");
+  EXPECT_EQ(boxTexts[1].content, "0.05");
+  EXPECT_EQ(boxTexts[2].content, "A");
+  const std::vector<Element> frames = ofTag(fcf, "path", "contour");
+  ASSERT_EQ(frames.size(), 3u);
+  const double widths[3] = {8.25, 18.75, 8.25};
+  double previousRight = 0;
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    // "M x y A 2.750 2.750 0 0 0 x y L x y ... Z": the arc's end on the
+    // right, the lines' points; the right end lies one radius past the arc.
+    std::istringstream in(frames[k].attributes.at("d"));
+    std::string command;
+    double left = 1e9, right = -1e9;
+    std::size_t arcs = 0;
+    while (in >> command && command != "Z") {
+      double x = 0, y = 0;
+      if (command == "A") {
+        double rx = 0, ry = 0, rotation = 0, large = 0, sweep = 0;
+        in >> rx >> ry >> rotation >> large >> sweep >> x >> y;
+        EXPECT_DOUBLE_EQ(rx, 2.75);
+        right = std::max(right, x + rx);
+        ++arcs;
+        continue;
+      }
+      in >> x >> y;
+      EXPECT_DOUBLE_EQ(std::abs(y), 2.75);
+      left = std::min(left, x);
+    }
+    EXPECT_EQ(arcs, 1u);
+    EXPECT_NEAR(right - left, widths[k], 1e-9);
+    if (k > 0) {
+      EXPECT_NEAR(left, previousRight, 1e-9);
+    }
+    previousRight = right;
+  }
+
+  // The note of each frame kind, with the same text. Underline (no framed
+  // piece: kind 1): one polyline, the line's one component, from point 1 to
+  // point 2, both on the text box's lower side A' B' (no attachment lines,
+  // so no ends beyond it), level and centred on the text. Rectangle (shape 1,
+  // width and height modes 2, margins 1): one closed contour of 5 points,
+  // the text box widened by 1 on every side, so 2 wider than the underline
+  // and 3.5 + 2 = 5.5 high about the text's middle. Circle (shape 4, size
+  // mode 2): one contour of one full arc about the text's middle, radius
+  // 1 + half the text box's diagonal (W from the underline, H 3.5).
+  for (const char* name : {"note", "note in a rectangle", "note in a circle"}) {
+    const std::vector<Element> t = ofTag(pages.at(name), "text");
+    ASSERT_EQ(t.size(), 1u) << name;
+    EXPECT_EQ(t[0].content, "BREAK SHARP EDGES") << name;
+  }
+  const std::vector<std::string> underline = polylinePoints(pages.at("note"));
+  ASSERT_EQ(underline.size(), 1u);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_EQ(std::sscanf(underline[0].c_str(), "%lf,%lf %lf,%lf", &x1, &y1, &x2, &y2), 4) << underline[0];
+  EXPECT_EQ(y1, y2);
+  EXPECT_EQ(x1, -x2);
+  EXPECT_LT(x1, 0);
+  EXPECT_EQ(fixed(y1), "1.750");  // -(3.5 / 2), y negated
+  EXPECT_TRUE(ofTag(pages.at("note"), "path").empty());
+  const double w = x2 - x1;
+
+  const std::vector<Element>& rectangle = pages.at("note in a rectangle");
+  EXPECT_TRUE(ofTag(rectangle, "polyline").empty());
+  const std::vector<Element> box = ofTag(rectangle, "path", "contour");
+  ASSERT_EQ(box.size(), 1u);
+  const std::string l = fixed(-w / 2 - 1), r = fixed(w / 2 + 1);
+  EXPECT_EQ(box[0].attributes.at("d"), "M " + l + " -2.750 L " + l + " 2.750 L " + r + " 2.750 L " + r +
+                                           " -2.750 L " + l + " -2.750 Z");
+  EXPECT_EQ(box[0].attributes.at("fill"), "none");
+
+  const std::vector<Element>& circled = pages.at("note in a circle");
+  EXPECT_TRUE(ofTag(circled, "polyline").empty());
+  const std::vector<Element> ring = ofTag(circled, "path", "contour");
+  ASSERT_EQ(ring.size(), 1u);
+  const std::string rr = fixed(1 + std::sqrt(w * w + 3.5 * 3.5) / 2);
+  EXPECT_EQ(ring[0].attributes.at("d"),
+            "M " + rr + " 0.000 A " + rr + " " + rr + " 0 0 0 -" + rr + " 0.000 A " + rr + " " + rr + " 0 0 0 " + rr + " 0.000 Z");
+}
+
+// ---- The terminator page ---------------------------------------------------------
+//
+// One distance dimension per terminator code c = 0..14, from
+// P1 = (25 (c mod 5), -20 (c div 5)) to P2 = P1 + (12, 0), both ends of
+// code c. Every code has the size s = SSYLO1 1 times the end's scale
+// SECHE1 3.5 and, for codes 1 to 4 and 14, the opening angle beta = SSYAN1
+// 0.2618. End 1 points along d = (1, 0) (alpha 0), end 2 back (alpha pi).
+// The symbols drawn as the terminator table gives them, with
+// a = s cos(beta / 2), b = s sin(beta / 2), h = s / 2, k = s sqrt(2) / 4,
+// n = (-sin alpha, cos alpha); and listed as the assembly writes them:
+// codes 1, 4, 5, 8, 12, 13 as one polyline (its runs), 9 as a polyline and
+// a contour of the blanking form (white), the others as one contour, filled
+// in the symbol's colour 0 (black) for 3, 7, 11 and 14, outlined only for
+// 2, 6 and 10. Code 0 draws nothing.
+
+struct Xy {
+  double x, y;
+};
+Xy operator+(Xy p, Xy q) { return {p.x + q.x, p.y + q.y}; }
+Xy operator-(Xy p, Xy q) { return {p.x - q.x, p.y - q.y}; }
+Xy operator*(double t, Xy p) { return {t * p.x, t * p.y}; }
+
+// A coordinate at the page's three decimals, -0 written 0.
+std::string coordinate(double v) { return fixed(std::abs(v) < 0.0005 ? 0.0 : v); }
+// "x,y" as a polyline writes a point, y negated.
+std::string onPage(Xy p) { return coordinate(p.x) + "," + coordinate(-p.y); }
+std::string points(std::initializer_list<Xy> list) {
+  std::string out;
+  for (const Xy& p : list) {
+    if (!out.empty()) out += ' ';
+    out += onPage(p);
+  }
+  return out;
+}
+// Path form of a full circle about C of radius R from angle A: two halves.
+std::string circleCommands(Xy c, double r, double a) {
+  const auto at = [&](double t) {
+    std::string p = onPage(c + r * Xy{std::cos(t), std::sin(t)});
+    p[p.find(',')] = ' ';
+    return p;
+  };
+  const double pi = 3.14159265358979323846;
+  const std::string arc = " A " + fixed(r) + " " + fixed(r) + " 0 0 0 ";
+  return "M " + at(a) + arc + at(a + pi) + arc + at(a + 2 * pi);
+}
+// Path form of polyline points as a contour continues them.
+std::string lineCommands(std::initializer_list<Xy> list, bool first) {
+  std::string out;
+  for (const Xy& p : list) {
+    std::string q = onPage(p);
+    q[q.find(',')] = ' ';
+    out += out.empty() && first ? "M " : " L ";
+    out += q;
+  }
+  return out;
+}
+
+// One drawn element of a symbol: a <polyline> of its points, an arc <path>
+// of its commands, or a contour <path> of its commands and fill.
+struct Drawn {
+  std::string tag, kind, data, fill;
+};
+
+std::vector<Drawn> expectedSymbol(int code, Xy p, double alpha) {
+  const double s = 3.5, beta = 0.2618, pi = 3.14159265358979323846;
+  const double a = s * std::cos(beta / 2), b = s * std::sin(beta / 2), h = s / 2, k = 0.25 * 1.4142135623730951 * s;
+  if (code == 12 || code == 13) alpha = 0;
+  const Xy d{std::cos(alpha), std::sin(alpha)}, n{-std::sin(alpha), std::cos(alpha)};
+  const auto line = [](std::initializer_list<Xy> l) { return Drawn{"polyline", "", points(l), ""}; };
+  const auto contour = [](std::string commands, const char* fill) {
+    return Drawn{"path", "contour", commands + " Z", fill};
+  };
+  const char* fill = code == 3 || code == 7 || code == 11 || code == 14 ? "#000000" : "none";
+  const Xy turned{std::cos(alpha + pi), std::sin(alpha + pi)}, turnedN{-turned.y, turned.x};
+  switch (code) {
+    case 0: return {};
+    case 1: return {line({p + a * d + b * n, p, p + a * d - b * n})};
+    case 2:
+    case 3: return {contour(lineCommands({p + a * d + b * n, p, p + a * d - b * n, p + a * d + b * n}, true), fill)};
+    case 4: return {line({p + a * d + b * n, p, p + a * d - b * n, p + a * d + b * n})};
+    case 5: return {line({p + k * (d + n), p - k * (d + n)})};
+    case 6:
+    case 7: return {contour(circleCommands(p, h, alpha), fill)};
+    case 8: return {Drawn{"path", "arc", circleCommands(p, h, alpha), ""}};
+    case 9: {
+      const Xy s1 = p + k * (d + n), e1 = p - k * (d + n), s2 = p + k * (n - d), e2 = p + k * (d - n);
+      return {Drawn{"path", "arc", circleCommands(p, h, 0), ""}, line({s1, e1}), line({s2, e2}),
+              contour(circleCommands(p, h, 0) + lineCommands({s1, e1, s2, e2}, false), "#ffffff")};
+    }
+    case 10:
+    case 11:
+      return {contour(lineCommands({p + h * turnedN, p - 1.7320508075688772 * h * turned, p - h * turnedN,
+                                    p + h * turnedN},
+                                   true),
+                      fill)};
+    case 12: return {line({p + h * n, p - h * n}), line({p - h * d, p + h * d})};
+    case 13: return {line({p + k * (d + n), p - k * (d + n)}), line({p + k * (n - d), p + k * (d - n)})};
+    case 14:
+      return {contour(lineCommands({p + a * d + b * n, p, p + a * d - b * n, p + a * d, p + 2 * a * d - b * n,
+                                    p + 2 * a * d + b * n, p + a * d, p + a * d + b * n},
+                                   true),
+                      fill)};
+    default: return {};
+  }
+}
+
+TEST(SvgPicture, TerminatorPageDrawsEveryCode) {
+  std::map<std::string, ListedCounts> counts;
+  const std::map<std::string, std::vector<Element>> pages = examplePages(counts);
+  ASSERT_EQ(pages.count("terminator codes 0 to 14"), 1u);
+  const std::vector<Element>& page = pages.at("terminator codes 0 to 14");
+  for (int code = 0; code <= 14; ++code) {
+    SCOPED_TRACE("terminator code " + std::to_string(code));
+    const std::vector<Element> group = inGroup(page, "terminator code " + std::to_string(code));
+    // The dimension itself: its value (the code), its line and its two
+    // extension lines, then the symbols' polylines and their contours.
+    const Xy p1{25.0 * (code % 5), -20.0 * (code / 5)}, p2 = p1 + Xy{12, 0};
+    ASSERT_GE(group.size(), 4u);
+    EXPECT_EQ(group[0].tag, "text");
+    EXPECT_EQ(group[0].content, std::to_string(code));
+    for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(group[k].tag, "polyline");
+    EXPECT_EQ(group[2].attributes.at("points"), points({p1 + Xy{0, -5}, p1 + Xy{0, 2}}));
+    EXPECT_EQ(group[3].attributes.at("points"), points({p2 + Xy{0, -5}, p2 + Xy{0, 2}}));
+
+    std::vector<Drawn> lines, contours;
+    for (const auto& [p, alpha] : {std::pair{p1, 0.0}, std::pair{p2, 3.14159265358979323846}})
+      for (const Drawn& d : expectedSymbol(code, p, alpha)) (d.kind == "contour" ? contours : lines).push_back(d);
+    std::vector<Drawn> want = lines;
+    want.insert(want.end(), contours.begin(), contours.end());
+    ASSERT_EQ(group.size(), 4 + want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      SCOPED_TRACE(k);
+      const Element& e = group[4 + k];
+      EXPECT_EQ(e.tag, want[k].tag);
+      if (want[k].tag == "polyline") {
+        EXPECT_EQ(e.attributes.at("points"), want[k].data);
+        continue;
+      }
+      EXPECT_EQ(e.attributes.at("kind"), want[k].kind);
+      EXPECT_EQ(e.attributes.at("d"), want[k].data);
+      if (want[k].kind == "contour") {
+        EXPECT_EQ(e.attributes.at("fill"), want[k].fill);
+      }
+    }
+    // The symbols' width SSYEP1 0.35 as the dimension's lines; the blanking
+    // form's 0.1.
+    for (const Element& e : group)
+      if (e.tag != "text") {
+        const bool blanking = e.attributes.count("fill") != 0 && e.attributes.at("fill") == "#ffffff";
+        EXPECT_EQ(e.attributes.at("stroke-width"), blanking ? "0.100" : "0.350");
+      }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Checks that every test and every fuzz input ends with: no misuse logged by
-// the host, no guard word broken past any live chunk of `data`, no work area
-// or pile still held. Work areas that a process-wide cache keeps on purpose
-// are given back first by resetting that cache, so no count is exempted.
+// the host, no guard word broken past any live chunk of `data`, no work
+// area, pile or element list still held. Work areas that a process-wide
+// cache keeps on purpose are given back first by resetting that cache, so no
+// count is exempted.
 #pragma once
 
 #include <string>
@@ -32,6 +33,13 @@ inline void resetProcessCaches() {
   geom::initialGeometryState() = geom::InitialGeometryState{};
 }
 
+// A fresh host for the next case of a test: the caches are given back
+// first, while the host still knows their areas.
+inline void freshHost() {
+  resetProcessCaches();
+  host::fixture::reset();
+}
+
 // What is wrong at the end of a run, one finding per line; empty when all
 // is well. Leaves the caches reset.
 inline std::string endOfRunFindings() {
@@ -48,6 +56,8 @@ inline std::string endOfRunFindings() {
     found += std::to_string(n) + " work area(s) still held\n";
   if (const std::size_t n = host::fixture::livePiles(); n != 0)
     found += std::to_string(n) + " pile(s) still held\n";
+  if (const std::size_t n = host::fixture::liveElementLists(); n != 0)
+    found += std::to_string(n) + " element list(s) still held\n";
   return found;
 }
 

@@ -16,6 +16,7 @@
 #include "host/fixture.h"
 #include "paramaccess/paramaccess.h"
 #include "tests/element/label_fixture.h"
+#include "tests/visualisation/plain_dimension.h"
 #include "visualisation/visualisation.h"
 
 namespace {
@@ -24,26 +25,8 @@ namespace fx = host::fixture;
 
 constexpr std::int32_t kTexts = 1, kPolylines = 2, kContours = 3;
 
-// A distance dimension from (0, 0) to (LENGTH, 0) whose two extension lines
-// start at their stored points (0, -10) and (LENGTH, -10), its value LENGTH
-// alone (the tolerances as the current set asks).
-std::int32_t distanceDimension(double length) {
-  std::int32_t type[3] = {1, 1, 1};
-  const std::int32_t representation = 1, geometryKind = 1, pair[2] = {1, 2};
-  const double points[6] = {0, 0, length, 0, length / 2, 0};
-  const double triples[12] = {0, -10, 0, -10, 0, -10, length, -10, length, -10, length, -10};
-  const std::int32_t choice[3] = {1, 1, 1}, words[2] = {1, 2}, kindPairs[4] = {1, 1, 1, 1};
-  const std::int32_t curveLength = 0, shape = 1, lineCount = 2, measuring = 1, valueCount = 1;
-  const std::int32_t version = 62140;
-  const double writerWord = 0;
-  std::int32_t e = -1, status = 0;
-  EXPECT_EQ(tcgcot(type, &representation, &geometryKind, pair, points, &curveLength, nullptr, nullptr, &shape,
-                   &writerWord, &lineCount, words, triples, choice, kindPairs, &measuring, &valueCount, &length,
-                   &version, &e, &status),
-            0)
-      << kortest::messageText();
-  return e;
-}
+using kor::test::distanceDimension;
+
 std::int32_t plainDimension() { return distanceDimension(20); }
 
 std::vector<double> runValues(std::int32_t kind, std::int32_t item, std::int32_t run) {

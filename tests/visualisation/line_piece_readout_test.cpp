@@ -72,7 +72,8 @@ std::int32_t pieceCount() {
   const std::int32_t element = 5;
   EXPECT_EQ(tcvanl(&element, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &status), 0);
   EXPECT_EQ(status, 0);
-  for (int k : {0, 1, 3, 4, 5, 6, 7}) EXPECT_EQ(c[k], 0) << "count " << k + 1;
+  // No label, element or curve in these stores.
+  for (int k : {0, 1, 4, 5, 6, 7}) EXPECT_EQ(c[k], 0) << "count " << k + 1;
   return c[2];
 }
 

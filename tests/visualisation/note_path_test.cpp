@@ -220,52 +220,72 @@ TEST_F(NoteDrivers, GdtBoxesTakeAWorkAreaAndNumberEightPointsPerBox) {
 
 TEST_F(NoteDrivers, ANoteIsDrawnThroughTheComputeStep) {
   // Laid out from its blocks, the note's label has no framed group piece:
-  // frame kind 1, the underline, whose three points its lines reach.
-  kor::test::DistanceDimension d = noteAnnotation(12, 31, 1, 2);
-  d.standardValues.insert(d.standardValues.end(), {{"SECHVU", 1, 1}, {"SECHPL", 1, 1}, {"SECHDT", 1, 1}});
-  const std::int32_t e = d.build();
-  std::int32_t status = -1;
-  const std::int64_t noKey[8] = {};
-  const std::int32_t one = 1;
-  ASSERT_EQ(tcvini(&e, &one, noKey, &one, &status), 0);
-  ASSERT_EQ(tcvmdl(&e, &status), 0) << message();
-  EXPECT_EQ(status, 0);
-  const vis::SessionContext& session = vis::sessionContext();
-  EXPECT_NE(session.noteKind[0], 0);
-  EXPECT_EQ(session.noteKind[1], 0);
-  EXPECT_EQ(session.noteKind[2], 0);
-  EXPECT_EQ(vis::runScalars().notePointCount, 3);
-  ASSERT_EQ(vis::descriptor(15).count, 2);
-  for (std::int32_t k = 1; k <= 2; ++k) {
-    SCOPED_TRACE(k);
-    const std::vector<double> s = segment(15, k);
-    const std::array<double, 2> q = framePoint(k);
-    EXPECT_EQ(s[0], k == 1 ? -8 : 18);
-    EXPECT_EQ(s[1], 8);
-    EXPECT_EQ(s[2], q[0]);
-    EXPECT_EQ(s[3], q[1]);
+  // frame kind 1, the underline, whose three points its lines reach. A
+  // datum target (type 12) reads the position settings: one line component
+  // (LNBPAR 1), in the dimension line's attributes (the default project's
+  // SLDCCO 0, so the host colour 1, and SLDCEP 0.35). A note (type 15)
+  // reads none: its line's one component is the one its blocks give
+  // (LNBPAR 1), in the attachment lines' attributes SLDACO 5, SLDAEP 0.5,
+  // times the model unit 1; without one (LNBPAR 0) the underline itself
+  // becomes that component, in the same attributes.
+  struct Case {
+    std::int32_t type, lineParts;
+    std::int32_t colour;
+    float width;
+  };
+  const Case cases[] = {{12, 1, 1, 0.35f}, {15, 1, 5, 0.5f}, {15, 0, 5, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " with LNBPAR " + std::to_string(c.lineParts));
+    host::fixture::reset();
+    kor::test::DistanceDimension d = noteAnnotation(c.type, 31, 1, 2);
+    d.lineParts = c.lineParts;
+    d.standardValues.insert(d.standardValues.end(), {{"SECHVU", 1, 1}, {"SECHPL", 1, 1}, {"SECHDT", 1, 1}});
+    const std::int32_t e = d.build();
+    std::int32_t status = -1;
+    const std::int64_t noKey[8] = {};
+    const std::int32_t one = 1;
+    ASSERT_EQ(tcvini(&e, &one, noKey, &one, &status), 0);
+    ASSERT_EQ(tcvmdl(&e, &status), 0) << message();
+    EXPECT_EQ(status, 0);
+    const vis::SessionContext& session = vis::sessionContext();
+    EXPECT_NE(session.noteKind[0], 0);
+    EXPECT_EQ(session.noteKind[1], 0);
+    EXPECT_EQ(session.noteKind[2], 0);
+    EXPECT_EQ(vis::runScalars().notePointCount, 3);
+    ASSERT_EQ(vis::descriptor(15).count, 2);
+    for (std::int32_t k = 1; k <= 2; ++k) {
+      SCOPED_TRACE(k);
+      const std::vector<double> s = segment(15, k);
+      const std::array<double, 2> q = framePoint(k);
+      EXPECT_EQ(s[0], k == 1 ? -8 : 18);
+      EXPECT_EQ(s[1], 8);
+      EXPECT_EQ(s[2], q[0]);
+      EXPECT_EQ(s[3], q[1]);
+    }
+    // The underline from point 1 to point 2.
+    ASSERT_EQ(vis::descriptor(10).count, 1);
+    const std::array<double, 2> p1 = framePoint(1), p2 = framePoint(2);
+    expectSegment(10, 1, {p1[0], p1[1], p2[0], p2[1]});
+    expectArrowheadsDrawn();
+    // Listed: the underline as the line component's polyline, then the two
+    // attachment lines; the two arrowheads as contours. Host item 1 of 1, as
+    // the host's entry sets it.
+    vis::runScalars().itemIndex = vis::runScalars().itemIndexBound = 1;
+    std::int32_t colourSource = 0;
+    ASSERT_EQ(tcvamn(&e, &colourSource, nullptr, nullptr, &status), 0) << message();
+    using namespace kor::test::readout;
+    ASSERT_EQ(count(2), 3);
+    EXPECT_EQ(key(2, 1), 0x01001200);
+    EXPECT_EQ(runValues(2, 1, 1), (std::vector<double>{p1[0], p1[1], p2[0], p2[1]}));
+    EXPECT_EQ(basic(2, 1).colour, c.colour);
+    EXPECT_FLOAT_EQ(basic(2, 1).width, c.width);
+    EXPECT_EQ(key(2, 2), 0x01001300);
+    EXPECT_EQ(key(2, 3), 0x01002300);
+    EXPECT_EQ(key(3, count(3) - 1), 0x01001400);
+    EXPECT_EQ(key(3, count(3)), 0x01002400);
+    std::int32_t ended = -1;
+    EXPECT_EQ(tcvend(&ended), 0);
   }
-  // The underline from point 1 to point 2.
-  ASSERT_EQ(vis::descriptor(10).count, 1);
-  const std::array<double, 2> p1 = framePoint(1), p2 = framePoint(2);
-  expectSegment(10, 1, {p1[0], p1[1], p2[0], p2[1]});
-  expectArrowheadsDrawn();
-  // Listed: the underline as the line component's polyline, then the two
-  // attachment lines; the two arrowheads as contours. Host item 1 of 1, as
-  // the host's entry sets it.
-  vis::runScalars().itemIndex = vis::runScalars().itemIndexBound = 1;
-  std::int32_t colourSource = 0;
-  ASSERT_EQ(tcvamn(&e, &colourSource, nullptr, nullptr, &status), 0) << message();
-  using namespace kor::test::readout;
-  ASSERT_EQ(count(2), 3);
-  EXPECT_EQ(key(2, 1), 0x01001200);
-  EXPECT_EQ(runValues(2, 1, 1), (std::vector<double>{p1[0], p1[1], p2[0], p2[1]}));
-  EXPECT_EQ(key(2, 2), 0x01001300);
-  EXPECT_EQ(key(2, 3), 0x01002300);
-  EXPECT_EQ(key(3, count(3) - 1), 0x01001400);
-  EXPECT_EQ(key(3, count(3)), 0x01002400);
-  std::int32_t ended = -1;
-  EXPECT_EQ(tcvend(&ended), 0);
 }
 
 }  // namespace

@@ -159,6 +159,77 @@ TEST_F(PieceAlignment, StackSizedFromItsMembersAndCarriedByItsReference) {
   EXPECT_DOUBLE_EQ(run.boxMinY, -2.25);
 }
 
+// A framed stack aligned on its own frame. Piece 1 (10 x 4) is absolute;
+// stack 2 (class 19) holds text 3 (8 x 6, anchored on itself); the left edge
+// of the stack's frame lies on the right edge of 1 (x 5), the frame's
+// middle on the middle of 1 (y 0).
+//  - A circle sized from the text (size mode 2, 1 + half the diagonal 10 of
+//    8 x 6 = radius 6) needs both spans: frame 12 x 12, centre x 5 + 6.
+//  - A rectangle without a width of its own (width mode 0) and the text's
+//    height plus 2 x 1 (height mode 2): frame 0 x 8, its centre at x 5.
+//  - A rectangle 2 wide (width mode 1) and without a height: frame 2 x 0,
+//    centre x 5 + 1.
+// Each draws with the members carried along, never waiting for a frame
+// size that cannot come.
+TEST_F(PieceAlignment, StackAlignedOnItsOwnFrame) {
+  struct Case {
+    const char* name;
+    std::int32_t shape, widthMode, heightMode, sizeMode;
+    double frameWidth, frameHeight, x;
+  } cases[] = {
+      {"circle around the text", 4, 0, 0, 2, 12, 12, 11},
+      {"rectangle without width", 1, 0, 2, 0, 0, 8, 5},
+      {"rectangle without height", 1, 1, 0, 0, 2, 0, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lay(3);
+    setMetric(1, 10, 4);
+    setMetric(3, 8, 6);
+    piece(2, 2) = 19;
+    setMembers(2, {3});
+    piece(2, 7) = 1;
+    std::int32_t* d = frameDescription(2);
+    setWord(d, 1, c.shape);
+    setWord(d, 2, c.widthMode);
+    setWord(d, 3, c.heightMode);
+    setWord(d, 6, c.sizeMode);
+    setReal(d, 9, 2);    // width mode 1
+    setReal(d, 17, 1);   // height mode 2
+    setReal(d, 27, 1);   // size mode 2
+    relate(2, 1, 1, 1, 3, 0);
+    relate(2, 2, 1, 2, 2, 0);
+    piece(2, 25) = piece(2, 31) = 2;  // on its own frame
+    relate(3, 1, 3, 0, 0, 0);
+    relate(3, 2, 3, 0, 0, 0);
+    ASSERT_EQ(align(), 0) << message();
+    EXPECT_DOUBLE_EQ(metricOf(2)[kWidth], 8);
+    EXPECT_DOUBLE_EQ(metricOf(2)[kBoxHeight], 6);
+    EXPECT_DOUBLE_EQ(metricOf(2)[kFrameWidth], c.frameWidth);
+    EXPECT_DOUBLE_EQ(metricOf(2)[kFrameHeight], c.frameHeight);
+    for (std::int32_t g : {2, 3}) {
+      SCOPED_TRACE(g);
+      EXPECT_DOUBLE_EQ(at(g)[0], c.x);
+      EXPECT_DOUBLE_EQ(at(g)[1], 0);
+    }
+    kor::vis::giveBackEverything();
+  }
+}
+
+// More pieces than a label can hold is a table the solver refuses.
+TEST_F(PieceAlignment, MorePiecesThanALabelHoldsAreRefused) {
+  const std::int32_t g = 512;
+  std::vector<double> metrics(8 * g, 1), coords(2 * g, 0);
+  std::vector<std::int32_t> stacks(g, 0), refs(2 * g, 1), own(2 * g, 0), ref(2 * g, 0), frames(2 * g, 0);
+  refs[0] = refs[1] = 0;
+  std::int32_t status = 0;
+  EXPECT_EQ(tcvhpl(&g, stacks.data(), refs.data(), metrics.data(), coords.data(), own.data(), ref.data(),
+                   frames.data(), &status),
+            1);
+  EXPECT_EQ(status, 306);
+  EXPECT_EQ(message(), "ERREUR TAB LIBELLE");
+}
+
 TEST_F(PieceAlignment, MemberOutsideTheLabelIsRefused) {
   for (std::int32_t member : {0, 3}) {
     SCOPED_TRACE(member);

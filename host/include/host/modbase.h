@@ -20,6 +20,12 @@
 
 class VelmoraEntity;
 
+// The attribute code of an element's secondary type in the records lectca
+// lists.
+inline constexpr std::int32_t kAttributeSecondaryType = 1;
+// The query of uwlxxx that answers a link's kind.
+inline constexpr std::int32_t kLinkQueryKind = 5;
+
 extern "C" {
 
 // ==== Items ====
@@ -142,10 +148,38 @@ std::int32_t lecchn(const std::int32_t* link, const std::int32_t* element,
 // Whether the element has a chain list of link LINK: COUNT its number of
 // linked elements; 1 (count 0) when it has none or the element is unknown.
 std::int32_t recchn(const std::int32_t* link, const std::int32_t* element, std::int32_t* count);
+// The attributes of an element (those of a type-244 element give its
+// secondary type) on a new pile of 8-byte records, COUNT of them: an int32
+// attribute code, then its int32 value; attribute kAttributeSecondaryType
+// (1) is the secondary type, absent when none is given. The caller gives the
+// pile back (finpil), also when COUNT is 0. Result 1 (status 1, pile 0,
+// count 0, no pile held) for an unknown element, a pile the host cannot
+// create, or a refused call.
+std::int32_t lectca(const std::int32_t* element, std::int32_t* pile, std::int32_t* count,
+                    std::int32_t* status);
 // Erases the element: its items, its place in every set, chain list and
 // parameter list, and its own lists. ANSWER 0 when erased, 1 when the
 // element is unknown (result 1).
 std::int32_t mbueff(const std::int32_t* element, std::int32_t* answer);
+
+// ==== Geometric links ====
+// An annotation's links to other elements, kept under an application name
+// ("ANND_LNK" for the annotation links). gmappl selects the application the
+// other operations see (status 0). uwllnb counts the element's links; uwlsca
+// gives link RANK (from 1): its identifier and the element it links to (0
+// when it links to none); uwlxxx answers a query about a link, query
+// kLinkQueryKind (5) giving the link kind. The model number is not looked
+// at. Each answers 1 (status 1, outputs 0) when refused, for an unknown
+// element or link, a rank outside 1..count, another query, or when no
+// application was selected.
+std::int32_t gmappl(const char* application, std::int32_t* status, std::size_t applicationLength);
+std::int32_t uwllnb(const std::int32_t* model, const std::int32_t* element, std::int32_t* count,
+                    std::int32_t* status);
+std::int32_t uwlsca(const std::int32_t* model, const std::int32_t* element,
+                    const std::int32_t* rank, std::int32_t* link, std::int32_t* linked,
+                    std::int32_t* status);
+std::int32_t uwlxxx(const std::int32_t* model, const std::int32_t* link,
+                    const std::int32_t* query, std::int32_t* answer, std::int32_t* status);
 
 // ==== Model switch and classification ====
 // Makes the model current: status 0, result 0; result 1 (status 1) when the

@@ -124,6 +124,9 @@ std::int32_t gueuse(const char* name, const std::int32_t* word, std::size_t name
 // Shows the host message the message record holds to the user, for a
 // status of that message. Counted only. Result 0.
 std::int32_t guedis(const std::int32_t* status);
+// Shows the host error of STATUS to the user (a failure of a host library
+// call). Counted only. Result 0.
+std::int32_t gueror(const std::int32_t* status);
 // Starts the host's project services (counted; the fixture tells whether
 // they were started). Result: whether a project is open, as a logical (-1
 // true, 0 false; false unless a test opens one).
@@ -137,6 +140,18 @@ std::int32_t gueact(const std::int32_t* newSwitch, std::int32_t* oldSwitch);
 // Called once after a new element's descriptions are defined; counted only.
 // The status is set to 0.
 std::int32_t ajoprj(std::int32_t* status);
+
+// ==== Element lists ====
+// Lists of fixed-size items (4-byte element identifiers), built by a routine
+// and handed to its caller. gusini creates one (handle non-zero; status 0,
+// or 1 with result 1 for an item size below 1); guspus appends an item;
+// gusrea copies the item at POSITION (from 1; result 1 outside the list);
+// gusend releases the list and sets the handle to 0. Each answers 2 for an
+// unknown handle (gusend also records it as misuse).
+std::int32_t gusini(std::int32_t* handle, const std::int32_t* itemSize, std::int32_t* status);
+std::int32_t guspus(const std::int32_t* handle, const void* item);
+std::int32_t gusrea(const std::int32_t* handle, const std::int32_t* position, void* item);
+std::int32_t gusend(std::int32_t* handle);
 
 // ==== Piles ====
 // Stacks of fixed-size items. inipil creates one (handle non-zero; status 0,

@@ -3,7 +3,9 @@
 // slot name, path name, path level count and occurrence, holding 80 bytes.
 //
 // Every argument is passed by reference; text lengths follow all other
-// arguments. Routines answer 0 when done and 1 when they failed.
+// arguments. Routines answer 0 when done and 1 when they failed. gmbrjc,
+// gmbitd, gmbdec and gmbrat are counted and can be refused (result 1,
+// status 1, nothing changed).
 #pragma once
 
 #include <cstddef>

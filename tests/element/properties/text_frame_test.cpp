@@ -21,8 +21,9 @@ using kortest::Label;
 using kortest::messageText;
 
 // The default project's frames: 1 *ANS-DATUMTARGET, 2 *ISO-DATUMTARGET (both
-// graphic type 1), 5 *ISO-FEATURECTRL; the test adds 7, a circular one.
-constexpr std::int32_t kAnsTarget = 1, kIsoTarget = 2, kCircle = 7;
+// graphic type 1), 5 *ISO-FEATURECTRL, and 7 and 8 the notes' rectangle and
+// circle; the test adds 9, a circular one.
+constexpr std::int32_t kAnsTarget = 1, kIsoTarget = 2, kCircle = 9;
 const std::string kIsoTargetName = kor::padded("*ISO-DATUMTARGET", 16);
 const std::string kCircleName = kor::padded("KOR-CIRCLE", 16);
 
@@ -41,7 +42,7 @@ class TextFrame : public kortest::ValueFixture {
   void SetUp() override {
     ValueFixture::SetUp();
     ASSERT_TRUE(fx::projectMessage().empty()) << fx::projectMessage();
-    // A circular frame description (graphic type 4), number 7.
+    // A circular frame description (graphic type 4), number 9.
     unsigned char entry[64] = {};
     entry[17] = 1;
     entry[22] = 4;
