@@ -16,7 +16,7 @@ std::int32_t& codeSetWord() {
 }  // namespace
 
 extern "C" std::int32_t extvs(std::int32_t* word) {
-  host::countCall("extvs");
+  host::countCall<"extvs">();
   *word = codeSetWord();
   return *word;
 }

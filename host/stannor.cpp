@@ -267,7 +267,7 @@ std::int32_t tctpjj() {
 }
 
 std::int32_t tcbmvs(const std::int32_t* on) {
-  host::countCall("tcbmvs");
+  host::countCall<"tcbmvs">();
   library().visualisationMode = *on != 0;
   return 0;
 }

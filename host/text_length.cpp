@@ -7,7 +7,7 @@
 
 extern "C" std::int32_t crcsup(const char* text, const std::int32_t* count, std::int32_t* length,
                                const std::int32_t*, std::size_t textLength) {
-  if (host::refused("crcsup")) return 1;
+  if (host::refused<"crcsup">()) return 1;
   std::int64_t n = *count;
   if (n < 0) n = 0;
   if (static_cast<std::size_t>(n) > textLength) n = static_cast<std::int64_t>(textLength);

@@ -50,9 +50,9 @@ inline constexpr std::int32_t kReversible = 15;
 inline bool isStackClass(std::int32_t c) { return c == kStackLow || c == kStackHigh; }
 
 // ---- Label counts (work store words 1708-1710) -----------------------------
-std::int32_t groups();
-std::int32_t textWords();
-std::int32_t memberWords();
+inline std::int32_t groups() { return workStore().word(kLabelCountsWord); }
+inline std::int32_t textWords() { return workStore().word(kLabelCountsWord + 1); }
+inline std::int32_t memberWords() { return workStore().word(kLabelCountsWord + 2); }
 void setCounts(std::int32_t g, std::int32_t a, std::int32_t b);
 
 // ---- Label layout area ------------------------------------------------------
@@ -61,15 +61,31 @@ void setCounts(std::int32_t g, std::int32_t a, std::int32_t b);
 std::int64_t layoutWords(std::int64_t g, std::int64_t a, std::int64_t b, std::int64_t e,
                          std::int64_t l);
 std::int64_t pieceTableWords(std::int64_t g, std::int64_t a, std::int64_t b);
+// Word 1 of the work area that descriptor D holds, taken relative to the
+// static room at STATIC_WORD in elements of UNIT bytes.
+std::int32_t* movedArea(std::int32_t d, std::int32_t staticWord, std::int64_t unit);
+// Word 1 of an area whose descriptor D may hold a work area: its static
+// room while it holds none.
+inline std::int32_t* areaOf(std::int32_t d, std::int32_t staticWord, std::int64_t unit) {
+  if (descriptorHandle(d) == 0) return workStore().at(staticWord);
+  return movedArea(d, staticWord, unit);
+}
 // Word 1 of the area: its static room, or the work area of descriptor 2.
-std::int32_t* layoutArea();
+inline std::int32_t* layoutArea() { return areaOf(kLayoutDescriptor, kLayoutAreaWord, 8); }
 
 // Word 1 of piece record g, font record g, the label-wide line record and
 // frame-description record g, from the positions in the run scalars.
-std::int32_t* piece(std::int32_t g);
-std::int32_t* font(std::int32_t g);
-std::int32_t* labelLine();
-std::int32_t* frameDescription(std::int32_t g);
+inline std::int32_t* piece(std::int32_t g) {
+  const std::int64_t size = kPieceFixedWords + textWords() + memberWords();
+  return layoutArea() + runScalars().pieceRecords + (g - 1) * size;
+}
+inline std::int32_t* font(std::int32_t g) {
+  return layoutArea() + runScalars().pieceFonts + (g - 1) * kFontWords;
+}
+inline std::int32_t* labelLine() { return layoutArea() + runScalars().labelLine; }
+inline std::int32_t* frameDescription(std::int32_t g) {
+  return layoutArea() + runScalars().pieceFrameDescriptions + (g - 1) * kFrameDescriptionWords;
+}
 
 // Word w (from 1) of a record as a 32-bit integer, and the real that starts
 // at word w.
@@ -108,15 +124,31 @@ std::int32_t metricUnits(std::int32_t g);
 // descriptors. False, with nothing held, when the host refuses the area.
 bool placeMetricArea(std::int32_t g);
 // Word 1 of the area: its static room, or the work area of descriptor 7.
-std::int32_t* metricArea();
+inline std::int32_t* metricArea() {
+  return areaOf(kMetricDescriptor, kMetricAreaWord, 4 * kMetricUnitWords);
+}
 // The eight reals of metric record g and position record g; the four reals
 // of fraction bar record g; the twelve of piece line record g; the 48 words
 // of piece frame record g.
-double* metric(std::int32_t g);
-double* position(std::int32_t g);
-double* fractionBar(std::int32_t g);
-double* pieceLine(std::int32_t g);
-std::int32_t* pieceFrame(std::int32_t g);
+inline double* metric(std::int32_t g) {
+  return reinterpret_cast<double*>(metricArea() + runScalars().metricRecords +
+                                   (g - 1) * kMetricWords);
+}
+inline double* position(std::int32_t g) {
+  return reinterpret_cast<double*>(metricArea() + runScalars().positionRecords +
+                                   (g - 1) * kPositionWords);
+}
+inline double* fractionBar(std::int32_t g) {
+  return reinterpret_cast<double*>(metricArea() + runScalars().fractionBars +
+                                   (g - 1) * kFractionBarWords);
+}
+inline double* pieceLine(std::int32_t g) {
+  return reinterpret_cast<double*>(metricArea() + runScalars().pieceLines +
+                                   (g - 1) * kPieceLineWords);
+}
+inline std::int32_t* pieceFrame(std::int32_t g) {
+  return metricArea() + runScalars().pieceFrames + (g - 1) * kPieceFrameWords;
+}
 
 // Metric record reals (from 0).
 enum MetricReal : int {

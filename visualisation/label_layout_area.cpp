@@ -9,23 +9,11 @@
 
 namespace kor::vis::layout {
 
-namespace {
-
-// Word 1 of an area whose descriptor D may hold a work area of UNIT bytes
-// per element, taken relative to the static room at STATIC_WORD.
-std::int32_t* areaOf(std::int32_t d, std::int32_t staticWord, std::int64_t unit) {
-  std::int32_t* room = workStore().at(staticWord);
-  const Descriptor desc = descriptor(d);
-  if (desc.handle == 0) return room;
-  const std::int64_t address = iaddr(room) + desc.start * unit;
+std::int32_t* movedArea(std::int32_t d, std::int32_t staticWord, std::int64_t unit) {
+  const std::int64_t address = iaddr(workStore().at(staticWord)) + descriptor(d).start * unit;
   return reinterpret_cast<std::int32_t*>(static_cast<std::intptr_t>(address));
 }
 
-}  // namespace
-
-std::int32_t groups() { return workStore().word(kLabelCountsWord); }
-std::int32_t textWords() { return workStore().word(kLabelCountsWord + 1); }
-std::int32_t memberWords() { return workStore().word(kLabelCountsWord + 2); }
 void setCounts(std::int32_t g, std::int32_t a, std::int32_t b) {
   workStore().word(kLabelCountsWord) = g;
   workStore().word(kLabelCountsWord + 1) = a;
@@ -39,20 +27,6 @@ std::int64_t pieceTableWords(std::int64_t g, std::int64_t a, std::int64_t b) {
 std::int64_t layoutWords(std::int64_t g, std::int64_t a, std::int64_t b, std::int64_t e,
                          std::int64_t l) {
   return pieceTableWords(g, a, b) + 16 + 66 + 24 * e + 12 + 20 * l;
-}
-
-std::int32_t* layoutArea() { return areaOf(kLayoutDescriptor, kLayoutAreaWord, 8); }
-
-std::int32_t* piece(std::int32_t g) {
-  const std::int64_t size = kPieceFixedWords + textWords() + memberWords();
-  return layoutArea() + runScalars().pieceRecords + (g - 1) * size;
-}
-std::int32_t* font(std::int32_t g) {
-  return layoutArea() + runScalars().pieceFonts + (g - 1) * kFontWords;
-}
-std::int32_t* labelLine() { return layoutArea() + runScalars().labelLine; }
-std::int32_t* frameDescription(std::int32_t g) {
-  return layoutArea() + runScalars().pieceFrameDescriptions + (g - 1) * kFrameDescriptionWords;
 }
 
 std::int32_t memberCount(std::int32_t g) {
@@ -73,30 +47,6 @@ std::int32_t metricUnits(std::int32_t g) {
   return g + 2 * ((g + 2) / 3) + (g + 5) / 6 + (g + 1) / 2;
 }
 
-std::int32_t* metricArea() {
-  return areaOf(kMetricDescriptor, kMetricAreaWord, 4 * kMetricUnitWords);
-}
-
-double* metric(std::int32_t g) {
-  return reinterpret_cast<double*>(metricArea() + runScalars().metricRecords +
-                                   (g - 1) * kMetricWords);
-}
-double* position(std::int32_t g) {
-  return reinterpret_cast<double*>(metricArea() + runScalars().positionRecords +
-                                   (g - 1) * kPositionWords);
-}
-double* fractionBar(std::int32_t g) {
-  return reinterpret_cast<double*>(metricArea() + runScalars().fractionBars +
-                                   (g - 1) * kFractionBarWords);
-}
-double* pieceLine(std::int32_t g) {
-  return reinterpret_cast<double*>(metricArea() + runScalars().pieceLines +
-                                   (g - 1) * kPieceLineWords);
-}
-std::int32_t* pieceFrame(std::int32_t g) {
-  return metricArea() + runScalars().pieceFrames + (g - 1) * kPieceFrameWords;
-}
-
 // Places the five per-piece tables of G pieces: in the static room up to 28
 // units, else in one zero-filled work area of 48-word units.
 bool placeMetricArea(std::int32_t g) {
@@ -104,14 +54,19 @@ bool placeMetricArea(std::int32_t g) {
   const std::int32_t frames = g, metrics = (g + 2) / 3, positions = (g + 2) / 3,
                      bars = (g + 5) / 6, lines = (g + 1) / 2;
   const std::int32_t units = metricUnits(g);
+  // The static room still as the start zero-filled it needs no filling.
+  bool zero = false;
   if (units > kMetricStaticUnits) {
     const std::int32_t kind = -4 * kMetricUnitWords;
     if (!takeArea(kMetricDescriptor, workStore().at(kMetricAreaWord), kind, units, frames))
       return false;
   } else {
     setDescriptor(kMetricDescriptor, Descriptor{frames, 0, 0});
+    WorkStore& store = workStore();
+    zero = store.metricRoomUsed == 0;
+    store.useMetricRoom(static_cast<std::int64_t>(units) * kMetricUnitWords);
   }
-  std::memset(metricArea(), 0, static_cast<std::size_t>(units) * kMetricUnitWords * 4);
+  if (!zero) std::memset(metricArea(), 0, static_cast<std::size_t>(units) * kMetricUnitWords * 4);
   RunScalars& run = runScalars();
   run.pieceFrames = 0;
   run.metricRecords = static_cast<std::int64_t>(frames) * kMetricUnitWords;

@@ -43,6 +43,14 @@ struct Tables {
   // its size in the metrics, but its frame is sized from both spans.
   double* span;
   bool* spanKnown;
+  // Per piece (from 0), when known: bit 0 the piece is a stack, bit 1 some
+  // piece names it as its stack. Neither changes while the relations are
+  // solved, so the solver learns them once instead of on every pass.
+  const std::uint8_t* kinds = nullptr;
+  // With the kinds: the members of stack s in piece order, memberList from
+  // memberStart[s - 1] up to memberStart[s].
+  const std::int32_t* memberStart = nullptr;
+  const std::int32_t* memberList = nullptr;
 
   std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
   const double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
@@ -75,14 +83,25 @@ struct Tables {
 // 0, not a stack without members.
 bool isStack(std::int32_t i) { return isStackClass(pieceClass(i)); }
 
+constexpr std::uint8_t kIsStack = 1;
+constexpr std::uint8_t kHasMembers = 2;
+// The largest label whose piece kinds the solver keeps (one byte a piece);
+// a larger one reads them from the piece table on every pass.
+constexpr std::int32_t kKindedPieces = 1024;
+
 // Whether stack I still waits for its size on axis A. A stack without
 // members has nothing to be sized from: it is placed as a piece of size 0.
-bool unsizedStack(const Tables& t, std::int32_t i, int a) {
+[[gnu::noinline]] bool unsizedStackFromTable(const Tables& t, std::int32_t i, int a) {
   return isStack(i) && t.size(i, a) == 0 && t.hasMembers(i);
+}
+inline bool unsizedStack(const Tables& t, std::int32_t i, int a) {
+  if (t.kinds == nullptr) return unsizedStackFromTable(t, i, a);
+  constexpr std::uint8_t kBoth = kIsStack | kHasMembers;
+  return (t.kinds[i - 1] & kBoth) == kBoth && t.size(i, a) == 0;
 }
 
 // Whether piece R has its size on axis A (the label origin, R = 0, has).
-bool sized(const Tables& t, std::int32_t r, int a) {
+inline bool sized(const Tables& t, std::int32_t r, int a) {
   if (r < 1) return true;
   return !unsizedStack(t, r, a) || t.frameSize(r, a) != 0;
 }
@@ -116,8 +135,12 @@ bool pass(Tables& t, int a) {
       bool waiting = false;
       double lo = 0, hi = 0;
       bool any = false;
-      for (std::int32_t m = 1; m <= t.g && !waiting; ++m) {
-        if (t.stacks[m - 1] != i) continue;
+      const bool listed = t.kinds != nullptr;
+      const std::int32_t first = listed ? t.memberStart[i - 1] : 1;
+      const std::int32_t end = listed ? t.memberStart[i] : t.g + 1;
+      for (std::int32_t n = first; n < end; ++n) {
+        const std::int32_t m = listed ? t.memberList[n] : n;
+        if (!listed && t.stacks[m - 1] != i) continue;
         const std::size_t km = t.at(m, a);
         if (c < 0) c = t.refs[km];
         if (t.refs[km] != c || !sized(t, m, a) || !sized(t, c, a)) {
@@ -243,6 +266,29 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     return kor::reportFailure(status, kAbsoluteTwice, "REF ABS NON UNIQUE", kor::kFamilyVisualisation, kAbsoluteTwice);
   if (absolutes[0] == 0 || absolutes[1] == 0)
     return kor::reportFailure(status, kAbsoluteNone, "REF ABS INEXISTANTE", kor::kFamilyVisualisation, kAbsoluteNone);
+  static std::uint8_t kinds[kKindedPieces];
+  static std::int32_t memberStart[kKindedPieces + 2], memberList[kKindedPieces];
+  if (t.g <= kKindedPieces) {
+    // The members counted by stack, the counts summed into each stack's
+    // first place, then the members laid there in piece order: each place
+    // ends as the stack's end, the next stack's start.
+    for (std::int32_t i = 0; i <= t.g + 1; ++i) memberStart[i] = 0;
+    for (std::int32_t i = 1; i <= t.g; ++i) kinds[i - 1] = isStack(i) ? kIsStack : 0;
+    for (std::int32_t m = 1; m <= t.g; ++m) {
+      const std::int32_t s = stacks[m - 1];
+      if (s < 1 || s > t.g) continue;
+      kinds[s - 1] |= kHasMembers;
+      ++memberStart[s + 1];
+    }
+    for (std::int32_t i = 1; i <= t.g + 1; ++i) memberStart[i] += memberStart[i - 1];
+    for (std::int32_t m = 1; m <= t.g; ++m) {
+      const std::int32_t s = stacks[m - 1];
+      if (s >= 1 && s <= t.g) memberList[memberStart[s]++] = m;
+    }
+    t.kinds = kinds;
+    t.memberStart = memberStart;
+    t.memberList = memberList;
+  }
   bool previous = false, solved = false;
   for (int n = 1; n <= kPassLimit; ++n) {
     const bool complete = pass(t, (n - 1) % 2);

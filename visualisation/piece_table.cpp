@@ -58,6 +58,8 @@ bool placeLayoutArea(std::int32_t g, std::int32_t a, std::int32_t b, std::int32_
   giveBackArea(kLayoutDescriptor);
   const std::int64_t total = layoutWords(g, a, b, e, l);
   const std::int64_t table = pieceTableWords(g, a, b);
+  // The static room still as the start zero-filled it needs no filling.
+  bool zero = false;
   if (total > kLayoutStaticWords) {
     const std::int64_t units = (total + 1) / 2;
     if (units > INT32_MAX ||
@@ -66,6 +68,9 @@ bool placeLayoutArea(std::int32_t g, std::int32_t a, std::int32_t b, std::int32_
       return false;
   } else {
     setDescriptor(kLayoutDescriptor, Descriptor{static_cast<std::int32_t>(table), 0, 0});
+    WorkStore& store = workStore();
+    zero = store.layoutRoomUsed == 0;
+    store.useLayoutRoom(total);
   }
   setCounts(g, a, b);
   RunScalars& run = runScalars();
@@ -82,7 +87,7 @@ bool placeLayoutArea(std::int32_t g, std::int32_t a, std::int32_t b, std::int32_
     setDescriptor(d, Descriptor{static_cast<std::int32_t>(words), at, descriptor(d).handle});
     at += words;
   }
-  std::memset(layoutArea(), 0, static_cast<std::size_t>(table) * 4);
+  if (!zero) std::memset(layoutArea(), 0, static_cast<std::size_t>(table) * 4);
   return true;
 }
 

@@ -31,7 +31,7 @@ void clearRunRecords() {
   run.extentHigh = large;
   run.boxMinX = run.boxMinY = large;
   run.boxMaxX = run.boxMaxY = -large;
-  workStore() = WorkStore{};
+  workStore().clear();
   outputArea() = OutputArea{};
 
   SessionContext& session = sessionContext();

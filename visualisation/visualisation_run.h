@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "visualisation/session_context.h"
 
@@ -42,7 +43,6 @@ struct RunScalars {
   std::int64_t writePositions[11] = {};
   std::int32_t textCount = 0, polylineCount = 0, contourCount = 0;
 };
-RunScalars& runScalars();
 
 // ---- Work store ----------------------------------------------------------------
 // 3,331 32-bit words, numbered from 1 as the drawing stages address them.
@@ -51,13 +51,45 @@ inline constexpr std::int32_t kPositionSettingsWord = 3243;  // nine words
 inline constexpr std::int32_t kDescriptorsWord = 3252;       // twenty of four words
 inline constexpr std::int32_t kDescriptorCount = 20;
 
+// The two large static rooms: the character-metric area (words 1-1344)
+// and the label layout area (words 1711-3242).
+inline constexpr std::int32_t kMetricRoomWord = 1, kMetricRoomWords = 1344;
+inline constexpr std::int32_t kLayoutRoomWord = 1711, kLayoutRoomWords = 1532;
+
 struct WorkStore {
   alignas(8) std::int32_t words[kWorkStoreWords] = {};
+  // How many words from the start of each large room a run may have
+  // written since the store was last zero-filled: beyond them the room
+  // holds zeros. The placements of the two areas raise them by what they
+  // lay into the rooms, and the start zero-fills only that much of each
+  // room (a label of a few pieces uses a small part of them). A store set
+  // afresh counts both rooms whole.
+  std::int32_t metricRoomUsed = kMetricRoomWords;
+  std::int32_t layoutRoomUsed = kLayoutRoomWords;
   // Word i (1..3331).
   std::int32_t& word(std::int32_t i) { return words[i - 1]; }
   std::int32_t* at(std::int32_t i) { return &words[i - 1]; }
+  // Zero-fills every word outside the two rooms and the used part of each.
+  void clear() {
+    const auto fill = [this](std::int32_t first, std::int32_t last) {
+      if (last >= first) std::memset(at(first), 0, static_cast<std::size_t>(last - first + 1) * 4);
+    };
+    fill(kMetricRoomWord, kMetricRoomWord + metricRoomUsed - 1);
+    fill(kMetricRoomWord + kMetricRoomWords, kLayoutRoomWord - 1);
+    fill(kLayoutRoomWord, kLayoutRoomWord + layoutRoomUsed - 1);
+    fill(kLayoutRoomWord + kLayoutRoomWords, kWorkStoreWords);
+    metricRoomUsed = layoutRoomUsed = 0;
+  }
+  // Words 1..N of a room are in use from now on.
+  void useMetricRoom(std::int64_t n) { metricRoomUsed = raised(metricRoomUsed, n, kMetricRoomWords); }
+  void useLayoutRoom(std::int64_t n) { layoutRoomUsed = raised(layoutRoomUsed, n, kLayoutRoomWords); }
+
+ private:
+  static std::int32_t raised(std::int32_t used, std::int64_t n, std::int32_t room) {
+    const std::int64_t bounded = n < 0 ? 0 : n > room ? room : n;
+    return used > bounded ? used : static_cast<std::int32_t>(bounded);
+  }
 };
-WorkStore& workStore();
 
 // Sub-table descriptor d (1..20): count; start (64-bit, counted from the
 // sub-table's static room in its own unit, 0 while it lies there); handle
@@ -67,8 +99,6 @@ struct Descriptor {
   std::int64_t start;
   std::int32_t handle;
 };
-Descriptor descriptor(std::int32_t d);
-void setDescriptor(std::int32_t d, const Descriptor& value);
 
 // The descriptors that can hold a work area, in order.
 inline constexpr std::int32_t kDescriptorsWithArea[] = {1, 2, 7, 10, 11, 12, 15, 16, 18, 19, 20};
@@ -85,7 +115,40 @@ struct OutputArea {
   std::int64_t positions[kOutputSubTables] = {};
   std::int32_t counts[kOutputSubTables] = {};
 };
-OutputArea& outputArea();
+
+// The run's three records: one each for the process, constant-initialised
+// (every member has a constant default), so that no start-up order matters.
+// Reached through inline accessors: the layout and the writers read them on
+// every record they address.
+namespace detail {
+extern RunScalars runScalarsRecord;
+extern WorkStore workStoreRecord;
+extern OutputArea outputAreaRecord;
+}  // namespace detail
+inline RunScalars& runScalars() { return detail::runScalarsRecord; }
+inline WorkStore& workStore() { return detail::workStoreRecord; }
+inline OutputArea& outputArea() { return detail::outputAreaRecord; }
+
+// Descriptor d (1..20) occupies words 3252 + 4 (d - 1) to 3255 + 4 (d - 1):
+// the count, the 64-bit start over two words, the handle.
+inline Descriptor descriptor(std::int32_t d) {
+  const std::int32_t* w = workStore().at(kDescriptorsWord + 4 * (d - 1));
+  Descriptor out{};
+  out.count = w[0];
+  std::memcpy(&out.start, w + 1, sizeof out.start);
+  out.handle = w[3];
+  return out;
+}
+inline void setDescriptor(std::int32_t d, const Descriptor& value) {
+  std::int32_t* w = workStore().at(kDescriptorsWord + 4 * (d - 1));
+  w[0] = value.count;
+  std::memcpy(w + 1, &value.start, sizeof value.start);
+  w[3] = value.handle;
+}
+// Only the handle of descriptor d: whether a work area holds its table.
+inline std::int32_t descriptorHandle(std::int32_t d) {
+  return workStore().word(kDescriptorsWord + 4 * (d - 1) + 3);
+}
 
 // Gives back the list's work table, when one is held, and clears its
 // handle; the record counts go to 0 so that nothing is read through them.

@@ -27,6 +27,14 @@ constexpr Room kRooms[] = {
     {10, 1397, 8}, {11, 1421, 10}, {12, 1451, 2}, {15, 1453, 8},
     {16, 1501, 10}, {19, 1561, 36}, {20, 1669, 4},
 };
+// The rooms by descriptor (0 for none), so that an address is one look-up.
+struct RoomIndex {
+  Room byDescriptor[kDescriptorCount + 1] = {};
+  constexpr RoomIndex() {
+    for (const Room& r : kRooms) byDescriptor[r.descriptor] = r;
+  }
+};
+constexpr RoomIndex kRoomIndex;
 
 }  // namespace
 
@@ -42,9 +50,18 @@ std::int32_t* metricArea() {
 
 std::int32_t* recordTable(std::int32_t d) {
   const Descriptor desc = descriptor(d);
-  for (const Room& room : kRooms)
-    if (room.descriptor == d) return wordsFrom(workStore().at(room.word), room.unit * desc.start);
+  if (d >= 1 && d <= kDescriptorCount) {
+    const Room& room = kRoomIndex.byDescriptor[d];
+    if (room.descriptor != 0) return wordsFrom(workStore().at(room.word), room.unit * desc.start);
+  }
   if (d == 18) return wordsFrom(workStore().at(1705), desc.start);
+  // A table of the label layout area in its static room: its words are in
+  // use (the start zero-fills them again). Before the area is placed the
+  // table's extent is not known, and the whole room counts.
+  if (descriptorHandle(2) == 0) {
+    WorkStore& store = workStore();
+    store.useLayoutRoom(store.layoutRoomUsed == 0 ? kLayoutRoomWords : desc.start + desc.count);
+  }
   return wordsFrom(labelArea(), desc.start);
 }
 

@@ -27,6 +27,7 @@
 #include "host/syrend.h"
 #include "tests/geometry/distance_dimension_fixture.h"
 #include "tests/leak_checked_test.h"
+#include "visualisation/label_layout.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
 #include "visualisation/visualisation_run.h"
@@ -256,6 +257,34 @@ TEST_F(VisualisationRun, ModelElementRun) {
   EXPECT_EQ(tcvisu(&e, &status), 0) << message();
   EXPECT_EQ(kor::ctx::parameterSet().inverseScale, 0.5);
   tcvend(&status);
+}
+
+// The start leaves the whole work store zero: over words of unknown
+// content in both large rooms, and after a run that laid its label into
+// them and wrote its records, the start of the next run clears every word.
+TEST_F(VisualisationRun, StartZeroFillsTheWholeStore) {
+  const std::int32_t e = drawable().build();
+  kor::vis::WorkStore& store = kor::vis::workStore();
+  const auto allZero = [&store] {
+    for (std::int32_t w = 1; w <= kor::vis::kWorkStoreWords; ++w)
+      if (store.word(w) != 0) return testing::AssertionFailure() << "word " << w;
+    return testing::AssertionSuccess();
+  };
+  for (std::int32_t w = 1; w <= 1344; ++w) store.word(w) = 0x5555;
+  for (std::int32_t w = 1711; w <= 3242; ++w) store.word(w) = 0x5555;
+  std::int32_t status = -1;
+  ASSERT_EQ(start(e, &status), 0) << message();
+  tcvend(&status);
+  EXPECT_TRUE(allZero());
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_EQ(tcvisu(&e, &status), 0) << message();
+    EXPECT_NE(kor::vis::layout::groups(), 0);
+    tcvend(&status);
+    ASSERT_EQ(start(e, &status), 0) << message();
+    tcvend(&status);
+    EXPECT_TRUE(allZero());
+  }
 }
 
 // A system head whose chain lists a member that its system block does not
