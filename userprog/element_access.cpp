@@ -20,6 +20,7 @@
 #include "host/syrend.h"
 #include "paramaccess/paramaccess.h"
 #include "userprog/host_message_record.h"
+#include "userprog/model_context.h"
 #include "userprog/userprog.h"
 
 namespace {
@@ -292,9 +293,7 @@ KOR_API std::int32_t girvie(const std::int32_t* model, const std::int32_t* eleme
                             const void* /*reserved1*/, double* scale, const void* /*reserved2*/,
                             double* angle, double* position, double* extent, std::int32_t* flag,
                             std::int32_t* status, std::size_t parameterTextLength) KOR_ENTRY {
-  giuope(model, element, owner, parameter);
-  *status = 0;
-  const auto body = [&]() -> std::int32_t {
+  return kor::userprog::inModelContext(model, element, owner, parameter, status, [&]() -> std::int32_t {
     const std::int32_t zero = 0;
     std::int32_t internal = 0;
     if (calleeFailed(giuchg(model, status, &zero), status) ||
@@ -340,16 +339,7 @@ KOR_API std::int32_t girvie(const std::int32_t* model, const std::int32_t* eleme
     position[1] = view.position[1];
     for (int k = 0; k < 4; ++k) extent[k] = view.extent[k];
     return 0;
-  };
-  if (body() == 0) {
-    const std::int32_t done = 0;
-    giuclo(&done);
-    return 0;
-  }
-  const std::int32_t result = (giufin(status) & 1) ? 1 : 0;
-  const std::int32_t failure = 1;
-  giuclo(&failure);
-  return result;
+  });
 } KOR_ENTRY_END
 
 }  // extern "C"

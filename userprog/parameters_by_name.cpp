@@ -10,6 +10,7 @@
 #include "host/syrend.h"
 #include "userprog/current_propagation.h"
 #include "userprog/host_message_record.h"
+#include "userprog/model_context.h"
 #include "userprog/parameter_lookup.h"
 #include "userprog/userprog.h"
 
@@ -163,41 +164,29 @@ KOR_API std::int32_t gymcpn(const void* /*reserved*/, const char* name, const st
 KOR_API std::int32_t gyrep2(const void* model, const void* element, const char* name,
                             const std::int32_t* type, const std::int32_t* count, void* values,
                             std::int32_t* state, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
-  giuope(model, element, type, count);
-  *status = 0;
-  if (readByName(2, nameOf(name, nameLength), *type, *count, values, state, status) == 0) {
-    const std::int32_t zero = 0;
-    giuclo(&zero);
-    return 0;
-  }
-  const std::int32_t result = (giufin(status) & 1) ? 1 : 0;
-  const std::int32_t one = 1;
-  giuclo(&one);
-  return result;
+  return kor::userprog::inModelContext(
+      model, element, type, count, status,
+      [&] { return readByName(2, nameOf(name, nameLength), *type, *count, values, state, status); },
+      kOtherFailure);
 } KOR_ENTRY_END
 
 KOR_API std::int32_t gyrepn(const std::int32_t* model, const std::int32_t* element, const char* name,
                             const std::int32_t* type, const std::int32_t* count, void* values,
                             std::int32_t* state, std::int32_t* status, std::size_t nameLength) KOR_ENTRY {
-  giuope(model, element, type, count);
-  *status = 0;
-  // The element checked, every kind admitted, and taken over for reading.
-  const std::int32_t modify = 4, admit = 2;
-  std::int32_t internal = 0, elementType = 0, subtype = 0;
-  const bool checked = gyuini(model, element, "GYREPN", &modify, &admit, &admit, &admit, &admit,
-                              &internal, &elementType, &subtype, status, 6) == 0 &&
-                       *status == 0;
-  if (*status == kShownTakeOverStatus) guedis(status);
-  if (checked && readByName(2, nameOf(name, nameLength), *type, *count, values, state, status) == 0) {
-    const std::int32_t zero = 0;
-    giuclo(&zero);
-    return 0;
-  }
-  if (*status == 0) *status = kOtherFailure;
-  const std::int32_t result = (giufin(status) & 1) ? 1 : 0;
-  const std::int32_t one = 1;
-  giuclo(&one);
-  return result;
+  return kor::userprog::inModelContext(
+      model, element, type, count, status,
+      [&]() -> std::int32_t {
+        // The element checked, every kind admitted, and taken over for reading.
+        const std::int32_t modify = 4, admit = 2;
+        std::int32_t internal = 0, elementType = 0, subtype = 0;
+        const bool checked = gyuini(model, element, "GYREPN", &modify, &admit, &admit, &admit, &admit,
+                                    &internal, &elementType, &subtype, status, 6) == 0 &&
+                             *status == 0;
+        if (*status == kShownTakeOverStatus) guedis(status);
+        if (!checked) return 1;
+        return readByName(2, nameOf(name, nameLength), *type, *count, values, state, status);
+      },
+      kOtherFailure);
 } KOR_ENTRY_END
 
 KOR_API std::int32_t gyumep(const void* /*reserved*/, const char* name, const std::int32_t* mode,
