@@ -21,6 +21,7 @@
 #include "common/work_area.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/display_element_count.h"
@@ -91,6 +92,7 @@ double zeroLength() { return syrcom::tolerance(1); }
 
 // The fixed part of attachment record r and where its polylines start.
 struct Record {
+  kor::ctx::MapSpan span;
   const unsigned char* head = nullptr;  // 16 bytes
   std::int32_t polylines = 0;
   std::int64_t firstPolyline = 16;
@@ -98,7 +100,8 @@ struct Record {
 };
 
 bool recordOf(std::int32_t r, Record& out) {
-  out.head = rd::attachmentBytes(r, 0, 16);
+  out.span = rd::attachmentSpan(r);
+  out.head = rd::spanBytes(out.span, 0, 16);
   if (out.head == nullptr) return false;
   out.polylines = out.head[8];
   out.flags = out.head[11];
@@ -106,21 +109,21 @@ bool recordOf(std::int32_t r, Record& out) {
   return true;
 }
 
-// Polyline p (from 1) of record r: its stored point count s (1 or 2), its
+// Polyline p (from 1) of record REC: its stored point count s (1 or 2), its
 // two bytes, stored point and, for s = 2, centre.
 struct Polyline {
   std::int32_t shape = 1, kindByte = 0, endByte = 0;
   double point[2] = {}, centre[2] = {};
 };
 
-bool polylineOf(std::int32_t r, const Record& rec, std::int32_t p, Polyline& out) {
+bool polylineOf(const Record& rec, std::int32_t p, Polyline& out) {
   if (p < 1 || p > rec.polylines) return false;
   std::int64_t at = rec.firstPolyline;
   for (std::int32_t i = 1;; ++i) {
-    const unsigned char* head = rd::attachmentBytes(r, at, 8);
+    const unsigned char* head = rd::spanBytes(rec.span, at, 8);
     if (head == nullptr || (head[0] != 1 && head[0] != 2)) return false;
     if (i == p) {
-      const unsigned char* body = rd::attachmentBytes(r, at, 8 + 16 * static_cast<std::size_t>(head[0]));
+      const unsigned char* body = rd::spanBytes(rec.span, at, 8 + 16 * static_cast<std::size_t>(head[0]));
       if (body == nullptr) return false;
       out.shape = body[0];
       out.kindByte = body[1];
@@ -161,7 +164,7 @@ bool noteElements(Writer& w) {
     const std::int32_t target = rec.head[14], targetPolyline = rec.head[13];
     for (std::int32_t p = 1; p <= rec.polylines; ++p) {
       Polyline line;
-      if (!polylineOf(r, rec, p, line)) return false;
+      if (!polylineOf(rec, p, line)) return false;
       AttachmentElement e;
       e.word = rec.head[9];
       e.record = r;
@@ -173,7 +176,7 @@ bool noteElements(Writer& w) {
       if (line.shape == 2) g::copyPoint(e.first, line.centre);
       if (p < rec.polylines) {
         Polyline next;
-        if (!polylineOf(r, rec, p + 1, next)) return false;
+        if (!polylineOf(rec, p + 1, next)) return false;
         g::copyPoint(e.third, next.point);
       } else if (target == r) {
         e.frame = targetPolyline;
@@ -240,7 +243,7 @@ void applyGap(AttachmentElement& e, const RecordFacts& f) {
     }
     if (f.endFunction == 2) {
       const double d = std::sqrt(g::squaredDistance(e.third, f.dimensionEnd));
-      const double floor = kor::ctx::currentStandardReal("SLFLDR", 1);
+      const double floor = kor::ctx::standardParameter<"SLFLDR">().real(1);
       gap = d + floor < gap ? gap - d : floor;
     }
     const double third[2] = {e.third[0], e.third[1]};
@@ -270,10 +273,10 @@ void applyGap(AttachmentElement& e, const RecordFacts& f) {
 void applyOvershoot(AttachmentElement& e, const RecordFacts& f) {
   double d = kor::get<float>(f.head, 4);
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
-  if (state.lmocul == 2 && kor::ctx::currentStandardInteger("SRFPOC", 1) == 2 && f.number == g::reachRecord()) {
-    const std::int32_t reach = kor::ctx::currentStandardInteger("SPRLDR", 1);
-    const double sdeplr = kor::ctx::currentStandardReal("SDEPLR", 1);
-    d = reach == 1 || reach == 4 ? std::max({sdeplr, kor::ctx::currentStandardReal("SLONLC", 9), d}) : sdeplr;
+  if (state.lmocul == 2 && kor::ctx::standardParameter<"SRFPOC">().integer(1) == 2 && f.number == g::reachRecord()) {
+    const std::int32_t reach = kor::ctx::standardParameter<"SPRLDR">().integer(1);
+    const double sdeplr = kor::ctx::standardParameter<"SDEPLR">().real(1);
+    d = reach == 1 || reach == 4 ? std::max({sdeplr, kor::ctx::standardParameter<"SLONLC">().real(9), d}) : sdeplr;
   }
   d = scaled(d);
   if (e.shape != 2) {
@@ -326,8 +329,9 @@ bool applyInterruptions(Writer& w, std::int32_t index, const Interruptions& cuts
   g::copyPoint(a, whole.second);
   g::copyPoint(b, whole.third);
   const double* m = whole.first;
+  // The start angle serves only the circular element.
   const double radius = std::sqrt(g::squaredDistance(m, a));
-  const double startAngle = angleOf(m, a);
+  const double startAngle = circular ? angleOf(m, a) : 0.0;
   auto along = [&](const double x[2]) { return std::fmod(angleOf(m, x) - startAngle + 2 * g::kTwoPi, g::kTwoPi); };
   const double span = circular ? along(b) : std::sqrt(g::squaredDistance(a, b));
 
@@ -426,12 +430,12 @@ Step dimensionElements(const std::int32_t* element, std::int32_t mode, Writer& w
   const kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   const bool inSystem = (set.inSystem & 1) != 0;
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
-  const bool reachOnly = state.lmocul == 2 && kor::ctx::currentStandardInteger("SLRORC", 1) == 1;
+  const bool reachOnly = state.lmocul == 2 && kor::ctx::standardParameter<"SLRORC">().integer(1) == 1;
   const std::int32_t records = recordCount();
   for (std::int32_t r = 1; r <= records; ++r) {
     Record rec;
     Polyline line;
-    if (!recordOf(r, rec) || !polylineOf(r, rec, 1, line)) return stepFailed(status, "ERREUR TCBGB4");
+    if (!recordOf(r, rec) || !polylineOf(rec, 1, line)) return stepFailed(status, "ERREUR TCBGB4");
     RecordFacts f{rec.head, r, g::attachmentEndFunction(r, records), line.endByte, {}};
     const std::int32_t endNumber = rec.head[14];
     rd::pointAt(Part::kGraphic, endNumber == 1 ? rd::kStoredFirstEnd : rd::kStoredSecondEnd, f.dimensionEnd);
@@ -486,14 +490,18 @@ Step dimensionElements(const std::int32_t* element, std::int32_t mode, Writer& w
 // ---- Attributes -------------------------------------------------------------------
 
 void applyAttributes(const AttachmentOutputs& out, std::int32_t count, bool dimension) {
-  const std::int32_t lineType = kor::ctx::currentStandardInteger(dimension ? "SLDRTE" : "SLDATE", 1);
-  const std::int32_t colour = kor::ctx::currentStandardInteger(dimension ? "SLDRCO" : "SLDACO", 1);
-  const double thickness = kor::ctx::currentStandardReal(dimension ? "SLDREP" : "SLDAEP", 1);
+  namespace ctx = kor::ctx;
+  const std::int32_t lineType =
+      dimension ? ctx::standardParameter<"SLDRTE">().integer(1) : ctx::standardParameter<"SLDATE">().integer(1);
+  const std::int32_t colour =
+      dimension ? ctx::standardParameter<"SLDRCO">().integer(1) : ctx::standardParameter<"SLDACO">().integer(1);
+  const double thickness =
+      dimension ? ctx::standardParameter<"SLDREP">().real(1) : ctx::standardParameter<"SLDAEP">().real(1);
   for (std::int32_t i = 1; i <= count; ++i) {
     AttachmentElement e = out.get(i);
     Record rec;
     const bool own = recordOf(e.record, rec);
-    const unsigned char* values = own && rec.firstPolyline == 24 ? rd::attachmentBytes(e.record, 16, 8) : nullptr;
+    const unsigned char* values = own && rec.firstPolyline == 24 ? rd::spanBytes(rec.span, 16, 8) : nullptr;
     e.thickness = values && (rec.flags & 1) ? kor::get<float>(values, 0) : thickness;
     e.colour = values && (rec.flags & 2) ? kor::get<std::int16_t>(values, 4) : colour;
     e.lineType = values && (rec.flags & 4) ? kor::get<std::int16_t>(values, 6) : lineType;
@@ -558,8 +566,8 @@ bool addNoteElement(Writer& w) {
   g::copyPoint(e.third, firstNearer ? s.firstEnd : s.secondEnd);
   double d[2] = {e.second[0] - e.third[0], e.second[1] - e.third[1]};
   g::normalise(d);
-  const double start = kor::ctx::currentStandardLength("SDEPLR", 1);
-  const double end = kor::ctx::currentStandardLength("SPELRB", 1);
+  const double start = kor::ctx::standardParameter<"SDEPLR">().length(1);
+  const double end = kor::ctx::standardParameter<"SPELRB">().length(1);
   g::setPoint(e.second, e.second[0] + start * d[0], e.second[1] + start * d[1]);
   g::setPoint(e.third, e.third[0] + end * d[0], e.third[1] + end * d[1]);
   return w.add(e);
@@ -571,7 +579,7 @@ extern "C" KOR_API std::int32_t tcbgai(const std::int32_t* record, const std::in
                                       double* point) KOR_ENTRY {
   Record rec;
   Polyline line;
-  if (*record < 1 || *record > recordCount() || !recordOf(*record, rec) || !polylineOf(*record, rec, *polyline, line))
+  if (*record < 1 || *record > recordCount() || !recordOf(*record, rec) || !polylineOf(rec, *polyline, line))
     return 1;
   g::copyPoint(point, line.point);
   return 0;

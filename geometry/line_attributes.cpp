@@ -4,7 +4,7 @@
 #include "common/entry.h"
 #include "common/bytes.h"
 #include "context/open_annotation.h"
-#include "context/standard_values.h"
+#include "context/standard_parameter.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
 #include "context/parameter_set.h"
@@ -21,11 +21,13 @@ struct Attributes {
   double thickness = 0;
 };
 
-Attributes standardAttributes(const char* type, const char* thickness, const char* colour) {
+// The standard's line type, thickness and colour (occurrence 1 of each).
+template <kor::ctx::StandardName Type, kor::ctx::StandardName Thickness, kor::ctx::StandardName Colour>
+Attributes standardAttributes() {
   Attributes a;
-  a.lineType = kor::ctx::currentStandardInteger(type, 1);
-  a.thickness = static_cast<float>(kor::ctx::currentStandardReal(thickness, 1));
-  a.colour = kor::ctx::currentStandardInteger(colour, 1);
+  a.lineType = kor::ctx::standardParameter<Type>().integer(1);
+  a.thickness = static_cast<float>(kor::ctx::standardParameter<Thickness>().real(1));
+  a.colour = kor::ctx::standardParameter<Colour>().integer(1);
   return a;
 }
 
@@ -51,7 +53,7 @@ extern "C" KOR_API std::int32_t tcbg31(const std::int32_t*, const std::int32_t* 
   const std::int32_t t = kor::ctx::headerState().typeCode;
   Attributes a;
   if (t == 15 || t == 17 || t == 19) {
-    a = standardAttributes("SLDATE", "SLDAEP", "SLDACO");
+    a = standardAttributes<"SLDATE", "SLDAEP", "SLDACO">();
     if (const unsigned char* line = rd::attachmentBytes(1, 0, 24)) {
       const std::int32_t flags = line[11];
       if (flags & 1) a.thickness = kor::get<float>(line, 16);
@@ -59,7 +61,7 @@ extern "C" KOR_API std::int32_t tcbg31(const std::int32_t*, const std::int32_t* 
       if (flags & 4) a.lineType = kor::get<std::int16_t>(line, 22);
     }
   } else {
-    a = standardAttributes("SLDCTE", "SLDCEP", "SLDCCO");
+    a = standardAttributes<"SLDCTE", "SLDCEP", "SLDCCO">();
     if (*selector == 2) {
       // The leader's own attributes follow its points, and its centre when
       // its kind is 2.

@@ -6,9 +6,11 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
+#include "geometry/line_settings.h"
 #include "geometry/open_annotation_reads.h"
 #include "geometry/plane_vectors.h"
 #include "context/parameter_set.h"
@@ -46,7 +48,7 @@ extern "C" KOR_API std::int32_t tcbgr1(const std::int32_t*, const std::int32_t* 
   *status = 0;
   const std::int32_t count = *n;
   if (*typeCode < 8) {
-    const std::int32_t secrpc = kor::ctx::currentStandardInteger("SECRPC", 1);
+    const std::int32_t secrpc = kor::ctx::standardParameter<"SECRPC">().integer(1);
     for (std::int32_t i = 1; i <= count; ++i) {
       std::int32_t type = 1;
       if (*radiusCentre == 2)
@@ -114,14 +116,16 @@ extern "C" KOR_API std::int32_t tcbgr3(const std::int32_t* element, const std::i
   return 0;
 } KOR_ENTRY_END
 
-extern "C" KOR_API std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types, std::int32_t* traces,
-                               double* firstPoints, double* ends1, double* ends2, std::int32_t* lineTypes,
-                               std::int32_t* colours, double* thicknesses, std::int32_t* status) KOR_ENTRY {
+namespace kor::geom {
+
+std::int32_t lineComponents(const std::int32_t* element, PositionCounts& counts, std::int32_t* types,
+                            std::int32_t* traces, double* firstPoints, double* ends1, double* ends2,
+                            std::int32_t* lineTypes, std::int32_t* colours, double* thicknesses,
+                            std::int32_t* status) {
   *status = 0;
   const std::int32_t t = kor::ctx::headerState().typeCode;
-  std::int32_t n = 0, leader = 0, radiusCentre = 0;
-  tcbepe(element, &n, &leader, &radiusCentre, status);
-  if (*status > 0) return stepFailed(status, "ERREUR TCBEPE");
+  if (!counts.known) counts = positionCounts();
+  const std::int32_t n = counts.count, leader = counts.leader, radiusCentre = counts.radiusCentre;
   if (failed(tcbgr1(element, &t, &n, &leader, &radiusCentre, types, traces, firstPoints, status), status))
     return stepFailed(status, "ERREUR TCBGR1");
   const std::int32_t firstTrace = n >= 1 ? traces[0] : 0;
@@ -129,4 +133,14 @@ extern "C" KOR_API std::int32_t tcbgc2(const std::int32_t* element, std::int32_t
   if (failed(tcbgr3(element, &n, &leader, lineTypes, thicknesses, colours, status), status))
     return stepFailed(status, "ERREUR TCBGR3");
   return 0;
+}
+
+}  // namespace kor::geom
+
+extern "C" KOR_API std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types, std::int32_t* traces,
+                               double* firstPoints, double* ends1, double* ends2, std::int32_t* lineTypes,
+                               std::int32_t* colours, double* thicknesses, std::int32_t* status) KOR_ENTRY {
+  kor::geom::PositionCounts counts;
+  return kor::geom::lineComponents(element, counts, types, traces, firstPoints, ends1, ends2, lineTypes, colours,
+                                   thicknesses, status);
 } KOR_ENTRY_END

@@ -19,9 +19,11 @@
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
+#include "geometry/line_settings.h"
 #include "geometry/open_annotation_reads.h"
 #include "geometry/plane_vectors.h"
 #include "host/syrcom.h"
@@ -46,8 +48,11 @@ std::int32_t stepFailed(std::int32_t* status, const char* message) {
   return kor::reportFailure(status, kor::kKeepStatus, message, kFamily, kStepFailed, {kor::errInt("IER", *status)});
 }
 
-double length(const char* name, int occurrence) { return kor::ctx::currentStandardLength(name, occurrence); }
-std::int32_t integer(const char* name, int occurrence) { return kor::ctx::currentStandardInteger(name, occurrence); }
+// Values of the current standard record, the names resolved once.
+template <kor::ctx::StandardName Name>
+double length(int occurrence) { return kor::ctx::standardParameter<Name>().length(occurrence); }
+template <kor::ctx::StandardName Name>
+std::int32_t integer(int occurrence) { return kor::ctx::standardParameter<Name>().integer(occurrence); }
 double zeroLength() { return syrcom::tolerance(1); }
 
 // Dimension class of a type code, the index of SLDACA and SEXILI.
@@ -65,16 +70,16 @@ std::int32_t dimensionClass(std::int32_t t) {
 // The standard symbol number of an end of kind `kind`.
 std::int32_t standardSymbol(std::int32_t kind, std::int32_t t, std::int32_t version) {
   switch (kind) {
-    case 1: return integer("SCHOA2", t);
-    case 2: return integer("SCHOB2", t);
-    case 3: return integer("SCHOC2", 1);
-    case 4: return integer("SCHOD2", version < 26 ? t : 1);
-    case 5: return integer("SCHOE2", t);
-    case 6: return integer("SNMSA2", 1);
-    case 7: return integer("SNMSB2", 1);
-    case 8: return integer("SNMSC2", 1);
-    case 9: return integer("SNMSD2", 1);
-    default: return integer("SNMSE2", 1);
+    case 1: return integer<"SCHOA2">(t);
+    case 2: return integer<"SCHOB2">(t);
+    case 3: return integer<"SCHOC2">(1);
+    case 4: return integer<"SCHOD2">(version < 26 ? t : 1);
+    case 5: return integer<"SCHOE2">(t);
+    case 6: return integer<"SNMSA2">(1);
+    case 7: return integer<"SNMSB2">(1);
+    case 8: return integer<"SNMSC2">(1);
+    case 9: return integer<"SNMSD2">(1);
+    default: return integer<"SNMSE2">(1);
   }
 }
 
@@ -83,16 +88,17 @@ bool plainEndSymbol(std::int32_t s) { return (s >= 1 && s <= 4) || s == 14; }
 // Walks the end records of the end area; `visit(j, symbol)` gets each
 // record's symbol number. Stops at a record the area does not hold.
 template <typename Visit>
-void forEachEndSymbol(std::int32_t w, std::int32_t t, std::int32_t version, Visit visit) {
+void forEachEndSymbol(const kor::ctx::MapSpan& endArea, std::int32_t w, std::int32_t t, std::int32_t version,
+                      Visit visit) {
   std::int64_t at = kFirstEndRecord;
   for (std::int32_t j = 1; j <= w; ++j) {
-    const unsigned char* head = rd::openBytes(Part::kEndArea, at, kEndRecordHead);
+    const unsigned char* head = rd::spanBytes(endArea, at, kEndRecordHead);
     if (!head) return;
     const unsigned a = head[6], b = head[7];
     const std::int64_t before = std::popcount(b & 7u);
     std::int32_t s = 0;
     if (b & 8u) {
-      const unsigned char* own = rd::openBytes(Part::kEndArea, at + kEndRecordHead + 4 * before, 2);
+      const unsigned char* own = rd::spanBytes(endArea, at + kEndRecordHead + 4 * before, 2);
       if (!own) return;
       s = static_cast<std::int16_t>(own[0] | (own[1] << 8));
     } else {
@@ -148,23 +154,23 @@ extern "C" KOR_API std::int32_t tcbgi3(const std::int32_t* element, const std::i
   switch (*mode) {
     case 1:
       if (x == 2) {
-        const std::int32_t c = integer("SPRODM", 2);
-        p = c == 1 ? d : c == 2 ? length("SVAPRD", 2) : 0.0;
-      } else if (integer("SPRODM", x) == 3) {
-        p = length("SDPASY", 1);
+        const std::int32_t c = integer<"SPRODM">(2);
+        p = c == 1 ? d : c == 2 ? length<"SVAPRD">(2) : 0.0;
+      } else if (integer<"SPRODM">(x) == 3) {
+        p = length<"SDPASY">(1);
       }
       break;
     case 2:
       if (x == 2) {
-        const std::int32_t c = integer("SPROLO", 2);
-        p = c == 1 ? length("SVALPR", 1) : c == 2 ? d : 0.0;
+        const std::int32_t c = integer<"SPROLO">(2);
+        p = c == 1 ? length<"SVALPR">(1) : c == 2 ? d : 0.0;
       }
       break;
     case 3:
       if (x == 2)
-        p = integer("SPROLO", 4) == 1 ? length("SVALPR", 2) : d / 2;
-      else if (integer("SPROLO", x + 2) == 2)
-        p = length("SDPCEN", 2);
+        p = integer<"SPROLO">(4) == 1 ? length<"SVALPR">(2) : d / 2;
+      else if (integer<"SPROLO">(x + 2) == 2)
+        p = length<"SDPCEN">(2);
       break;
     default: break;
   }
@@ -180,11 +186,13 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
   *status = 0;
   const std::int32_t w = *word, x = *side, count = *n;
   const std::int32_t w1 = *leader == 2 ? w - 1 : w;
-  const std::int32_t t = rd::byteAt(Part::kHead, rd::kLtyplm);
-  const std::int32_t version = rd::byteAt(Part::kHead, rd::kLvmeca);
-  const std::int32_t kind = rd::byteAt(Part::kGraphic, rd::kGeometryKind);
-  const std::int32_t r = rd::byteAt(Part::kEndArea, rd::kEndArrangement);
-  const std::int32_t z = rd::byteAt(Part::kEndArea, rd::kEndCode);
+  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead), graphic = rd::partSpan(Part::kGraphic),
+                          endArea = rd::partSpan(Part::kEndArea);
+  const std::int32_t t = rd::byteAt(head, rd::kLtyplm);
+  const std::int32_t version = rd::byteAt(head, rd::kLvmeca);
+  const std::int32_t kind = rd::byteAt(graphic, rd::kGeometryKind);
+  const std::int32_t r = rd::byteAt(endArea, rd::kEndArrangement);
+  const std::int32_t z = rd::byteAt(endArea, rd::kEndCode);
   kinds[0] = kinds[1] = 1;
   lengths[0] = lengths[1] = 0;
   *prolongation = 0;
@@ -202,7 +210,7 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
   }
   // An end whose symbol is not a plain one takes length 2. Records beyond
   // the second have no selector of their own and set nothing.
-  forEachEndSymbol(w, t, version, [&](std::int32_t j, std::int32_t s) {
+  forEachEndSymbol(endArea, w, t, version, [&](std::int32_t j, std::int32_t s) {
     if (plainEndSymbol(s) || j > 2) return;
     if (version < 16 || w1 != 2)
       selectors[j - 1] = 2;
@@ -211,7 +219,7 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
   });
 
   if (w1 == 2 && count == 2)
-    *leaderSide = rd::byteAt(Part::kGraphic, rd::kEndSelector);
+    *leaderSide = rd::byteAt(graphic, rd::kEndSelector);
   else if (kind == 1)
     *leaderSide = 2;
   else if (z == 2)
@@ -221,18 +229,18 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
   else
     *leaderSide = 1;
 
-  lengths[0] = length("SDEPAS", 1);
-  lengths[1] = length("SDEPAS", 2);
+  lengths[0] = length<"SDEPAS">(1);
+  lengths[1] = length<"SDEPAS">(2);
   const Ends ends{selectors, kinds, {lengths[0], lengths[1]}};
   const double l1 = ends.chosen(1), l2 = ends.chosen(2), tol = zeroLength();
   const auto& ps = kor::ctx::parameterSet();
 
-  if (rd::byteAt(Part::kHead, rd::kLdemic) == 2) {
+  if (rd::byteAt(head, rd::kLdemic) == 2) {
     const std::int32_t halfMode = 1;
     if (failed(tcbgi3(element, &x, &halfMode, prolongation, status), status))
       return stepFailed(status, "ERREUR TCBGI3 LIBELLE INTERIEUR MODE DEMI-COTE");
     const double p = *prolongation;
-    if (x == 1 && integer("SPRODM", 1) == 3) {
+    if (x == 1 && integer<"SPRODM">(1) == 3) {
       const std::int32_t near = kind == 1 || z == 1 ? 1 : 2;
       ends.atLeast(near, l1);
       if (std::fabs(p) >= tol) kinds[near == 1 ? 1 : 0] = 3;
@@ -248,7 +256,7 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
     if (failed(tcbgi3(element, &x, &radiusMode, prolongation, status), status))
       return stepFailed(status, "ERREUR TCBGI3 LIBELLE EXTERIEUR MODE RAYON");
     const double p = *prolongation;
-    if (t == 5 && integer("SPROLO", 3) == 2 && x == 1) {
+    if (t == 5 && integer<"SPROLO">(3) == 2 && x == 1) {
       ends.atLeast(1, l1);
       if (std::fabs(p) >= tol) kinds[1] = 3;
     } else {
@@ -309,31 +317,32 @@ extern "C" KOR_API std::int32_t tcbgi5(const std::int32_t*, const std::int32_t* 
   *defaultProlongation = 0;
   *symbolCode = 4;
   const std::int32_t v = *reachMode, w = *word, count = *n;
-  const std::int32_t t = rd::byteAt(Part::kHead, rd::kLtyplm);
-  const bool normalLine = rd::byteAt(Part::kHead, rd::kLmocul) == 1;
-  if (v == 2) *gap = length(normalLine ? "SDEPSO" : "SDEPCU", 1);
+  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead);
+  const std::int32_t t = rd::byteAt(head, rd::kLtyplm);
+  const bool normalLine = rd::byteAt(head, rd::kLmocul) == 1;
+  if (v == 2) *gap = normalLine ? length<"SDEPSO">(1) : length<"SDEPCU">(1);
 
   const bool admitted = rd::byteAt(Part::kGraphic, rd::kGeometryKind) != 4 && !(t == 4 && w == 2) &&
                         (w == 2 ? *leader == 1 : w == 3 && *leader == 2);
   if (admitted) {
     const std::int32_t c = dimensionClass(t);
     if (count == 2 && *leader == 1)
-      *defaultProlongation = length("SLDACA", c);
+      *defaultProlongation = length<"SLDACA">(c);
     else if (count == 1 && *side == 2 && v == 1)
-      *defaultProlongation = length("SLONLC", 3);
+      *defaultProlongation = length<"SLONLC">(3);
 
     if (normalLine) {
       std::int32_t r = rd::byteAt(Part::kEndArea, rd::kEndArrangement);
       if (r == 4 || r == 5) r = 1;
       const std::int32_t e = *leader != 2 && count == 2 ? 2 : 0;
-      const std::int32_t a = integer("SEXILI", 4 * c - 3 + e), b = integer("SEXILI", 4 * c - 2 + e);
+      const std::int32_t a = integer<"SEXILI">(4 * c - 3 + e), b = integer<"SEXILI">(4 * c - 2 + e);
       if (a == 1 && b == 1) *symbolCode = r + 10;
       else if (a == 1 && b == 2) *symbolCode = r + 30;
       else if (a == 2 && b == 1) *symbolCode = r + 20;
       else if (a == 2 && b == 2) *symbolCode = r + 40;
       else *symbolCode = r + 4;
     } else {
-      *symbolCode = integer("SPRLDE", 1) == 1 && integer("SRFPOC", 1) == 2 ? 1 : 4;
+      *symbolCode = integer<"SPRLDE">(1) == 1 && integer<"SRFPOC">(1) == 2 ? 1 : 4;
     }
     const auto& ps = kor::ctx::parameterSet();
     if ((ps.inSystem & 1) != 0 && rd::byteAt(Part::kSystem, kSystemKind) == 1 && (ps.coincidentPreviousPoint & 1) != 0)
@@ -345,25 +354,25 @@ extern "C" KOR_API std::int32_t tcbgi5(const std::int32_t*, const std::int32_t* 
   return 0;
 } KOR_ENTRY_END
 
-extern "C" KOR_API std::int32_t tcbgi1(const std::int32_t* element, std::int32_t* reachMode, std::int32_t* leaderSide,
-                                       std::int32_t* selectors, std::int32_t* kinds, double* gap, double* lengths,
-                                       double* prolongation, double* defaultProlongation, std::int32_t* symbolCode,
-                                       std::int32_t* status) KOR_ENTRY {
-  *status = 0;
-  const std::int32_t w = rd::int16At(Part::kEndArea, rd::kArrangementWord);
-  std::int32_t n = 0, leader = 0, radiusCentre = 0;
-  tcbepe(element, &n, &leader, &radiusCentre, status);
-  if (*status > 0) return stepFailed(status, "ERREUR TCBEPE");
+namespace {
 
+// tcbgi1 with the position counts read.
+std::int32_t dimensionSettings(const std::int32_t* element, const g::PositionCounts& counts,
+                               const kor::ctx::MapSpan& head, std::int32_t w, std::int32_t* reachMode,
+                               std::int32_t* leaderSide, std::int32_t* selectors, std::int32_t* kinds, double* gap,
+                               double* lengths, double* prolongation, double* defaultProlongation,
+                               std::int32_t* symbolCode, std::int32_t* status) {
+  std::int32_t n = counts.count, leader = counts.leader;
+  const std::int32_t radiusCentre = counts.radiusCentre;
   std::int32_t v = 0;
   if (leader != 1) {
-    v = integer("SOULEA", n - 1);
-  } else if (rd::byteAt(Part::kHead, rd::kLmocul) == 1) {
-    v = integer("SOULIB", (w == 1 ? 1 : 3) + (n == 1 ? 0 : 1));
+    v = integer<"SOULEA">(n - 1);
+  } else if (rd::byteAt(head, rd::kLmocul) == 1) {
+    v = integer<"SOULIB">((w == 1 ? 1 : 3) + (n == 1 ? 0 : 1));
   } else {
-    v = integer("SPRLDC", 1) == 3 && integer("SRFPOC", 1) == 1 ? 2 : 1;
+    v = integer<"SPRLDC">(1) == 3 && integer<"SRFPOC">(1) == 1 ? 2 : 1;
   }
-  if (rd::byteAt(Part::kHead, rd::kLvmeca) < 28 && radiusCentre == 2) v = 1;
+  if (rd::byteAt(head, rd::kLvmeca) < 28 && radiusCentre == 2) v = 1;
   *reachMode = v;
 
   const std::int32_t one = 1;
@@ -374,22 +383,51 @@ extern "C" KOR_API std::int32_t tcbgi1(const std::int32_t* element, std::int32_t
   if (failed(tcbgi5(element, reachMode, &leader, &n, &w, &x, gap, defaultProlongation, symbolCode, status), status))
     return stepFailed(status, "ERREUR TCBGI5");
   return 0;
+}
+
+}  // namespace
+
+namespace kor::geom {
+
+std::int32_t lineSettings(const std::int32_t* element, PositionCounts& counts, std::int32_t* reachMode,
+                          std::int32_t* leaderSide, std::int32_t* selectors, std::int32_t* kinds, double* lengths,
+                          double* gap, double* defaultProlongation, double* prolongation, std::int32_t* symbolCode,
+                          std::int32_t* status) {
+  *status = 0;
+  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead);
+  const std::int32_t t = rd::byteAt(head, rd::kLtyplm);
+  if (t >= 1 && t <= 7) {
+    const std::int32_t w = rd::int16At(Part::kEndArea, rd::kArrangementWord);
+    if (!counts.known) counts = positionCounts();
+    if (failed(dimensionSettings(element, counts, head, w, reachMode, leaderSide, selectors, kinds, gap, lengths,
+                                 prolongation, defaultProlongation, symbolCode, status),
+               status))
+      return stepFailed(status, "ERREUR TCBGI1");
+    return 0;
+  }
+  *reachMode = 2;
+  lengths[0] = length<"SLAVPS">(1);
+  lengths[1] = length<"SLAPPS">(1);
+  return 0;
+}
+
+}  // namespace kor::geom
+
+extern "C" KOR_API std::int32_t tcbgi1(const std::int32_t* element, std::int32_t* reachMode, std::int32_t* leaderSide,
+                                       std::int32_t* selectors, std::int32_t* kinds, double* gap, double* lengths,
+                                       double* prolongation, double* defaultProlongation, std::int32_t* symbolCode,
+                                       std::int32_t* status) KOR_ENTRY {
+  *status = 0;
+  const std::int32_t w = rd::int16At(Part::kEndArea, rd::kArrangementWord);
+  return dimensionSettings(element, g::positionCounts(), rd::partSpan(Part::kHead), w, reachMode, leaderSide,
+                           selectors, kinds, gap, lengths, prolongation, defaultProlongation, symbolCode, status);
 } KOR_ENTRY_END
 
 extern "C" KOR_API std::int32_t tcbgc1(const std::int32_t* element, std::int32_t* reachMode, std::int32_t* leaderSide,
                                        std::int32_t* selectors, std::int32_t* kinds, double* lengths, double* gap,
                                        double* defaultProlongation, double* prolongation, std::int32_t* symbolCode,
                                        std::int32_t* status) KOR_ENTRY {
-  *status = 0;
-  const std::int32_t t = rd::byteAt(Part::kHead, rd::kLtyplm);
-  if (t >= 1 && t <= 7) {
-    if (failed(tcbgi1(element, reachMode, leaderSide, selectors, kinds, gap, lengths, prolongation,
-                      defaultProlongation, symbolCode, status), status))
-      return stepFailed(status, "ERREUR TCBGI1");
-    return 0;
-  }
-  *reachMode = 2;
-  lengths[0] = length("SLAVPS", 1);
-  lengths[1] = length("SLAPPS", 1);
-  return 0;
+  g::PositionCounts counts;
+  return g::lineSettings(element, counts, reachMode, leaderSide, selectors, kinds, lengths, gap,
+                         defaultProlongation, prolongation, symbolCode, status);
 } KOR_ENTRY_END

@@ -55,9 +55,13 @@ const unsigned char* openBytes(Part part, std::int64_t offset, std::size_t bytes
   return read(spanOf(part), offset, bytes);
 }
 
+MapSpan attachmentSpan(std::int32_t record) {
+  if (!kor::ctx::openBlocks().grph) return {};
+  return kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record);
+}
+
 const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
-  if (!kor::ctx::openBlocks().grph) return nullptr;
-  return read(kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record), offset, bytes);
+  return read(attachmentSpan(record), offset, bytes);
 }
 
 const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
@@ -69,6 +73,28 @@ const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset,
 const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
   if (!kor::ctx::openBlocks().valu) return nullptr;
   return read(kor::ctx::openRecord(kor::ctx::OpenRecord::value, record), offset, bytes);
+}
+
+MapSpan partSpan(Part part) { return spanOf(part); }
+
+const unsigned char* spanBytes(const MapSpan& span, std::int64_t offset, std::size_t bytes) {
+  return read(span, offset, bytes);
+}
+
+std::int32_t byteAt(const MapSpan& span, std::int64_t offset) {
+  const unsigned char* p = read(span, offset, 1);
+  return p ? *p : 0;
+}
+
+std::int32_t int16At(const MapSpan& span, std::int64_t offset) {
+  const unsigned char* p = read(span, offset, 2);
+  return p ? kor::get<std::int16_t>(p, 0) : 0;
+}
+
+void pointAt(const MapSpan& span, std::int64_t offset, double out[2]) {
+  const unsigned char* p = read(span, offset, 16);
+  out[0] = p ? kor::get<double>(p, 0) : 0.0;
+  out[1] = p ? kor::get<double>(p, 8) : 0.0;
 }
 
 std::int32_t byteAt(Part part, std::int64_t offset) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "context/open_annotation.h"
 #include "context/parameter_set.h"
 #include "geometry/font_data.h"
 #include "geometry/display_settings.h"
@@ -31,6 +32,20 @@ const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, s
 const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset, std::size_t bytes);
 // Value record `record` (from 1).
 const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes);
+
+// The span of a part as openBytes finds it (empty when the opening did not
+// find the part), for a reader that takes several values of one part: the
+// reads of a span are those of the part, without finding it again. A span
+// is good while the block-offset map stays as it was.
+kor::ctx::MapSpan partSpan(Part part);
+// `bytes` bytes at `offset` of SPAN, or null (reported as openBytes does).
+const unsigned char* spanBytes(const kor::ctx::MapSpan& span, std::int64_t offset, std::size_t bytes);
+std::int32_t byteAt(const kor::ctx::MapSpan& span, std::int64_t offset);
+// The span of attachment record `record` as attachmentBytes reads it (empty
+// when the graphic block is not open or the record is not there).
+kor::ctx::MapSpan attachmentSpan(std::int32_t record);
+std::int32_t int16At(const kor::ctx::MapSpan& span, std::int64_t offset);
+void pointAt(const kor::ctx::MapSpan& span, std::int64_t offset, double out[2]);
 
 std::int32_t byteAt(Part part, std::int64_t offset);
 std::int32_t int16At(Part part, std::int64_t offset);

@@ -5,8 +5,10 @@
 #include "common/entry.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/geometry.h"
+#include "geometry/line_settings.h"
 #include "geometry/open_annotation_reads.h"
 #include "context/parameter_set.h"
 #include "geometry/font_data.h"
@@ -41,12 +43,26 @@ void endMode(std::int32_t code, std::int32_t& word) {
 
 }  // namespace
 
+namespace kor::geom {
+
+PositionCounts positionCounts() {
+  PositionCounts c;
+  c.radiusCentre = radiusCentreFlag();
+  c.count = componentCount(c.radiusCentre);
+  c.leader = kor::ctx::headerState().leader;
+  c.known = true;
+  return c;
+}
+
+}  // namespace kor::geom
+
 extern "C" KOR_API void tcbepe(const std::int32_t*, std::int32_t* n, std::int32_t* leader, std::int32_t* radiusCentre,
                        std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  *radiusCentre = radiusCentreFlag();
-  *n = componentCount(*radiusCentre);
-  *leader = kor::ctx::headerState().leader;
+  const kor::geom::PositionCounts c = kor::geom::positionCounts();
+  *radiusCentre = c.radiusCentre;
+  *n = c.count;
+  *leader = c.leader;
 } KOR_ENTRY_END_VOID
 
 extern "C" KOR_API void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_t* word2, std::int32_t* word3,
@@ -55,10 +71,10 @@ extern "C" KOR_API void tcbgpe(const std::int32_t* element, std::int32_t* n, std
   tcbepe(element, n, leader, radiusCentre, status);
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   const std::int32_t lmodua = rd::byteAt(Part::kHead, rd::kLmodua);
-  *word2 = lmodua == 2 && kor::ctx::currentStandardInteger("SPRLDU", 1) == 1 ? 3 : lmodua;
+  *word2 = lmodua == 2 && kor::ctx::standardParameter<"SPRLDU">().integer(1) == 1 ? 3 : lmodua;
   *word3 = rd::byteAt(Part::kHead, rd::kLdemic);
   endMode(state.lmofun, endModes[0]);
   endMode(state.lmofun2, endModes[1]);
   *lfalco = rd::byteAt(Part::kHead, rd::kLfalco);
-  *underline = state.lmocul == 2 && state.leader == 1 ? kor::ctx::currentStandardInteger("SRFPOC", 1) : 1;
+  *underline = state.lmocul == 2 && state.leader == 1 ? kor::ctx::standardParameter<"SRFPOC">().integer(1) : 1;
 } KOR_ENTRY_END_VOID

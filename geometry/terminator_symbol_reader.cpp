@@ -16,6 +16,7 @@
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
@@ -40,6 +41,8 @@ constexpr std::int32_t kStaticPoints = 3;
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 
+using kor::ctx::StandardParameter;
+
 std::int32_t integer(const char* name, int occurrence) { return kor::ctx::currentStandardInteger(name, occurrence); }
 double real(const char* name, int occurrence) { return kor::ctx::currentStandardReal(name, occurrence); }
 
@@ -50,34 +53,36 @@ std::int32_t typeClass(std::int32_t t) {
   return t;
 }
 
-std::int32_t symbolByKind(std::int32_t k, std::int32_t t) {
-  switch (k) {
-    case 1: return integer("SCHOA2", t);
-    case 2: return integer("SCHOB2", t);
-    case 3: return integer("SCHOC2", t);
-    case 4: return integer("SCHOD2", t);  // three entries: 0 beyond them
-    case 5: return integer("SCHOE2", t);
-    case 6: return integer("SNMSA2", 1);
-    case 7: return integer("SNMSB2", 1);
-    case 8: return integer("SNMSC2", 1);
-    case 9: return integer("SNMSD2", 1);
-    default: return integer("SNMSE2", 1);
+// The standard's symbol number and scale of each end kind (1 to 10; any
+// other kind reads the tenth). Kinds 1, 2, 4 and 5 read the occurrence of
+// the type class (SCHOD2 and SECHE4 have three entries: 0 beyond them),
+// kind 3 its symbol by type class and its scale from occurrence 1, the
+// note kinds occurrence 1.
+struct KindTables {
+  StandardParameter symbol[10], scale[10];
+  KindTables() {
+    const char* symbols[10] = {"SCHOA2", "SCHOB2", "SCHOC2", "SCHOD2", "SCHOE2",
+                               "SNMSA2", "SNMSB2", "SNMSC2", "SNMSD2", "SNMSE2"};
+    const char* scales[10] = {"SECHE1", "SECHE2", "SECHE3", "SECHE4", "SECHE5",
+                              "SECSM1", "SECSM2", "SECSM3", "SECSM4", "SECSM5"};
+    for (int i = 0; i < 10; ++i) {
+      symbol[i] = StandardParameter(symbols[i]);
+      scale[i] = StandardParameter(scales[i]);
+    }
   }
+};
+const KindTables& kindTables() {
+  static const KindTables tables;
+  return tables;
+}
+int kindIndex(std::int32_t k) { return k >= 1 && k <= 10 ? k - 1 : 9; }
+
+std::int32_t symbolByKind(std::int32_t k, std::int32_t t) {
+  return kindTables().symbol[kindIndex(k)].integer(k <= 5 && k >= 1 ? t : 1);
 }
 
 double scaleByKind(std::int32_t k, std::int32_t t) {
-  switch (k) {
-    case 1: return real("SECHE1", t);
-    case 2: return real("SECHE2", t);
-    case 3: return real("SECHE3", 1);
-    case 4: return real("SECHE4", t);  // three entries: 0 beyond them
-    case 5: return real("SECHE5", t);
-    case 6: return real("SECSM1", 1);
-    case 7: return real("SECSM2", 1);
-    case 8: return real("SECSM3", 1);
-    case 9: return real("SECSM4", 1);
-    default: return real("SECSM5", 1);
-  }
+  return kindTables().scale[kindIndex(k)].real(k == 1 || k == 2 || k == 4 || k == 5 ? t : 1);
 }
 
 // The symbol family of an end kind; 0 for a kind that has none.
@@ -104,18 +109,30 @@ std::int32_t rowOf(std::int32_t symbol) {
   return symbol == 14 ? 3 : 0;
 }
 
-// A family table entry: NAME is the five letters, F the family digit.
-double familyReal(const char* name, std::int32_t f, std::int32_t row) {
-  char full[7] = {};
-  std::memcpy(full, name, 5);
-  full[5] = static_cast<char>('0' + f);
-  return real(full, row);
+// The symbol tables of the six families: the five letters of each table
+// name followed by the family digit, one occurrence per table row.
+enum FamilyTable { kSizeTable, kAngleTable, kThicknessTable, kColourTable, kLineTypeTable, kFamilyTables };
+struct FamilyTables {
+  StandardParameter table[kFamilyTables][6];
+  FamilyTables() {
+    const char* names[kFamilyTables] = {"SSYLO", "SSYAN", "SSYEP", "SSYCO", "SSYTE"};
+    for (int n = 0; n < kFamilyTables; ++n)
+      for (int f = 1; f <= 6; ++f) {
+        char full[6] = {};
+        std::memcpy(full, names[n], 5);
+        full[5] = static_cast<char>('0' + f);
+        table[n][f - 1] = StandardParameter(std::string_view(full, 6));
+      }
+  }
+};
+// Family F (1 to 6) of table WHICH.
+const StandardParameter& familyTable(FamilyTable which, std::int32_t f) {
+  static const FamilyTables tables;
+  return tables.table[which][f - 1];
 }
-std::int32_t familyInteger(const char* name, std::int32_t f, std::int32_t row) {
-  char full[7] = {};
-  std::memcpy(full, name, 5);
-  full[5] = static_cast<char>('0' + f);
-  return integer(full, row);
+double familyReal(FamilyTable which, std::int32_t f, std::int32_t row) { return familyTable(which, f).real(row); }
+std::int32_t familyInteger(FamilyTable which, std::int32_t f, std::int32_t row) {
+  return familyTable(which, f).integer(row);
 }
 
 // The attributes of one end, as the symbol attributes step leaves them.
@@ -139,18 +156,18 @@ struct Header {
 
 // Symbol attributes of the W end records; false when a record cannot be
 // read or names a symbol that has no table row.
-bool symbolAttributes(const Header& h, EndAttributes* out) {
+bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttributes* out) {
   const std::int32_t t = typeClass(h.t);
   const double inverse = kor::ctx::parameterSet().inverseScale;
   Carried carried;
   std::int64_t at = kFirstEndRecord;
   for (std::int32_t i = 1; i <= h.w; ++i) {
-    const unsigned char* head = rd::openBytes(Part::kEndArea, at, kEndRecordHead);
+    const unsigned char* head = rd::spanBytes(endArea, at, kEndRecordHead);
     if (head == nullptr) return false;
     const unsigned a = head[6], b = head[7];
     const std::int32_t k = head[4], slot = head[5];
     const std::int64_t fields = std::popcount(b & 15u) + std::popcount(a & 7u);
-    const unsigned char* own = rd::openBytes(Part::kEndArea, at + kEndRecordHead, static_cast<std::size_t>(4 * fields));
+    const unsigned char* own = rd::spanBytes(endArea, at + kEndRecordHead, static_cast<std::size_t>(4 * fields));
     if (own == nullptr && fields > 0) return false;
     std::int64_t f = 0;
     auto nextReal = [&] { return static_cast<double>(kor::get<float>(own, 4 * f++)); };
@@ -176,15 +193,15 @@ bool symbolAttributes(const Header& h, EndAttributes* out) {
       if (row == 0) return false;
       const std::int32_t fam = familyOf(k);
       if (hasSize) carried.size = size;
-      else if (fam != 0) carried.size = familyReal("SSYLO", fam, row);
+      else if (fam != 0) carried.size = familyReal(kSizeTable, fam, row);
       if (hasAngle) carried.angle = angle;
-      else if (fam != 0 && k != 3 && k != 4) carried.angle = familyReal("SSYAN", fam, row);
+      else if (fam != 0 && k != 3 && k != 4) carried.angle = familyReal(kAngleTable, fam, row);
       if (hasThickness) carried.thickness = thickness;
-      else if (fam != 0) carried.thickness = familyReal("SSYEP", fam, row);
+      else if (fam != 0) carried.thickness = familyReal(kThicknessTable, fam, row);
       if (hasColour) carried.colour = colour;
-      else if (fam != 0) carried.colour = familyInteger("SSYCO", fam, row);
+      else if (fam != 0) carried.colour = familyInteger(kColourTable, fam, row);
       if (hasLineType) carried.lineType = lineType;
-      else if (fam != 0) carried.lineType = familyInteger("SSYTE", fam, row);
+      else if (fam != 0) carried.lineType = familyInteger(kLineTypeTable, fam, row);
     }
     std::int32_t place = i;
     if (h.t < 9 && h.g != 4 && h.t != 4 && h.w > 2 && h.leader == 2 && slot >= 1 && slot <= h.w) place = slot;
@@ -362,13 +379,15 @@ std::int32_t readTerminators(const std::int32_t* element, std::int32_t capacity,
   (void)element;
   *status = 0;
   Header h;
-  h.t = rd::byteAt(Part::kHead, rd::kLtyplm);
+  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead);
+  h.t = rd::byteAt(head, rd::kLtyplm);
   h.g = rd::byteAt(Part::kGraphic, rd::kGeometryKind);
-  h.leader = rd::byteAt(Part::kHead, rd::kLeader);
-  h.ldemic = rd::byteAt(Part::kHead, rd::kLdemic);
-  h.lmocul = rd::byteAt(Part::kHead, rd::kLmocul);
+  h.leader = rd::byteAt(head, rd::kLeader);
+  h.ldemic = rd::byteAt(head, rd::kLdemic);
+  h.lmocul = rd::byteAt(head, rd::kLmocul);
   h.x = rd::byteAt(Part::kTextContext, 1);
-  h.w = h.t == 7 || h.t == 9 || h.t == 16 || h.t == 18 ? 0 : rd::int16At(Part::kEndArea, rd::kArrangementWord);
+  const kor::ctx::MapSpan endRecords = rd::partSpan(Part::kEndArea);
+  h.w = h.t == 7 || h.t == 9 || h.t == 16 || h.t == 18 ? 0 : rd::int16At(endRecords, rd::kArrangementWord);
   if (h.w < 0 || h.w > capacity) return fail(status, "NOMBRE D EXTREMITES INCORRECT");
   if (h.w == 0) return 0;
 
@@ -388,7 +407,7 @@ std::int32_t readTerminators(const std::int32_t* element, std::int32_t capacity,
   const double callerDirection = directions[0];
   const std::int32_t callerFramePoint = o.framePoints[0];
 
-  if (!symbolAttributes(h, ends)) return fail(status, "ERREUR TCBGY2");
+  if (!symbolAttributes(h, endRecords, ends)) return fail(status, "ERREUR TCBGY2");
   const std::int32_t firstKind = ends[0].kind();
   if (firstKind >= 6 && firstKind <= 10) {
     if (!noteEnds(h, ends, points, directions, o.framePoints)) return fail(status, "ERREUR TCBGY3");

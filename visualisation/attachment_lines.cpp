@@ -254,6 +254,10 @@ extern "C" KOR_API std::int32_t tcvla2(const std::int32_t*, std::int32_t* status
   *status = 0;
   const std::int32_t e = elementCount();
   RunScalars& run = runScalars();
+  // The element table is found once: placing the segment and arc tables
+  // does not move it.
+  std::int32_t* const elements = recordTable(kElementTable);
+  auto element = [elements](std::int32_t i) { return elements + (i - 1) * kElementWords; };
   std::int32_t straight = 0, circular = 0;
   for (std::int32_t i = 1; i <= e; ++i) {
     const std::int32_t shape = element(i)[3];
@@ -283,6 +287,7 @@ extern "C" KOR_API std::int32_t tcvla2(const std::int32_t*, std::int32_t* status
     gap = layout::real(orientation, 3);
   }
 
+  std::int32_t* const arcs = circular > 0 ? recordTable(kArcs) : nullptr;
   for (std::int32_t i = 1; i <= e; ++i) {
     std::int32_t* w = element(i);
     double p2[2] = {layout::real(w, 9), layout::real(w, 11)};
@@ -297,7 +302,7 @@ extern "C" KOR_API std::int32_t tcvla2(const std::int32_t*, std::int32_t* status
     if (i == reach) prolongCircular(o, p2, p3, frame, gap);
     double radius = 0, start = 0, end = 0;
     tcvoar(o, p2, p3, &radius, &start, &end);
-    std::int32_t* r = recordTable(kArcs) + run.workCounters[kArcsWritten]++ * kArcWords;
+    std::int32_t* r = arcs + run.workCounters[kArcsWritten]++ * kArcWords;
     layout::setReal(r, 1, o[0]);
     layout::setReal(r, 3, o[1]);
     layout::setReal(r, 5, radius);

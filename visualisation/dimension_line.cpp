@@ -8,6 +8,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "geometry/geometry.h"
+#include "geometry/line_settings.h"
 #include "visualisation/dimension_line_records.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
@@ -98,17 +99,20 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   // The reader leaves outputs it does not set as the record holds them.
   Head head = readHead(headRecord());
   double kind3 = geometry().kind3Prolongation;
+  // The settings and the component reader take the position counts, read
+  // once for both.
+  kor::geom::PositionCounts counts;
   std::int32_t step = 0;
-  if (failed(tcbgc1(element, &head.reachMode, &head.leaderSide, head.selectors, head.kinds, head.lengths,
-                    &head.gap, &head.defaultProlongation, &kind3, &head.symbolCode, &step),
+  if (failed(kor::geom::lineSettings(element, counts, &head.reachMode, &head.leaderSide, head.selectors, head.kinds,
+                                     head.lengths, &head.gap, &head.defaultProlongation, &kind3, &head.symbolCode,
+                                     &step),
              &step))
     return kor::reportCalleeFailure(status, kHeadFailed, "tcbgc1", kFamilyVisualisation, step);
 
   // The component reader counts the components again: they must still fit
   // the records before it writes one of them.
-  std::int32_t readerCount = 0, leader = 0, radiusCentre = 0;
-  step = 0;
-  tcbepe(element, &readerCount, &leader, &radiusCentre, &step);
+  if (!counts.known) counts = kor::geom::positionCounts();
+  const std::int32_t readerCount = counts.count;
   // Notes of type codes 15, 17 and 19 read no position settings: their
   // count is the one the reader finds in their blocks.
   if (readsNoPositionSettings(runScalars().typeCode) && n == 0 && countFits(readerCount)) {
@@ -121,7 +125,9 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   double firsts[2 * kMaxComponents] = {}, ends1[2 * kMaxComponents] = {}, ends2[2 * kMaxComponents] = {},
          widths[kMaxComponents] = {};
   step = 0;
-  if (failed(tcbgc2(element, types, traces, firsts, ends1, ends2, styles, colours, widths, &step), &step))
+  if (failed(kor::geom::lineComponents(element, counts, types, traces, firsts, ends1, ends2, styles, colours, widths,
+                                       &step),
+             &step))
     return kor::reportCalleeFailure(status, kComponentsFailed, "tcbgc2", kFamilyVisualisation, step);
 
   writeHead(headRecord(), head);
@@ -152,6 +158,10 @@ KOR_API std::int32_t tcvlc2(const std::int32_t* element, std::int32_t* status) K
     counter(c) = 0;
   Geometry& g = geometry();
   g.radiusCentre = positionSetting(4) == kOn;
+  // The component records are found once: sizing the piece tables and
+  // loading a curve leave the label layout area where it is.
+  std::int32_t* const components = recordTable(kComponentDescriptor);
+  auto componentRecord = [components](std::int32_t i) { return components + (i - 1) * kComponentWords; };
 
   // Every component and the end positions are checked before a work area
   // is taken.

@@ -1,0 +1,80 @@
+// An S-parameter of the current standard record resolved once to its rows
+// of the S dictionary. The dictionary is constant data, so a reader keeps
+// one in a function-local static and each read by occurrence then costs no
+// search by name. The values are those of currentStandardInteger, Real and
+// Length (context/standard_values.h) for the same name and occurrence, read
+// from the current record at each call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "blockstore/dictionaries.h"
+#include "common/bytes.h"
+#include "context/parameter_set.h"
+#include "formats/block_model.h"
+#include "formats/dictionary_rows.h"
+
+namespace kor::ctx {
+
+class StandardParameter {
+ public:
+  // A parameter of no rows: every read gives 0.
+  StandardParameter() = default;
+  explicit StandardParameter(std::string_view name) : rows_(sDictionaryFind(name)) {}
+
+  // Occurrence `occurrence` (from 1): integers widened with their sign,
+  // reals converted; 0 for an occurrence the dictionary does not have.
+  std::int32_t integer(int occurrence) const {
+    double v = 0;
+    if (!read(occurrence, v) || !(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
+    return static_cast<std::int32_t>(v);
+  }
+  double real(int occurrence) const {
+    double v = 0;
+    return read(occurrence, v) ? v : 0.0;
+  }
+  // A length of the standard: the real times the inverse drawing scale.
+  double length(int occurrence) const { return real(occurrence) * parameterSet().inverseScale; }
+
+ private:
+  bool read(int occurrence, double& out) const {
+    if (occurrence < 1 || occurrence > rows_.count) return false;
+    const std::size_t row = static_cast<std::size_t>(rows_.first + occurrence - 2);
+    const int offset = sDictionaryPosition[row] - kStandardPositionBias;
+    const int type = sDictionaryType[row];
+    const int width = vtype::width(type);
+    if (offset < 0 || width <= 0 || offset + width > static_cast<int>(kStandardRecordBytes)) return false;
+    const unsigned char* body = parameterSet().body;
+    switch (type) {
+      case vtype::kByte: out = body[offset]; return true;
+      case vtype::kInt16: out = get<std::int16_t>(body, offset); return true;
+      case vtype::kInt32: out = get<std::int32_t>(body, offset); return true;
+      case vtype::kReal32: out = get<float>(body, offset); return true;
+      case vtype::kReal64: out = get<double>(body, offset); return true;
+      default: out = 0; return true;
+    }
+  }
+
+  DictionaryRows rows_;
+};
+
+// A parameter name as a template argument: `standardParameter<"SDEPAS">()`
+// resolves the name on its first use and keeps the rows for the process.
+template <std::size_t N>
+struct StandardName {
+  char text[N] = {};
+  constexpr StandardName(const char (&name)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
+  }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+template <StandardName Name>
+const StandardParameter& standardParameter() {
+  static const StandardParameter parameter(Name.view());
+  return parameter;
+}
+
+}  // namespace kor::ctx

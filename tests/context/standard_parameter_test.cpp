@@ -1,0 +1,110 @@
+// The S-parameters resolved once to their dictionary rows read what the
+// reads by name read, for every value type, and follow the current standard
+// record when it changes after they were resolved.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "blockstore/dictionaries.h"
+#include "common/bytes.h"
+#include "context/parameter_set.h"
+#include "context/standard_parameter.h"
+#include "context/standard_values.h"
+#include "formats/dictionary_rows.h"
+
+namespace {
+
+using kor::ctx::StandardParameter;
+
+// The name of dictionary row R (from 1), its blanks trimmed.
+std::string nameOfRow(int r) {
+  const auto& n = kor::sDictionaryName[static_cast<std::size_t>(r - 1)];
+  std::string s(n.data(), n.size());
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The first row of value type TYPE whose name has at least two
+// occurrences; 0 when there is none.
+int rowOfType(int type) {
+  for (int r = 1; r <= static_cast<int>(kor::sDictionaryType.size()); ++r) {
+    if (kor::sDictionaryType[static_cast<std::size_t>(r - 1)] != type) continue;
+    if (kor::sDictionaryFind(nameOfRow(r)).count >= 2) return r;
+  }
+  return 0;
+}
+
+// Writes V as value type TYPE at the record byte of row R.
+void store(int r, int type, double v) {
+  unsigned char* body = kor::ctx::parameterSet().body;
+  const int at = kor::sDictionaryPosition[static_cast<std::size_t>(r - 1)] - kor::kStandardPositionBias;
+  switch (type) {
+    case kor::vtype::kByte: body[at] = static_cast<unsigned char>(v); break;
+    case kor::vtype::kInt16: kor::put<std::int16_t>(body, at, static_cast<std::int16_t>(v)); break;
+    case kor::vtype::kInt32: kor::put<std::int32_t>(body, at, static_cast<std::int32_t>(v)); break;
+    case kor::vtype::kReal32: kor::put<float>(body, at, static_cast<float>(v)); break;
+    case kor::vtype::kReal64: kor::put<double>(body, at, v); break;
+    default: break;
+  }
+}
+
+TEST(StandardParameter, ReadsAsTheReadsByNameAndFollowsTheRecord) {
+  struct Case {
+    int type;
+    double first, second;
+  };
+  const Case cases[] = {
+      {kor::vtype::kByte, 7, 200},
+      {kor::vtype::kInt16, -12, 3000},
+      {kor::vtype::kInt32, 123456, -5},
+      {kor::vtype::kReal32, 2.5, -0.75},
+      {kor::vtype::kReal64, 1.0 / 3.0, -1e6},
+  };
+  kor::ctx::parameterSet().inverseScale = 0.5;
+  for (const Case& c : cases) {
+    const int row = rowOfType(c.type);
+    if (row == 0) continue;
+    const std::string name = nameOfRow(row);
+    SCOPED_TRACE(name);
+    const kor::DictionaryRows rows = kor::sDictionaryFind(name);
+    const int occurrence = row - rows.first + 1;
+    const StandardParameter p(name);
+    // Resolved before the values are written: each read takes the record
+    // as it is then.
+    for (const double v : {c.first, c.second}) {
+      store(row, c.type, v);
+      for (int k : {0, occurrence, rows.count, rows.count + 1}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p.integer(k), kor::ctx::currentStandardInteger(name, k));
+        EXPECT_EQ(p.real(k), kor::ctx::currentStandardReal(name, k));
+        EXPECT_EQ(p.length(k), kor::ctx::currentStandardLength(name, k));
+      }
+      EXPECT_NE(p.real(occurrence), 0.0);
+    }
+  }
+}
+
+TEST(StandardParameter, UnknownNameAndNoRowsReadZero) {
+  const StandardParameter unknown("QQQQQQ"), none;
+  for (int k : {0, 1, 2}) {
+    EXPECT_EQ(unknown.integer(k), 0);
+    EXPECT_EQ(unknown.real(k), 0.0);
+    EXPECT_EQ(none.integer(k), 0);
+    EXPECT_EQ(none.length(k), 0.0);
+  }
+}
+
+TEST(StandardParameter, NamedTemplateResolvesTheSameRows) {
+  // SDEPAS is a length of two occurrences that the dimension line reads.
+  const kor::DictionaryRows rows = kor::sDictionaryFind("SDEPAS");
+  ASSERT_GE(rows.count, 2);
+  for (int k = 1; k <= rows.count; ++k) {
+    store(rows.first + k - 1, kor::sDictionaryType[static_cast<std::size_t>(rows.first + k - 2)], 4.0 * k);
+    EXPECT_EQ(kor::ctx::standardParameter<"SDEPAS">().real(k), kor::ctx::currentStandardReal("SDEPAS", k));
+    EXPECT_EQ(kor::ctx::standardParameter<"SDEPAS">().real(k), 4.0 * k);
+  }
+}
+
+}  // namespace
