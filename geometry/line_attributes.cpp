@@ -6,6 +6,7 @@
 #include "context/open_annotation.h"
 #include "context/standard_parameter.h"
 #include "geometry/geometry.h"
+#include "geometry/line_settings.h"
 #include "geometry/open_annotation_reads.h"
 #include "context/parameter_set.h"
 #include "geometry/font_data.h"
@@ -33,9 +34,10 @@ Attributes standardAttributes() {
 
 // Own attributes packed after each other, each present only when its bit of
 // `flags` is set: thickness (4-byte real), colour, line type (16-bit).
-void packedAttributes(Part part, std::int64_t offset, std::int32_t flags, Attributes& a) {
+void packedAttributes(const kor::ctx::MapSpan& part, std::int64_t offset, std::int32_t flags, Attributes& a) {
   if (flags & 1) {
-    a.thickness = rd::real32At(part, offset);
+    const unsigned char* p = rd::spanBytes(part, offset, 4);
+    a.thickness = p ? kor::get<float>(p, 0) : 0.0;
     offset += 4;
   }
   if (flags & 2) {
@@ -47,8 +49,10 @@ void packedAttributes(Part part, std::int64_t offset, std::int32_t flags, Attrib
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbg31(const std::int32_t*, const std::int32_t* selector, std::int32_t* lineType,
-                               double* thickness, std::int32_t* colour, std::int32_t* status) KOR_ENTRY {
+namespace kor::geom {
+
+std::int32_t lineAttributes(open::Parts& parts, const std::int32_t* selector, std::int32_t* lineType,
+                            double* thickness, std::int32_t* colour, std::int32_t* status) {
   *status = 0;
   const std::int32_t t = kor::ctx::headerState().typeCode;
   Attributes a;
@@ -65,15 +69,25 @@ extern "C" KOR_API std::int32_t tcbg31(const std::int32_t*, const std::int32_t* 
     if (*selector == 2) {
       // The leader's own attributes follow its points, and its centre when
       // its kind is 2.
-      const std::int32_t kind = rd::byteAt(Part::kLeader, 0);
-      packedAttributes(Part::kLeader, kind == 2 ? 32 : 24, rd::byteAt(Part::kLeader, 1), a);
+      const kor::ctx::MapSpan& leader = parts[Part::kLeader];
+      const std::int32_t kind = rd::byteAt(leader, 0);
+      packedAttributes(leader, kind == 2 ? 32 : 24, rd::byteAt(leader, 1), a);
     } else {
       const std::int32_t g = kor::ctx::headerState().lineKind;
-      packedAttributes(Part::kGraphic, rd::keepsCentre(g) ? 56 : 40, rd::byteAt(Part::kGraphic, rd::kOwnAttributes), a);
+      const kor::ctx::MapSpan& graphic = parts[Part::kGraphic];
+      packedAttributes(graphic, rd::keepsCentre(g) ? 56 : 40, rd::byteAt(graphic, rd::kOwnAttributes), a);
     }
   }
   *lineType = a.lineType;
   *thickness = a.thickness;
   *colour = a.colour;
   return 0;
+}
+
+}  // namespace kor::geom
+
+extern "C" KOR_API std::int32_t tcbg31(const std::int32_t*, const std::int32_t* selector, std::int32_t* lineType,
+                               double* thickness, std::int32_t* colour, std::int32_t* status) KOR_ENTRY {
+  rd::Parts parts;
+  return kor::geom::lineAttributes(parts, selector, lineType, thickness, colour, status);
 } KOR_ENTRY_END

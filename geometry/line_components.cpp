@@ -68,9 +68,12 @@ extern "C" KOR_API std::int32_t tcbgr1(const std::int32_t*, const std::int32_t* 
   return 0;
 } KOR_ENTRY_END
 
-extern "C" KOR_API void tcbgr2(const std::int32_t*, const std::int32_t* typeCode, const std::int32_t* n,
-                       const std::int32_t* leader, const std::int32_t* radiusCentre,
-                       const std::int32_t* firstTrace, double* ends1, double* ends2) KOR_ENTRY {
+namespace {
+
+// tcbgr2 through PARTS.
+void componentEnds(rd::Parts& parts, const std::int32_t* typeCode, const std::int32_t* n,
+                   const std::int32_t* leader, const std::int32_t* radiusCentre, const std::int32_t* firstTrace,
+                   double* ends1, double* ends2) {
   const g::DimensionScratch& s = g::dimensionScratch();
   const std::int32_t t = *typeCode, count = *n;
   if (count < 1) return;
@@ -85,11 +88,12 @@ extern "C" KOR_API void tcbgr2(const std::int32_t*, const std::int32_t* typeCode
     return;
   }
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
-  const std::int32_t v = rd::byteAt(Part::kEndArea, rd::kArcSide), z = rd::byteAt(Part::kEndArea, rd::kEndCode);
+  const kor::ctx::MapSpan& endArea = parts[Part::kEndArea];
+  const std::int32_t v = rd::byteAt(endArea, rd::kArcSide), z = rd::byteAt(endArea, rd::kEndCode);
   const std::int32_t x = state.libpos;
   const bool reversed =
       state.lmocul == 2 ? (v != 4 && z == 2) || (v == 4 && z == 1)
-                        : rd::byteAt(Part::kHead, rd::kLdemic) == 2 && *firstTrace == 2 &&
+                        : rd::byteAt(parts[Part::kHead], rd::kLdemic) == 2 && *firstTrace == 2 &&
                               ((z == 2 && x == 1) || (z == 1 && x == 2));
   if (reversed)
     runs(ends1, ends2, 0, s.secondEnd, s.firstEnd);
@@ -101,36 +105,53 @@ extern "C" KOR_API void tcbgr2(const std::int32_t*, const std::int32_t* typeCode
   } else if (count == 2) {
     runs(ends1, ends2, 1, s.secondLeader[0], s.secondLeader[1]);
   }
-} KOR_ENTRY_END_VOID
+}
 
-extern "C" KOR_API std::int32_t tcbgr3(const std::int32_t* element, const std::int32_t* n, const std::int32_t* leader,
-                               std::int32_t* lineTypes, double* thicknesses, std::int32_t* colours,
-                               std::int32_t* status) KOR_ENTRY {
+// tcbgr3 through PARTS.
+std::int32_t componentAttributes(rd::Parts& parts, const std::int32_t* n, const std::int32_t* leader,
+                                 std::int32_t* lineTypes, double* thicknesses, std::int32_t* colours,
+                                 std::int32_t* status) {
   *status = 0;
   for (std::int32_t i = 1; i <= *n; ++i) {
     const std::int32_t selector = i > 1 && *leader == 2 ? 2 : 1;
-    if (failed(tcbg31(element, &selector, &lineTypes[i - 1], &thicknesses[i - 1], &colours[i - 1], status),
+    if (failed(g::lineAttributes(parts, &selector, &lineTypes[i - 1], &thicknesses[i - 1], &colours[i - 1], status),
                status))
       return stepFailed(status, "ERREUR TCBG31");
   }
   return 0;
+}
+
+}  // namespace
+
+extern "C" KOR_API void tcbgr2(const std::int32_t*, const std::int32_t* typeCode, const std::int32_t* n,
+                       const std::int32_t* leader, const std::int32_t* radiusCentre,
+                       const std::int32_t* firstTrace, double* ends1, double* ends2) KOR_ENTRY {
+  rd::Parts parts;
+  componentEnds(parts, typeCode, n, leader, radiusCentre, firstTrace, ends1, ends2);
+} KOR_ENTRY_END_VOID
+
+extern "C" KOR_API std::int32_t tcbgr3(const std::int32_t*, const std::int32_t* n, const std::int32_t* leader,
+                               std::int32_t* lineTypes, double* thicknesses, std::int32_t* colours,
+                               std::int32_t* status) KOR_ENTRY {
+  rd::Parts parts;
+  return componentAttributes(parts, n, leader, lineTypes, thicknesses, colours, status);
 } KOR_ENTRY_END
 
 namespace kor::geom {
 
-std::int32_t lineComponents(const std::int32_t* element, PositionCounts& counts, std::int32_t* types,
-                            std::int32_t* traces, double* firstPoints, double* ends1, double* ends2,
-                            std::int32_t* lineTypes, std::int32_t* colours, double* thicknesses,
+std::int32_t lineComponents(const std::int32_t* element, open::Parts& parts, PositionCounts& counts,
+                            std::int32_t* types, std::int32_t* traces, double* firstPoints, double* ends1,
+                            double* ends2, std::int32_t* lineTypes, std::int32_t* colours, double* thicknesses,
                             std::int32_t* status) {
   *status = 0;
   const std::int32_t t = kor::ctx::headerState().typeCode;
-  if (!counts.known) counts = positionCounts();
+  if (!counts.known) counts = positionCounts(parts);
   const std::int32_t n = counts.count, leader = counts.leader, radiusCentre = counts.radiusCentre;
   if (failed(tcbgr1(element, &t, &n, &leader, &radiusCentre, types, traces, firstPoints, status), status))
     return stepFailed(status, "ERREUR TCBGR1");
   const std::int32_t firstTrace = n >= 1 ? traces[0] : 0;
-  tcbgr2(element, &t, &n, &leader, &radiusCentre, &firstTrace, ends1, ends2);
-  if (failed(tcbgr3(element, &n, &leader, lineTypes, thicknesses, colours, status), status))
+  componentEnds(parts, &t, &n, &leader, &radiusCentre, &firstTrace, ends1, ends2);
+  if (failed(componentAttributes(parts, &n, &leader, lineTypes, thicknesses, colours, status), status))
     return stepFailed(status, "ERREUR TCBGR3");
   return 0;
 }
@@ -140,7 +161,8 @@ std::int32_t lineComponents(const std::int32_t* element, PositionCounts& counts,
 extern "C" KOR_API std::int32_t tcbgc2(const std::int32_t* element, std::int32_t* types, std::int32_t* traces,
                                double* firstPoints, double* ends1, double* ends2, std::int32_t* lineTypes,
                                std::int32_t* colours, double* thicknesses, std::int32_t* status) KOR_ENTRY {
+  rd::Parts parts;
   kor::geom::PositionCounts counts;
-  return kor::geom::lineComponents(element, counts, types, traces, firstPoints, ends1, ends2, lineTypes, colours,
+  return kor::geom::lineComponents(element, parts, counts, types, traces, firstPoints, ends1, ends2, lineTypes, colours,
                                    thicknesses, status);
 } KOR_ENTRY_END

@@ -178,16 +178,18 @@ extern "C" KOR_API std::int32_t tcbgi3(const std::int32_t* element, const std::i
   return 0;
 } KOR_ENTRY_END
 
-extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::int32_t*, const std::int32_t*,
-                                       const std::int32_t* n, const std::int32_t* word, const std::int32_t* leader,
-                                       const std::int32_t* side, std::int32_t* leaderSide, std::int32_t* selectors,
-                                       std::int32_t* kinds, double* lengths, double* prolongation,
-                                       std::int32_t* status) KOR_ENTRY {
+namespace {
+
+// tcbgi4 with the parts of the open annotation that its caller reads.
+std::int32_t endSettings(const std::int32_t* element, rd::Parts& parts, const std::int32_t* n,
+                         const std::int32_t* word, const std::int32_t* leader, const std::int32_t* side,
+                         std::int32_t* leaderSide, std::int32_t* selectors, std::int32_t* kinds, double* lengths,
+                         double* prolongation, std::int32_t* status) {
   *status = 0;
   const std::int32_t w = *word, x = *side, count = *n;
   const std::int32_t w1 = *leader == 2 ? w - 1 : w;
-  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead), graphic = rd::partSpan(Part::kGraphic),
-                          endArea = rd::partSpan(Part::kEndArea);
+  const kor::ctx::MapSpan &head = parts[Part::kHead], &graphic = parts[Part::kGraphic],
+                          &endArea = parts[Part::kEndArea];
   const std::int32_t t = rd::byteAt(head, rd::kLtyplm);
   const std::int32_t version = rd::byteAt(head, rd::kLvmeca);
   const std::int32_t kind = rd::byteAt(graphic, rd::kGeometryKind);
@@ -268,7 +270,7 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
     const std::int32_t contextMode = 1;
     std::uint8_t flag = 0;
     tcvcor2(&contextMode, &flag);
-    const bool leaderRecord = rd::byteAt(Part::kGraphic, kLeaderRecordFlag) == 1;
+    const bool leaderRecord = rd::byteAt(graphic, kLeaderRecordFlag) == 1;
     if (kind == 4 || (t == 4 && w == 2 && ((flag & 1) != 0 || leaderRecord))) {
       ends.atLeast(1, l1);
     } else {
@@ -278,7 +280,7 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
   }
   const std::int32_t k = ps.memberNumber, ns = ps.memberCount;
   const std::int32_t m = ps.firstListedCount, m2 = ps.secondListedCount;
-  switch (rd::byteAt(Part::kSystem, kSystemKind)) {
+  switch (rd::byteAt(parts[Part::kSystem], kSystemKind)) {
     case 1:
       if (k <= m) {
         if (k == 1 && m2 == 0) ends.atLeast(2, l2);
@@ -306,23 +308,37 @@ extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::i
     default: break;
   }
   return 0;
+}
+
+}  // namespace
+
+extern "C" KOR_API std::int32_t tcbgi4(const std::int32_t* element, const std::int32_t*, const std::int32_t*,
+                                       const std::int32_t* n, const std::int32_t* word, const std::int32_t* leader,
+                                       const std::int32_t* side, std::int32_t* leaderSide, std::int32_t* selectors,
+                                       std::int32_t* kinds, double* lengths, double* prolongation,
+                                       std::int32_t* status) KOR_ENTRY {
+  rd::Parts parts;
+  return endSettings(element, parts, n, word, leader, side, leaderSide, selectors, kinds, lengths, prolongation,
+                     status);
 } KOR_ENTRY_END
 
-extern "C" KOR_API std::int32_t tcbgi5(const std::int32_t*, const std::int32_t* reachMode, const std::int32_t* leader,
-                                       const std::int32_t* n, const std::int32_t* word, const std::int32_t* side,
-                                       double* gap, double* defaultProlongation, std::int32_t* symbolCode,
-                                       std::int32_t* status) KOR_ENTRY {
+namespace {
+
+// tcbgi5 with the parts of the open annotation that its caller reads.
+std::int32_t gapSettings(rd::Parts& parts, const std::int32_t* reachMode, const std::int32_t* leader,
+                         const std::int32_t* n, const std::int32_t* word, const std::int32_t* side, double* gap,
+                         double* defaultProlongation, std::int32_t* symbolCode, std::int32_t* status) {
   *status = 0;
   *gap = 0;
   *defaultProlongation = 0;
   *symbolCode = 4;
   const std::int32_t v = *reachMode, w = *word, count = *n;
-  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead);
+  const kor::ctx::MapSpan& head = parts[Part::kHead];
   const std::int32_t t = rd::byteAt(head, rd::kLtyplm);
   const bool normalLine = rd::byteAt(head, rd::kLmocul) == 1;
   if (v == 2) *gap = normalLine ? length<"SDEPSO">(1) : length<"SDEPCU">(1);
 
-  const bool admitted = rd::byteAt(Part::kGraphic, rd::kGeometryKind) != 4 && !(t == 4 && w == 2) &&
+  const bool admitted = rd::byteAt(parts[Part::kGraphic], rd::kGeometryKind) != 4 && !(t == 4 && w == 2) &&
                         (w == 2 ? *leader == 1 : w == 3 && *leader == 2);
   if (admitted) {
     const std::int32_t c = dimensionClass(t);
@@ -332,7 +348,7 @@ extern "C" KOR_API std::int32_t tcbgi5(const std::int32_t*, const std::int32_t* 
       *defaultProlongation = length<"SLONLC">(3);
 
     if (normalLine) {
-      std::int32_t r = rd::byteAt(Part::kEndArea, rd::kEndArrangement);
+      std::int32_t r = rd::byteAt(parts[Part::kEndArea], rd::kEndArrangement);
       if (r == 4 || r == 5) r = 1;
       const std::int32_t e = *leader != 2 && count == 2 ? 2 : 0;
       const std::int32_t a = integer<"SEXILI">(4 * c - 3 + e), b = integer<"SEXILI">(4 * c - 2 + e);
@@ -345,23 +361,34 @@ extern "C" KOR_API std::int32_t tcbgi5(const std::int32_t*, const std::int32_t* 
       *symbolCode = integer<"SPRLDE">(1) == 1 && integer<"SRFPOC">(1) == 2 ? 1 : 4;
     }
     const auto& ps = kor::ctx::parameterSet();
-    if ((ps.inSystem & 1) != 0 && rd::byteAt(Part::kSystem, kSystemKind) == 1 && (ps.coincidentPreviousPoint & 1) != 0)
+    if ((ps.inSystem & 1) != 0 && rd::byteAt(parts[Part::kSystem], kSystemKind) == 1 && (ps.coincidentPreviousPoint & 1) != 0)
       *symbolCode = 1;
   }
   const double tol = zeroLength();
   if (std::fabs(*gap) > 0 && std::fabs(*gap) < tol) *gap = 0;
   if (std::fabs(*defaultProlongation) > 0 && std::fabs(*defaultProlongation) < tol) *defaultProlongation = 0;
   return 0;
+}
+
+}  // namespace
+
+extern "C" KOR_API std::int32_t tcbgi5(const std::int32_t*, const std::int32_t* reachMode, const std::int32_t* leader,
+                                       const std::int32_t* n, const std::int32_t* word, const std::int32_t* side,
+                                       double* gap, double* defaultProlongation, std::int32_t* symbolCode,
+                                       std::int32_t* status) KOR_ENTRY {
+  rd::Parts parts;
+  return gapSettings(parts, reachMode, leader, n, word, side, gap, defaultProlongation, symbolCode, status);
 } KOR_ENTRY_END
 
 namespace {
 
 // tcbgi1 with the position counts read.
-std::int32_t dimensionSettings(const std::int32_t* element, const g::PositionCounts& counts,
-                               const kor::ctx::MapSpan& head, std::int32_t w, std::int32_t* reachMode,
+std::int32_t dimensionSettings(const std::int32_t* element, const g::PositionCounts& counts, rd::Parts& parts,
+                               std::int32_t w, std::int32_t* reachMode,
                                std::int32_t* leaderSide, std::int32_t* selectors, std::int32_t* kinds, double* gap,
                                double* lengths, double* prolongation, double* defaultProlongation,
                                std::int32_t* symbolCode, std::int32_t* status) {
+  const kor::ctx::MapSpan& head = parts[Part::kHead];
   std::int32_t n = counts.count, leader = counts.leader;
   const std::int32_t radiusCentre = counts.radiusCentre;
   std::int32_t v = 0;
@@ -375,12 +402,12 @@ std::int32_t dimensionSettings(const std::int32_t* element, const g::PositionCou
   if (rd::byteAt(head, rd::kLvmeca) < 28 && radiusCentre == 2) v = 1;
   *reachMode = v;
 
-  const std::int32_t one = 1;
-  const std::int32_t x = rd::byteAt(Part::kTextContext, 1);
-  if (failed(tcbgi4(element, &one, reachMode, &n, &w, &leader, &x, leaderSide, selectors, kinds, lengths,
-                    prolongation, status), status))
+  const std::int32_t x = rd::byteAt(parts[Part::kTextContext], 1);
+  if (failed(endSettings(element, parts, &n, &w, &leader, &x, leaderSide, selectors, kinds, lengths, prolongation,
+                         status),
+             status))
     return stepFailed(status, "ERREUR TCBGI4");
-  if (failed(tcbgi5(element, reachMode, &leader, &n, &w, &x, gap, defaultProlongation, symbolCode, status), status))
+  if (failed(gapSettings(parts, reachMode, &leader, &n, &w, &x, gap, defaultProlongation, symbolCode, status), status))
     return stepFailed(status, "ERREUR TCBGI5");
   return 0;
 }
@@ -389,17 +416,16 @@ std::int32_t dimensionSettings(const std::int32_t* element, const g::PositionCou
 
 namespace kor::geom {
 
-std::int32_t lineSettings(const std::int32_t* element, PositionCounts& counts, std::int32_t* reachMode,
-                          std::int32_t* leaderSide, std::int32_t* selectors, std::int32_t* kinds, double* lengths,
-                          double* gap, double* defaultProlongation, double* prolongation, std::int32_t* symbolCode,
-                          std::int32_t* status) {
+std::int32_t lineSettings(const std::int32_t* element, open::Parts& parts, PositionCounts& counts,
+                          std::int32_t* reachMode, std::int32_t* leaderSide, std::int32_t* selectors,
+                          std::int32_t* kinds, double* lengths, double* gap, double* defaultProlongation,
+                          double* prolongation, std::int32_t* symbolCode, std::int32_t* status) {
   *status = 0;
-  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead);
-  const std::int32_t t = rd::byteAt(head, rd::kLtyplm);
+  const std::int32_t t = rd::byteAt(parts[Part::kHead], rd::kLtyplm);
   if (t >= 1 && t <= 7) {
-    const std::int32_t w = rd::int16At(Part::kEndArea, rd::kArrangementWord);
-    if (!counts.known) counts = positionCounts();
-    if (failed(dimensionSettings(element, counts, head, w, reachMode, leaderSide, selectors, kinds, gap, lengths,
+    const std::int32_t w = rd::int16At(parts[Part::kEndArea], rd::kArrangementWord);
+    if (!counts.known) counts = positionCounts(parts);
+    if (failed(dimensionSettings(element, counts, parts, w, reachMode, leaderSide, selectors, kinds, gap, lengths,
                                  prolongation, defaultProlongation, symbolCode, status),
                status))
       return stepFailed(status, "ERREUR TCBGI1");
@@ -418,16 +444,19 @@ extern "C" KOR_API std::int32_t tcbgi1(const std::int32_t* element, std::int32_t
                                        double* prolongation, double* defaultProlongation, std::int32_t* symbolCode,
                                        std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  const std::int32_t w = rd::int16At(Part::kEndArea, rd::kArrangementWord);
-  return dimensionSettings(element, g::positionCounts(), rd::partSpan(Part::kHead), w, reachMode, leaderSide,
-                           selectors, kinds, gap, lengths, prolongation, defaultProlongation, symbolCode, status);
+  rd::Parts parts;
+  const std::int32_t w = rd::int16At(parts[Part::kEndArea], rd::kArrangementWord);
+  const g::PositionCounts counts = g::positionCounts(parts);
+  return dimensionSettings(element, counts, parts, w, reachMode, leaderSide, selectors, kinds, gap, lengths,
+                           prolongation, defaultProlongation, symbolCode, status);
 } KOR_ENTRY_END
 
 extern "C" KOR_API std::int32_t tcbgc1(const std::int32_t* element, std::int32_t* reachMode, std::int32_t* leaderSide,
                                        std::int32_t* selectors, std::int32_t* kinds, double* lengths, double* gap,
                                        double* defaultProlongation, double* prolongation, std::int32_t* symbolCode,
                                        std::int32_t* status) KOR_ENTRY {
+  rd::Parts parts;
   g::PositionCounts counts;
-  return g::lineSettings(element, counts, reachMode, leaderSide, selectors, kinds, lengths, gap,
+  return g::lineSettings(element, parts, counts, reachMode, leaderSide, selectors, kinds, lengths, gap,
                          defaultProlongation, prolongation, symbolCode, status);
 } KOR_ENTRY_END

@@ -28,14 +28,15 @@ MapSpan graphicFrom(std::int64_t from) {
 // The span of a part, as the block-offset map holds it; empty when the
 // opening did not find it.
 MapSpan spanOf(Part part) {
-  const kor::ctx::BlockOffsetMap& map = kor::ctx::blockOffsetMap();
-  const kor::ctx::OpenBlocks& found = kor::ctx::openBlocks();
   switch (part) {
     case Part::kHead: return kor::ctx::openBlock(kor::ctx::OpenBlock::head);
     case Part::kGraphic: return kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
-    case Part::kLeader: return found.leaderPart > 0 ? graphicFrom(found.leaderPart) : MapSpan{};
-    case Part::kProjection: return graphicFrom(map.grphProjection.byte);
-    case Part::kEndArea: return graphicFrom(map.grphSymbols.byte);
+    case Part::kLeader: {
+      const std::int64_t leaderPart = kor::ctx::openBlocks().leaderPart;
+      return leaderPart > 0 ? graphicFrom(leaderPart) : MapSpan{};
+    }
+    case Part::kProjection: return graphicFrom(kor::ctx::blockOffsetMap().grphProjection.byte);
+    case Part::kEndArea: return graphicFrom(kor::ctx::blockOffsetMap().grphSymbols.byte);
     case Part::kTextContext: return kor::ctx::openBlock(kor::ctx::OpenBlock::txct);
     case Part::kSystem: return kor::ctx::openBlock(kor::ctx::OpenBlock::modl);
   }

@@ -47,6 +47,26 @@ kor::ctx::MapSpan attachmentSpan(std::int32_t record);
 std::int32_t int16At(const kor::ctx::MapSpan& span, std::int64_t offset);
 void pointAt(const kor::ctx::MapSpan& span, std::int64_t offset, double out[2]);
 
+// The spans of the parts that one reader reads, each found on its first
+// use and kept for the reader's call: the block-offset map stays as it is
+// while the readers run.
+class Parts {
+ public:
+  const kor::ctx::MapSpan& operator[](Part part) {
+    const auto i = static_cast<std::size_t>(part);
+    if (!found_[i]) {
+      spans_[i] = partSpan(part);
+      found_[i] = true;
+    }
+    return spans_[i];
+  }
+
+ private:
+  static constexpr std::size_t kParts = static_cast<std::size_t>(Part::kSystem) + 1;
+  kor::ctx::MapSpan spans_[kParts];
+  bool found_[kParts] = {};
+};
+
 std::int32_t byteAt(Part part, std::int64_t offset);
 std::int32_t int16At(Part part, std::int64_t offset);
 double real32At(Part part, std::int64_t offset);

@@ -19,16 +19,16 @@ namespace {
 using kor::geom::open::Part;
 namespace rd = kor::geom::open;
 
-std::int32_t radiusCentreFlag() {
-  const std::int32_t subtype = rd::byteAt(Part::kHead, rd::kLtyslm);
+std::int32_t radiusCentreFlag(rd::Parts& parts) {
+  const std::int32_t subtype = rd::byteAt(parts[Part::kHead], rd::kLtyslm);
   const bool jogged = kor::ctx::headerState().typeCode == 4 && (subtype == 2 || subtype == 5) &&
-                      rd::byteAt(Part::kHead, rd::kLmorlm) == 2;
+                      rd::byteAt(parts[Part::kHead], rd::kLmorlm) == 2;
   return jogged ? 2 : 1;
 }
 
-std::int32_t componentCount(std::int32_t radiusCentre) {
+std::int32_t componentCount(rd::Parts& parts, std::int32_t radiusCentre) {
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
-  std::int32_t n = rd::byteAt(Part::kGraphic, rd::kLineParts);
+  std::int32_t n = rd::byteAt(parts[Part::kGraphic], rd::kLineParts);
   if (state.leader == 2) n += state.leaderKind;
   if (radiusCentre == 2) n += 2;
   return n;
@@ -45,10 +45,10 @@ void endMode(std::int32_t code, std::int32_t& word) {
 
 namespace kor::geom {
 
-PositionCounts positionCounts() {
+PositionCounts positionCounts(open::Parts& parts) {
   PositionCounts c;
-  c.radiusCentre = radiusCentreFlag();
-  c.count = componentCount(c.radiusCentre);
+  c.radiusCentre = radiusCentreFlag(parts);
+  c.count = componentCount(parts, c.radiusCentre);
   c.leader = kor::ctx::headerState().leader;
   c.known = true;
   return c;
@@ -59,7 +59,8 @@ PositionCounts positionCounts() {
 extern "C" KOR_API void tcbepe(const std::int32_t*, std::int32_t* n, std::int32_t* leader, std::int32_t* radiusCentre,
                        std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  const kor::geom::PositionCounts c = kor::geom::positionCounts();
+  rd::Parts parts;
+  const kor::geom::PositionCounts c = kor::geom::positionCounts(parts);
   *radiusCentre = c.radiusCentre;
   *n = c.count;
   *leader = c.leader;

@@ -276,8 +276,9 @@ bool noteEnds(const Header& h, const EndAttributes* ends, double* positions, dou
 void dimensionEnds(const Header& h, const EndAttributes* ends, double* positions, double* directions) {
   const g::DimensionScratch& s = g::dimensionScratch();
   double e1[2] = {}, e2[2] = {};
-  rd::pointAt(Part::kGraphic, rd::kStoredFirstEnd, e1);
-  rd::pointAt(Part::kGraphic, rd::kStoredSecondEnd, e2);
+  const kor::ctx::MapSpan graphic = rd::partSpan(Part::kGraphic);
+  rd::pointAt(graphic, rd::kStoredFirstEnd, e1);
+  rd::pointAt(graphic, rd::kStoredSecondEnd, e2);
   auto put = [&](std::int32_t i, const double* p, double angle) {
     positions[2 * (i - 1)] = p[0];
     positions[2 * (i - 1) + 1] = p[1];

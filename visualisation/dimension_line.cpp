@@ -100,10 +100,11 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   Head head = readHead(headRecord());
   double kind3 = geometry().kind3Prolongation;
   // The settings and the component reader take the position counts, read
-  // once for both.
+  // once for both, and the spans of the parts they read.
+  kor::geom::open::Parts parts;
   kor::geom::PositionCounts counts;
   std::int32_t step = 0;
-  if (failed(kor::geom::lineSettings(element, counts, &head.reachMode, &head.leaderSide, head.selectors, head.kinds,
+  if (failed(kor::geom::lineSettings(element, parts, counts, &head.reachMode, &head.leaderSide, head.selectors, head.kinds,
                                      head.lengths, &head.gap, &head.defaultProlongation, &kind3, &head.symbolCode,
                                      &step),
              &step))
@@ -111,7 +112,7 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
 
   // The component reader counts the components again: they must still fit
   // the records before it writes one of them.
-  if (!counts.known) counts = kor::geom::positionCounts();
+  if (!counts.known) counts = kor::geom::positionCounts(parts);
   const std::int32_t readerCount = counts.count;
   // Notes of type codes 15, 17 and 19 read no position settings: their
   // count is the one the reader finds in their blocks.
@@ -125,7 +126,7 @@ KOR_API std::int32_t tcvlc1(const std::int32_t* element, std::int32_t* status) K
   double firsts[2 * kMaxComponents] = {}, ends1[2 * kMaxComponents] = {}, ends2[2 * kMaxComponents] = {},
          widths[kMaxComponents] = {};
   step = 0;
-  if (failed(kor::geom::lineComponents(element, counts, types, traces, firsts, ends1, ends2, styles, colours, widths,
+  if (failed(kor::geom::lineComponents(element, parts, counts, types, traces, firsts, ends1, ends2, styles, colours, widths,
                                        &step),
              &step))
     return kor::reportCalleeFailure(status, kComponentsFailed, "tcbgc2", kFamilyVisualisation, step);

@@ -63,9 +63,11 @@ TEST(StandardParameter, ReadsAsTheReadsByNameAndFollowsTheRecord) {
       {kor::vtype::kReal64, 1.0 / 3.0, -1e6},
   };
   kor::ctx::parameterSet().inverseScale = 0.5;
+  int typesRead = 0;
   for (const Case& c : cases) {
     const int row = rowOfType(c.type);
     if (row == 0) continue;
+    ++typesRead;
     const std::string name = nameOfRow(row);
     SCOPED_TRACE(name);
     const kor::DictionaryRows rows = kor::sDictionaryFind(name);
@@ -84,6 +86,8 @@ TEST(StandardParameter, ReadsAsTheReadsByNameAndFollowsTheRecord) {
       EXPECT_NE(p.real(occurrence), 0.0);
     }
   }
+  // The dictionary holds reals and integers of several widths.
+  EXPECT_GE(typesRead, 3);
 }
 
 TEST(StandardParameter, UnknownNameAndNoRowsReadZero) {
