@@ -432,13 +432,15 @@ Step dimensionElements(const std::int32_t* element, std::int32_t mode, Writer& w
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   const bool reachOnly = state.lmocul == 2 && kor::ctx::standardParameter<"SLRORC">().integer(1) == 1;
   const std::int32_t records = recordCount();
+  rd::Parts parts;
   for (std::int32_t r = 1; r <= records; ++r) {
     Record rec;
     Polyline line;
     if (!recordOf(r, rec) || !polylineOf(rec, 1, line)) return stepFailed(status, "ERREUR TCBGB4");
+    const kor::ctx::MapSpan& graphic = parts[Part::kGraphic];
     RecordFacts f{rec.head, r, g::attachmentEndFunction(r, records), line.endByte, {}};
     const std::int32_t endNumber = rec.head[14];
-    rd::pointAt(Part::kGraphic, endNumber == 1 ? rd::kStoredFirstEnd : rd::kStoredSecondEnd, f.dimensionEnd);
+    rd::pointAt(graphic, endNumber == 1 ? rd::kStoredFirstEnd : rd::kStoredSecondEnd, f.dimensionEnd);
 
     AttachmentElement e;
     e.word = rec.head[9];
@@ -497,16 +499,15 @@ void applyAttributes(const AttachmentOutputs& out, std::int32_t count, bool dime
       dimension ? ctx::standardParameter<"SLDRCO">().integer(1) : ctx::standardParameter<"SLDACO">().integer(1);
   const double thickness =
       dimension ? ctx::standardParameter<"SLDREP">().real(1) : ctx::standardParameter<"SLDAEP">().real(1);
-  for (std::int32_t i = 1; i <= count; ++i) {
-    AttachmentElement e = out.get(i);
+  // Only the attributes and the constant word of each element change.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(std::max(count, 0)); ++k) {
     Record rec;
-    const bool own = recordOf(e.record, rec);
+    const bool own = recordOf(out.records[k], rec);
     const unsigned char* values = own && rec.firstPolyline == 24 ? rd::spanBytes(rec.span, 16, 8) : nullptr;
-    e.thickness = values && (rec.flags & 1) ? kor::get<float>(values, 0) : thickness;
-    e.colour = values && (rec.flags & 2) ? kor::get<std::int16_t>(values, 4) : colour;
-    e.lineType = values && (rec.flags & 4) ? kor::get<std::int16_t>(values, 6) : lineType;
-    e.constant = 2;
-    out.put(i, e);
+    out.thicknesses[k] = values && (rec.flags & 1) ? kor::get<float>(values, 0) : thickness;
+    out.colours[k] = values && (rec.flags & 2) ? kor::get<std::int16_t>(values, 4) : colour;
+    out.lineTypes[k] = values && (rec.flags & 4) ? kor::get<std::int16_t>(values, 6) : lineType;
+    out.constants[k] = 2;
   }
 }
 

@@ -46,8 +46,7 @@ MapSpan spanOf(Part part) {
 // The bytes through the span's bounded read (a read outside it is refused
 // and reported).
 const unsigned char* read(const MapSpan& span, std::int64_t offset, std::size_t bytes) {
-  if (!span.present()) return nullptr;
-  return span.bytes(offset, static_cast<std::int64_t>(bytes));
+  return spanBytes(span, offset, bytes);
 }
 
 }  // namespace
@@ -77,26 +76,6 @@ const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::s
 }
 
 MapSpan partSpan(Part part) { return spanOf(part); }
-
-const unsigned char* spanBytes(const MapSpan& span, std::int64_t offset, std::size_t bytes) {
-  return read(span, offset, bytes);
-}
-
-std::int32_t byteAt(const MapSpan& span, std::int64_t offset) {
-  const unsigned char* p = read(span, offset, 1);
-  return p ? *p : 0;
-}
-
-std::int32_t int16At(const MapSpan& span, std::int64_t offset) {
-  const unsigned char* p = read(span, offset, 2);
-  return p ? kor::get<std::int16_t>(p, 0) : 0;
-}
-
-void pointAt(const MapSpan& span, std::int64_t offset, double out[2]) {
-  const unsigned char* p = read(span, offset, 16);
-  out[0] = p ? kor::get<double>(p, 0) : 0.0;
-  out[1] = p ? kor::get<double>(p, 8) : 0.0;
-}
 
 std::int32_t byteAt(Part part, std::int64_t offset) {
   const unsigned char* p = openBytes(part, offset, 1);

@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "common/bytes.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
 #include "geometry/font_data.h"
 #include "geometry/display_settings.h"
+#include "host/syrcom.h"
 
 namespace kor::geom::open {
 
@@ -38,14 +40,32 @@ const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::s
 // reads of a span are those of the part, without finding it again. A span
 // is good while the block-offset map stays as it was.
 kor::ctx::MapSpan partSpan(Part part);
-// `bytes` bytes at `offset` of SPAN, or null (reported as openBytes does).
-const unsigned char* spanBytes(const kor::ctx::MapSpan& span, std::int64_t offset, std::size_t bytes);
-std::int32_t byteAt(const kor::ctx::MapSpan& span, std::int64_t offset);
 // The span of attachment record `record` as attachmentBytes reads it (empty
 // when the graphic block is not open or the record is not there).
 kor::ctx::MapSpan attachmentSpan(std::int32_t record);
-std::int32_t int16At(const kor::ctx::MapSpan& span, std::int64_t offset);
-void pointAt(const kor::ctx::MapSpan& span, std::int64_t offset, double out[2]);
+
+// `bytes` bytes at `offset` of SPAN, or null (reported as openBytes does).
+// Bytes that the span holds are its bytes of `data`, found here without a
+// call; the span's own bounded read refuses and reports the others.
+inline const unsigned char* spanBytes(const kor::ctx::MapSpan& span, std::int64_t offset, std::size_t bytes) {
+  if (!span.present()) return nullptr;
+  const auto width = static_cast<std::int64_t>(bytes);
+  if (span.holds(offset, width)) return syrcom::dataBytes() + span.byte() + offset;
+  return span.bytes(offset, width);
+}
+inline std::int32_t byteAt(const kor::ctx::MapSpan& span, std::int64_t offset) {
+  const unsigned char* p = spanBytes(span, offset, 1);
+  return p ? *p : 0;
+}
+inline std::int32_t int16At(const kor::ctx::MapSpan& span, std::int64_t offset) {
+  const unsigned char* p = spanBytes(span, offset, 2);
+  return p ? kor::get<std::int16_t>(p, 0) : 0;
+}
+inline void pointAt(const kor::ctx::MapSpan& span, std::int64_t offset, double out[2]) {
+  const unsigned char* p = spanBytes(span, offset, 16);
+  out[0] = p ? kor::get<double>(p, 0) : 0.0;
+  out[1] = p ? kor::get<double>(p, 8) : 0.0;
+}
 
 // The spans of the parts that one reader reads, each found on its first
 // use and kept for the reader's call: the block-offset map stays as it is

@@ -77,12 +77,12 @@ const KindTables& kindTables() {
 }
 int kindIndex(std::int32_t k) { return k >= 1 && k <= 10 ? k - 1 : 9; }
 
-std::int32_t symbolByKind(std::int32_t k, std::int32_t t) {
-  return kindTables().symbol[kindIndex(k)].integer(k <= 5 && k >= 1 ? t : 1);
+std::int32_t symbolByKind(const KindTables& tables, std::int32_t k, std::int32_t t) {
+  return tables.symbol[kindIndex(k)].integer(k <= 5 && k >= 1 ? t : 1);
 }
 
-double scaleByKind(std::int32_t k, std::int32_t t) {
-  return kindTables().scale[kindIndex(k)].real(k == 1 || k == 2 || k == 4 || k == 5 ? t : 1);
+double scaleByKind(const KindTables& tables, std::int32_t k, std::int32_t t) {
+  return tables.scale[kindIndex(k)].real(k == 1 || k == 2 || k == 4 || k == 5 ? t : 1);
 }
 
 // The symbol family of an end kind; 0 for a kind that has none.
@@ -125,14 +125,9 @@ struct FamilyTables {
       }
   }
 };
-// Family F (1 to 6) of table WHICH.
-const StandardParameter& familyTable(FamilyTable which, std::int32_t f) {
+const FamilyTables& familyTables() {
   static const FamilyTables tables;
-  return tables.table[which][f - 1];
-}
-double familyReal(FamilyTable which, std::int32_t f, std::int32_t row) { return familyTable(which, f).real(row); }
-std::int32_t familyInteger(FamilyTable which, std::int32_t f, std::int32_t row) {
-  return familyTable(which, f).integer(row);
+  return tables;
 }
 
 // The attributes of one end, as the symbol attributes step leaves them.
@@ -159,6 +154,8 @@ struct Header {
 bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttributes* out) {
   const std::int32_t t = typeClass(h.t);
   const double inverse = kor::ctx::parameterSet().inverseScale;
+  const KindTables& kinds = kindTables();
+  const FamilyTables& families = familyTables();
   Carried carried;
   std::int64_t at = kFirstEndRecord;
   for (std::int32_t i = 1; i <= h.w; ++i) {
@@ -183,8 +180,8 @@ bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttr
     if (hasThickness) thickness = nextReal();
     if (hasColour) colour = nextShort();
     if (hasLineType) lineType = nextShort();
-    if (!hasScale) scale = scaleByKind(k, t);
-    if (!hasSymbol) symbol = symbolByKind(k, t);
+    if (!hasScale) scale = scaleByKind(kinds, k, t);
+    if (!hasSymbol) symbol = symbolByKind(kinds, k, t);
 
     if (symbol == 0) {
       carried = Carried{};
@@ -192,16 +189,19 @@ bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttr
       const std::int32_t row = rowOf(symbol);
       if (row == 0) return false;
       const std::int32_t fam = familyOf(k);
+      const auto family = [&](FamilyTable which) -> const StandardParameter& {
+        return families.table[which][fam - 1];
+      };
       if (hasSize) carried.size = size;
-      else if (fam != 0) carried.size = familyReal(kSizeTable, fam, row);
+      else if (fam != 0) carried.size = family(kSizeTable).real(row);
       if (hasAngle) carried.angle = angle;
-      else if (fam != 0 && k != 3 && k != 4) carried.angle = familyReal(kAngleTable, fam, row);
+      else if (fam != 0 && k != 3 && k != 4) carried.angle = family(kAngleTable).real(row);
       if (hasThickness) carried.thickness = thickness;
-      else if (fam != 0) carried.thickness = familyReal(kThicknessTable, fam, row);
+      else if (fam != 0) carried.thickness = family(kThicknessTable).real(row);
       if (hasColour) carried.colour = colour;
-      else if (fam != 0) carried.colour = familyInteger(kColourTable, fam, row);
+      else if (fam != 0) carried.colour = family(kColourTable).integer(row);
       if (hasLineType) carried.lineType = lineType;
-      else if (fam != 0) carried.lineType = familyInteger(kLineTypeTable, fam, row);
+      else if (fam != 0) carried.lineType = family(kLineTypeTable).integer(row);
     }
     std::int32_t place = i;
     if (h.t < 9 && h.g != 4 && h.t != 4 && h.w > 2 && h.leader == 2 && slot >= 1 && slot <= h.w) place = slot;
@@ -273,10 +273,10 @@ bool noteEnds(const Header& h, const EndAttributes* ends, double* positions, dou
 }
 
 // Positions and directions at the dimension line's ends.
-void dimensionEnds(const Header& h, const EndAttributes* ends, double* positions, double* directions) {
+void dimensionEnds(const Header& h, const kor::ctx::MapSpan& graphic, const EndAttributes* ends, double* positions,
+                   double* directions) {
   const g::DimensionScratch& s = g::dimensionScratch();
   double e1[2] = {}, e2[2] = {};
-  const kor::ctx::MapSpan graphic = rd::partSpan(Part::kGraphic);
   rd::pointAt(graphic, rd::kStoredFirstEnd, e1);
   rd::pointAt(graphic, rd::kStoredSecondEnd, e2);
   auto put = [&](std::int32_t i, const double* p, double angle) {
@@ -380,14 +380,15 @@ std::int32_t readTerminators(const std::int32_t* element, std::int32_t capacity,
   (void)element;
   *status = 0;
   Header h;
-  const kor::ctx::MapSpan head = rd::partSpan(Part::kHead);
+  rd::Parts parts;
+  const kor::ctx::MapSpan& head = parts[Part::kHead];
   h.t = rd::byteAt(head, rd::kLtyplm);
-  h.g = rd::byteAt(Part::kGraphic, rd::kGeometryKind);
+  h.g = rd::byteAt(parts[Part::kGraphic], rd::kGeometryKind);
   h.leader = rd::byteAt(head, rd::kLeader);
   h.ldemic = rd::byteAt(head, rd::kLdemic);
   h.lmocul = rd::byteAt(head, rd::kLmocul);
-  h.x = rd::byteAt(Part::kTextContext, 1);
-  const kor::ctx::MapSpan endRecords = rd::partSpan(Part::kEndArea);
+  h.x = rd::byteAt(parts[Part::kTextContext], 1);
+  const kor::ctx::MapSpan& endRecords = parts[Part::kEndArea];
   h.w = h.t == 7 || h.t == 9 || h.t == 16 || h.t == 18 ? 0 : rd::int16At(endRecords, rd::kArrangementWord);
   if (h.w < 0 || h.w > capacity) return fail(status, "NOMBRE D EXTREMITES INCORRECT");
   if (h.w == 0) return 0;
@@ -413,7 +414,7 @@ std::int32_t readTerminators(const std::int32_t* element, std::int32_t capacity,
   if (firstKind >= 6 && firstKind <= 10) {
     if (!noteEnds(h, ends, points, directions, o.framePoints)) return fail(status, "ERREUR TCBGY3");
   } else {
-    dimensionEnds(h, ends, points, directions);
+    dimensionEnds(h, parts[Part::kGraphic], ends, points, directions);
     for (std::int32_t i = 0; i < h.w; ++i) o.framePoints[i] = 0;
   }
 
