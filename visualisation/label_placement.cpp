@@ -37,8 +37,10 @@ struct Move {
   bool fixed = true;        // frame corners, piece positions and piece lines move
 };
 
-// Moves the elements of a geometry run of WORDS words.
-void moveRun(const Move& move, std::int32_t* run, std::int32_t words, bool pieceFrame) {
+// Moves the elements of a geometry run of WORDS words. MOVE is one of the
+// final transformations below, so that its calls bind directly.
+template <class M>
+void moveRun(const M& move, std::int32_t* run, std::int32_t words, bool pieceFrame) {
   std::int32_t at = 0;
   while (at + 2 <= words) {
     const std::int32_t kind = run[at], count = run[at + 1];
@@ -62,7 +64,8 @@ bool hasArcSymbol() {
 
 bool keepsTextCorners(std::int32_t type) { return type == 9 || (type >= 15 && type <= 19); }
 
-void moveLabel(const Move& move) {
+template <class M>
+void moveLabel(const M& move) {
   const RunScalars& run = runScalars();
   SessionContext& session = sessionContext();
   if (move.symbol && hasArcSymbol())
@@ -73,8 +76,9 @@ void moveLabel(const Move& move) {
   }
   static constexpr int kOutline[4] = {1, 3, 4, 2};
   for (int k = 0; k < 4; ++k) {
-    session.placedCorners[k].x = frameCorner(kOutline[k])[0];
-    session.placedCorners[k].y = frameCorner(kOutline[k])[1];
+    const double* corner = frameCorner(kOutline[k]);
+    session.placedCorners[k].x = corner[0];
+    session.placedCorners[k].y = corner[1];
   }
   if (move.textCorners && keepsTextCorners(run.typeCode))
     for (Point2& p : session.textCorners) move.point(&p.x);
@@ -103,7 +107,7 @@ void moveLabel(const Move& move) {
   }
 }
 
-struct Translation : Move {
+struct Translation final : Move {
   double dx, dy;
   Translation(double x, double y) : dx(x), dy(y) {}
   void point(double* p) const override {
@@ -118,7 +122,7 @@ void turn(double* v, double c, double s) {
   v[1] = s * x + c * y;
 }
 
-struct Rotation : Move {
+struct Rotation final : Move {
   double cx, cy, t, c, s;
   Rotation(const double* centre, double angle)
       : cx(centre[0]), cy(centre[1]), t(angle), c(std::cos(angle)), s(std::sin(angle)) {}
@@ -149,7 +153,7 @@ struct Rotation : Move {
   }
 };
 
-struct Mirror : Move {
+struct Mirror final : Move {
   double a[2], b[2];
   bool flag1, flag2, reverse;
   Mirror(const double* p, const double* q, bool f1, bool f2)

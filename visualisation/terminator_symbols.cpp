@@ -92,13 +92,27 @@ Point2 add(Point2 p, double a, Point2 u) { return {p.x + a * u.x, p.y + a * u.y}
 Point2 sum(Point2 u, Point2 v) { return {u.x + v.x, u.y + v.y}; }
 Point2 diff(Point2 u, Point2 v) { return {u.x - v.x, u.y - v.y}; }
 
-// The outline of code C (0..14) at P, direction ALPHA, size S, opening
-// angle BETA; false for any other code.
-bool drawSymbol(std::int32_t c, Point2 p, double alpha, double s, double beta, std::int32_t* record) {
+// The cosine and sine of half an opening angle, worked out again only when
+// the angle changes from one symbol to the next.
+struct HalfOpening {
+  double beta = 0, cosine = 1, sine = 0;
+  bool known = false;
+  void set(double angle) {
+    if (known && angle == beta) return;
+    beta = angle;
+    cosine = std::cos(angle / 2);
+    sine = std::sin(angle / 2);
+    known = true;
+  }
+};
+
+// The outline of code C (0..14) at P, direction ALPHA, size S, half of the
+// opening angle HALF; false for any other code.
+bool drawSymbol(std::int32_t c, Point2 p, double alpha, double s, const HalfOpening& half, std::int32_t* record) {
   if (c < 0 || c > 14) return false;
   Outline o(record);
   const Point2 d{std::cos(alpha), std::sin(alpha)}, n{-std::sin(alpha), std::cos(alpha)};
-  const double a = s * std::cos(beta / 2), b = s * std::sin(beta / 2), h = s * 0.5,
+  const double a = s * half.cosine, b = s * half.sine, h = s * 0.5,
                k = s * kQuarterSqrt2;
   const Point2 dn = sum(d, n), nd = diff(n, d), dmn = diff(d, n);
   const Point2 wingUp = add(add(p, a, d), b, n), wingDown = add(add(p, a, d), -b, n);
@@ -257,6 +271,7 @@ KOR_API std::int32_t tcvsy2(const std::int32_t* element, std::int32_t* status) K
   std::int32_t* symbols = recordTable(kSymbolDescriptor);
   const PlacementContext& placement = placementContext();
   const bool renumber = placement.matrixSet == 1 && (placement.mirrorVertical & 1) != 0;
+  HalfOpening half;
   for (std::int32_t i = 0; i < l; ++i) {
     std::int32_t* r = table + i * kLeaderWords;
     const std::int32_t c = std::abs(r[2]);
@@ -303,7 +318,8 @@ KOR_API std::int32_t tcvsy2(const std::int32_t* element, std::int32_t* status) K
         alpha += reduced(std::atan2(f.y - p.y, f.x - p.x));
       }
     }
-    if (!drawSymbol(c, p, alpha, s, beta, symbols + i * kSymbolWords))
+    half.set(beta);
+    if (!drawSymbol(c, p, alpha, s, half, symbols + i * kSymbolWords))
       return kor::reportFailure(status, kor::kKeepStatus, "TYPE SYMB INCORRECT", kFamilyVisualisation, kBadCode);
   }
   return 0;
