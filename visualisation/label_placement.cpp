@@ -84,7 +84,10 @@ void moveLabel(const M& move) {
     for (Point2& p : session.textCorners) move.point(&p.x);
   const std::int32_t g = groups();
   for (std::int32_t i = 1; i <= g; ++i) {
-    const std::int32_t c = pieceClass(i);
+    // The piece record is found once: the moves write only positions,
+    // lines and frames, which lie in tables of their own.
+    const std::int32_t* record = piece(i);
+    const std::int32_t c = word(record, 2);
     double* pos = position(i);
     if (c == kFractionBar) {
       double* bar = fractionBar(i);
@@ -97,12 +100,12 @@ void moveLabel(const M& move) {
       move.point(pos);
       double* lines = pieceLine(i);
       for (int k = 0; k < 3; ++k) {
-        if (word(piece(i), 14 + k) != 2) continue;
+        if (word(record, 14 + k) != 2) continue;
         move.point(lines + 4 * k);
         move.point(lines + 4 * k + 2);
       }
     }
-    if (framed(i)) moveRun(move, pieceFrame(i), kPieceFrameWords, true);
+    if (word(record, 7) != 0) moveRun(move, pieceFrame(i), kPieceFrameWords, true);
     if (!isStackClass(c)) move.directions(pos + 2);
   }
 }
