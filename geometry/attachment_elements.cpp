@@ -323,6 +323,7 @@ bool cutOf(bool sAhead, bool sWithin, bool eAhead, bool eWithin, At& end, At& st
 // interruptions of its record; the pieces follow it. False when a piece
 // does not fit.
 bool applyInterruptions(Writer& w, std::int32_t index, const Interruptions& cuts) {
+  if (cuts.count == 0) return true;  // nothing cuts the element
   const AttachmentElement whole = w.out.get(index);
   const bool circular = whole.shape == 2;
   double a[2], b[2];

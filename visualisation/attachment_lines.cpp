@@ -134,9 +134,10 @@ void renumberFramePoints(const kor::geom::AttachmentOutputs& out, std::int32_t e
 }
 
 void writeElements(const kor::geom::AttachmentOutputs& out, std::int32_t e) {
+  std::int32_t* const table = recordTable(kElementTable);
   for (std::int32_t i = 1; i <= e; ++i) {
     const kor::geom::AttachmentElement el = out.get(i);
-    std::int32_t* w = element(i);
+    std::int32_t* w = table + (i - 1) * kElementWords;
     std::memset(w, 0, kElementWords * sizeof(std::int32_t));
     w[0] = el.record;
     w[1] = el.kind;
