@@ -22,10 +22,9 @@
 
 namespace kor::ctx {
 
-OpenBlocks& openBlocks() {
-  static OpenBlocks blocks;
-  return blocks;
-}
+namespace detail {
+constinit OpenBlocks gOpenBlocks;
+}  // namespace detail
 
 TextLineWalk& textLineWalk() {
   static TextLineWalk walk;

@@ -1,7 +1,16 @@
 // Reading S-parameters of the current standard record by name.
+//
+// The places of a name's occurrences follow from the constant S dictionary
+// alone, so a place once found stays right for the life of the process. The
+// names the drawing routines pass are mostly the same few literals, read
+// many times per drawing: a small table keyed by the text's address and the
+// occurrence remembers the places found. An entry is used only when the
+// six characters at that address still spell the name it was made for, so a
+// caller's buffer that is written over between calls is looked up afresh.
 #include "context/standard_values.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "blockstore/blockstore.h"
 #include "common/bytes.h"
@@ -27,6 +36,54 @@ bool locate(std::string_view name, int occurrence, int* offset, int* type) {
          *offset + width <= static_cast<int>(kor::ctx::kStandardRecordBytes);
 }
 
+// The six characters of a name as one word (the dictionary's names are six
+// characters long, so only a text of that length is remembered).
+std::uint64_t nameWord(const char* text) {
+  std::uint32_t low;
+  std::uint16_t high;
+  std::memcpy(&low, text, sizeof low);
+  std::memcpy(&high, text + 4, sizeof high);
+  return low | static_cast<std::uint64_t>(high) << 32;
+}
+
+// One remembered place: the text's address, its six characters and the
+// occurrence (in the word's upper 16 bits), the record byte and type code.
+struct Place {
+  const char* text = nullptr;
+  std::uint64_t key = 0;
+  std::uint16_t offset = 0;
+  std::uint8_t type = 0;
+};
+constexpr int kPlaceBits = 8;
+Place gPlaces[std::size_t{1} << kPlaceBits];
+
+std::uint64_t placeKey(const char* text, int occurrence) {
+  return nameWord(text) | static_cast<std::uint64_t>(static_cast<std::uint16_t>(occurrence)) << 48;
+}
+Place& placeOf(const char* text, int occurrence) {
+  const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(text) + static_cast<std::uint64_t>(occurrence) * 0x9E37u) *
+                          0x9E3779B97F4A7C15ull;
+  return gPlaces[h >> (64 - kPlaceBits)];
+}
+
+// `locate` through the remembered places.
+inline bool place(std::string_view name, int occurrence, int* offset, int* type) {
+  if (name.size() != 6 || occurrence < 1 || occurrence > 0xFFFF) return locate(name, occurrence, offset, type);
+  Place& p = placeOf(name.data(), occurrence);
+  const std::uint64_t key = placeKey(name.data(), occurrence);
+  if (p.text == name.data() && p.key == key) {
+    *offset = p.offset;
+    *type = p.type;
+    return true;
+  }
+  if (!locate(name, occurrence, offset, type)) return false;
+  p.text = name.data();
+  p.key = key;
+  p.offset = static_cast<std::uint16_t>(*offset);
+  p.type = static_cast<std::uint8_t>(*type);
+  return true;
+}
+
 double valueAt(const unsigned char* body, int offset, int type) {
   switch (type) {
     case vtype::kByte: return body[offset];
@@ -42,7 +99,7 @@ double valueAt(const unsigned char* body, int offset, int type) {
 
 std::int32_t currentStandardInteger(std::string_view name, int occurrence) {
   int offset = 0, type = 0;
-  if (!locate(name, occurrence, &offset, &type)) return 0;
+  if (!place(name, occurrence, &offset, &type)) return 0;
   const double v = valueAt(parameterSet().body, offset, type);
   if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
   return static_cast<std::int32_t>(v);
@@ -50,7 +107,7 @@ std::int32_t currentStandardInteger(std::string_view name, int occurrence) {
 
 double currentStandardReal(std::string_view name, int occurrence) {
   int offset = 0, type = 0;
-  if (!locate(name, occurrence, &offset, &type)) return 0;
+  if (!place(name, occurrence, &offset, &type)) return 0;
   return valueAt(parameterSet().body, offset, type);
 }
 

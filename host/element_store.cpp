@@ -30,9 +30,10 @@ Store& store() {
 }
 
 Element* find(std::int32_t id) {
-  auto& els = store().elements;
-  auto it = els.find(id);
-  return it == els.end() ? nullptr : &it->second;
+  const Store& s = store();
+  // An identifier below the first wraps round to a large index.
+  const std::size_t k = static_cast<std::size_t>(static_cast<std::int64_t>(id) - Store::kFirstId);
+  return k < s.byId.size() ? s.byId[k] : nullptr;
 }
 
 Item* findItem(Element& element, std::int32_t code) {
@@ -46,6 +47,8 @@ Element& create(std::int32_t type, std::int32_t subtype, std::int32_t set) {
   auto& s = store();
   const std::int32_t id = s.nextId++;
   Element& e = s.elements[id];
+  s.byId.resize(static_cast<std::size_t>(id - Store::kFirstId) + 1, nullptr);
+  s.byId[static_cast<std::size_t>(id - Store::kFirstId)] = &e;
   e.id = id;
   e.model = s.currentModel;
   e.type = type;
@@ -112,6 +115,7 @@ bool erase(std::int32_t id) {
   auto it = els.find(id);
   if (it == els.end()) return false;
   for (const Item& item : it->second.items) arena::give(item.chunk);
+  store().byId[static_cast<std::size_t>(id - Store::kFirstId)] = nullptr;
   els.erase(it);
   for (auto& [other, e] : els) {
     std::erase(e.members, id);

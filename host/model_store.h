@@ -53,7 +53,11 @@ struct Element {
 // creation order.
 struct Store {
   std::map<std::int32_t, Element> elements;
-  std::int32_t nextId = 1001;
+  static constexpr std::int32_t kFirstId = 1001;
+  std::int32_t nextId = kFirstId;
+  // The elements by identifier - kFirstId (null once erased): a direct
+  // index for find, kept by create and erase, the only writers of the map.
+  std::vector<Element*> byId;
   // Models by number (1 exists from the start); 0 = no current model.
   std::map<std::int32_t, std::unique_ptr<VelmoraModel>> models;
   std::int32_t currentModel = 1;
