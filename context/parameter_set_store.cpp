@@ -16,8 +16,12 @@
 
 namespace kor::ctx {
 
+namespace detail {
+constinit AnnotationParameterSet gParameterSet;
+}  // namespace detail
+
 namespace {
-AnnotationParameterSet gSet;
+AnnotationParameterSet& gSet = detail::gParameterSet;
 StandardNumbers gNumbers;
 SavedStandardImage gSavedStandard;
 SavedCurrentStateImage gSavedCurrentState;
@@ -38,7 +42,6 @@ void setDescriptionBase(DescriptionBase& base, const DescriptionTable& table) {
   base.dword = byte / 8;
 }
 
-AnnotationParameterSet& parameterSet() { return gSet; }
 StandardNumbers& standardNumbers() { return gNumbers; }
 SavedStandardImage& savedStandardImage() { return gSavedStandard; }
 SavedCurrentStateImage& savedCurrentStateImage() { return gSavedCurrentState; }

@@ -2,11 +2,9 @@
 //
 // The places of a name's occurrences follow from the constant S dictionary
 // alone, so a place once found stays right for the life of the process. The
-// names the drawing routines pass are mostly the same few literals, read
-// many times per drawing: a small table keyed by the text's address and the
-// occurrence remembers the places found. An entry is used only when the
-// six characters at that address still spell the name it was made for, so a
-// caller's buffer that is written over between calls is looked up afresh.
+// drawing routines read the same few names many times per drawing: a small
+// table keyed by the name's six characters and the occurrence remembers the
+// places found, so that a name read again costs one probe of it.
 #include "context/standard_values.h"
 
 #include <cmath>
@@ -46,41 +44,32 @@ std::uint64_t nameWord(const char* text) {
   return low | static_cast<std::uint64_t>(high) << 32;
 }
 
-// One remembered place: the text's address, its six characters and the
-// occurrence (in the word's upper 16 bits), the record byte and type code.
+// One remembered place: the name's six characters with the occurrence in
+// the upper 16 bits (0: an empty slot, occurrences counting from 1), the
+// record byte and type code. Two slots per set of the hash of the key; a
+// new key goes into the first and moves the first to the second.
 struct Place {
-  const char* text = nullptr;
   std::uint64_t key = 0;
   std::uint16_t offset = 0;
   std::uint8_t type = 0;
 };
-constexpr int kPlaceBits = 8;
-Place gPlaces[std::size_t{1} << kPlaceBits];
-
-std::uint64_t placeKey(const char* text, int occurrence) {
-  return nameWord(text) | static_cast<std::uint64_t>(static_cast<std::uint16_t>(occurrence)) << 48;
-}
-Place& placeOf(const char* text, int occurrence) {
-  const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(text) + static_cast<std::uint64_t>(occurrence) * 0x9E37u) *
-                          0x9E3779B97F4A7C15ull;
-  return gPlaces[h >> (64 - kPlaceBits)];
-}
+constexpr int kSetBits = 8;
+Place gPlaces[std::size_t{1} << kSetBits][2];
 
 // `locate` through the remembered places.
 inline bool place(std::string_view name, int occurrence, int* offset, int* type) {
   if (name.size() != 6 || occurrence < 1 || occurrence > 0xFFFF) return locate(name, occurrence, offset, type);
-  Place& p = placeOf(name.data(), occurrence);
-  const std::uint64_t key = placeKey(name.data(), occurrence);
-  if (p.text == name.data() && p.key == key) {
-    *offset = p.offset;
-    *type = p.type;
-    return true;
-  }
+  const std::uint64_t key = nameWord(name.data()) | static_cast<std::uint64_t>(occurrence) << 48;
+  Place* set = gPlaces[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSetBits)];
+  for (int way = 0; way < 2; ++way)
+    if (set[way].key == key) {
+      *offset = set[way].offset;
+      *type = set[way].type;
+      return true;
+    }
   if (!locate(name, occurrence, offset, type)) return false;
-  p.text = name.data();
-  p.key = key;
-  p.offset = static_cast<std::uint16_t>(*offset);
-  p.type = static_cast<std::uint8_t>(*type);
+  set[1] = set[0];
+  set[0] = {key, static_cast<std::uint16_t>(*offset), static_cast<std::uint8_t>(*type)};
   return true;
 }
 
@@ -100,7 +89,14 @@ double valueAt(const unsigned char* body, int offset, int type) {
 std::int32_t currentStandardInteger(std::string_view name, int occurrence) {
   int offset = 0, type = 0;
   if (!place(name, occurrence, &offset, &type)) return 0;
-  const double v = valueAt(parameterSet().body, offset, type);
+  const unsigned char* body = parameterSet().body;
+  switch (type) {
+    case vtype::kByte: return body[offset];
+    case vtype::kInt16: return get<std::int16_t>(body, offset);
+    case vtype::kInt32: return get<std::int32_t>(body, offset);
+    default: break;
+  }
+  const double v = valueAt(body, offset, type);
   if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
   return static_cast<std::int32_t>(v);
 }
