@@ -129,6 +129,7 @@ DescriptionTable refreshDescriptionTables(std::int32_t family) {
   if (kept.inData) std::memcpy(kept.head, syrcom::data + d, sizeof kept.head);
   for (std::int32_t f = 1; f <= 4; ++f) kept.tables[f] = findTable(f);
   kept.made = true;
+  ++kept.generation;
   return kept.tables[family];
 }
 

@@ -70,6 +70,7 @@ struct DescriptionTables {
   std::uint64_t place[2] = {};
   std::uint64_t head[4] = {};
   DescriptionTable tables[5];
+  std::uint64_t generation = 0;  // counts the times the tables were worked out
 };
 extern DescriptionTables gDescriptionTables;
 // Works the tables out again from the dictionary; the table of `family`
