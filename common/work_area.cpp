@@ -19,7 +19,7 @@ std::size_t WorkArea::unitOf(std::int32_t kind) {
   }
 }
 
-bool WorkArea::reserve(std::int32_t count) {
+bool WorkArea::reserveArea(std::int32_t count) {
   release();
   if (count < 0) return false;
   if (count <= fixedCount_) {

@@ -39,7 +39,16 @@ class WorkArea {
   // count, else a fresh work area of COUNT elements (an area held before is
   // given back first; contents are not carried over). False, with nothing
   // held, for a negative count or when the host gives no area.
-  bool reserve(std::int32_t count);
+  bool reserve(std::int32_t count) {
+    // The usual case, inline: no area held, and the fixed array serves.
+    if (handle_ == 0 && count >= 0 && count <= fixedCount_) {
+      at_ = fixed_;
+      capacity_ = fixedCount_;
+      index_ = 1;
+      return true;
+    }
+    return reserveArea(count);
+  }
   // Gives the work area back now (nothing when none is held).
   void release();
   // Hands the work area held over to the caller, who gives it back with
@@ -64,6 +73,9 @@ class WorkArea {
   static std::size_t unitOf(std::int32_t kind);
 
  private:
+  // reserve when an area is held or the fixed array is too small.
+  bool reserveArea(std::int32_t count);
+
   void* fixed_;
   void* base_;
   std::int32_t fixedCount_;

@@ -22,10 +22,9 @@
 
 namespace kor::ctx {
 
-OpenBlocks& openBlocks() {
-  static OpenBlocks blocks;
-  return blocks;
-}
+namespace detail {
+constinit OpenBlocks gOpenBlocks;
+}  // namespace detail
 
 TextLineWalk& textLineWalk() {
   static TextLineWalk walk;
@@ -208,11 +207,20 @@ std::int32_t mapTexts(const Block& text, std::int32_t key, std::int32_t* status)
 // start-up costs more than the stores themselves.
 [[gnu::noinline]] void clearBytes(void* at, std::size_t bytes) { std::memset(at, 0, bytes); }
 
-// The first `used` entries of a table (at least its count), cleared.
+// The first `used` entries of a table (at least its count), cleared: the
+// few entries a table usually holds by plain stores, more by the memset.
 template <class T, std::size_t N>
 void clearUsed(T (&table)[N], std::size_t used, std::int32_t count) {
   const std::size_t n = std::min(N, std::max(used, static_cast<std::size_t>(std::max(count, 0))));
-  clearBytes(table, n * sizeof(T));
+  static_assert(N >= 4);
+  switch (n) {
+    case 4: table[3] = 0; [[fallthrough]];
+    case 3: table[2] = 0; [[fallthrough]];
+    case 2: table[1] = 0; [[fallthrough]];
+    case 1: table[0] = 0; [[fallthrough]];
+    case 0: break;
+    default: clearBytes(table, n * sizeof(T));
+  }
 }
 
 void clearGraphic() {

@@ -20,11 +20,20 @@ constexpr std::size_t kValueGraphicOffset = 22;  // LFOGRA, 16-bit
 }  // namespace
 
 std::int32_t firstGraphicNamed(std::string_view name) {
-  const DescriptionTable graphics = descriptionTable(kGraphicFamily);
-  for (std::int32_t k = 1; k <= graphics.count; ++k) {
-    const char* entryName = reinterpret_cast<const char*>(graphics.entry(k));
-    if (equalsPadded(entryName, kNameBytes, trimmed(name.data(), name.size()))) return k;
+  // The name blank-padded to the entries' 16 characters, compared whole (a
+  // name of 16 characters is that field already).
+  char key[kNameBytes];
+  if (name.size() == kNameBytes) {
+    std::memcpy(key, name.data(), kNameBytes);
+  } else {
+    const std::string_view used = trimmed(name.data(), name.size());
+    if (used.size() > kNameBytes) return 0;
+    std::memset(key, ' ', kNameBytes);
+    if (!used.empty()) std::memcpy(key, used.data(), used.size());
   }
+  const DescriptionTable graphics = descriptionTable(kGraphicFamily);
+  for (std::int32_t k = 1; k <= graphics.count; ++k)
+    if (std::memcmp(graphics.entry(k), key, kNameBytes) == 0) return k;
   return 0;
 }
 

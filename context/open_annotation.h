@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/bytes.h"
+#include "context/open_blocks.h"
+#include "host/syrcom.h"
+
 namespace kor::ctx {
 
 // A position in `data` in the four units, counted from 0 from the start of
@@ -80,7 +84,10 @@ struct BlockOffsetMap {
   std::int64_t attachmentRecordBytes[kMapAttachmentRecords] = {};
   std::int64_t memberRecordBytes[kMapMemberRecords] = {};
 };
-BlockOffsetMap& blockOffsetMap();
+namespace detail {
+extern BlockOffsetMap gBlockOffsetMap;
+}  // namespace detail
+inline BlockOffsetMap& blockOffsetMap() { return detail::gBlockOffsetMap; }
 
 // ---- Bounded reads of the open annotation ---------------------------------
 // Every reader of the open annotation goes through a span: a block or a
@@ -107,24 +114,104 @@ class MapSpan {
   // The bytes at `offset`, or null (reported) when `width` bytes there do
   // not lie inside the span.
   unsigned char* bytes(std::int64_t offset, std::int64_t width) const;
-  bool u8(std::int64_t offset, std::uint32_t& out) const;
-  bool i16(std::int64_t offset, std::int32_t& out) const;
-  bool i32(std::int64_t offset, std::int32_t& out) const;
-  bool r32(std::int64_t offset, float& out) const;
-  bool r64(std::int64_t offset, double& out) const;
+  bool u8(std::int64_t offset, std::uint32_t& out) const {
+    std::uint8_t v = 0;
+    if (!readAs(offset, v)) return false;
+    out = v;
+    return true;
+  }
+  bool i16(std::int64_t offset, std::int32_t& out) const {
+    std::int16_t v = 0;
+    if (!readAs(offset, v)) return false;
+    out = v;
+    return true;
+  }
+  bool i32(std::int64_t offset, std::int32_t& out) const { return readAs(offset, out); }
+  bool r32(std::int64_t offset, float& out) const { return readAs(offset, out); }
+  bool r64(std::int64_t offset, double& out) const { return readAs(offset, out); }
   // The span of `width` bytes at `offset` inside this one (empty, reported,
   // when they do not lie inside).
   MapSpan part(std::int64_t offset, std::int64_t width) const;
 
  private:
+  template <class T>
+  bool readAs(std::int64_t offset, T& out) const {
+    const unsigned char* at = bytes(offset, static_cast<std::int64_t>(sizeof(T)));
+    if (at == nullptr) return false;
+    out = get<T>(at, 0);
+    return true;
+  }
+
   std::int64_t byte_ = 0;
   std::int64_t length_ = 0;
 };
 
+namespace detail {
+// Reports a read or write of `width` bytes at `offset` outside a span.
+[[gnu::cold, gnu::noinline]] void reportOutsideSpan(std::int64_t offset, std::int64_t width);
+
+inline constexpr std::int64_t kDataBytes = static_cast<std::int64_t>(syrcom::kDataWords) * 8;
+
+// A span of `data` that the map holds: empty when it does not lie inside
+// `data` (a map made of a malformed entity key, say).
+inline MapSpan inData(std::int64_t byte, std::int64_t length) {
+  if (byte < 0 || length <= 0 || byte > kDataBytes || length > kDataBytes - byte) return {};
+  return {byte, length};
+}
+}  // namespace detail
+
+inline unsigned char* MapSpan::bytes(std::int64_t offset, std::int64_t width) const {
+  if (!holds(offset, width)) {
+    detail::reportOutsideSpan(offset, width);
+    return nullptr;
+  }
+  return syrcom::dataBytes() + byte_ + offset;
+}
+
+inline MapSpan MapSpan::part(std::int64_t offset, std::int64_t width) const {
+  if (!holds(offset, width)) {
+    detail::reportOutsideSpan(offset, width);
+    return {};
+  }
+  return {byte_ + offset, width};
+}
+
 // The open block (empty when the map holds none).
-MapSpan openBlock(OpenBlock block);
+inline MapSpan openBlock(OpenBlock block) {
+  using detail::inData;
+  const BlockOffsetMap& map = blockOffsetMap();
+  const OpenBlocks& open = openBlocks();
+  switch (block) {
+    case OpenBlock::head: return open.head ? inData(map.head.byte, map.headBytes) : MapSpan{};
+    case OpenBlock::repr: return open.repr ? inData(map.repr.byte, map.reprBytes) : MapSpan{};
+    case OpenBlock::txct: return open.txct ? inData(map.txct.byte, map.txctBytes) : MapSpan{};
+    case OpenBlock::valu: return open.valu ? inData(map.valu.byte, map.valuBytes) : MapSpan{};
+    case OpenBlock::text: return open.text ? inData(map.text.byte, map.textBytes) : MapSpan{};
+    case OpenBlock::grph: return open.grph ? inData(map.grph.byte, map.grphBytes) : MapSpan{};
+    case OpenBlock::modl: return open.modl ? inData(map.modl.byte, map.modlBytes) : MapSpan{};
+  }
+  return {};
+}
+
 // Record k (from 1) of a table of the map (empty when k is outside 1..count).
-MapSpan openRecord(OpenRecord table, std::int32_t k);
+inline MapSpan openRecord(OpenRecord table, std::int32_t k) {
+  const BlockOffsetMap& map = blockOffsetMap();
+  auto pick = [k](std::int32_t count, const std::int64_t* at, const std::int64_t* bytes) {
+    return k >= 1 && k <= count ? detail::inData(at[k - 1], bytes[k - 1]) : MapSpan{};
+  };
+  switch (table) {
+    case OpenRecord::textLine:
+      return pick(map.textLineCount, map.textLineRecord, map.textLineRecordBytes);
+    case OpenRecord::value: return pick(map.valueCount, map.valueRecord, map.valueRecordBytes);
+    case OpenRecord::tolerance:
+      return pick(map.toleranceCount, map.toleranceRecord, map.toleranceRecordBytes);
+    case OpenRecord::text: return pick(map.textCount, map.textRecord, map.textRecordBytes);
+    case OpenRecord::attachment:
+      return pick(map.attachmentCount, map.attachmentRecord, map.attachmentRecordBytes);
+    case OpenRecord::member: return pick(map.memberCount, map.memberRecord, map.memberRecordBytes);
+  }
+  return {};
+}
 
 struct AnnotationHeaderState {
   std::int32_t headerStandard = 0;  // LNMSTD
@@ -142,6 +229,9 @@ struct AnnotationHeaderState {
   std::int16_t libpos = 0;          // TXCTBLOC byte 1
   std::int16_t upouic = 0;          // UPOUIC of the current state, or 50
 };
-AnnotationHeaderState& headerState();
+namespace detail {
+extern AnnotationHeaderState gHeaderState;
+}  // namespace detail
+inline AnnotationHeaderState& headerState() { return detail::gHeaderState; }
 
 }  // namespace kor::ctx

@@ -18,7 +18,10 @@ struct OpenBlocks {
        modl = false;
   std::int64_t leaderPart = 0;
 };
-OpenBlocks& openBlocks();
+namespace detail {
+extern OpenBlocks gOpenBlocks;
+}  // namespace detail
+inline OpenBlocks& openBlocks() { return detail::gOpenBlocks; }
 
 // What the block-offset map's walk of the text-line element records found:
 // whether an LGRAPH has bit 7 (a frame) or one of bits 0 to 2 (a line), and

@@ -81,7 +81,10 @@ struct AnnotationParameterSet {
   bool on(Switch s) const { return (switches[s] & 1) != 0; }
 };
 
-AnnotationParameterSet& parameterSet();
+namespace detail {
+extern AnnotationParameterSet gParameterSet;
+}  // namespace detail
+inline AnnotationParameterSet& parameterSet() { return detail::gParameterSet; }
 
 // Standard numbers kept by the style load: the one whose record was loaded
 // and the one the header stores.

@@ -16,8 +16,12 @@
 
 namespace kor::ctx {
 
+namespace detail {
+constinit AnnotationParameterSet gParameterSet;
+}  // namespace detail
+
 namespace {
-AnnotationParameterSet gSet;
+AnnotationParameterSet& gSet = detail::gParameterSet;
 StandardNumbers gNumbers;
 SavedStandardImage gSavedStandard;
 SavedCurrentStateImage gSavedCurrentState;
@@ -38,37 +42,18 @@ void setDescriptionBase(DescriptionBase& base, const DescriptionTable& table) {
   base.dword = byte / 8;
 }
 
-AnnotationParameterSet& parameterSet() { return gSet; }
 StandardNumbers& standardNumbers() { return gNumbers; }
 SavedStandardImage& savedStandardImage() { return gSavedStandard; }
 SavedCurrentStateImage& savedCurrentStateImage() { return gSavedCurrentState; }
 
 namespace {
 
-// What the description tables' places follow from: the dictionary's word,
-// its area's size and handle, and the four counts of its header (0 when the
-// word lies outside `data`). The bases are worked out again only when one
-// of them differs from the last time.
-struct DescriptionInputs {
-  std::int64_t word = 0;
-  std::int32_t areaSize = 0, handle = 0;
-  std::int32_t counts[4] = {};
-  bool operator==(const DescriptionInputs&) const = default;
-};
-
-DescriptionInputs descriptionInputs() {
-  DescriptionInputs in;
-  in.word = get<std::int64_t>(syrcom::gesvir, kGesvirDescriptions);
-  in.areaSize = get<std::int32_t>(syrcom::gesvir, kGesvirDescriptionsAreaSize);
-  in.handle = get<std::int32_t>(syrcom::gesvir, kGesvirDescriptionsHandle);
-  if (in.word >= 0 && in.word <= static_cast<std::int64_t>(syrcom::kDataWords) - 6)
-    for (int i = 0; i < 4; ++i) in.counts[i] = get<std::int32_t>(syrcom::data, in.word * 8 + 4 + 8 * i);
-  return in;
-}
-
+// The bases as last set from the description tables, and the tables'
+// generation they were set from: set again only when the tables were worked
+// out again since.
 struct KeptBases {
   bool made = false;
-  DescriptionInputs inputs;
+  std::uint64_t generation = 0;
   DescriptionBase bases[4];
 };
 KeptBases gKeptBases;
@@ -76,13 +61,14 @@ KeptBases gKeptBases;
 }  // namespace
 
 void refreshDescriptionBases() {
-  const DescriptionInputs inputs = descriptionInputs();
-  if (!gKeptBases.made || !(gKeptBases.inputs == inputs)) {
-    setDescriptionBase(gKeptBases.bases[kFrameDes], descriptionTable(1));
-    setDescriptionBase(gKeptBases.bases[kNumberDes], descriptionTable(2));
-    setDescriptionBase(gKeptBases.bases[kGraphicDes], descriptionTable(3));
-    setDescriptionBase(gKeptBases.bases[kToleranceDes], descriptionTable(4));
-    gKeptBases.inputs = inputs;
+  if (!detail::descriptionTablesCurrent()) detail::refreshDescriptionTables(1);
+  const detail::DescriptionTables& tables = detail::gDescriptionTables;
+  if (!gKeptBases.made || gKeptBases.generation != tables.generation) {
+    setDescriptionBase(gKeptBases.bases[kFrameDes], tables.tables[1]);
+    setDescriptionBase(gKeptBases.bases[kNumberDes], tables.tables[2]);
+    setDescriptionBase(gKeptBases.bases[kGraphicDes], tables.tables[3]);
+    setDescriptionBase(gKeptBases.bases[kToleranceDes], tables.tables[4]);
+    gKeptBases.generation = tables.generation;
     gKeptBases.made = true;
   }
   std::memcpy(gSet.bases, gKeptBases.bases, sizeof gSet.bases);

@@ -1,11 +1,8 @@
-// Reading S-parameters of the current standard record by name.
+// Reading S-parameters of the current standard record by name: the look-up
+// of a place in the dictionary, which the remembered places of
+// standard_values.h stand for once it has been made.
 #include "context/standard_values.h"
 
-#include <cmath>
-
-#include "blockstore/blockstore.h"
-#include "common/bytes.h"
-#include "context/context.h"
 #include "blockstore/dictionaries.h"
 #include "context/parameter_set.h"
 #include "formats/block_model.h"
@@ -13,46 +10,33 @@
 
 namespace kor::ctx {
 
-namespace {
+namespace detail {
 
-// Record byte and type code of the occurrence; false when there is none.
-bool locate(std::string_view name, int occurrence, int* offset, int* type) {
+StandardPlace gStandardPlaces[std::size_t{1} << kStandardPlaceSetBits][2];
+
+bool findStandardPlace(std::string_view name, int occurrence, StandardPlace& place) {
   const DictionaryRows rows = sDictionaryFind(name);
   if (!rows || occurrence < 1 || occurrence > rows.count) return false;
   const int row = rows.first + occurrence - 1;
-  *offset = sDictionaryPosition[static_cast<std::size_t>(row - 1)] - kStandardPositionBias;
-  *type = sDictionaryType[static_cast<std::size_t>(row - 1)];
-  const int width = vtype::width(*type);
-  return *offset >= 0 && width > 0 &&
-         *offset + width <= static_cast<int>(kor::ctx::kStandardRecordBytes);
-}
-
-double valueAt(const unsigned char* body, int offset, int type) {
-  switch (type) {
-    case vtype::kByte: return body[offset];
-    case vtype::kInt16: return get<std::int16_t>(body, offset);
-    case vtype::kInt32: return get<std::int32_t>(body, offset);
-    case vtype::kReal32: return get<float>(body, offset);
-    case vtype::kReal64: return get<double>(body, offset);
-    default: return 0;
+  const int offset = sDictionaryPosition[static_cast<std::size_t>(row - 1)] - kStandardPositionBias;
+  const int type = sDictionaryType[static_cast<std::size_t>(row - 1)];
+  const int width = vtype::width(type);
+  if (offset < 0 || width <= 0 || offset + width > static_cast<int>(kStandardRecordBytes)) return false;
+  place.offset = static_cast<std::uint16_t>(offset);
+  place.type = static_cast<std::uint8_t>(type);
+  // Only a six-character name is remembered (every name of the dictionary
+  // is six characters long; a longer text with trailing blanks is looked up
+  // each time).
+  if (name.size() == 6 && occurrence <= 0xFFFF) {
+    place.key = standardPlaceKey(name.data(), occurrence);
+    StandardPlace* set = standardPlaceSet(place.key);
+    set[1] = set[0];
+    set[0] = place;
   }
+  return true;
 }
 
-}  // namespace
-
-std::int32_t currentStandardInteger(std::string_view name, int occurrence) {
-  int offset = 0, type = 0;
-  if (!locate(name, occurrence, &offset, &type)) return 0;
-  const double v = valueAt(parameterSet().body, offset, type);
-  if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
-  return static_cast<std::int32_t>(v);
-}
-
-double currentStandardReal(std::string_view name, int occurrence) {
-  int offset = 0, type = 0;
-  if (!locate(name, occurrence, &offset, &type)) return 0;
-  return valueAt(parameterSet().body, offset, type);
-}
+}  // namespace detail
 
 double currentStandardLength(std::string_view name, int occurrence) {
   return currentStandardReal(name, occurrence) * parameterSet().inverseScale;

@@ -2,6 +2,7 @@
 // standards load lays into `data`. Every answer stays inside `data`: a base
 // or a count that would reach beyond it is treated as no table.
 #include <cmath>
+#include <cstring>
 
 #include "common/bytes.h"
 #include "context/context.h"
@@ -64,7 +65,10 @@ void setStoredUnit(double unit) {
 
 double modelUnit() { return syrcom::tolerance(13); }
 
-DescriptionTable descriptionTable(std::int32_t family) {
+namespace {
+
+// The table of a family worked out from the dictionary's header.
+DescriptionTable findTable(std::int32_t family) {
   // Header of 6 words with the counts of graphics (byte 4), number formats
   // (12), frames (20) and tolerances (28); the tables follow in that order.
   struct Layout {
@@ -109,5 +113,26 @@ DescriptionTable descriptionTable(std::int32_t family) {
   }
   return table;
 }
+
+}  // namespace
+
+namespace detail {
+
+constinit DescriptionTables gDescriptionTables;
+
+DescriptionTable refreshDescriptionTables(std::int32_t family) {
+  if (family < 1 || family > 4) return {};
+  DescriptionTables& kept = gDescriptionTables;
+  std::memcpy(kept.place, syrcom::gesvir + kGesvirDescriptions, sizeof kept.place);
+  const std::int64_t d = get<std::int64_t>(syrcom::gesvir, kGesvirDescriptions);
+  kept.inData = d >= 0 && d <= kDataWords - 6;
+  if (kept.inData) std::memcpy(kept.head, syrcom::data + d, sizeof kept.head);
+  for (std::int32_t f = 1; f <= 4; ++f) kept.tables[f] = findTable(f);
+  kept.made = true;
+  ++kept.generation;
+  return kept.tables[family];
+}
+
+}  // namespace detail
 
 }  // namespace kor::ctx

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "context/context.h"
 #include "formats/block_model.h"
+#include "host/syrcom.h"
 #include "blockstore/standards_loading.h"
 #include "context/parameter_set.h"
 
@@ -56,8 +58,45 @@ struct DescriptionTable {
 
 // A description table's base in the four units of `data`, with its count.
 void setDescriptionBase(DescriptionBase& base, const DescriptionTable& table);
+
+namespace detail {
+// The four tables as last worked out, with what they follow from: the
+// dictionary's place in `gesvir` (its word, its area's size and handle) and
+// the first four words of its header, which hold the counts. The tables are
+// used while both are as they were, and worked out again otherwise.
+struct DescriptionTables {
+  bool made = false;
+  bool inData = false;  // the header lies inside `data` (head was read)
+  std::uint64_t place[2] = {};
+  std::uint64_t head[4] = {};
+  DescriptionTable tables[5];
+  std::uint64_t generation = 0;  // counts the times the tables were worked out
+};
+extern DescriptionTables gDescriptionTables;
+// Works the tables out again from the dictionary; the table of `family`
+// (empty for a family outside 1 to 4).
+DescriptionTable refreshDescriptionTables(std::int32_t family);
+
+inline bool descriptionTablesCurrent() {
+  const DescriptionTables& kept = gDescriptionTables;
+  if (!kept.made) return false;
+  std::uint64_t place[2];
+  std::memcpy(place, syrcom::gesvir + kGesvirDescriptions, sizeof place);
+  if (place[0] != kept.place[0] || place[1] != kept.place[1]) return false;
+  if (!kept.inData) return true;
+  const std::uint64_t* head = syrcom::data + static_cast<std::int64_t>(place[0]);
+  return head[0] == kept.head[0] && head[1] == kept.head[1] && head[2] == kept.head[2] &&
+         head[3] == kept.head[3];
+}
+}  // namespace detail
+
 // The table of a family, its count cut to the entries that lie inside `data`.
-DescriptionTable descriptionTable(std::int32_t family);
+inline DescriptionTable descriptionTable(std::int32_t family) {
+  if (family >= 1 && family <= 4 && detail::descriptionTablesCurrent())
+    return detail::gDescriptionTables.tables[family];
+  return detail::refreshDescriptionTables(family);
+}
+
 // Tolerance kind byte of a tolerance entry (1 simple, 2 composite).
 inline constexpr std::size_t kToleranceKindOffset = 17;
 

@@ -29,23 +29,14 @@ Store& store() {
   return s;
 }
 
-Element* find(std::int32_t id) {
-  auto& els = store().elements;
-  auto it = els.find(id);
-  return it == els.end() ? nullptr : &it->second;
-}
-
-Item* findItem(Element& element, std::int32_t code) {
-  for (auto& item : element.items) {
-    if (item.code == code) return &item;
-  }
-  return nullptr;
-}
+constinit std::vector<Element*> elementsById;
 
 Element& create(std::int32_t type, std::int32_t subtype, std::int32_t set) {
   auto& s = store();
   const std::int32_t id = s.nextId++;
   Element& e = s.elements[id];
+  elementsById.resize(static_cast<std::size_t>(id - Store::kFirstId) + 1, nullptr);
+  elementsById[static_cast<std::size_t>(id - Store::kFirstId)] = &e;
   e.id = id;
   e.model = s.currentModel;
   e.type = type;
@@ -94,9 +85,6 @@ bool rewriteItem(Item& item, const void* bytes, std::size_t count) {
   return true;
 }
 
-std::int32_t addressOf(const Item& item) {
-  return static_cast<std::int32_t>(item.base() - syrcom::baseW() + 1);
-}
 
 bool removeItem(Element& element, std::int32_t code) {
   auto it = std::find_if(element.items.begin(), element.items.end(),
@@ -112,6 +100,7 @@ bool erase(std::int32_t id) {
   auto it = els.find(id);
   if (it == els.end()) return false;
   for (const Item& item : it->second.items) arena::give(item.chunk);
+  elementsById[static_cast<std::size_t>(id - Store::kFirstId)] = nullptr;
   els.erase(it);
   for (auto& [other, e] : els) {
     std::erase(e.members, id);
@@ -124,5 +113,8 @@ bool erase(std::int32_t id) {
 }  // namespace host::model
 
 namespace host::state {
-void resetModel() { model::store() = model::Store{}; }
+void resetModel() {
+  model::store() = model::Store{};
+  model::elementsById.clear();
+}
 }  // namespace host::state

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/modbase.h"
+#include "host/syrcom.h"
 
 namespace host::model {
 
@@ -53,7 +54,8 @@ struct Element {
 // creation order.
 struct Store {
   std::map<std::int32_t, Element> elements;
-  std::int32_t nextId = 1001;
+  static constexpr std::int32_t kFirstId = 1001;
+  std::int32_t nextId = kFirstId;
   // Models by number (1 exists from the start); 0 = no current model.
   std::map<std::int32_t, std::unique_ptr<VelmoraModel>> models;
   std::int32_t currentModel = 1;
@@ -62,8 +64,22 @@ struct Store {
 };
 
 Store& store();
-Element* find(std::int32_t id);
-Item* findItem(Element& element, std::int32_t code);
+
+// The elements by identifier - Store::kFirstId (null once erased): a direct
+// index for find, kept by create, erase and the reset of the store, the only
+// writers of its map. Apart from the store so that find reaches it without
+// the store's first-use check.
+extern std::vector<Element*> elementsById;
+inline Element* find(std::int32_t id) {
+  // An identifier below the first wraps round to a large index.
+  const std::size_t k = static_cast<std::size_t>(static_cast<std::int64_t>(id) - Store::kFirstId);
+  return k < elementsById.size() ? elementsById[k] : nullptr;
+}
+inline Item* findItem(Element& element, std::int32_t code) {
+  for (auto& item : element.items)
+    if (item.code == code) return &item;
+  return nullptr;
+}
 // A new element, in the set when set is not 0 (the set must exist).
 Element& create(std::int32_t type, std::int32_t subtype, std::int32_t set);
 // Adds an item of the bytes padded to whole words; false when there is no
@@ -74,7 +90,9 @@ bool addItem(Element& element, std::int32_t code, const void* bytes, std::size_t
 // the item moves. False when there is no room (nothing changed).
 bool rewriteItem(Item& item, const void* bytes, std::size_t count);
 // Address of an item as adres1 reports it.
-std::int32_t addressOf(const Item& item);
+inline std::int32_t addressOf(const Item& item) {
+  return static_cast<std::int32_t>(item.base() - syrcom::baseW() + 1);
+}
 bool removeItem(Element& element, std::int32_t code);
 // Erases the element: its items, its place in every set, chain list and
 // parameter list, and its own lists. False when it is unknown.

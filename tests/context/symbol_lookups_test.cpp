@@ -13,6 +13,7 @@
 #include "tests/context/open_annotation_fixture.h"
 #include "tests/context/standards_layout.h"
 #include "common/context_store.h"
+#include "context/graphic_lookups.h"
 
 namespace {
 
@@ -243,6 +244,23 @@ TEST(GraphicFontKind, DoubleByteFontOfAGraphic) {
   EXPECT_EQ(message(), "ERREUR RECUPERATION DU GRAPHISME");
   EXPECT_EQ(kind, -1);
   EXPECT_EQ(status, 0);
+}
+
+TEST(GraphicByName, FirstEntryOfTheNameBlankPadded) {
+  fx::reset();
+  kortest::layDescriptions({}, {}, {{"TEXTE"}, {"*ISO-QXISGRAPHID"}, {"TEXTE"}, {"A"}}, {});
+  const struct {
+    std::string name;
+    std::int32_t number;
+  } cases[] = {
+      {"TEXTE", 1},        {"TEXTE           ", 1}, {"TEXTE                   ", 1}, {"*ISO-QXISGRAPHID", 2},
+      {"*ISO-QXISGRAPHID ", 2}, {"*ISO-QXISGRAPHIDX", 0}, {"A", 4}, {" TEXTE", 0}, {"TEXT", 0}, {"", 0},
+      {"                ", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("[" + c.name + "]");
+    EXPECT_EQ(kor::ctx::firstGraphicNamed(c.name), c.number);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -109,6 +110,27 @@ TEST(ModelElements, TypeOfAnUnknownElementIsZeroWithAStatus) {
   EXPECT_EQ(type, 0);
   EXPECT_EQ(subtype, 0);
   EXPECT_EQ(status, 1);
+}
+
+TEST(ModelElements, OnlyIdentifiersOfLiveElementsAreKnown) {
+  fx::reset();
+  const std::int32_t first = fx::createElement(37, 1);
+  const std::int32_t second = fx::createElement(38, 2);
+  std::int32_t answer = -1;
+  ASSERT_EQ(mbueff(&first, &answer), 0);
+  const std::int32_t third = fx::createElement(39, 3);
+  const struct {
+    std::int32_t id;
+    std::int32_t type;  // 0: unknown
+  } cases[] = {{first, 0},  {second, 38}, {third, 39}, {third + 1, 0}, {0, 0},
+               {first - 1, 0}, {-1, 0}, {INT32_MIN, 0}, {INT32_MAX, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::int32_t type = -1, subtype = -1;
+    EXPECT_EQ(lectyp(&c.id, &type, &subtype), c.type == 0 ? 1 : 0);
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(fx::hasElement(c.id), c.type != 0);
+  }
 }
 
 TEST(ModelElements, EntitiesKindsAndGroup) {
