@@ -45,10 +45,9 @@ struct Tables {
   bool* spanKnown;
   // Per piece (from 0), when known: bit 0 the piece is a stack, bit 1 some
   // piece names it as its stack, bit 2 it is a piece of the label with a
-  // frame. None of them changes while the relations are
-  // solved, so the solver learns them once instead of on every pass (a stack
-  // without members has nothing to be sized from: it is placed as a piece
-  // of size 0).
+  // frame. None of them changes while the relations are solved, so the
+  // solver learns them once instead of on every pass. A stack without
+  // members has nothing to be sized from: it is placed as a piece of size 0.
   const std::uint8_t* kinds = nullptr;
   // With the kinds: the members of stack s in piece order, memberList from
   // memberStart[s - 1] up to memberStart[s].
@@ -84,6 +83,7 @@ bool isStack(const PieceRecords& pieces, std::int32_t i) { return isStackClass(p
 constexpr std::uint8_t kIsStack = 1;
 constexpr std::uint8_t kHasMembers = 2;
 constexpr std::uint8_t kFramed = 4;  // a piece of the label with a frame
+
 // Lets the members of stack S and its common reference C take the stack's
 // reference, moved by the stack's attachment value. Each piece's update
 // reads only the metrics of C and the relation of S, which no update
