@@ -85,29 +85,20 @@ constexpr std::uint8_t kHasMembers = 2;
 constexpr std::uint8_t kFramed = 4;  // a piece of the label with a frame
 
 // Lets the members of stack S and its common reference C take the stack's
-// reference, moved by the stack's attachment value. Each piece's update
-// reads only the metrics of C and the relation of S, which no update
-// changes, so the members (from the member lists when the solver keeps
-// them) and C may be updated in any order.
-void reattachOne(Tables& t, int a, std::int32_t s, std::int32_t c, double value, std::int32_t m) {
-  const std::size_t k = t.at(m, a);
-  if (m == c)
-    t.coords[k] += value + t.half(c, a);
-  else
-    t.coords[k] += value - t.pointOffset(c, a, t.ref[k], t.refFrame(m, a)) + t.half(c, a);
-  t.refs[k] = t.refs[t.at(s, a)];
-  t.ref[k] = t.ref[t.at(s, a)];
-  t.frames[k] = (t.frames[k] & 2) | (t.frames[t.at(s, a)] & 1);
-}
+// reference, moved by the stack's attachment value.
 void reattach(Tables& t, int a, std::int32_t s, std::int32_t c, double value) {
-  if (t.kinds != nullptr) {
-    for (std::int32_t n = t.memberStart[s - 1]; n < t.memberStart[s]; ++n)
-      if (t.memberList[n] != c) reattachOne(t, a, s, c, value, t.memberList[n]);
-    if (c >= 1 && c <= t.g) reattachOne(t, a, s, c, value, c);
-    return;
+  for (std::int32_t m = 1; m <= t.g; ++m) {
+    const bool member = t.stacks[m - 1] == s;
+    if (!member && m != c) continue;
+    const std::size_t k = t.at(m, a);
+    if (m == c)
+      t.coords[k] += value + t.half(c, a);
+    else
+      t.coords[k] += value - t.pointOffset(c, a, t.ref[k], t.refFrame(m, a)) + t.half(c, a);
+    t.refs[k] = t.refs[t.at(s, a)];
+    t.ref[k] = t.ref[t.at(s, a)];
+    t.frames[k] = (t.frames[k] & 2) | (t.frames[t.at(s, a)] & 1);
   }
-  for (std::int32_t m = 1; m <= t.g; ++m)
-    if (t.stacks[m - 1] == s || m == c) reattachOne(t, a, s, c, value, m);
 }
 
 // Moves stack S (1..G) on axis A by SHIFT from its attachment point and lets
@@ -218,8 +209,30 @@ struct Axis {
       mi[kExtent] = 0;
       if (A == 1) mi[kBodyHeight] = 0;
     } else {
-      shiftStack(t, A, i, c, middle);
+      shift(i, c, middle);
     }
+  }
+
+  // shiftStack on this axis from the member lists: each piece's update
+  // reads only the metrics of C and the relation of S, which no update
+  // changes, so the members and C may follow in any order.
+  void shift(std::int32_t s, std::int32_t c, double by) {
+    const std::size_t ks = at(s);
+    const double value = by + coords[ks] + ownOffset(s, ks);
+    if (c < 1 || c > t.g) c = 0;
+    const auto follow = [&](std::int32_t mb) {
+      const std::size_t k = at(mb);
+      if (mb == c)
+        coords[k] += value + half(c);
+      else
+        coords[k] += value - pointOffset(c, ref[k], (frames[k] & 1) != 0) + half(c);
+      refs[k] = refs[ks];
+      ref[k] = ref[ks];
+      frames[k] = (frames[k] & 2) | (frames[ks] & 1);
+    };
+    for (std::int32_t n = t.memberStart[s - 1]; n < t.memberStart[s]; ++n)
+      if (t.memberList[n] != c) follow(t.memberList[n]);
+    if (c >= 1) follow(c);
   }
 
   // One pass; true when no piece was left pending.
@@ -249,9 +262,18 @@ struct Axis {
   }
 };
 
-template <int A>
-[[gnu::noinline]] bool pass(Tables& t) {
-  return Axis<A>{t}.pass();
+// The passes, axis 1 and axis 2 in turn, until two passes in a row leave
+// no piece pending; false when the pass limit comes first.
+[[gnu::noinline]] bool solve(Tables& t) {
+  Axis<0> first{t};
+  Axis<1> second{t};
+  bool previous = false;
+  for (int n = 1; n <= kPassLimit; ++n) {
+    const bool complete = n % 2 == 1 ? first.pass() : second.pass();
+    if (complete && previous) return true;
+    previous = complete;
+  }
+  return false;
 }
 
 std::int32_t own(std::int32_t code, bool vertical) {
@@ -333,16 +355,7 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     t.memberStart = memberStart;
     t.memberList = memberList;
   }
-  bool previous = false, solved = false;
-  for (int n = 1; n <= kPassLimit; ++n) {
-    const bool complete = n % 2 == 1 ? pass<0>(t) : pass<1>(t);
-    if (complete && previous) {
-      solved = true;
-      break;
-    }
-    previous = complete;
-  }
-  if (!solved) return kor::reportFailure(status, kLoop, "ERREUR CPU LOOP", kor::kFamilyVisualisation, kLoop);
+  if (!solve(t)) return kor::reportFailure(status, kLoop, "ERREUR CPU LOOP", kor::kFamilyVisualisation, kLoop);
   const double halfAbsolute = t.m(absolute[1])[kHalfDifference];
   for (std::int32_t i = 1; i <= t.g; ++i) {
     if (stacks[i - 1] < 0) continue;
