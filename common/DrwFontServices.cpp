@@ -100,6 +100,14 @@ std::int32_t reportPrecondition(std::int32_t* status, int line) {
   return 1;
 }
 
+// The two characteristic sizes of a font from its five metrics, each with
+// its stand-in value when the metrics give none.
+void characteristicSizes(const std::int16_t m[5], double* sizes) {
+  const double p1 = m[0] - m[2], p2 = m[3] - m[4];
+  sizes[0] = p1 > 0.1 ? p1 : 60.0;
+  sizes[1] = p2 > 0.1 ? p2 : 44.0;
+}
+
 }  // namespace
 
 namespace kor::fonts {
@@ -166,11 +174,26 @@ void FindPolice(const char* legacyName, char* fontName, std::size_t capacity) {
   fontName[n] = '\0';
 }
 
-KorUnicodeString SymbolToString(const char* legacyFontName, const char* text, int length) {
-  const std::string font8 = padded8(legacyFontName);
-  const int kind = kor::fonts::fontKind(font8.data());
-  const std::string word = firstWord(font8);
-  const AnnOrvYagVisuContext context = GetCurrentAnndVisuContext();
+namespace kor::fonts {
+
+void resolveTextFont(const char* legacyName, std::size_t length, TextFont& out) {
+  const std::string legacy8 = padded8(legacyName, length);
+  std::memcpy(out.name8, legacy8.data(), 8);
+  out.name8[8] = '\0';
+  char resolved[kMaxFontName + 1];
+  FindPolice(out.name8, resolved, sizeof resolved);
+  out.font = KorFont::sGetFont(resolved);
+  out.kind = fontKind(out.name8);
+  out.word = firstWord(std::string_view(out.name8, 8));
+  out.context = static_cast<std::int32_t>(GetCurrentAnndVisuContext());
+  out.pageKnown = out.pageOk = false;
+  out.pageKind = 0;
+}
+
+KorUnicodeString symbolString(TextFont& font, const char* text, int length) {
+  const int kind = font.kind;
+  const std::string& word = font.word;
+  const auto context = static_cast<AnnOrvYagVisuContext>(font.context);
 
   if (context == AnnOrvYagVisuContext::Yag) {
     const std::size_t n = length > 0 ? strnlen(text, static_cast<std::size_t>(length))
@@ -186,8 +209,12 @@ KorUnicodeString SymbolToString(const char* legacyFontName, const char* text, in
   const std::size_t n = length > 0 ? static_cast<std::size_t>(length) : 0;
   if (word.empty()) return KorUnicodeString::FromLatin1(text, n);
 
-  bool ok = false;
-  const int pageKind = codePageKind(font8, ok);
+  if (!font.pageKnown) {
+    font.pageKind = codePageKind(std::string_view(font.name8, 8), font.pageOk);
+    font.pageKnown = true;
+  }
+  const bool ok = font.pageOk;
+  const int pageKind = font.pageKind;
   if (ok && pageKind == 2 && n < 2) return KorUnicodeString(std::u16string(1, u' '));
 
   // The caller's text is never written: the double-byte preparation works on
@@ -219,6 +246,19 @@ KorUnicodeString SymbolToString(const char* legacyFontName, const char* text, in
     }
   }
   return KorFontOrvInteroperability::sConvertOrvTextToUnicode(local.data(), n, word);
+}
+
+}  // namespace kor::fonts
+
+KorUnicodeString SymbolToString(const char* legacyFontName, const char* text, int length) {
+  // Only the parts of the font that the conversion reads.
+  kor::fonts::TextFont font;
+  const std::string font8 = padded8(legacyFontName);
+  std::memcpy(font.name8, font8.data(), 8);
+  font.kind = kor::fonts::fontKind(font.name8);
+  font.word = firstWord(font8);
+  font.context = static_cast<std::int32_t>(GetCurrentAnndVisuContext());
+  return kor::fonts::symbolString(font, text, length);
 }
 
 extern "C" KOR_API std::int32_t cgqcfo(const std::int32_t* mode, const char* legacyName, char* nameOut,
@@ -259,11 +299,22 @@ extern "C" KOR_API std::int32_t cgqcfo(const std::int32_t* mode, const char* leg
   *one = 1;
   const std::int32_t out[7] = {m[1], m[0], m[2], m[3], m[4], 0, 0};
   std::memcpy(metrics, out, sizeof out);
-  const double p1 = m[0] - m[2], p2 = m[3] - m[4];
-  sizes[0] = p1 > 0.1 ? p1 : 60.0;
-  sizes[1] = p2 > 0.1 ? p2 : 44.0;
+  characteristicSizes(m, sizes);
   return 0;
 } KOR_ENTRY_END
+
+bool kor::fonts::widthRatio(const TextFont& resolved, double* ratio) {
+  const KorFont* font = resolved.font;
+  if (!font) font = KorFont::sGetFont(KorFont::sGetDefaultFont());
+  if (!font) return false;
+  std::int16_t m[5];
+  font->Get(m);
+  double sizes[2];
+  characteristicSizes(m, sizes);
+  if (sizes[1] == 0) return false;
+  *ratio = sizes[0] / sizes[1];
+  return true;
+}
 
 extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, const void*,
                                const char* text, const char* legacyName, const double* height,
@@ -278,18 +329,52 @@ extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, c
       *count < 0)
     return reportPrecondition(status, 870);
   *status = 0;
+  kor::fonts::TextFont font;
+  kor::fonts::resolveTextFont(legacyName, legacyNameLength, font);
+  return kor::fonts::measureText(font, count, text, height, boxMode, r1, r2, horizontalMode,
+                                 verticalMode, originCode, position, box, textBox, status,
+                                 textLength);
+} KOR_ENTRY_END
 
-  const std::string legacy8 = padded8(legacyName, legacyNameLength);
-  char resolved[kMaxFontName + 1];
-  FindPolice(legacy8.c_str(), resolved, sizeof resolved);
-  const KorFont* font = KorFont::sGetFont(resolved);
+namespace {
+
+// Cosine and sine of an angle, the last answer kept: the text boxes of the
+// host come with the same two angles text after text.
+struct Turn {
+  std::uint64_t bits = 0;
+  double cosine = 1, sine = 0;  // of +0
+};
+void cosineSine(double angle, Turn& kept, double& cosine, double& sine) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &angle, sizeof bits);
+  if (bits != kept.bits) {
+    kept.bits = bits;
+    kept.cosine = std::cos(angle);
+    kept.sine = std::sin(angle);
+  }
+  cosine = kept.cosine;
+  sine = kept.sine;
+}
+
+}  // namespace
+
+std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t* count,
+                                     const char* text, const double* height,
+                                     const std::int32_t* boxMode, const double* r1,
+                                     const double* r2, const std::int32_t* horizontalMode,
+                                     const std::int32_t* verticalMode,
+                                     const std::int32_t* originCode, const double* position,
+                                     double* box, double* textBox, std::int32_t* status,
+                                     std::size_t textLength) {
+  *status = 0;
+  const KorFont* font = resolvedFont.font;
 
   // The measured bytes: at most 256, and never past the text.
   const std::size_t n = std::min({static_cast<std::size_t>(*count), kMaxMeasured, textLength});
-  char measured[kMaxMeasured + 1] = {};
+  char measured[kMaxMeasured + 1];
   std::memcpy(measured, text, n);
-  const KorUnicodeString string = SymbolToString(legacy8.c_str(), measured, static_cast<int>(n));
-
+  measured[n] = '\0';
+  const KorUnicodeString string = symbolString(resolvedFont, measured, static_cast<int>(n));
   // Alignments from the modes, or from the origin code; an origin code
   // outside 1 to 4 is taken as 1.
   const std::int32_t origin = *originCode >= 1 && *originCode <= 4 ? *originCode : 1;
@@ -309,8 +394,10 @@ extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, c
   if (version >= 51900 && !(h > 0)) h = 0.2;
 
   const double ox = bounds.originX, oy = bounds.originY, w = bounds.width;
-  const double ux = std::cos(bounds.baselineAngle), uy = std::sin(bounds.baselineAngle);
-  const double vx = std::cos(bounds.upAngle), vy = std::sin(bounds.upAngle);
+  static Turn baseline, up;
+  double ux, uy, vx, vy;
+  cosineSine(bounds.baselineAngle, baseline, ux, uy);
+  cosineSine(bounds.upAngle, up, vx, vy);
   auto corners = [&](double* out, double x0, double y0, double len) {
     const double c[8] = {x0 + len * ux, y0 + len * uy,
                          x0 + len * ux + h * vx, y0 + len * uy + h * vy,
@@ -328,4 +415,4 @@ extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, c
     corners(box, ox + bounds.innerStart * ux, oy + bounds.innerStart * uy, bounds.innerLength);
   }
   return 0;
-} KOR_ENTRY_END
+}

@@ -44,4 +44,36 @@ std::span<const SymbolMapping> symbolMappings();
 // The set number for which the kept mapping table was fetched (0 at load).
 std::int32_t& mappingTableSet();
 
+// A legacy font resolved for measuring texts: what cgqtxv learns of the
+// font before it looks at the text. It holds what the host said at the
+// time of resolving (the current set, the visualisation context, the font
+// catalogue): a caller keeps it only while none of them can change, for
+// example across the texts of one label that it measures in one go.
+struct TextFont {
+  char name8[9] = {};                  // blank-padded to eight, zero-ended
+  const KorFont* font = nullptr;       // the host font (null: none found)
+  int kind = 0;                        // fontKind of the name
+  std::string word;                    // its first word
+  std::int32_t context = 0;            // the visualisation context
+  // The code-page kind (legacy context only), learnt when first needed.
+  bool pageKnown = false, pageOk = false;
+  int pageKind = 0;
+};
+// Resolves the legacy font of LENGTH bytes (read up to a zero byte, at
+// most eight) as cgqtxv does.
+void resolveTextFont(const char* legacyName, std::size_t length, TextFont& out);
+// The natural width ratio of the resolved font as cgqcfo gives it (the
+// first characteristic size over the second; the default font when the
+// name found none); false when there is no font at all.
+bool widthRatio(const TextFont& font, double* ratio);
+// SymbolToString of TEXT in the resolved font.
+KorUnicodeString symbolString(TextFont& font, const char* text, int length);
+// cgqtxv with the font already resolved: the same arguments and results.
+std::int32_t measureText(TextFont& font, const std::int32_t* count, const char* text,
+                         const double* height, const std::int32_t* boxMode, const double* r1,
+                         const double* r2, const std::int32_t* horizontalMode,
+                         const std::int32_t* verticalMode, const std::int32_t* originCode,
+                         const double* position, double* box, double* textBox,
+                         std::int32_t* status, std::size_t textLength);
+
 }  // namespace kor::fonts

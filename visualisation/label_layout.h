@@ -110,6 +110,22 @@ inline const char* pieceText(std::int32_t g) {
   return reinterpret_cast<const char*>(piece(g) + kPieceFixedWords);
 }
 inline std::int32_t* members(std::int32_t g) { return piece(g) + kPieceFixedWords + textWords(); }
+// The records of the label's pieces for a loop over them: record g (1..G)
+// found from the first at the fixed record size, instead of through the
+// area and the run scalars on every read. Valid while the area stays
+// where it is (from one placement of the area to the next).
+struct PieceRecords {
+  std::int32_t* first = piece(1);
+  std::int64_t size = kPieceFixedWords + textWords() + memberWords();
+  std::int32_t* operator[](std::int32_t g) const { return first + (g - 1) * size; }
+  std::int32_t pieceClass(std::int32_t g) const { return word((*this)[g], 2); }
+  bool framed(std::int32_t g) const { return word((*this)[g], 7) != 0; }
+  const char* text(std::int32_t g) const {
+    return reinterpret_cast<const char*>((*this)[g] + kPieceFixedWords);
+  }
+  std::int32_t* members(std::int32_t g) const { return (*this)[g] + kPieceFixedWords + textWords(); }
+};
+
 // Member count of piece g bounded by the member width (0 for a negative
 // count).
 std::int32_t memberCount(std::int32_t g);

@@ -52,13 +52,21 @@ struct Extent {
 };
 
 // Whether piece g places a dimension's label.
-bool placesLabel(std::int32_t g) {
-  const std::int32_t c = pieceClass(g);
+bool placesLabel(const PieceRecords& pieces, std::int32_t g) {
+  const std::int32_t c = pieces.pieceClass(g);
   if (c == 15 || c == 16) return true;
   if (runScalars().dataLevel < 14) return c <= 6;
-  if (c >= 2 && c <= 5 && word(piece(g), 39) == 1 && pieceText(g)[0] == ' ') return false;
+  if (c >= 2 && c <= 5 && word(pieces[g], 39) == 1 && pieces.text(g)[0] == ' ') return false;
   return c <= 6;
 }
+
+// The metric and position records of the pieces, from the first of each.
+struct PieceMetrics {
+  double* metrics = metric(1);
+  double* positions = position(1);
+  double* m(std::int32_t g) const { return metrics + (g - 1) * (kMetricWords / 2); }
+  double* p(std::int32_t g) const { return positions + (g - 1) * (kPositionWords / 2); }
+};
 
 }  // namespace
 
@@ -67,10 +75,12 @@ extern "C" {
 KOR_API void tcvllc(double* width, double* height, double* topLeft, double* bottomRight) KOR_ENTRY {
   Extent box;
   const std::int32_t g = groups();
+  const PieceRecords pieces;
+  const PieceMetrics records;
   for (std::int32_t k = 1; k <= g; ++k) {
-    if (!placesLabel(k)) continue;
-    const double* p = position(k);
-    const double* m = metric(k);
+    if (!placesLabel(pieces, k)) continue;
+    const double* p = records.p(k);
+    const double* m = records.m(k);
     box.widen(p[0] - m[kWidth] / 2, p[0] + m[kWidth] / 2, p[1] - m[kBoxHeight] / 2,
               p[1] + m[kBoxHeight] / 2);
   }
@@ -94,13 +104,16 @@ KOR_API void tcvllc(double* width, double* height, double* topLeft, double* bott
 
 KOR_API void tcvlli(double* width, double* height, double* topLeft, double* bottomRight) KOR_ENTRY {
   Extent box;
+  const PieceRecords pieces;
+  const PieceMetrics records;
   for (std::int32_t k = 1; k <= groups(); ++k) {
-    const std::int32_t c = pieceClass(k);
+    const std::int32_t c = pieces.pieceClass(k);
     if (c == kFractionBar || isStackClass(c)) continue;
-    const double* p = position(k);
-    const double* m = metric(k);
-    const double x = framed(k) ? p[0] + m[kFrameAlong] : p[0];
-    const double w = framed(k) ? m[kFrameWidth] : m[kWidth];
+    const double* p = records.p(k);
+    const double* m = records.m(k);
+    const bool frame = pieces.framed(k);
+    const double x = frame ? p[0] + m[kFrameAlong] : p[0];
+    const double w = frame ? m[kFrameWidth] : m[kWidth];
     box.widen(x - w / 2, x + w / 2, p[1] - m[kBoxHeight] / 2, p[1] + m[kBoxHeight] / 2);
   }
   box.out(width, height, topLeft, bottomRight);
@@ -127,11 +140,14 @@ KOR_API void tcvvch() KOR_ENTRY {
   const bool reverse = code == 4 || (type7 && code == 3);
   if (reverse) setWord(line, 17, code - 2);
   session.verticalReverse = reverse ? 255 : 0;
+  const PieceRecords pieces;
+  const PieceMetrics records;
+  const std::int32_t* const fonts = font(1);
   for (std::int32_t k = 1; k <= groups(); ++k) {
-    const std::int32_t c = pieceClass(k);
+    const std::int32_t c = pieces.pieceClass(k);
     if (c == kFractionBar || isStackClass(c)) continue;
-    const double s = real(font(k), 17);
-    double* p = position(k);
+    const double s = real(fonts + (k - 1) * kFontWords, 17);
+    double* p = records.p(k);
     p[2] = std::sin(s);
     p[3] = std::cos(s);
     p[4] = reverse && c == kReversible ? -1.0 : 1.0;
@@ -166,13 +182,14 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
   tcvvch();
 
   std::uint8_t blank = 0;
+  const PieceRecords pieces;
   for (std::int32_t k = 1; k <= groups(); ++k) {
-    const std::int32_t c = pieceClass(k);
-    if (c == kStackHigh && framed(k)) {
+    const std::int32_t c = pieces.pieceClass(k);
+    if (c == kStackHigh && pieces.framed(k)) {
       blank = 0;
       break;
     }
-    if (c <= 17 && !framed(k)) blank = 255;
+    if (c <= 17 && !pieces.framed(k)) blank = 255;
   }
   session.frameBlank = blank;
 

@@ -44,8 +44,10 @@ struct Tables {
   double* span;
   bool* spanKnown;
   // Per piece (from 0), when known: bit 0 the piece is a stack, bit 1 some
-  // piece names it as its stack. Neither changes while the relations are
-  // solved, so the solver learns them once instead of on every pass.
+  // piece names it as its stack, bit 2 it is a piece of the label with a
+  // frame. None of them changes while the relations are solved, so the
+  // solver learns them once instead of on every pass. A stack without
+  // members has nothing to be sized from: it is placed as a piece of size 0.
   const std::uint8_t* kinds = nullptr;
   // With the kinds: the members of stack s in piece order, memberList from
   // memberStart[s - 1] up to memberStart[s].
@@ -58,11 +60,6 @@ struct Tables {
   double frameSize(std::int32_t i, int a) const { return m(i)[a == 0 ? kFrameWidth : kFrameHeight]; }
   double frameOffset(std::int32_t i, int a) const { return m(i)[a == 0 ? kFrameAlong : kFrameAcross]; }
   double half(std::int32_t i, int a) const { return a == 1 && i >= 1 ? m(i)[kHalfDifference] : 0; }
-  bool hasMembers(std::int32_t s) const {
-    for (std::int32_t m = 1; m <= g; ++m)
-      if (stacks[m - 1] == s) return true;
-    return false;
-  }
   bool ownFrame(std::int32_t i, int a) const { return (frames[at(i, a)] & 2) != 0; }
   bool refFrame(std::int32_t i, int a) const { return (frames[at(i, a)] & 1) != 0; }
   bool isFramed(std::int32_t i) const { return m(i)[kFrameWidth] != 0 || m(i)[kFrameHeight] != 0; }
@@ -81,30 +78,11 @@ struct Tables {
 
 // Only the group pieces are stacks: an empty text piece is a piece of size
 // 0, not a stack without members.
-bool isStack(std::int32_t i) { return isStackClass(pieceClass(i)); }
+bool isStack(const PieceRecords& pieces, std::int32_t i) { return isStackClass(pieces.pieceClass(i)); }
 
 constexpr std::uint8_t kIsStack = 1;
 constexpr std::uint8_t kHasMembers = 2;
-// The largest label whose piece kinds the solver keeps (one byte a piece);
-// a larger one reads them from the piece table on every pass.
-constexpr std::int32_t kKindedPieces = 1024;
-
-// Whether stack I still waits for its size on axis A. A stack without
-// members has nothing to be sized from: it is placed as a piece of size 0.
-[[gnu::noinline]] bool unsizedStackFromTable(const Tables& t, std::int32_t i, int a) {
-  return isStack(i) && t.size(i, a) == 0 && t.hasMembers(i);
-}
-inline bool unsizedStack(const Tables& t, std::int32_t i, int a) {
-  if (t.kinds == nullptr) return unsizedStackFromTable(t, i, a);
-  constexpr std::uint8_t kBoth = kIsStack | kHasMembers;
-  return (t.kinds[i - 1] & kBoth) == kBoth && t.size(i, a) == 0;
-}
-
-// Whether piece R has its size on axis A (the label origin, R = 0, has).
-inline bool sized(const Tables& t, std::int32_t r, int a) {
-  if (r < 1) return true;
-  return !unsizedStack(t, r, a) || t.frameSize(r, a) != 0;
-}
+constexpr std::uint8_t kFramed = 4;  // a piece of the label with a frame
 
 // Lets the members of stack S and its common reference C take the stack's
 // reference, moved by the stack's attachment value.
@@ -123,94 +101,179 @@ void reattach(Tables& t, int a, std::int32_t s, std::int32_t c, double value) {
   }
 }
 
-// One pass on axis A; true when no piece was left pending.
-bool pass(Tables& t, int a) {
-  bool complete = true;
-  for (std::int32_t i = 1; i <= t.g; ++i) {
-    if (t.stacks[i - 1] < 0) continue;
-    const std::size_t k = t.at(i, a);
-    if (unsizedStack(t, i, a)) {
-      complete = false;
-      std::int32_t c = -1;
-      bool waiting = false;
-      double lo = 0, hi = 0;
-      bool any = false;
-      const bool listed = t.kinds != nullptr;
-      const std::int32_t first = listed ? t.memberStart[i - 1] : 1;
-      const std::int32_t end = listed ? t.memberStart[i] : t.g + 1;
-      for (std::int32_t n = first; n < end; ++n) {
-        const std::int32_t m = listed ? t.memberList[n] : n;
-        if (!listed && t.stacks[m - 1] != i) continue;
-        const std::size_t km = t.at(m, a);
-        if (c < 0) c = t.refs[km];
-        if (t.refs[km] != c || !sized(t, m, a) || !sized(t, c, a)) {
-          waiting = true;
-          break;
-        }
-        // The member's centre counted from the centre of C.
-        const double centre = t.pointOffset(c, a, t.ref[km], t.refFrame(m, a)) + t.half(c, a) -
-                              (t.coords[km] + t.ownOffset(m, a));
-        double low, high;
-        if (t.isFramed(m)) {
-          low = centre + t.frameOffset(m, a) - t.frameSize(m, a) / 2;
-          high = centre + t.frameOffset(m, a) + t.frameSize(m, a) / 2;
-        } else {
-          const double extent = t.m(m)[a == 0 ? kWidth : kBoxHeight];
-          low = centre - extent / 2;
-          high = centre + extent / 2;
-        }
-        lo = any ? std::fmin(lo, low) : low;
-        hi = any ? std::fmax(hi, high) : high;
-        any = true;
-      }
-      if (waiting || !any) continue;  // any: always, the stack has members
-      double* mi = t.mutableMetrics + 8 * static_cast<std::size_t>(i - 1);
-      if (a == 0) {
-        mi[kWidth] = hi - lo;
-      } else {
-        mi[kBoxHeight] = hi - lo;
-      }
-      mi[kBodyHeight] = mi[kBoxHeight];
-      mi[kHalfDifference] = 0;
-      t.span[k] = hi - lo;
-      t.spanKnown[k] = true;
-      // The frame from the spans found so far: a size that waits on one
-      // axis still counts for the frame on the other.
-      const std::size_t k1 = t.at(i, 0), k2 = t.at(i, 1);
-      const double w = t.spanKnown[k1] ? t.span[k1] : 0, h = t.spanKnown[k2] ? t.span[k2] : 0;
-      tcvmec(&i, &w, &h, &mi[kFrameWidth], &mi[kFrameHeight], &mi[kFrameAlong], &mi[kFrameAcross]);
-      const double middle = (lo + hi) / 2;
-      // Only a frame whose other span is still to be found can gain a size
-      // on this axis; once both are known, a frame of no size on it is
-      // aligned as it is (its centre), instead of waiting for ever.
-      const bool frameCanGrow = !t.spanKnown[a == 0 ? k2 : k1];
-      if (t.refs[k] == i) {
-        t.coords[k] = -middle;
-        t.refs[k] = c;
-        t.own[k] = t.ref[k] = 0;
-        t.frames[k] = 0;
-      } else if (t.ownFrame(i, a) && t.frameSize(i, a) == 0 && frameCanGrow) {
-        mi[a == 0 ? kWidth : kBoxHeight] = 0;
-        if (a == 1) mi[kBodyHeight] = 0;
-      } else {
-        const std::int32_t axis = a + 1;
-        const double shift = middle;
-        tcvhgr(&axis, &t.g, &i, &c, &shift, t.stacks, t.refs, t.mutableMetrics, t.coords, t.own,
-               t.ref, t.frames);
-      }
-      continue;
-    }
-    const std::int32_t r = t.refs[k];
-    if (r == 0) continue;
-    complete = false;
-    if (r == i || !sized(t, r, a)) continue;
-    const std::size_t kr = t.at(r, a);
-    t.coords[k] += t.coords[kr] - t.pointOffset(r, a, t.ref[k], t.refFrame(i, a)) + t.ownOffset(r, a);
-    t.refs[k] = t.refs[kr];
-    t.ref[k] = t.ref[kr];
-    t.frames[k] = (t.frames[k] & 2) | (t.frames[kr] & 1);
+// Moves stack S (1..G) on axis A by SHIFT from its attachment point and lets
+// its members and common reference C (none outside 1..G) follow; the
+// attachment value.
+double shiftStack(Tables& t, int a, std::int32_t s, std::int32_t c, double shift) {
+  const double value = shift + t.coords[t.at(s, a)] + t.ownOffset(s, a);
+  reattach(t, a, s, c >= 1 && c <= t.g ? c : 0, value);
+  return value;
+}
+
+// The solver's view of the tables on axis A (0 or 1), fixed at compile
+// time, with the piece kinds and member lists known, read through local
+// pointers so that a visit costs little beyond the arithmetic it does.
+template <int A>
+struct Axis {
+  static constexpr int kSize = A == 0 ? kWidth : kBodyHeight;
+  static constexpr int kExtent = A == 0 ? kWidth : kBoxHeight;
+  static constexpr int kFrameSize = A == 0 ? kFrameWidth : kFrameHeight;
+  static constexpr int kOffset = A == 0 ? kFrameAlong : kFrameAcross;
+  static constexpr std::uint8_t kBoth = kIsStack | kHasMembers;
+
+  Tables& t;
+  std::int32_t* const refs = t.refs;
+  std::int32_t* const ref = t.ref;
+  std::int32_t* const own = t.own;
+  std::int32_t* const frames = t.frames;
+  double* const coords = t.coords;
+  double* const metrics = t.mutableMetrics;
+  const std::uint8_t* const kinds = t.kinds;
+
+  static std::size_t at(std::int32_t i) { return 2 * static_cast<std::size_t>(i - 1) + A; }
+  double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
+  // Whether piece I is a stack that still waits for its size.
+  bool unsized(std::int32_t i) const { return (kinds[i - 1] & kBoth) == kBoth && m(i)[kSize] == 0; }
+  // Whether piece X (0: the label origin) has its size on the axis.
+  bool sized(std::int32_t x) const { return x < 1 || !unsized(x) || m(x)[kFrameSize] != 0; }
+  // Offset from the centre of R (0: none) of its point named by factor Q,
+  // on its frame when FRAME.
+  double pointOffset(std::int32_t r, double q, bool frame) const {
+    if (r < 1) return 0;
+    const double* mr = m(r);
+    return frame ? mr[kOffset] + q * mr[kFrameSize] / 2 : q * mr[kSize] / 2;
   }
-  return complete;
+  // Offset of the own alignment point of I (its entry K) from its centre.
+  double ownOffset(std::int32_t i, std::size_t k) const {
+    const double* mi = m(i);
+    const double p = own[k];
+    return (frames[k] & 2) != 0 ? mi[kOffset] + p * mi[kFrameSize] / 2 : p * mi[kSize] / 2;
+  }
+  double half(std::int32_t c) const { return A == 1 && c >= 1 ? m(c)[kHalfDifference] : 0; }
+
+  // The visit of stack I that still waits for its size: sized from the span
+  // of its members once they all hang on one sized reference, then placed.
+  [[gnu::noinline]] void sizeStack(std::int32_t i) {
+    const std::size_t k = at(i);
+    std::int32_t c = -1;
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (std::int32_t n = t.memberStart[i - 1]; n < t.memberStart[i]; ++n) {
+      const std::int32_t mb = t.memberList[n];
+      const std::size_t km = at(mb);
+      if (c < 0) c = refs[km];
+      if (refs[km] != c || !sized(mb) || !sized(c)) return;
+      // The member's centre counted from the centre of C.
+      const double centre = pointOffset(c, ref[km], (frames[km] & 1) != 0) + half(c) -
+                            (coords[km] + ownOffset(mb, km));
+      const double* mm = m(mb);
+      double low, high;
+      if (mm[kFrameWidth] != 0 || mm[kFrameHeight] != 0) {
+        low = centre + mm[kOffset] - mm[kFrameSize] / 2;
+        high = centre + mm[kOffset] + mm[kFrameSize] / 2;
+      } else {
+        const double extent = mm[kExtent];
+        low = centre - extent / 2;
+        high = centre + extent / 2;
+      }
+      lo = any ? std::fmin(lo, low) : low;
+      hi = any ? std::fmax(hi, high) : high;
+      any = true;
+    }
+    if (!any) return;  // always some: the stack has members
+    double* const mi = m(i);
+    mi[kExtent] = hi - lo;
+    mi[kBodyHeight] = mi[kBoxHeight];
+    mi[kHalfDifference] = 0;
+    t.span[k] = hi - lo;
+    t.spanKnown[k] = true;
+    // The frame from the spans found so far: a size that waits on one
+    // axis still counts for the frame on the other.
+    const std::size_t k1 = k - A, k2 = k1 + 1;
+    const double w = t.spanKnown[k1] ? t.span[k1] : 0, h = t.spanKnown[k2] ? t.span[k2] : 0;
+    if ((kinds[i - 1] & kFramed) != 0)
+      tcvmec(&i, &w, &h, &mi[kFrameWidth], &mi[kFrameHeight], &mi[kFrameAlong], &mi[kFrameAcross]);
+    else  // what tcvmec gives a piece without a frame
+      mi[kFrameWidth] = mi[kFrameHeight] = mi[kFrameAlong] = mi[kFrameAcross] = 0;
+    const double middle = (lo + hi) / 2;
+    // Only a frame whose other span is still to be found can gain a size
+    // on this axis; once both are known, a frame of no size on it is
+    // aligned as it is (its centre), instead of waiting for ever.
+    const bool frameCanGrow = !t.spanKnown[A == 0 ? k2 : k1];
+    if (refs[k] == i) {
+      coords[k] = -middle;
+      refs[k] = c;
+      own[k] = ref[k] = 0;
+      frames[k] = 0;
+    } else if ((frames[k] & 2) != 0 && mi[kFrameSize] == 0 && frameCanGrow) {
+      mi[kExtent] = 0;
+      if (A == 1) mi[kBodyHeight] = 0;
+    } else {
+      shift(i, c, middle);
+    }
+  }
+
+  // shiftStack on this axis from the member lists: each piece's update
+  // reads only the metrics of C and the relation of S, which no update
+  // changes, so the members and C may follow in any order.
+  void shift(std::int32_t s, std::int32_t c, double by) {
+    const std::size_t ks = at(s);
+    const double value = by + coords[ks] + ownOffset(s, ks);
+    if (c < 1 || c > t.g) c = 0;
+    const auto follow = [&](std::int32_t mb) {
+      const std::size_t k = at(mb);
+      if (mb == c)
+        coords[k] += value + half(c);
+      else
+        coords[k] += value - pointOffset(c, ref[k], (frames[k] & 1) != 0) + half(c);
+      refs[k] = refs[ks];
+      ref[k] = ref[ks];
+      frames[k] = (frames[k] & 2) | (frames[ks] & 1);
+    };
+    for (std::int32_t n = t.memberStart[s - 1]; n < t.memberStart[s]; ++n)
+      if (t.memberList[n] != c) follow(t.memberList[n]);
+    if (c >= 1) follow(c);
+  }
+
+  // One pass; true when no piece was left pending.
+  bool pass() {
+    const std::int32_t g = t.g;
+    const std::int32_t* const stacks = t.stacks;
+    bool complete = true;
+    for (std::int32_t i = 1; i <= g; ++i) {
+      if (stacks[i - 1] < 0) continue;
+      if (unsized(i)) {
+        complete = false;
+        sizeStack(i);
+        continue;
+      }
+      const std::size_t k = at(i);
+      const std::int32_t r = refs[k];
+      if (r == 0) continue;
+      complete = false;
+      if (r == i || !sized(r)) continue;
+      const std::size_t kr = at(r);
+      coords[k] += coords[kr] - pointOffset(r, ref[k], (frames[k] & 1) != 0) + ownOffset(r, kr);
+      refs[k] = refs[kr];
+      ref[k] = ref[kr];
+      frames[k] = (frames[k] & 2) | (frames[kr] & 1);
+    }
+    return complete;
+  }
+};
+
+// The passes, axis 1 and axis 2 in turn, until two passes in a row leave
+// no piece pending; false when the pass limit comes first.
+[[gnu::noinline]] bool solve(Tables& t) {
+  Axis<0> first{t};
+  Axis<1> second{t};
+  bool previous = false;
+  for (int n = 1; n <= kPassLimit; ++n) {
+    const bool complete = n % 2 == 1 ? first.pass() : second.pass();
+    if (complete && previous) return true;
+    previous = complete;
+  }
+  return false;
 }
 
 std::int32_t own(std::int32_t code, bool vertical) {
@@ -232,10 +295,7 @@ KOR_API double tcvhgr(const std::int32_t* axis, const std::int32_t* groupCount,
   const int a = *axis == 2 ? 1 : 0;
   const std::int32_t s = *stack;
   if (s < 1 || s > t.g) return 0;
-  const double value = *shift + coordinates[t.at(s, a)] + t.ownOffset(s, a);
-  const std::int32_t c = *commonReference >= 1 && *commonReference <= t.g ? *commonReference : 0;
-  reattach(t, a, s, c, value);
-  return value;
+  return shiftStack(t, a, s, *commonReference, *shift);
 } KOR_ENTRY_END
 
 KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks,
@@ -246,7 +306,9 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
   if (*groupCount > kMostPieces)
     return kor::reportFailure(status, kBadTable, "ERREUR TAB LIBELLE", kor::kFamilyVisualisation, kBadTable);
   double span[2 * kMostPieces];
-  bool spanKnown[2 * kMostPieces] = {};
+  bool spanKnown[2 * kMostPieces];
+  // Only the spans of the first G pieces are read.
+  for (std::int32_t i = 0; i < 2 * *groupCount; ++i) spanKnown[i] = false;
   Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors,
            referenceFactors, frameCodes, metrics, span, spanKnown};
   std::int32_t absolutes[2] = {0, 0}, absolute[2] = {0, 0};
@@ -266,14 +328,18 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     return kor::reportFailure(status, kAbsoluteTwice, "REF ABS NON UNIQUE", kor::kFamilyVisualisation, kAbsoluteTwice);
   if (absolutes[0] == 0 || absolutes[1] == 0)
     return kor::reportFailure(status, kAbsoluteNone, "REF ABS INEXISTANTE", kor::kFamilyVisualisation, kAbsoluteNone);
-  static std::uint8_t kinds[kKindedPieces];
-  static std::int32_t memberStart[kKindedPieces + 2], memberList[kKindedPieces];
-  if (t.g <= kKindedPieces) {
+  static std::uint8_t kinds[kMostPieces];
+  static std::int32_t memberStart[kMostPieces + 2], memberList[kMostPieces];
+  {
     // The members counted by stack, the counts summed into each stack's
     // first place, then the members laid there in piece order: each place
     // ends as the stack's end, the next stack's start.
     for (std::int32_t i = 0; i <= t.g + 1; ++i) memberStart[i] = 0;
-    for (std::int32_t i = 1; i <= t.g; ++i) kinds[i - 1] = isStack(i) ? kIsStack : 0;
+    const PieceRecords pieces;
+    const std::int32_t labelPieces = groups();
+    for (std::int32_t i = 1; i <= t.g; ++i)
+      kinds[i - 1] = (isStack(pieces, i) ? kIsStack : 0) |
+                     (i <= labelPieces && pieces.framed(i) ? kFramed : 0);
     for (std::int32_t m = 1; m <= t.g; ++m) {
       const std::int32_t s = stacks[m - 1];
       if (s < 1 || s > t.g) continue;
@@ -289,16 +355,7 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     t.memberStart = memberStart;
     t.memberList = memberList;
   }
-  bool previous = false, solved = false;
-  for (int n = 1; n <= kPassLimit; ++n) {
-    const bool complete = pass(t, (n - 1) % 2);
-    if (complete && previous) {
-      solved = true;
-      break;
-    }
-    previous = complete;
-  }
-  if (!solved) return kor::reportFailure(status, kLoop, "ERREUR CPU LOOP", kor::kFamilyVisualisation, kLoop);
+  if (!solve(t)) return kor::reportFailure(status, kLoop, "ERREUR CPU LOOP", kor::kFamilyVisualisation, kLoop);
   const double halfAbsolute = t.m(absolute[1])[kHalfDifference];
   for (std::int32_t i = 1; i <= t.g; ++i) {
     if (stacks[i - 1] < 0) continue;
@@ -330,14 +387,15 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
   std::int32_t* own = refs + 2 * g;
   std::int32_t* ref = own + 2 * g;
   std::int32_t* frames = ref + 2 * g;
+  const PieceRecords pieces;
   for (std::int32_t i = 1; i <= g; ++i) {
-    if (!isStackClass(pieceClass(i))) continue;
-    const std::int32_t n = word(piece(i), 40);
+    if (!isStack(pieces, i)) continue;
+    const std::int32_t n = word(pieces[i], 40);
     if (n < 0 || n > memberWords())
       return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
                                 kor::kFamilyVisualisation, kBadTable, {kor::errInt("GROUPE", i)});
     for (std::int32_t k = 0; k < n; ++k) {
-      const std::int32_t m = members(i)[k];
+      const std::int32_t m = pieces.members(i)[k];
       if (m < 1 || m > g)
         return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
                                   kor::kFamilyVisualisation, kBadTable,
@@ -346,9 +404,9 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
     }
   }
   for (std::int32_t i = 1; i <= g; ++i) {
-    const std::int32_t* p = piece(i);
+    const std::int32_t* p = pieces[i];
     const std::size_t k = 2 * static_cast<std::size_t>(i - 1);
-    if (pieceClass(i) == kFractionBar) {
+    if (word(p, 2) == kFractionBar) {
       stacks[i - 1] = -1;
       continue;
     }
@@ -378,12 +436,14 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
 KOR_API void tcvmnx(const std::int32_t*, const std::int32_t* groupCount, const std::int32_t*,
                     const std::int32_t*, const double* metrics, const double* positions,
                     double* box) KOR_ENTRY {
+  const PieceRecords pieces;
   for (std::int32_t i = 1; i <= *groupCount; ++i) {
-    if (pieceClass(i) == kFractionBar) continue;
+    const std::int32_t* p = pieces[i];
+    if (word(p, 2) == kFractionBar) continue;
     const double* m = metrics + 8 * (i - 1);
     double x = positions[8 * (i - 1)], y = positions[8 * (i - 1) + 1];
     double w = m[kWidth], h = m[kBoxHeight];
-    if (framed(i)) {
+    if (word(p, 7) != 0) {  // framed
       x += m[kFrameAlong];
       y += m[kFrameAcross];
       w = m[kFrameWidth];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/DrwFontServices.h"
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
@@ -89,6 +90,66 @@ bool measureText(std::int32_t count, const char* text, std::size_t textLength, c
 }
 
 }  // namespace kor::vis
+
+namespace {
+
+// The fonts of one measuring of a label: each legacy font name resolved
+// once (as cgqcfo and cgqtxv resolve it), for all the pieces in that font. Nothing
+// the resolution reads (the current set, the visualisation context, the
+// font catalogue) changes while the pieces are measured; the table lives
+// for one measuring only.
+class LabelFonts {
+ public:
+  struct Entry {
+    char name[8];
+    kor::fonts::TextFont font;
+    bool ratioRead = false, ratioOk = false;
+    double ratio = 0;
+  };
+  // The entry of an eight-byte font name; null when the table is full
+  // (the caller then asks the font services itself).
+  Entry* find(const char* name) {
+    for (std::size_t k = 0; k < used_; ++k)
+      if (std::memcmp(entries_[k].name, name, 8) == 0) return &entries_[k];
+    if (used_ == kEntries) return nullptr;
+    Entry& e = entries_[used_++];
+    std::memcpy(e.name, name, 8);
+    kor::fonts::resolveTextFont(name, 8, e.font);
+    return &e;
+  }
+  bool ratio(const char* name, double* out) {
+    Entry* e = find(name);
+    if (e == nullptr) return kor::vis::fontWidthRatio(name, out);
+    if (!e->ratioRead) {
+      e->ratioOk = kor::fonts::widthRatio(e->font, &e->ratio);
+      e->ratioRead = true;
+    }
+    if (e->ratioOk) *out = e->ratio;
+    return e->ratioOk;
+  }
+  bool measure(std::int32_t count, const char* text, std::size_t textLength, const char* name,
+               double height, std::int32_t boxMode, double spacing, double widthFactor,
+               std::int32_t pathCode, double slantSine, double* outer, double* body) {
+    Entry* e = find(name);
+    if (e == nullptr)
+      return kor::vis::measureText(count, text, textLength, name, height, boxMode, spacing,
+                                   widthFactor, pathCode, slantSine, outer, body);
+    const std::int32_t horizontal = 3, vertical = 5;
+    const double origin[2] = {0, 0};
+    std::int32_t st = 0;
+    return kor::fonts::measureText(e->font, &count, text, &height, &boxMode, &spacing,
+                                   &widthFactor, &horizontal, &vertical, &pathCode, origin, body,
+                                   outer, &st, textLength) == 0 &&
+           st == 0;
+  }
+
+ private:
+  static constexpr std::size_t kEntries = 4;
+  Entry entries_[kEntries];
+  std::size_t used_ = 0;
+};
+
+}  // namespace
 
 extern "C" {
 
@@ -184,11 +245,18 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
   const std::int32_t pathCode = word(labelLine(), 1);
   const std::size_t textBytes = static_cast<std::size_t>(textWords()) * 4;
   const double tol = syrcom::tolerance(kZeroLength);
+  LabelFonts fonts;
+  const PieceRecords pieces;
+  std::int32_t* const fontRecords = font(1);
+  double* const metrics = metric(1);
+  // The drawing scale, read once for the label when a piece first needs it.
+  bool scaleRead = false;
+  double scale = 1.0;
   for (std::int32_t k = 1; k <= g; ++k) {
-    const std::int32_t c = pieceClass(k);
+    const std::int32_t c = pieces.pieceClass(k);
     if (c == kFractionBar || isStackClass(c)) continue;
-    std::int32_t* f = font(k);
-    std::int32_t count = word(piece(k), 39);
+    std::int32_t* f = fontRecords + (k - 1) * kFontWords;
+    std::int32_t count = word(pieces[k], 39);
     if (count < 0) count = 0;
     if (static_cast<std::size_t>(count) > textBytes) count = static_cast<std::int32_t>(textBytes);
     char fontName[8];
@@ -198,9 +266,11 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
     double h = 0, widthFactor = 1.0;
     if (kind == 1) {
       h = real(f, 13);
-      double scale = 1.0;
-      const std::int32_t scaleMode = 1;
-      if (tcbech2(&scaleMode, &scale) != 0) scale = 1.0;
+      if (!scaleRead) {
+        const std::int32_t scaleMode = 1;
+        if (tcbech2(&scaleMode, &scale) != 0) scale = 1.0;
+        scaleRead = true;
+      }
       if (session.display.staill == 2 && h * scale < session.reference.sminic) {
         h = session.reference.sminic;
         setReal(f, 13, h);
@@ -209,7 +279,7 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
       widthFactor = real(f, 11);
       if (widthMode == 1 || widthMode == 3) {
         double ratio = 0;
-        if (!fontWidthRatio(fontName, &ratio))
+        if (!fonts.ratio(fontName, &ratio))
           return fail(kFontFailed, "ERREUR CGQCFO");
         widthFactor = widthMode == 1 ? ratio * real(f, 11) : (h != 0 ? ratio * (real(f, 9) / h) : 0);
       } else if (widthMode == 2) {
@@ -228,19 +298,19 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
     }
     const double multiplier = widenedSymbol(k, count, fontName) ? 1.4 : 1.0;
     double outer[8], body[8];
-    const char* text = pieceText(k);
-    if (!measureText(count, text, textBytes, fontName, h, kind - 1, spacing, widthFactor, pathCode,
-                     std::sin(slant), outer, body))
+    const char* text = pieces.text(k);
+    if (!fonts.measure(count, text, textBytes, fontName, h, kind - 1, spacing, widthFactor, pathCode,
+                       std::sin(slant), outer, body))
       return fail(kMeasureFailed, "ERREUR CGQTXV");
-    double* m = metric(k);
+    double* m = metrics + (k - 1) * (kMetricWords / 2);
     m[kWidth] = spreadX(outer) * multiplier;
-    if (kind == 2 && !measureText(count, text, textBytes, fontName, h, 0, spacing, widthFactor,
-                                  pathCode, std::sin(slant), outer, body))
+    if (kind == 2 && !fonts.measure(count, text, textBytes, fontName, h, 0, spacing, widthFactor,
+                                    pathCode, std::sin(slant), outer, body))
       return fail(kMeasureFailed, "ERREUR CGQTXV");
     m[kBoxHeight] = spreadY(outer);
     m[kBodyHeight] = spreadY(body);
     m[kHalfDifference] = (m[kBoxHeight] - m[kBodyHeight]) / 2;
-    if (framed(k))
+    if (pieces.framed(k))
       tcvmec(&k, &m[kWidth], &m[kBoxHeight], &m[kFrameWidth], &m[kFrameHeight], &m[kFrameAlong],
              &m[kFrameAcross]);
   }

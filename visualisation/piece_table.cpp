@@ -120,8 +120,8 @@ void scaleFont(std::int32_t* f, double h, double w, double dh, double dw) {
 // The reference check of piece g: alignment codes that cannot apply go
 // back to 1. References outside the label are left for the alignment to
 // refuse.
-void checkReferences(std::int32_t g) {
-  std::int32_t* p = piece(g);
+void checkReferences(const PieceRecords& pieces, std::int32_t g) {
+  std::int32_t* p = pieces[g];
   std::int32_t r1 = word(p, 37);
   const std::int32_t r2 = word(p, 38);
   if (r1 == 0) {
@@ -129,7 +129,7 @@ void checkReferences(std::int32_t g) {
   } else if (r2 == 0) {
     if (r1 == g) setCodes(p, 1);
   } else {
-    if (inLabel(r1) && isStackClass(pieceClass(r1)) && hasMember(r1, g)) {
+    if (inLabel(r1) && isStackClass(pieces.pieceClass(r1)) && hasMember(r1, g)) {
       setWord(p, 37, g);
       setWord(p, 38, g);
       r1 = g;
@@ -137,13 +137,13 @@ void checkReferences(std::int32_t g) {
     if (r1 == g) setCodes(p, 1);
   }
   const std::int32_t first = word(p, 37), second = word(p, 38);
-  if ((word(p, 25) == 2 || word(p, 31) == 2) && !framed(g)) {
+  if ((word(p, 25) == 2 || word(p, 31) == 2) && !pieces.framed(g)) {
     setWord(p, 25, 1);
     setWord(p, 31, 1);
   }
-  if (word(p, 30) == 2 && (first == 0 || (inLabel(first) && !framed(first)))) setWord(p, 30, 1);
+  if (word(p, 30) == 2 && (first == 0 || (inLabel(first) && !pieces.framed(first)))) setWord(p, 30, 1);
   // Without a second reference there is no frame to align to.
-  if (word(p, 36) == 2 && (second == 0 || (inLabel(second) && !framed(second)))) setWord(p, 36, 1);
+  if (word(p, 36) == 2 && (second == 0 || (inLabel(second) && !pieces.framed(second)))) setWord(p, 36, 1);
 }
 
 // The first piece in group order that is in the member list of S and whose
@@ -172,8 +172,15 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
   const std::int32_t g = groups(), a = textWords(), b = memberWords();
   std::int32_t step = 0;
   const std::int32_t copyBytes = kLineWords * 4;
+  // The records of the pieces, their fonts and frame descriptions, from
+  // the first of each.
+  const PieceRecords pieces;
+  std::int32_t* const fonts = font(1);
+  std::int32_t* const frames = frameDescription(1);
+  const auto fontOf = [fonts](std::int32_t k) { return fonts + (k - 1) * kFontWords; };
+  const auto frameOf = [frames](std::int32_t k) { return frames + (k - 1) * kFrameDescriptionWords; };
   for (std::int32_t k = 1; k <= g; ++k) {
-    std::int32_t* p = piece(k);
+    std::int32_t* p = pieces[k];
     if (crccop(lines + static_cast<std::ptrdiff_t>(kLineWords) * (k - 1), &copyBytes, p) != 0)
       return kor::reportFailure(status, kCopyFailed, "ERREUR CRCCOP TCVMCH", kor::kFamilyVisualisation, kCopyFailed);
     setWord(p, 39, counts[2 * (k - 1)]);
@@ -187,14 +194,14 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
 
     const std::int32_t n = word(p, 4);
     const double h = real4(p, 5), w = real4(p, 6);
-    std::int32_t* f = font(k);
+    std::int32_t* f = fontOf(k);
     double dh = 1.0, dw = 1.0;
     if (n != 0) {
       const FontEntry* hit = nullptr;
       for (std::int32_t c = 0; c < cache.fontCount; ++c)
         if (cache.fonts[c].number == n) hit = &cache.fonts[c];
       if (hit != nullptr) {
-        std::memcpy(f, font(hit->group), kFontWords * 4);
+        std::memcpy(f, fontOf(hit->group), kFontWords * 4);
         dh = hit->height;
         dw = hit->width;
       } else {
@@ -226,12 +233,12 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
     const std::int32_t fd = word(p, 7);
     if (fd != 0) {
       run.labelFlags[2] = 255;
-      std::int32_t* d = frameDescription(k);
+      std::int32_t* d = frameOf(k);
       const FrameEntry* hit = nullptr;
       for (std::int32_t c = 0; c < cache.frameCount; ++c)
         if (cache.frames[c].number == fd) hit = &cache.frames[c];
       if (hit != nullptr) {
-        std::memcpy(d, frameDescription(hit->group), kFrameDescriptionWords * 4);
+        std::memcpy(d, frameOf(hit->group), kFrameDescriptionWords * 4);
       } else {
         step = 0;
         if (tcbgpd(&fd, reinterpret_cast<unsigned char*>(d), &step) != 0 || step != 0)
@@ -249,9 +256,9 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
     tcvmc1(&first);
   } else if (type < 8) {
     for (std::int32_t k = 1; k <= g; ++k)
-      if (pieceClass(k) == kStackLow && word(piece(k), 3) == 1) tcvmc1(&k);
+      if (pieces.pieceClass(k) == kStackLow && word(pieces[k], 3) == 1) tcvmc1(&k);
   }
-  for (std::int32_t k = 1; k <= g; ++k) checkReferences(k);
+  for (std::int32_t k = 1; k <= g; ++k) checkReferences(pieces, k);
   return 0;
 }
 

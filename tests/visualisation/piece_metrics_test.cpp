@@ -6,6 +6,7 @@
 // character-metric area's room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -16,6 +17,7 @@
 #include "geometry/geometry.h"
 #include "tests/paramaccess/current_state_fixture.h"
 #include "host/fixture.h"
+#include "host/fixture_fonts.h"
 #include "tests/visualisation/label_layout_fixture.h"
 
 namespace {
@@ -78,6 +80,41 @@ TEST_F(PieceMetrics, TextWidthAndHeightByWidthModeAndSlant) {
     EXPECT_NEAR(real(font(1), 13), c.expectedHeight, 1e-9);
     kor::vis::giveBackEverything();
   }
+}
+
+// The pieces of one label are measured in one go, each in its own font,
+// and a later measuring reads the fonts afresh. "WIDE" sets its own
+// advance of 1 height and has a natural ratio of p1 / p2 = 80 / 40; "10"
+// at height 2 with width mode 1 and word 11 at 1 is then 2 x 2 x 2 wide,
+// and 2 x (44/60) x 2 x (60/44) = 4 in "QXUS".
+TEST_F(PieceMetrics, EachPieceInItsOwnFontAndFontsReadAfreshByTheNextMeasuring) {
+  fx::FontSpec wide;
+  wide.fontName = "SI-WIDE";
+  const std::int16_t first[5] = {80, 50, 0, 40, 0};
+  std::copy(first, first + 5, wide.metrics);
+  wide.advance = 1;
+  fx::setFont("WIDE", wide);
+  const char* names[] = {"QXUS", "WIDE", "QXUS", "WIDE"};
+  lay(4);
+  const auto setFonts = [&] {
+    for (std::int32_t g = 1; g <= 4; ++g) {
+      setFont(g, names[g - 1], 2, 1, 0);
+      setReal(font(g), 11, 1);
+      setText(g, "10");
+    }
+  };
+  setFonts();
+  ASSERT_EQ(measure(), 0);
+  const double before[] = {4, 8, 4, 8};
+  for (std::int32_t g = 1; g <= 4; ++g) EXPECT_NEAR(metricOf(g)[kWidth], before[g - 1], 1e-9) << g;
+  // The same legacy font now with a ratio of 120 / 40.
+  const std::int16_t second[5] = {120, 50, 0, 40, 0};
+  std::copy(second, second + 5, wide.metrics);
+  fx::setFont("WIDE", wide);
+  setFonts();
+  ASSERT_EQ(measure(), 0);
+  const double after[] = {4, 12, 4, 12};
+  for (std::int32_t g = 1; g <= 4; ++g) EXPECT_NEAR(metricOf(g)[kWidth], after[g - 1], 1e-9) << g;
 }
 
 TEST_F(PieceMetrics, MinimumHeightOnlyWithTheSwitchAndBelowTheMinimum) {
