@@ -15,4 +15,16 @@ double currentStandardReal(std::string_view name, int occurrence);
 // A length of the standard: the real times the inverse drawing scale.
 double currentStandardLength(std::string_view name, int occurrence);
 
+// An S-parameter name resolved once to its dictionary rows (the dictionary
+// is constant, so a caller may keep it in a function-local static), and the
+// same reads through it: the answers are those of the reads by name.
+struct StandardName {
+  int first = 0;  // first dictionary row (from 1), 0 for a name it does not have
+  int count = 0;  // occurrences
+};
+StandardName standardName(std::string_view name);
+std::int32_t currentStandardInteger(const StandardName& name, int occurrence);
+double currentStandardReal(const StandardName& name, int occurrence);
+double currentStandardLength(const StandardName& name, int occurrence);
+
 }  // namespace kor::ctx

@@ -4,6 +4,7 @@
 // then moved by half the label's extent and by the label distance, turned
 // to stay readable on the screen and for a reversing three-dimensional
 // placement. Also the orientation of each of the six label parts.
+#include <array>
 #include <cmath>
 
 #include "common/common.h"
@@ -78,9 +79,22 @@ extern "C" KOR_API std::int32_t tcbglo(const std::int32_t*, const std::int16_t* 
                                       std::int16_t* reference, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const int k = *part >= 1 && *part <= 5 ? *part : 6;
-  char mode[] = "SMODO0", stored[] = "SVALO0", refName[] = "SRFDI0";
-  mode[5] = stored[5] = refName[5] = partDigit(k);
-  const std::int32_t m = kor::ctx::currentStandardInteger(mode, 1);
+  // The part's three names, each resolved once.
+  struct Names {
+    kor::ctx::StandardName mode, stored, reference;
+  };
+  static const auto kNames = [] {
+    std::array<Names, 7> names{};
+    for (int part = 1; part <= 6; ++part) {
+      char mode[] = "SMODO0", stored[] = "SVALO0", refName[] = "SRFDI0";
+      mode[5] = stored[5] = refName[5] = partDigit(part);
+      names[static_cast<std::size_t>(part)] = {kor::ctx::standardName(mode), kor::ctx::standardName(stored),
+                                               kor::ctx::standardName(refName)};
+    }
+    return names;
+  }();
+  const Names& names = kNames[static_cast<std::size_t>(k)];
+  const std::int32_t m = kor::ctx::currentStandardInteger(names.mode, 1);
   if (m == 1 || m == 3)
     *angle = 0;
   else if (m == 2 || m == 4)
@@ -90,8 +104,8 @@ extern "C" KOR_API std::int32_t tcbglo(const std::int32_t*, const std::int16_t* 
     // dimension-line part after its head.
     *angle = rd::real64At(Part::kGraphic, rd::kStoredFirstEnd);
   else
-    *angle = kor::ctx::currentStandardReal(stored, 1);
-  std::int32_t r = kor::ctx::currentStandardInteger(refName, 1);
+    *angle = kor::ctx::currentStandardReal(names.stored, 1);
+  std::int32_t r = kor::ctx::currentStandardInteger(names.reference, 1);
   if (k == 6 && r == 3 && kor::ctx::headerState().leader == 2) r = 5;
   *reference = static_cast<std::int16_t>(r);
   return 0;
@@ -105,6 +119,14 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
                                       std::int32_t* angleReference, std::int32_t* status) KOR_ENTRY {
   using kor::ctx::currentStandardInteger;
   using kor::ctx::currentStandardReal;
+  using kor::ctx::standardName;
+  static const kor::ctx::StandardName kSprldu = standardName("SPRLDU"), kSesdua = standardName("SESDUA"),
+                                      kSrfdua = standardName("SRFDUA"), kSlncum = standardName("SLNCUM"),
+                                      kSrflic = standardName("SRFLIC"), kSdilri = standardName("SDILRI"),
+                                      kSrflri = standardName("SRFLRI"), kSplclb = standardName("SPLCLB"),
+                                      kSrflbe = standardName("SRFLBE"), kSporel = standardName("SPOREL"),
+                                      kSjusti = standardName("SJUSTI"), kSecric = standardName("SECRIC"),
+                                      kSangmi = standardName("SANGMI"), kSangma = standardName("SANGMA");
   // Step 1.
   std::uint8_t mirror = 0, upside = 0;
   tcvflp(&mirror, &upside);
@@ -118,6 +140,7 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   const double angleTolerance = syrcom::tolerance(4);
   double margin = 1000 * angleTolerance;
   const pl::Codes codes = pl::readCodes();
+  const pl::CodesInHand codesInHand(codes);
 
   // Step 2: the placement case.
   std::int32_t c = 13;
@@ -134,22 +157,22 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   // Step 3: label distance, distance reference, gap and justification.
   std::int32_t distanceReference = 0;
   const std::int32_t lmodua = rd::byteAt(Part::kHead, rd::kLmodua);
-  if (currentStandardInteger("SPRLDU", 1) == 1 && lmodua == 2) {
-    *distance = currentStandardReal("SESDUA", 1);
-    distanceReference = currentStandardInteger("SRFDUA", 1);
+  if (currentStandardInteger(kSprldu, 1) == 1 && lmodua == 2) {
+    *distance = currentStandardReal(kSesdua, 1);
+    distanceReference = currentStandardInteger(kSrfdua, 1);
   } else if (c == 7 || c == 8) {
-    *distance = currentStandardReal("SLNCUM", 2);
-    distanceReference = currentStandardInteger("SRFLIC", 2);
+    *distance = currentStandardReal(kSlncum, 2);
+    distanceReference = currentStandardInteger(kSrflic, 2);
   } else if (noteLeader(c)) {
-    *distance = currentStandardReal("SDILRI", 1);
-    distanceReference = currentStandardInteger("SRFLRI", 1);
+    *distance = currentStandardReal(kSdilri, 1);
+    distanceReference = currentStandardInteger(kSrflri, 1);
   } else {
-    *distance = currentStandardReal("SPLCLB", 1);
-    distanceReference = currentStandardInteger("SRFLBE", 1);
+    *distance = currentStandardReal(kSplclb, 1);
+    distanceReference = currentStandardInteger(kSrflbe, 1);
   }
   const int p = kParameterIndex[c];
-  *gap = currentStandardReal("SPOREL", p);
-  const std::int32_t justification = currentStandardInteger("SJUSTI", p);
+  *gap = currentStandardReal(kSporel, p);
+  const std::int32_t justification = currentStandardInteger(kSjusti, p);
 
   // Step 4: scale.
   if (*visualisationMode == 2) {
@@ -185,8 +208,8 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   const bool rightAngle = std::fabs(delta - pl::kPi / 2) < angleTolerance;
 
   // Step 8: readable placement.
-  if (currentStandardInteger("SECRIC", 1) == 2) {
-    const double lo = currentStandardReal("SANGMI", 1), hi = currentStandardReal("SANGMA", 1);
+  if (currentStandardInteger(kSecric, 1) == 2) {
+    const double lo = currentStandardReal(kSangmi, 1), hi = currentStandardReal(kSangma, 1);
     double theta = 0;
     std::int32_t viewStatus = 0;
     const std::int32_t angleMode = 1;

@@ -193,7 +193,8 @@ extern "C" KOR_API std::int32_t tcbgo8(const std::int32_t* key, const std::int32
   if (pl::partSixOrientation(key, angle, angleReference, status) != 0) return 1;
   const DimensionScratch& s = dimensionScratch();
   const pl::Codes c = pl::readCodes();
-  const std::int32_t k = *placementCase == 11 ? pl::standardCode("SREFLC", 5) : 1;
+  static const kor::ctx::StandardName kSreflc = kor::ctx::standardName("SREFLC");
+  const std::int32_t k = *placementCase == 11 ? kor::ctx::currentStandardInteger(kSreflc, 5) : 1;
   const double* e = s.referenceDirection;
   const double* n = s.normalDirection;
   std::int32_t sense = 1;

@@ -9,6 +9,8 @@
 namespace {
 
 using kor::ctx::currentStandardInteger;
+using kor::ctx::StandardName;
+using kor::ctx::standardName;
 
 }  // namespace
 
@@ -21,13 +23,16 @@ extern "C" KOR_API void tcbglf(const std::int32_t*, std::int32_t* placementCase,
   const int d = h.symbolCount;   // arrangement word
   const int e = h.leaderKind;
   const int f = h.libpos;        // text-side code
-  const int p = currentStandardInteger("SORTIE", 1);
-  const int t = currentStandardInteger("SRFPOC", 1);
-  const int u = currentStandardInteger("SPRLDC", 1);
-  const int v = currentStandardInteger("SPRLDR", 1);
+  static const StandardName kSortie = standardName("SORTIE"), kSrfpoc = standardName("SRFPOC"),
+                            kSprldc = standardName("SPRLDC"), kSprldr = standardName("SPRLDR"),
+                            kSoulea = standardName("SOULEA"), kSoulib = standardName("SOULIB");
+  const int p = currentStandardInteger(kSortie, 1);
+  const int t = currentStandardInteger(kSrfpoc, 1);
+  const int u = currentStandardInteger(kSprldc, 1);
+  const int v = currentStandardInteger(kSprldr, 1);
   // Occurrences the standard does not have read as 0.
-  const int x = currentStandardInteger("SOULEA", e);
-  const int w = currentStandardInteger("SOULIB", n == 1 && d == 2 ? 3 : n * d);
+  const int x = currentStandardInteger(kSoulea, e);
+  const int w = currentStandardInteger(kSoulib, n == 1 && d == 2 ? 3 : n * d);
 
   int c = 0;
   if (b == 1 && a == 1) {

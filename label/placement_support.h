@@ -10,10 +10,35 @@
 #include <string_view>
 
 #include "common/bytes.h"
+#include "context/standard_values.h"
+#include "label/builder_support.h"
 #include "label/label_group_table.h"
 #include "label/line_record_build.h"
 
 namespace kor::label::placement {
+
+// A standard value by a name written in the code, the name resolved to its
+// dictionary rows once: realOf<"SECHTI">(1).
+template <std::size_t N>
+struct FixedName {
+  char text[N] = {};
+  constexpr FixedName(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+};
+template <FixedName Name>
+const kor::ctx::StandardName& resolvedName() {
+  static const kor::ctx::StandardName n = kor::ctx::standardName(std::string_view(Name.text, sizeof Name.text - 1));
+  return n;
+}
+template <FixedName Name>
+double realOf(int occurrence) {
+  return kor::ctx::currentStandardReal(resolvedName<Name>(), occurrence);
+}
+template <FixedName Name>
+std::int32_t integerOf(int occurrence) {
+  return kor::ctx::currentStandardInteger(resolvedName<Name>(), occurrence);
+}
 
 // The group whose record is being built (field 1).
 std::int32_t currentGroup();
@@ -72,6 +97,29 @@ struct Entry {
 };
 Entry numberEntry(std::int32_t k);     // NUMERDES, 328 bytes; empty outside the count
 Entry toleranceEntry(std::int32_t k);  // TOLERDES, 312 bytes
+
+// What the records of one label read again for every group, kept while a
+// LabelReads is alive (tcbglh holds one over its groups, and nothing it
+// calls changes them): the tables of number formats and tolerance
+// descriptions, the heights found for graphic descriptions and the
+// annotation's version level and type, the value records and the placing
+// fields of the elements read. Without one each read is made
+// afresh. A nested LabelReads keeps the outer one's.
+class LabelReads {
+ public:
+  LabelReads();
+  ~LabelReads();
+  LabelReads(const LabelReads&) = delete;
+  LabelReads& operator=(const LabelReads&) = delete;
+
+ private:
+  bool outer_;
+};
+// valueRecordOf(k), kept under a LabelReads.
+ValueRecord valueOf(std::int32_t k);
+// versionLevel() and annotationType(), kept under a LabelReads.
+std::int32_t labelVersion();
+std::int32_t labelType();
 
 // The real at `base` + 80 j of description D, where j is byte 28 of number
 // description N less `level`: false when j leaves N's levels or D's entry.
