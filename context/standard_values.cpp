@@ -87,4 +87,24 @@ double currentStandardLength(const StandardName& name, int occurrence) {
   return currentStandardReal(name, occurrence) * parameterSet().inverseScale;
 }
 
+StandardField standardField(std::string_view name, int occurrence) {
+  StandardField f;
+  if (!locate(name, occurrence, &f.offset, &f.type)) return {};
+  return f;
+}
+
+std::int32_t currentStandardInteger(const StandardField& field) {
+  if (field.offset < 0) return 0;
+  return integerOf(valueAt(parameterSet().body, field.offset, field.type));
+}
+
+double currentStandardReal(const StandardField& field) {
+  if (field.offset < 0) return 0;
+  return valueAt(parameterSet().body, field.offset, field.type);
+}
+
+double currentStandardLength(const StandardField& field) {
+  return currentStandardReal(field) * parameterSet().inverseScale;
+}
+
 }  // namespace kor::ctx

@@ -26,5 +26,15 @@ StandardName standardName(std::string_view name);
 std::int32_t currentStandardInteger(const StandardName& name, int occurrence);
 double currentStandardReal(const StandardName& name, int occurrence);
 double currentStandardLength(const StandardName& name, int occurrence);
+// One occurrence of an S-parameter resolved once to its place and type in
+// the record (offset -1 for one the dictionary does not have).
+struct StandardField {
+  int offset = -1;
+  int type = 0;
+};
+StandardField standardField(std::string_view name, int occurrence);
+std::int32_t currentStandardInteger(const StandardField& field);
+double currentStandardReal(const StandardField& field);
+double currentStandardLength(const StandardField& field);
 
 }  // namespace kor::ctx

@@ -39,7 +39,7 @@ bool valueComponent(int type) {
 // textLine, which reports it.
 class Options {
  public:
-  explicit Options(std::int32_t element) : element_(element), span_(textLineSpan(element)) {}
+  explicit Options(std::int32_t element) : element_(element), span_(placement::lineSpan(element)) {}
   bool present() const { return span_.holds(0, kHead) || textLine(element_, kHead) != nullptr; }
   int byte(std::size_t at) const {
     if (span_.holds(at, 1)) return span_.bytes[at];
@@ -59,32 +59,6 @@ class Options {
   std::int32_t element_;
   TextLineSpan span_;
 };
-
-// The standard's defaults, each name resolved once.
-struct Defaults {
-  kor::ctx::StandardName valueThickness = kor::ctx::standardName("SVALEP"),
-                         textThickness = kor::ctx::standardName("STEXEP"),
-                         valueColour = kor::ctx::standardName("SVALCO"),
-                         textColour = kor::ctx::standardName("STEXCO"),
-                         valueType = kor::ctx::standardName("SVALTE"),
-                         textType = kor::ctx::standardName("STEXTE"),
-                         frameThickness = kor::ctx::standardName("SENCEP"),
-                         frameColour = kor::ctx::standardName("SENCCO"),
-                         frameType = kor::ctx::standardName("SENCTE"),
-                         frameShape = kor::ctx::standardName("SENCCI"),
-                         chamfer = kor::ctx::standardName("SCORED"),
-                         lineThickness = kor::ctx::standardName("SSOUEP"),
-                         lineColour = kor::ctx::standardName("SSOUCO"),
-                         lineType = kor::ctx::standardName("SSOUTE");
-};
-const Defaults& defaults() {
-  static const Defaults d;
-  return d;
-}
-double real(const kor::ctx::StandardName& n) { return kor::ctx::currentStandardReal(n, 1); }
-std::int32_t integer(const kor::ctx::StandardName& n, int occurrence = 1) {
-  return kor::ctx::currentStandardInteger(n, occurrence);
-}
 
 std::int32_t componentOf(std::int32_t g) {
   const LabelGroupTable& t = labelGroupTable();
@@ -153,10 +127,10 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
   if (!e.present()) return 0;
   const int type = e.byte(2);
   const bool value = valueComponent(type);
-  const Defaults& d = defaults();
-  double strokeThickness = real(value ? d.valueThickness : d.textThickness);
-  std::int32_t strokeColour = integer(value ? d.valueColour : d.textColour);
-  std::int32_t strokeType = integer(value ? d.valueType : d.textType);
+  const placement::StrokeDefaults stroke = placement::strokeDefaults(value);
+  double strokeThickness = stroke.thickness;
+  std::int32_t strokeColour = stroke.colour;
+  std::int32_t strokeType = stroke.lineType;
   std::size_t at = kHead;
   if (groupRecordKind(type)) {
     at = (6 + 2 * static_cast<std::size_t>(e.byte(5)) + 3) / 4 * 4;
@@ -178,10 +152,10 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
     rec.setI32(lr::kFrameDescription, e.i16(at));
     const int present = e.byte(at + 2);
     std::size_t p = at + 4;
-    double thickness = real(d.frameThickness);
+    double thickness = placement::realOf<"SENCEP">(1);
     if (present & 1) thickness = e.r32(p, thickness), p += 4;
     std::size_t q = p;
-    std::int32_t colour = integer(d.frameColour), lineType = integer(d.frameType), shape = integer(d.frameShape);
+    std::int32_t colour = placement::integerOf<"SENCCO">(1), lineType = placement::integerOf<"SENCTE">(1), shape = placement::integerOf<"SENCCI">(1);
     if (present & 2) colour = e.i16(q), q += 2;
     if (present & 4) lineType = e.i16(q), q += 2;
     if (present & 8) shape = e.i16(q), q += 2;
@@ -197,7 +171,7 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
   for (int v = 0; v < 2; ++v) {
     const std::int32_t valueGroup = t.role[v == 0 ? 1 : 7];
     const std::int32_t pair = t.role[v == 0 ? 50 : 41];
-    if (g == valueGroup && t.role[v == 0 ? 42 : 43] != 0 && integer(d.chamfer, v + 1) == 2 && t.holds(pair))
+    if (g == valueGroup && t.role[v == 0 ? 42 : 43] != 0 && placement::integerOf<"SCORED">(v + 1) == 2 && t.holds(pair))
       graphic = Options(componentOf(pair)).byte(3);
   }
   if (graphic & 0x04) rec.setI32(lr::kDecorationFlag1, 2);
@@ -212,8 +186,8 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
   if (graphic & 0x02) rec.setI32(lr::kDecorationFlag2, 2);
   if (graphic & 0x01) rec.setI32(lr::kDecorationFlag3, 2);
   if (graphic & 0x07) {
-    double thickness = real(d.lineThickness);
-    std::int32_t colour = integer(d.lineColour), lineType = integer(d.lineType);
+    double thickness = placement::realOf<"SSOUEP">(1);
+    std::int32_t colour = placement::integerOf<"SSOUCO">(1), lineType = placement::integerOf<"SSOUTE">(1);
     if (graphic & 0x10) thickness = e.r32(at, thickness), at += 4;
     if (graphic & 0x20) colour = e.i16(at), at += 4;
     if (graphic & 0x40) lineType = e.i16(at);

@@ -249,7 +249,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
 void reclassify(std::int32_t g) {
   LabelGroupTable& t = labelGroupTable();
   std::int32_t direct = 0;
-  for (std::int32_t h = g + 1; present(h) && h <= kGroupLimit; ++h) {
+  for (std::int32_t h = g + 1; t.holds(h) && h <= kGroupLimit; ++h) {
     if (t.kind[h] == 195 || t.kind[h] == 199) break;
     if (t.kind[h] == kKindDirect && elementPlacement(componentOf(h)).type == 1) {
       direct = h;

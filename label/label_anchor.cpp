@@ -79,22 +79,22 @@ extern "C" KOR_API std::int32_t tcbglo(const std::int32_t*, const std::int16_t* 
                                       std::int16_t* reference, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const int k = *part >= 1 && *part <= 5 ? *part : 6;
-  // The part's three names, each resolved once.
+  // The part's three values, each resolved once to its place.
   struct Names {
-    kor::ctx::StandardName mode, stored, reference;
+    kor::ctx::StandardField mode, stored, reference;
   };
   static const auto kNames = [] {
     std::array<Names, 7> names{};
     for (int part = 1; part <= 6; ++part) {
       char mode[] = "SMODO0", stored[] = "SVALO0", refName[] = "SRFDI0";
       mode[5] = stored[5] = refName[5] = partDigit(part);
-      names[static_cast<std::size_t>(part)] = {kor::ctx::standardName(mode), kor::ctx::standardName(stored),
-                                               kor::ctx::standardName(refName)};
+      names[static_cast<std::size_t>(part)] = {kor::ctx::standardField(mode, 1), kor::ctx::standardField(stored, 1),
+                                               kor::ctx::standardField(refName, 1)};
     }
     return names;
   }();
   const Names& names = kNames[static_cast<std::size_t>(k)];
-  const std::int32_t m = kor::ctx::currentStandardInteger(names.mode, 1);
+  const std::int32_t m = kor::ctx::currentStandardInteger(names.mode);
   if (m == 1 || m == 3)
     *angle = 0;
   else if (m == 2 || m == 4)
@@ -104,8 +104,8 @@ extern "C" KOR_API std::int32_t tcbglo(const std::int32_t*, const std::int16_t* 
     // dimension-line part after its head.
     *angle = rd::real64At(Part::kGraphic, rd::kStoredFirstEnd);
   else
-    *angle = kor::ctx::currentStandardReal(names.stored, 1);
-  std::int32_t r = kor::ctx::currentStandardInteger(names.reference, 1);
+    *angle = kor::ctx::currentStandardReal(names.stored);
+  std::int32_t r = kor::ctx::currentStandardInteger(names.reference);
   if (k == 6 && r == 3 && kor::ctx::headerState().leader == 2) r = 5;
   *reference = static_cast<std::int16_t>(r);
   return 0;
@@ -120,13 +120,14 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   using kor::ctx::currentStandardInteger;
   using kor::ctx::currentStandardReal;
   using kor::ctx::standardName;
-  static const kor::ctx::StandardName kSprldu = standardName("SPRLDU"), kSesdua = standardName("SESDUA"),
-                                      kSrfdua = standardName("SRFDUA"), kSlncum = standardName("SLNCUM"),
-                                      kSrflic = standardName("SRFLIC"), kSdilri = standardName("SDILRI"),
-                                      kSrflri = standardName("SRFLRI"), kSplclb = standardName("SPLCLB"),
-                                      kSrflbe = standardName("SRFLBE"), kSporel = standardName("SPOREL"),
-                                      kSjusti = standardName("SJUSTI"), kSecric = standardName("SECRIC"),
-                                      kSangmi = standardName("SANGMI"), kSangma = standardName("SANGMA");
+  using kor::ctx::standardField;
+  static const kor::ctx::StandardField kSprldu = standardField("SPRLDU", 1), kSesdua = standardField("SESDUA", 1),
+                                       kSrfdua = standardField("SRFDUA", 1), kSlncum = standardField("SLNCUM", 2),
+                                       kSrflic = standardField("SRFLIC", 2), kSdilri = standardField("SDILRI", 1),
+                                       kSrflri = standardField("SRFLRI", 1), kSplclb = standardField("SPLCLB", 1),
+                                       kSrflbe = standardField("SRFLBE", 1), kSecric = standardField("SECRIC", 1),
+                                       kSangmi = standardField("SANGMI", 1), kSangma = standardField("SANGMA", 1);
+  static const kor::ctx::StandardName kSporel = standardName("SPOREL"), kSjusti = standardName("SJUSTI");
   // Step 1.
   std::uint8_t mirror = 0, upside = 0;
   tcvflp(&mirror, &upside);
@@ -157,18 +158,18 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   // Step 3: label distance, distance reference, gap and justification.
   std::int32_t distanceReference = 0;
   const std::int32_t lmodua = rd::byteAt(Part::kHead, rd::kLmodua);
-  if (currentStandardInteger(kSprldu, 1) == 1 && lmodua == 2) {
-    *distance = currentStandardReal(kSesdua, 1);
-    distanceReference = currentStandardInteger(kSrfdua, 1);
+  if (currentStandardInteger(kSprldu) == 1 && lmodua == 2) {
+    *distance = currentStandardReal(kSesdua);
+    distanceReference = currentStandardInteger(kSrfdua);
   } else if (c == 7 || c == 8) {
-    *distance = currentStandardReal(kSlncum, 2);
-    distanceReference = currentStandardInteger(kSrflic, 2);
+    *distance = currentStandardReal(kSlncum);
+    distanceReference = currentStandardInteger(kSrflic);
   } else if (noteLeader(c)) {
-    *distance = currentStandardReal(kSdilri, 1);
-    distanceReference = currentStandardInteger(kSrflri, 1);
+    *distance = currentStandardReal(kSdilri);
+    distanceReference = currentStandardInteger(kSrflri);
   } else {
-    *distance = currentStandardReal(kSplclb, 1);
-    distanceReference = currentStandardInteger(kSrflbe, 1);
+    *distance = currentStandardReal(kSplclb);
+    distanceReference = currentStandardInteger(kSrflbe);
   }
   const int p = kParameterIndex[c];
   *gap = currentStandardReal(kSporel, p);
@@ -208,8 +209,8 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   const bool rightAngle = std::fabs(delta - pl::kPi / 2) < angleTolerance;
 
   // Step 8: readable placement.
-  if (currentStandardInteger(kSecric, 1) == 2) {
-    const double lo = currentStandardReal(kSangmi, 1), hi = currentStandardReal(kSangma, 1);
+  if (currentStandardInteger(kSecric) == 2) {
+    const double lo = currentStandardReal(kSangmi), hi = currentStandardReal(kSangma);
     double theta = 0;
     std::int32_t viewStatus = 0;
     const std::int32_t angleMode = 1;

@@ -129,15 +129,15 @@ extern "C" KOR_API std::int32_t tcbgl2(const std::int32_t* key, const std::int32
   const std::int32_t type = head(4);
   const std::int32_t subtype = head(5);
   *turnLock = head(17);
-  static const kor::ctx::StandardName kSviarc = kor::ctx::standardName("SVIARC"),
-                                      kSinlcn = kor::ctx::standardName("SINLCN"),
-                                      kSinnen = kor::ctx::standardName("SINNEN"),
-                                      kSecric = kor::ctx::standardName("SECRIC");
-  if (type == 2 && (subtype == 2 || subtype == 3)) *arcSymbol = kor::ctx::currentStandardInteger(kSviarc, 1);
+  static const kor::ctx::StandardField kSviarc = kor::ctx::standardField("SVIARC", 1),
+                                       kSinlcn = kor::ctx::standardField("SINLCN", 1),
+                                       kSecric = kor::ctx::standardField("SECRIC", 1);
+  static const kor::ctx::StandardName kSinnen = kor::ctx::standardName("SINNEN");
+  if (type == 2 && (subtype == 2 || subtype == 3)) *arcSymbol = kor::ctx::currentStandardInteger(kSviarc);
   if (type > 7) {
     *horizontalMirror = textBlockByte(1);
     *verticalMirror = textBlockByte(6);
-    if (type == 15 || type == 17 || type == 19) *margin = kor::ctx::currentStandardLength(kSinlcn, 1);
+    if (type == 15 || type == 17 || type == 19) *margin = kor::ctx::currentStandardLength(kSinlcn);
   } else {
     *margin = kor::ctx::currentStandardLength(kSinnen, marginOccurrence(head(15) == 1));
   }
@@ -152,7 +152,7 @@ extern "C" KOR_API std::int32_t tcbgl2(const std::int32_t* key, const std::int32
     *angle = 0;
     *viewAngle = 0;
     *anchorCode = 5;
-    if ((mirrored & 1) != 0 && kor::ctx::currentStandardInteger(kSecric, 1) != 3) *verticalMirror = 3 - *verticalMirror;
+    if ((mirrored & 1) != 0 && kor::ctx::currentStandardInteger(kSecric) != 3) *verticalMirror = 3 - *verticalMirror;
   } else {
     point[0] = point[1] = 0;
     if (stepFails([&] {

@@ -23,13 +23,15 @@ extern "C" KOR_API void tcbglf(const std::int32_t*, std::int32_t* placementCase,
   const int d = h.symbolCount;   // arrangement word
   const int e = h.leaderKind;
   const int f = h.libpos;        // text-side code
-  static const StandardName kSortie = standardName("SORTIE"), kSrfpoc = standardName("SRFPOC"),
-                            kSprldc = standardName("SPRLDC"), kSprldr = standardName("SPRLDR"),
-                            kSoulea = standardName("SOULEA"), kSoulib = standardName("SOULIB");
-  const int p = currentStandardInteger(kSortie, 1);
-  const int t = currentStandardInteger(kSrfpoc, 1);
-  const int u = currentStandardInteger(kSprldc, 1);
-  const int v = currentStandardInteger(kSprldr, 1);
+  static const kor::ctx::StandardField kSortie = kor::ctx::standardField("SORTIE", 1),
+                                       kSrfpoc = kor::ctx::standardField("SRFPOC", 1),
+                                       kSprldc = kor::ctx::standardField("SPRLDC", 1),
+                                       kSprldr = kor::ctx::standardField("SPRLDR", 1);
+  static const StandardName kSoulea = standardName("SOULEA"), kSoulib = standardName("SOULIB");
+  const int p = currentStandardInteger(kSortie);
+  const int t = currentStandardInteger(kSrfpoc);
+  const int u = currentStandardInteger(kSprldc);
+  const int v = currentStandardInteger(kSprldr);
   // Occurrences the standard does not have read as 0.
   const int x = currentStandardInteger(kSoulea, e);
   const int w = currentStandardInteger(kSoulib, n == 1 && d == 2 ? 3 : n * d);

@@ -10,14 +10,7 @@ namespace kor::label::placement {
 
 namespace lr = line_record;
 
-std::int32_t currentGroup() { return rec().i32(lr::kGroup); }
-
-std::int32_t componentOf(std::int32_t g) {
-  if (!present(g)) return 0;
-  std::int32_t c = labelGroupTable().component[g];
-  if (c < 0) c += 10000;
-  return c % 10000;
-}
+LabelGroupTable* const detail::gTable = &labelGroupTable();
 
 bool framed(const std::int32_t* records, std::int32_t g) {
   const std::int32_t current = currentGroup();
@@ -40,7 +33,7 @@ ElementPlacement readPlacement(std::int32_t element, bool& inside) {
   ElementPlacement p;
   // The record looked up once; a field beyond it reads as absent through
   // textLine, which reports it.
-  const TextLineSpan span = textLineSpan(element);
+  const TextLineSpan span = lineSpan(element);
   inside = true;
   auto field = [&](std::size_t bytes) {
     if (span.holds(0, bytes)) return span.bytes;
@@ -88,6 +81,10 @@ struct KeptValue {
   std::int32_t k = 0;
   const unsigned char* bytes = nullptr;
 };
+struct KeptSpan {
+  std::int32_t element = 0;
+  TextLineSpan span;
+};
 struct KeptElement {
   std::int32_t element = 0;
   ElementPlacement placement;
@@ -101,7 +98,10 @@ struct Kept {
   kor::ctx::DescriptionTable numbers, tolerances;
   bool head = false;
   std::int32_t version = 0, type = 0;
-  int heights = 0, values = 0, elements = 0;
+  int heights = 0, values = 0, elements = 0, spans = 0;
+  bool strokes[2] = {};
+  StrokeDefaults stroke[2];
+  KeptSpan span[kKeptRows];
   KeptHeight height[kKeptRows];
   KeptValue value[kKeptRows];
   KeptElement element[kKeptRows];
@@ -129,15 +129,22 @@ void keepHead() {
 
 }  // namespace
 
+namespace {
+// Only the marks and counts are cleared: the rows past a count are never read.
+void forget(bool active) {
+  gKept.active = active;
+  gKept.tables = gKept.head = false;
+  gKept.heights = gKept.values = gKept.elements = gKept.spans = 0;
+  gKept.strokes[0] = gKept.strokes[1] = false;
+}
+}  // namespace
+
 LabelReads::LabelReads() : outer_(!gKept.active) {
-  if (outer_) {
-    gKept = Kept{};
-    gKept.active = true;
-  }
+  if (outer_) forget(true);
 }
 
 LabelReads::~LabelReads() {
-  if (outer_) gKept = Kept{};
+  if (outer_) forget(false);
 }
 
 ElementPlacement elementPlacement(std::int32_t element) {
@@ -150,6 +157,29 @@ ElementPlacement elementPlacement(std::int32_t element) {
   // reported) again.
   if (inside && gKept.elements < kKeptRows) gKept.element[gKept.elements++] = {element, p};
   return p;
+}
+
+TextLineSpan lineSpan(std::int32_t element) {
+  if (!gKept.active) return textLineSpan(element);
+  for (int i = 0; i < gKept.spans; ++i)
+    if (gKept.span[i].element == element) return gKept.span[i].span;
+  const TextLineSpan span = textLineSpan(element);
+  if (gKept.spans < kKeptRows) gKept.span[gKept.spans++] = {element, span};
+  return span;
+}
+
+StrokeDefaults strokeDefaults(bool value) {
+  const int i = value ? 1 : 0;
+  if (gKept.active && gKept.strokes[i]) return gKept.stroke[i];
+  StrokeDefaults d;
+  d.thickness = value ? realOf<"SVALEP">(1) : realOf<"STEXEP">(1);
+  d.colour = value ? integerOf<"SVALCO">(1) : integerOf<"STEXCO">(1);
+  d.lineType = value ? integerOf<"SVALTE">(1) : integerOf<"STEXTE">(1);
+  if (gKept.active) {
+    gKept.stroke[i] = d;
+    gKept.strokes[i] = true;
+  }
+  return d;
 }
 
 ValueRecord valueOf(std::int32_t k) {
@@ -212,38 +242,6 @@ bool height(std::int32_t graphic, double& h) {
   const bool found = tcbuht(&graphic, &h, &st) == 0 && st <= 0;
   if (found && gKept.active && gKept.heights < kKeptRows) gKept.height[gKept.heights++] = {asked, h};
   return found;
-}
-
-void setPoints(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV) {
-  rec().setI32(lr::kOwnHorizontalPoint, ownH);
-  rec().setI32(lr::kReferenceHorizontalPoint, refH);
-  rec().setI32(lr::kOwnVerticalPoint, ownV);
-  rec().setI32(lr::kReferenceVerticalPoint, refV);
-}
-
-void setOffsets(double h, double v) {
-  rec().setR64(lr::kHorizontalOffset, h);
-  rec().setR64(lr::kVerticalOffset, v);
-}
-
-void setFlags(std::int32_t f1, std::int32_t f2, std::int32_t f3, std::int32_t f4) {
-  rec().setI32(lr::kPlacementFlag1, f1);
-  rec().setI32(lr::kPlacementFlag2, f2);
-  rec().setI32(lr::kPlacementFlag3, f3);
-  rec().setI32(lr::kPlacementFlag4, f4);
-}
-
-void setReferences(std::int32_t h, std::int32_t v) {
-  rec().setI32(lr::kHorizontalReference, groupOrNone(h));
-  rec().setI32(lr::kVerticalReference, groupOrNone(v));
-}
-
-void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
-               std::int32_t v) {
-  setPoints(ownH, refH, ownV, refV);
-  setOffsets(0, 0);
-  setFlags(1, 1, 1, 1);
-  setReferences(h, v);
 }
 
 void advanceLine() {

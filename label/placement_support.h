@@ -13,6 +13,7 @@
 #include "context/standard_values.h"
 #include "label/builder_support.h"
 #include "label/label_group_table.h"
+#include "label/open_annotation_reads.h"
 #include "label/line_record_build.h"
 
 namespace kor::label::placement {
@@ -32,27 +33,46 @@ const kor::ctx::StandardName& resolvedName() {
   return n;
 }
 template <FixedName Name>
+const kor::ctx::StandardField& firstField() {
+  static const kor::ctx::StandardField f = kor::ctx::standardField(std::string_view(Name.text, sizeof Name.text - 1), 1);
+  return f;
+}
+template <FixedName Name>
 double realOf(int occurrence) {
+  if (occurrence == 1) return kor::ctx::currentStandardReal(firstField<Name>());
   return kor::ctx::currentStandardReal(resolvedName<Name>(), occurrence);
 }
 template <FixedName Name>
 std::int32_t integerOf(int occurrence) {
+  if (occurrence == 1) return kor::ctx::currentStandardInteger(firstField<Name>());
   return kor::ctx::currentStandardInteger(resolvedName<Name>(), occurrence);
 }
 
 // The group whose record is being built (field 1).
-std::int32_t currentGroup();
+inline std::int32_t currentGroup() { return recordInBuild().i32(line_record::kGroup); }
 
-inline bool present(std::int32_t g) { return labelGroupTable().holds(g); }
+// The label group table, its place taken once at load (the rules read it
+// field by field, many times for each group).
+namespace detail {
+extern LabelGroupTable* const gTable;
+}
+inline LabelGroupTable& table() { return *detail::gTable; }
+
+inline bool present(std::int32_t g) { return table().holds(g); }
 // g itself when it is a group of the table, else 0.
 inline std::int32_t groupOrNone(std::int32_t g) { return present(g) ? g : 0; }
-inline std::int32_t kindOf(std::int32_t g) { return present(g) ? labelGroupTable().kind[g] : 0; }
-inline std::int32_t firstRefOf(std::int32_t g) { return present(g) ? labelGroupTable().firstRef[g] : 0; }
-inline std::int32_t secondRefOf(std::int32_t g) { return present(g) ? labelGroupTable().secondRef[g] : 0; }
-inline std::int32_t role(std::int32_t slot) { return labelGroupTable().role[slot]; }
-inline bool secondValueOf(std::int32_t g) { return present(g) && labelGroupTable().secondValue[g] != 0; }
+inline std::int32_t kindOf(std::int32_t g) { return present(g) ? table().kind[g] : 0; }
+inline std::int32_t firstRefOf(std::int32_t g) { return present(g) ? table().firstRef[g] : 0; }
+inline std::int32_t secondRefOf(std::int32_t g) { return present(g) ? table().secondRef[g] : 0; }
+inline std::int32_t role(std::int32_t slot) { return table().role[slot]; }
+inline bool secondValueOf(std::int32_t g) { return present(g) && table().secondValue[g] != 0; }
 // The component number of group g made positive and below 10000.
-std::int32_t componentOf(std::int32_t g);
+inline std::int32_t componentOf(std::int32_t g) {
+  if (!present(g)) return 0;
+  std::int32_t c = table().component[g];
+  if (c < 0) c += 10000;
+  return c % 10000;
+}
 // A value text (kinds 11, 21, 31, 201) and an integer part (12, 22, 32, 202).
 inline bool valueText(std::int32_t g) {
   const std::int32_t k = kindOf(g);
@@ -115,6 +135,16 @@ class LabelReads {
  private:
   bool outer_;
 };
+// textLineSpan(element), kept under a LabelReads.
+TextLineSpan lineSpan(std::int32_t element);
+// The stroke defaults of the groups of value elements (SVALEP, SVALCO,
+// SVALTE) or of the others (STEXEP, STEXCO, STEXTE), kept under a
+// LabelReads.
+struct StrokeDefaults {
+  double thickness = 0;
+  std::int32_t colour = 0, lineType = 0;
+};
+StrokeDefaults strokeDefaults(bool value);
 // valueRecordOf(k), kept under a LabelReads.
 ValueRecord valueOf(std::int32_t k);
 // versionLevel() and annotationType(), kept under a LabelReads.
@@ -130,14 +160,35 @@ bool height(std::int32_t graphic, double& h);
 
 // Writers of fields 21 to 32 of the record being built.
 inline LineRecord& rec() { return recordInBuild(); }
-void setPoints(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV);
-void setOffsets(double h, double v);
-void setFlags(std::int32_t f1, std::int32_t f2, std::int32_t f3, std::int32_t f4);
+inline void setPoints(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV) {
+  rec().setI32(line_record::kOwnHorizontalPoint, ownH);
+  rec().setI32(line_record::kReferenceHorizontalPoint, refH);
+  rec().setI32(line_record::kOwnVerticalPoint, ownV);
+  rec().setI32(line_record::kReferenceVerticalPoint, refV);
+}
+inline void setOffsets(double h, double v) {
+  rec().setR64(line_record::kHorizontalOffset, h);
+  rec().setR64(line_record::kVerticalOffset, v);
+}
+inline void setFlags(std::int32_t f1, std::int32_t f2, std::int32_t f3, std::int32_t f4) {
+  rec().setI32(line_record::kPlacementFlag1, f1);
+  rec().setI32(line_record::kPlacementFlag2, f2);
+  rec().setI32(line_record::kPlacementFlag3, f3);
+  rec().setI32(line_record::kPlacementFlag4, f4);
+}
 // References, each stored as 0 when it is no group of the table.
-void setReferences(std::int32_t h, std::int32_t v);
+inline void setReferences(std::int32_t h, std::int32_t v) {
+  rec().setI32(line_record::kHorizontalReference, groupOrNone(h));
+  rec().setI32(line_record::kVerticalReference, groupOrNone(v));
+}
 // Points, offsets 0, flags 1 and both references.
-void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
-               std::int32_t v);
+inline void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
+                      std::int32_t v) {
+  setPoints(ownH, refH, ownV, refV);
+  setOffsets(0, 0);
+  setFlags(1, 1, 1, 1);
+  setReferences(h, v);
+}
 // The running line number (role slot 40) advanced by one and stored as the
 // record's line number.
 void advanceLine();

@@ -38,12 +38,12 @@ extern "C" KOR_API std::int32_t tcbgue(const std::int32_t* key, std::int16_t* co
                                        std::int32_t* status) KOR_ENTRY {
   (void)key;
   *status = 0;
-  static const kor::ctx::StandardName kView = kor::ctx::standardName("SECHVU"),
-                                      kPlot = kor::ctx::standardName("SECHPL"),
-                                      kDetail = kor::ctx::standardName("SECHDT");
-  const std::int32_t view = kor::ctx::currentStandardInteger(kView, 1);
-  const std::int32_t plot = kor::ctx::currentStandardInteger(kPlot, 1);
-  const std::int32_t detail = kor::ctx::currentStandardInteger(kDetail, 1);
+  static const kor::ctx::StandardField kView = kor::ctx::standardField("SECHVU", 1),
+                                       kPlot = kor::ctx::standardField("SECHPL", 1),
+                                       kDetail = kor::ctx::standardField("SECHDT", 1);
+  const std::int32_t view = kor::ctx::currentStandardInteger(kView);
+  const std::int32_t plot = kor::ctx::currentStandardInteger(kPlot);
+  const std::int32_t detail = kor::ctx::currentStandardInteger(kDetail);
   if (view < 1 || plot < 1 || detail < 1)
     return kor::reportFailure(status, kor::kKeepStatus, "INCOHERENCE PARAMETRES D'APPLICATION DES ECHELLES",
                               kor::kFamilyBlockStore, 97,
