@@ -60,18 +60,33 @@ class StandardParameter {
   DictionaryRows rows_;
 };
 
+// One occurrence of an S-parameter, resolved once like StandardParameter.
+class StandardField {
+ public:
+  StandardField() = default;
+  StandardField(std::string_view name, int occurrence) : parameter_(name), occurrence_(occurrence) {}
+
+  std::int32_t integer() const { return parameter_.integer(occurrence_); }
+  double real() const { return parameter_.real(occurrence_); }
+  double length() const { return parameter_.length(occurrence_); }
+
+ private:
+  StandardParameter parameter_;
+  int occurrence_ = 0;
+};
+
 // A parameter name as a template argument: `standardParameter<"SDEPAS">()`
 // resolves the name on its first use and keeps the rows for the process.
 template <std::size_t N>
-struct StandardName {
+struct ParameterName {
   char text[N] = {};
-  constexpr StandardName(const char (&name)[N]) {
+  constexpr ParameterName(const char (&name)[N]) {
     for (std::size_t i = 0; i < N; ++i) text[i] = name[i];
   }
   constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
-template <StandardName Name>
+template <ParameterName Name>
 const StandardParameter& standardParameter() {
   static const StandardParameter parameter(Name.view());
   return parameter;

@@ -23,7 +23,7 @@ struct Attributes {
 };
 
 // The standard's line type, thickness and colour (occurrence 1 of each).
-template <kor::ctx::StandardName Type, kor::ctx::StandardName Thickness, kor::ctx::StandardName Colour>
+template <kor::ctx::ParameterName Type, kor::ctx::ParameterName Thickness, kor::ctx::ParameterName Colour>
 Attributes standardAttributes() {
   Attributes a;
   a.lineType = kor::ctx::standardParameter<Type>().integer(1);

@@ -49,9 +49,9 @@ std::int32_t stepFailed(std::int32_t* status, const char* message) {
 }
 
 // Values of the current standard record, the names resolved once.
-template <kor::ctx::StandardName Name>
+template <kor::ctx::ParameterName Name>
 double length(int occurrence) { return kor::ctx::standardParameter<Name>().length(occurrence); }
-template <kor::ctx::StandardName Name>
+template <kor::ctx::ParameterName Name>
 std::int32_t integer(int occurrence) { return kor::ctx::standardParameter<Name>().integer(occurrence); }
 double zeroLength() { return syrcom::tolerance(1); }
 

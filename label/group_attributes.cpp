@@ -5,10 +5,12 @@
 
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "context/standard_values.h"
 #include "label/builder_support.h"
 #include "label/label.h"
 #include "label/line_record_build.h"
 #include "label/open_annotation_reads.h"
+#include "label/placement_support.h"
 
 namespace {
 
@@ -32,26 +34,30 @@ bool valueComponent(int type) {
   }
 }
 
-// Fields of a text-line element read in order, each inside its record.
+// Fields of a text-line element read in order, each inside its record: the
+// record is looked up once; a field beyond it reads as absent through
+// textLine, which reports it.
 class Options {
  public:
-  explicit Options(std::int32_t element) : element_(element) {}
-  bool present() const { return textLine(element_, kHead) != nullptr; }
+  explicit Options(std::int32_t element) : element_(element), span_(placement::lineSpan(element)) {}
+  bool present() const { return span_.holds(0, kHead) || textLine(element_, kHead) != nullptr; }
   int byte(std::size_t at) const {
+    if (span_.holds(at, 1)) return span_.bytes[at];
     const unsigned char* r = textLine(element_, at + 1);
     return r == nullptr ? 0 : r[at];
   }
   std::int32_t i16(std::size_t at) const {
-    const unsigned char* r = textLine(element_, at + 2);
+    const unsigned char* r = span_.holds(at, 2) ? span_.bytes : textLine(element_, at + 2);
     return r == nullptr ? 0 : kor::get<std::int16_t>(r, static_cast<std::ptrdiff_t>(at));
   }
   double r32(std::size_t at, double absent) const {
-    const unsigned char* r = textLine(element_, at + 4);
+    const unsigned char* r = span_.holds(at, 4) ? span_.bytes : textLine(element_, at + 4);
     return r == nullptr ? absent : kor::get<float>(r, static_cast<std::ptrdiff_t>(at));
   }
 
  private:
   std::int32_t element_;
+  TextLineSpan span_;
 };
 
 std::int32_t componentOf(std::int32_t g) {
@@ -80,11 +86,11 @@ bool plain(std::int32_t g, int type) {
     std::int32_t d = t.secondRef[g];
     if (d < 0 && t.firstRef[g] >= 1000) {
       const std::int32_t a = t.firstRef[g] / 1000;
-      const unsigned char* e = toleranceDescription(std::abs(d));
+      const unsigned char* e = placement::toleranceEntry(std::abs(d)).bytes;
       const std::size_t at = 196 + 48 * static_cast<std::size_t>(a);
       d = (e != nullptr && at + 4 <= 312) ? kor::get<std::int32_t>(e, static_cast<std::ptrdiff_t>(at)) : 0;
     }
-    const unsigned char* e = toleranceDescription(d);
+    const unsigned char* e = placement::toleranceEntry(d).bytes;
     if (e != nullptr && e[23] == 2) return true;
   }
   return false;
@@ -121,9 +127,10 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
   if (!e.present()) return 0;
   const int type = e.byte(2);
   const bool value = valueComponent(type);
-  double strokeThickness = standardReal(value ? "SVALEP" : "STEXEP", 1);
-  std::int32_t strokeColour = standardInteger(value ? "SVALCO" : "STEXCO", 1);
-  std::int32_t strokeType = standardInteger(value ? "SVALTE" : "STEXTE", 1);
+  const placement::StrokeDefaults stroke = placement::strokeDefaults(value);
+  double strokeThickness = stroke.thickness;
+  std::int32_t strokeColour = stroke.colour;
+  std::int32_t strokeType = stroke.lineType;
   std::size_t at = kHead;
   if (groupRecordKind(type)) {
     at = (6 + 2 * static_cast<std::size_t>(e.byte(5)) + 3) / 4 * 4;
@@ -145,11 +152,10 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
     rec.setI32(lr::kFrameDescription, e.i16(at));
     const int present = e.byte(at + 2);
     std::size_t p = at + 4;
-    double thickness = standardReal("SENCEP", 1);
+    double thickness = placement::realOf<"SENCEP">(1);
     if (present & 1) thickness = e.r32(p, thickness), p += 4;
     std::size_t q = p;
-    std::int32_t colour = standardInteger("SENCCO", 1), lineType = standardInteger("SENCTE", 1),
-                 shape = standardInteger("SENCCI", 1);
+    std::int32_t colour = placement::integerOf<"SENCCO">(1), lineType = placement::integerOf<"SENCTE">(1), shape = placement::integerOf<"SENCCI">(1);
     if (present & 2) colour = e.i16(q), q += 2;
     if (present & 4) lineType = e.i16(q), q += 2;
     if (present & 8) shape = e.i16(q), q += 2;
@@ -165,7 +171,7 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
   for (int v = 0; v < 2; ++v) {
     const std::int32_t valueGroup = t.role[v == 0 ? 1 : 7];
     const std::int32_t pair = t.role[v == 0 ? 50 : 41];
-    if (g == valueGroup && t.role[v == 0 ? 42 : 43] != 0 && standardInteger("SCORED", v + 1) == 2 && t.holds(pair))
+    if (g == valueGroup && t.role[v == 0 ? 42 : 43] != 0 && placement::integerOf<"SCORED">(v + 1) == 2 && t.holds(pair))
       graphic = Options(componentOf(pair)).byte(3);
   }
   if (graphic & 0x04) rec.setI32(lr::kDecorationFlag1, 2);
@@ -180,8 +186,8 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
   if (graphic & 0x02) rec.setI32(lr::kDecorationFlag2, 2);
   if (graphic & 0x01) rec.setI32(lr::kDecorationFlag3, 2);
   if (graphic & 0x07) {
-    double thickness = standardReal("SSOUEP", 1);
-    std::int32_t colour = standardInteger("SSOUCO", 1), lineType = standardInteger("SSOUTE", 1);
+    double thickness = placement::realOf<"SSOUEP">(1);
+    std::int32_t colour = placement::integerOf<"SSOUCO">(1), lineType = placement::integerOf<"SSOUTE">(1);
     if (graphic & 0x10) thickness = e.r32(at, thickness), at += 4;
     if (graphic & 0x20) colour = e.i16(at), at += 4;
     if (graphic & 0x40) lineType = e.i16(at);

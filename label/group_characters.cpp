@@ -40,6 +40,15 @@ std::int32_t partFormat(std::int32_t g) {
   return t.firstRef[g];
 }
 
+// The stored text of group g as it stands, read in place (what storedText
+// copies).
+std::string_view storedView(std::int32_t g) {
+  const LabelGroupTable& t = labelGroupTable();
+  std::size_t n = t.textLength[g] < 0 ? 0 : static_cast<std::size_t>(t.textLength[g]);
+  if (n > kGroupTextBytes) n = kGroupTextBytes;
+  return {t.text[g], n};
+}
+
 // A long value part: its stored characters, then the unit text of its
 // level; the character count becomes what was written.
 std::int32_t unitCharacters(std::int32_t g, unsigned char* row, std::size_t width, std::int32_t& length,
@@ -108,7 +117,7 @@ extern "C" KOR_API std::int32_t tcbglp(const std::int32_t* key, std::int32_t* te
     std::int32_t length = t.textLength[g];
     const std::int32_t kind = t.kind[g];
     if (length <= kShortText) {
-      writeRow(row, width, storedText(g).view());
+      writeRow(row, width, storedView(g));
     } else if (textGroup(kind) && t.secondRef[g] == -1 && displayMode() == 6) {
       std::memset(row, ' ', width);
       if (writeBlankSymbol(g, row, width, static_cast<std::size_t>(length), "TCBSYM SUR SYMBOLE TEXTE BLANC",
@@ -119,7 +128,7 @@ extern "C" KOR_API std::int32_t tcbglp(const std::int32_t* key, std::int32_t* te
     } else if (unitPart(kind)) {
       if (unitCharacters(g, row, width, length, status) != 0) return 1;
     } else {
-      writeRow(row, width, storedText(g).view());
+      writeRow(row, width, storedView(g));
     }
     position[0] = length;
     std::int32_t* memberRow = members + static_cast<std::size_t>(g - 1) * memberWidth;

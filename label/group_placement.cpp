@@ -45,8 +45,8 @@ bool chamferSeparator(std::int32_t g) {
   const bool second = secondValueOf(g);
   double h = 0;
   if (!height(secondRefOf(g), h)) return false;
-  const double f = standardReal("SECHTI", 1) * h;
-  const double s = standardReal("SPLTIN", second ? 2 : 1);
+  const double f = realOf<"SECHTI">(1) * h;
+  const double s = realOf<"SPLTIN">(second ? 2 : 1);
   setPoints(1, 3, 2, 2);
   setFlags(1, 2, 1, 1);
   setOffsets(s * f, 0);
@@ -87,7 +87,7 @@ bool chamferPart(std::int32_t g, bool second, const char* factor) {
   (void)g;
   setPoints(1, 3, 2, 2);
   setFlags(1, 1, 1, 1);
-  setOffsets(standardReal(factor, second ? 2 : 1) * standardReal("SECHTI", 1) * h, 0);
+  setOffsets(standardReal(factor, second ? 2 : 1) * realOf<"SECHTI">(1) * h, 0);
   setReferences(after, after);
   return true;
 }
@@ -114,8 +114,8 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
   const std::int32_t level = rawComponent / 10000;
   const std::int32_t secondRef = secondRefOf(g);
   const ValueRecord r = (s == 1 || s == 2 || s == 4)
-                            ? valueRecordOf(std::abs(secondRef) % 10000)
-                            : valueRecordOf(elementPlacement(componentOf(g)).member);
+                            ? valueOf(std::abs(secondRef) % 10000)
+                            : valueOf(elementPlacement(componentOf(g)).member);
   if (r.bytes == nullptr) return Part::kRefused;
   const Entry n = numberEntry(r.numberFormat());
   const Entry d = numberEntry(firstRefOf(g));
@@ -123,7 +123,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
   double f = 0;
   if (!height(r.graphic(), f)) return Part::kHeight;
   const double scale = r.height() * f;
-  const std::int32_t type = annotationType();
+  const std::int32_t type = labelType();
   double part = 0;
   switch (s) {
     case 1:
@@ -160,14 +160,14 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
       setFlags(1, 1, 1, 1);
       setOffsets(0, 0);
       setPoints(1, 3, 3, 3);
-      if (type == 7 && standardInteger("SREPPE", 1) == 3) {
+      if (type == 7 && integerOf<"SREPPE">(1) == 3) {
         if (rawComponent < 20000) {
           advanceLine();
           setSimple(1, 1, 3, 3, g, g);
         } else {
-          const std::int32_t a = standardInteger("SALNUD", 1);
+          const std::int32_t a = integerOf<"SALNUD">(1);
           setPoints(a, a, 1, 3);
-          setOffsets(0, -standardReal("SNUMDE", 1));
+          setOffsets(0, -realOf<"SNUMDE">(1));
           setReferences(g - 2, g - 2);
         }
         return Part::kDone;
@@ -201,7 +201,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
       if (secondRef < 0) {
         if (chamferSecondPart(g, second)) {
           if (!chamferPart(g, second, "SPLAIN")) return Part::kHeight;
-          factor *= standardReal("SECHTI", 1);
+          factor *= realOf<"SECHTI">(1);
         } else {
           setSimple(1, 3, 3, 3, g, g);
         }
@@ -249,7 +249,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
 void reclassify(std::int32_t g) {
   LabelGroupTable& t = labelGroupTable();
   std::int32_t direct = 0;
-  for (std::int32_t h = g + 1; present(h) && h <= kGroupLimit; ++h) {
+  for (std::int32_t h = g + 1; t.holds(h) && h <= kGroupLimit; ++h) {
     if (t.kind[h] == 195 || t.kind[h] == 199) break;
     if (t.kind[h] == kKindDirect && elementPlacement(componentOf(h)).type == 1) {
       direct = h;
@@ -310,7 +310,7 @@ extern "C" KOR_API std::int32_t tcbglj(const std::int32_t* key, std::int32_t* re
       rec().setI32(lr::kClass, 17);
       const std::int32_t ref = role(kind == 184 ? 3 : 9);
       setPoints(1, 3, 2, 2);
-      setOffsets(standardReal(kind == 184 ? "SESPL2" : "SESPL3", 1), 0);
+      setOffsets(kind == 184 ? realOf<"SESPL2">(1) : realOf<"SESPL3">(1), 0);
       const std::int32_t f = framed(records, ref) ? 2 : 1;
       setFlags(1, f, 1, f);
       setReferences(ref, ref);

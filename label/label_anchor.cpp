@@ -4,12 +4,14 @@
 // then moved by half the label's extent and by the label distance, turned
 // to stay readable on the screen and for a reversing three-dimensional
 // placement. Also the orientation of each of the six label parts.
+#include <array>
 #include <cmath>
 
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/open_annotation_reads.h"
@@ -78,9 +80,22 @@ extern "C" KOR_API std::int32_t tcbglo(const std::int32_t*, const std::int16_t* 
                                       std::int16_t* reference, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   const int k = *part >= 1 && *part <= 5 ? *part : 6;
-  char mode[] = "SMODO0", stored[] = "SVALO0", refName[] = "SRFDI0";
-  mode[5] = stored[5] = refName[5] = partDigit(k);
-  const std::int32_t m = kor::ctx::currentStandardInteger(mode, 1);
+  // The part's three values, each resolved once to its place.
+  struct Names {
+    kor::ctx::StandardField mode, stored, reference;
+  };
+  static const auto kNames = [] {
+    std::array<Names, 7> names{};
+    for (int part = 1; part <= 6; ++part) {
+      char mode[] = "SMODO0", stored[] = "SVALO0", refName[] = "SRFDI0";
+      mode[5] = stored[5] = refName[5] = partDigit(part);
+      names[static_cast<std::size_t>(part)] = {kor::ctx::StandardField(mode, 1), kor::ctx::StandardField(stored, 1),
+                                               kor::ctx::StandardField(refName, 1)};
+    }
+    return names;
+  }();
+  const Names& names = kNames[static_cast<std::size_t>(k)];
+  const std::int32_t m = names.mode.integer();
   if (m == 1 || m == 3)
     *angle = 0;
   else if (m == 2 || m == 4)
@@ -90,8 +105,8 @@ extern "C" KOR_API std::int32_t tcbglo(const std::int32_t*, const std::int16_t* 
     // dimension-line part after its head.
     *angle = rd::real64At(Part::kGraphic, rd::kStoredFirstEnd);
   else
-    *angle = kor::ctx::currentStandardReal(stored, 1);
-  std::int32_t r = kor::ctx::currentStandardInteger(refName, 1);
+    *angle = names.stored.real();
+  std::int32_t r = names.reference.integer();
   if (k == 6 && r == 3 && kor::ctx::headerState().leader == 2) r = 5;
   *reference = static_cast<std::int16_t>(r);
   return 0;
@@ -105,6 +120,13 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
                                       std::int32_t* angleReference, std::int32_t* status) KOR_ENTRY {
   using kor::ctx::currentStandardInteger;
   using kor::ctx::currentStandardReal;
+  static const kor::ctx::StandardField kSprldu = kor::ctx::StandardField("SPRLDU", 1), kSesdua = kor::ctx::StandardField("SESDUA", 1),
+                                       kSrfdua = kor::ctx::StandardField("SRFDUA", 1), kSlncum = kor::ctx::StandardField("SLNCUM", 2),
+                                       kSrflic = kor::ctx::StandardField("SRFLIC", 2), kSdilri = kor::ctx::StandardField("SDILRI", 1),
+                                       kSrflri = kor::ctx::StandardField("SRFLRI", 1), kSplclb = kor::ctx::StandardField("SPLCLB", 1),
+                                       kSrflbe = kor::ctx::StandardField("SRFLBE", 1), kSecric = kor::ctx::StandardField("SECRIC", 1),
+                                       kSangmi = kor::ctx::StandardField("SANGMI", 1), kSangma = kor::ctx::StandardField("SANGMA", 1);
+  static const kor::ctx::StandardParameter kSporel = kor::ctx::StandardParameter("SPOREL"), kSjusti = kor::ctx::StandardParameter("SJUSTI");
   // Step 1.
   std::uint8_t mirror = 0, upside = 0;
   tcvflp(&mirror, &upside);
@@ -118,6 +140,7 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   const double angleTolerance = syrcom::tolerance(4);
   double margin = 1000 * angleTolerance;
   const pl::Codes codes = pl::readCodes();
+  const pl::CodesInHand codesInHand(codes);
 
   // Step 2: the placement case.
   std::int32_t c = 13;
@@ -134,22 +157,22 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   // Step 3: label distance, distance reference, gap and justification.
   std::int32_t distanceReference = 0;
   const std::int32_t lmodua = rd::byteAt(Part::kHead, rd::kLmodua);
-  if (currentStandardInteger("SPRLDU", 1) == 1 && lmodua == 2) {
-    *distance = currentStandardReal("SESDUA", 1);
-    distanceReference = currentStandardInteger("SRFDUA", 1);
+  if (kSprldu.integer() == 1 && lmodua == 2) {
+    *distance = kSesdua.real();
+    distanceReference = kSrfdua.integer();
   } else if (c == 7 || c == 8) {
-    *distance = currentStandardReal("SLNCUM", 2);
-    distanceReference = currentStandardInteger("SRFLIC", 2);
+    *distance = kSlncum.real();
+    distanceReference = kSrflic.integer();
   } else if (noteLeader(c)) {
-    *distance = currentStandardReal("SDILRI", 1);
-    distanceReference = currentStandardInteger("SRFLRI", 1);
+    *distance = kSdilri.real();
+    distanceReference = kSrflri.integer();
   } else {
-    *distance = currentStandardReal("SPLCLB", 1);
-    distanceReference = currentStandardInteger("SRFLBE", 1);
+    *distance = kSplclb.real();
+    distanceReference = kSrflbe.integer();
   }
   const int p = kParameterIndex[c];
-  *gap = currentStandardReal("SPOREL", p);
-  const std::int32_t justification = currentStandardInteger("SJUSTI", p);
+  *gap = kSporel.real(p);
+  const std::int32_t justification = kSjusti.integer(p);
 
   // Step 4: scale.
   if (*visualisationMode == 2) {
@@ -185,8 +208,8 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   const bool rightAngle = std::fabs(delta - pl::kPi / 2) < angleTolerance;
 
   // Step 8: readable placement.
-  if (currentStandardInteger("SECRIC", 1) == 2) {
-    const double lo = currentStandardReal("SANGMI", 1), hi = currentStandardReal("SANGMA", 1);
+  if (kSecric.integer() == 2) {
+    const double lo = kSangmi.real(), hi = kSangma.real();
     double theta = 0;
     std::int32_t viewStatus = 0;
     const std::int32_t angleMode = 1;

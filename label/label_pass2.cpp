@@ -7,6 +7,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
@@ -35,14 +36,7 @@ void LineRecord::setPlacement(std::int32_t ownH, std::int32_t refH, double offse
   setI32(lr::kVerticalReference, refGroupV);
 }
 
-LineRecord& recordInBuild() {
-  static LineRecord r = [] {
-    LineRecord b;
-    b.reset();
-    return b;
-  }();
-  return r;
-}
+constinit LineRecord detail::gRecordInBuild = blankLineRecord();
 
 double headReal(std::size_t offset) {
   double v = 0;
@@ -97,8 +91,7 @@ bool stepFails(F step, std::int32_t* status) {
 // The blanking margin of an annotation of types 1 to 7: SINNEN occurrence 2
 // when the first component of type 39 (or 19 with LMODUA 1) is framed by
 // bit 7 of its graphic byte, else occurrence 1.
-int marginOccurrence() {
-  const bool modua = headByte(15) == 1;
+int marginOccurrence(bool modua) {
   const std::int32_t count = textLineCount();
   for (std::int32_t k = 1; k <= count; ++k) {
     const unsigned char* e = textLine(k, 4);
@@ -126,16 +119,28 @@ extern "C" KOR_API std::int32_t tcbgl2(const std::int32_t* key, const std::int32
   *turnLock = *arcSymbol = *horizontalMirror = *verticalMirror = *one1 = *one2 = 1;
   std::uint8_t mirrored = 0, upside = 0;
   tcvflp(&mirrored, &upside);
-  const std::int32_t type = annotationType();
-  const std::int32_t subtype = headByte(5);
-  *turnLock = headByte(17);
-  if (type == 2 && (subtype == 2 || subtype == 3)) *arcSymbol = standardInteger("SVIARC", 1);
+  // The head bytes, the head looked up once (a byte outside it through
+  // headByte, which reports it).
+  const kor::ctx::MapSpan headSpan = kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+  const unsigned char* headBytes = headSpan.present() ? headSpan.bytes(0, headSpan.length()) : nullptr;
+  auto head = [&](std::int64_t offset) {
+    return headBytes != nullptr && headSpan.holds(offset, 1) ? static_cast<std::int32_t>(headBytes[offset])
+                                                             : headByte(static_cast<std::size_t>(offset));
+  };
+  const std::int32_t type = head(4);
+  const std::int32_t subtype = head(5);
+  *turnLock = head(17);
+  static const kor::ctx::StandardField kSviarc = kor::ctx::StandardField("SVIARC", 1),
+                                       kSinlcn = kor::ctx::StandardField("SINLCN", 1),
+                                       kSecric = kor::ctx::StandardField("SECRIC", 1);
+  static const kor::ctx::StandardParameter kSinnen = kor::ctx::StandardParameter("SINNEN");
+  if (type == 2 && (subtype == 2 || subtype == 3)) *arcSymbol = kSviarc.integer();
   if (type > 7) {
     *horizontalMirror = textBlockByte(1);
     *verticalMirror = textBlockByte(6);
-    if (type == 15 || type == 17 || type == 19) *margin = kor::ctx::currentStandardLength("SINLCN", 1);
+    if (type == 15 || type == 17 || type == 19) *margin = kSinlcn.length();
   } else {
-    *margin = kor::ctx::currentStandardLength("SINNEN", marginOccurrence());
+    *margin = kSinnen.length(marginOccurrence(head(15) == 1));
   }
   LabelGroupTable& t = labelGroupTable();
   std::int16_t code = 0;
@@ -148,7 +153,7 @@ extern "C" KOR_API std::int32_t tcbgl2(const std::int32_t* key, const std::int32
     *angle = 0;
     *viewAngle = 0;
     *anchorCode = 5;
-    if ((mirrored & 1) != 0 && standardInteger("SECRIC", 1) != 3) *verticalMirror = 3 - *verticalMirror;
+    if ((mirrored & 1) != 0 && kSecric.integer() != 3) *verticalMirror = 3 - *verticalMirror;
   } else {
     point[0] = point[1] = 0;
     if (stepFails([&] {

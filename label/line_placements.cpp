@@ -9,6 +9,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "label/label.h"
@@ -193,7 +194,8 @@ extern "C" KOR_API std::int32_t tcbgo8(const std::int32_t* key, const std::int32
   if (pl::partSixOrientation(key, angle, angleReference, status) != 0) return 1;
   const DimensionScratch& s = dimensionScratch();
   const pl::Codes c = pl::readCodes();
-  const std::int32_t k = *placementCase == 11 ? pl::standardCode("SREFLC", 5) : 1;
+  static const kor::ctx::StandardParameter kSreflc = kor::ctx::StandardParameter("SREFLC");
+  const std::int32_t k = *placementCase == 11 ? kSreflc.integer(5) : 1;
   const double* e = s.referenceDirection;
   const double* n = s.normalDirection;
   std::int32_t sense = 1;

@@ -40,8 +40,17 @@ struct LineRecord {
   }
 };
 
-// The record being built (program-wide; reset before every group).
-LineRecord& recordInBuild();
+// The record being built (program-wide; reset before every group). Blank
+// from load, as every record before its group is built.
+constexpr LineRecord blankLineRecord() {
+  LineRecord r{};
+  for (unsigned char& b : r.bytes) b = line_record::kBlank;
+  return r;
+}
+namespace detail {
+extern LineRecord gRecordInBuild;
+}
+inline LineRecord& recordInBuild() { return detail::gRecordInBuild; }
 
 // The 64-bit real at `offset` of HEADBLOC (0 when the block does not hold it).
 double headReal(std::size_t offset);

@@ -38,8 +38,7 @@ struct Build {
 
 double heightOf(std::int32_t graphic, bool& ok) {
   double h = 0;
-  std::int32_t st = 0;
-  if (tcbuht(&graphic, &h, &st) != 0 || st > 0) ok = false;
+  if (!placement::height(graphic, h)) ok = false;
   return h;
 }
 
@@ -63,7 +62,7 @@ bool refuse(Build& b) {
 
 // The value record named by the group's second reference.
 ValueRecord ownRecord(std::int32_t g) {
-  return valueRecordOf(std::abs(static_cast<std::int32_t>(labelGroupTable().secondRef[g])) % 10000);
+  return placement::valueOf(std::abs(static_cast<std::int32_t>(labelGroupTable().secondRef[g])) % 10000);
 }
 
 // Part j of number format n for group g: byte 28 less the second reference
@@ -101,7 +100,7 @@ bool valuePart(Build& b, int s) {
   if (s == 3 || s == 5 || s == 6) {
     b.graphic = r.graphic();
     b.height = r.height();
-    if (annotationType() != 7) {
+    if (placement::labelType() != 7) {
       if (!n.holds(280, 8)) return refuse(b);
       b.height = static_cast<float>(b.height * n.real(280));
     }
@@ -159,8 +158,8 @@ bool stackedPart(Build& b, int s) {
     std::int32_t p = b.g - 1;
     if (t.holds(p) && t.kind[p] == 44) p = b.g - 2;
     if (!t.holds(p)) return refuse(b);
-    const ValueRecord r = t.kind[p] == 196 ? valueRecordOf(t.firstRef[p] % 1000)
-                                           : valueRecordOf(std::abs(static_cast<std::int32_t>(t.secondRef[p])) % 10000);
+    const ValueRecord r = t.kind[p] == 196 ? placement::valueOf(t.firstRef[p] % 1000)
+                                           : placement::valueOf(std::abs(static_cast<std::int32_t>(t.secondRef[p])) % 10000);
     if (r.bytes == nullptr) return refuse(b);
     b.height = static_cast<float>(t.kind[p] != 196 && stacking == 1 ? base * rt : base * r.height());
     return rescale(b, r.graphic());
@@ -206,6 +205,9 @@ std::int32_t recordFailure(std::int32_t* status, const Build& b) {
 extern "C" KOR_API std::int32_t tcbglh(const std::int32_t* key, std::int32_t* records, std::int32_t* status,
                                        const std::int32_t* one) KOR_ENTRY {
   *status = 0;
+  // The descriptions, heights and head values every group reads, kept
+  // over the groups of this label.
+  const placement::LabelReads reads;
   LabelGroupTable& t = labelGroupTable();
   LineRecord& rec = recordInBuild();
   const std::int32_t count = std::min(t.count, kGroupLimit);

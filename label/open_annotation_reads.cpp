@@ -56,6 +56,13 @@ const unsigned char* textLine(std::int32_t k, std::size_t bytes) {
   return record(kor::ctx::OpenRecord::textLine, k, kor::ctx::openBlocks().txct, bytes);
 }
 
+TextLineSpan textLineSpan(std::int32_t k) {
+  if (!kor::ctx::openBlocks().txct) return {};
+  const kor::ctx::MapSpan span = kor::ctx::openRecord(kor::ctx::OpenRecord::textLine, k);
+  if (!span.present()) return {};
+  return {span.bytes(0, span.length()), static_cast<std::size_t>(span.length())};
+}
+
 const unsigned char* valueRecord(std::int32_t k, std::size_t bytes) {
   return record(kor::ctx::OpenRecord::value, k, true, bytes);
 }

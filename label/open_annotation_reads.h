@@ -27,6 +27,15 @@ std::int32_t standardInteger(std::string_view name, int occurrence);
 
 std::int32_t textLineCount();
 const unsigned char* textLine(std::int32_t k, std::size_t bytes);
+// Text-line record k as one span: its first byte and its length, looked up
+// once for many reads (null and 0 when the annotation has no record k). A
+// read that leaves the length goes through textLine, which reports it.
+struct TextLineSpan {
+  const unsigned char* bytes = nullptr;
+  std::size_t length = 0;
+  bool holds(std::size_t at, std::size_t width) const { return bytes != nullptr && at + width <= length; }
+};
+TextLineSpan textLineSpan(std::int32_t k);
 const unsigned char* valueRecord(std::int32_t k, std::size_t bytes);
 const unsigned char* textRecord(std::int32_t k, std::size_t bytes);
 const unsigned char* toleranceRecord(std::int32_t k, std::size_t bytes);

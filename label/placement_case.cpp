@@ -3,6 +3,7 @@
 // its dimension-line and symbol parts and the standard's placement settings.
 #include "common/entry.h"
 #include "context/open_annotation.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "label/label.h"
 
@@ -21,13 +22,18 @@ extern "C" KOR_API void tcbglf(const std::int32_t*, std::int32_t* placementCase,
   const int d = h.symbolCount;   // arrangement word
   const int e = h.leaderKind;
   const int f = h.libpos;        // text-side code
-  const int p = currentStandardInteger("SORTIE", 1);
-  const int t = currentStandardInteger("SRFPOC", 1);
-  const int u = currentStandardInteger("SPRLDC", 1);
-  const int v = currentStandardInteger("SPRLDR", 1);
+  static const kor::ctx::StandardField kSortie = kor::ctx::StandardField("SORTIE", 1),
+                                       kSrfpoc = kor::ctx::StandardField("SRFPOC", 1),
+                                       kSprldc = kor::ctx::StandardField("SPRLDC", 1),
+                                       kSprldr = kor::ctx::StandardField("SPRLDR", 1);
+  static const kor::ctx::StandardParameter kSoulea = kor::ctx::StandardParameter("SOULEA"), kSoulib = kor::ctx::StandardParameter("SOULIB");
+  const int p = kSortie.integer();
+  const int t = kSrfpoc.integer();
+  const int u = kSprldc.integer();
+  const int v = kSprldr.integer();
   // Occurrences the standard does not have read as 0.
-  const int x = currentStandardInteger("SOULEA", e);
-  const int w = currentStandardInteger("SOULIB", n == 1 && d == 2 ? 3 : n * d);
+  const int x = kSoulea.integer(e);
+  const int w = kSoulib.integer(n == 1 && d == 2 ? 3 : n * d);
 
   int c = 0;
   if (b == 1 && a == 1) {

@@ -62,7 +62,7 @@ std::int32_t attachedGroup(std::int32_t a) {
 
 // The annotation-type occurrence of the texts around the value.
 int aroundOccurrence() {
-  const std::int32_t type = annotationType();
+  const std::int32_t type = labelType();
   const std::int32_t sphere = headByte(14), subtype = headByte(5);
   if (type == 16 || type == 18) return 9;
   if (type == 17 || type == 19) return 15;
@@ -91,7 +91,7 @@ std::int32_t overValueParts(std::int32_t v) {
 }
 
 void textBeforeValue(std::int32_t g, bool second) {
-  const std::int32_t type = annotationType();
+  const std::int32_t type = labelType();
   const bool kind7or11 = type == 7 || type == 11;
   const std::int32_t middle = roleOf(17, second) != 0 ? 2 : 3;
   if (const std::int32_t r32 = roleOf(32, second)) {
@@ -128,7 +128,7 @@ void textBeforeValue(std::int32_t g, bool second) {
 }
 
 void textAfterValue(std::int32_t g, bool second) {
-  const std::int32_t type = annotationType();
+  const std::int32_t type = labelType();
   const bool noTolerance = roleOf(17, second) == 0;
   std::int32_t h = 0;
   if (noTolerance && roleOf(12, second) != 0) h = roleOf(12, second);
@@ -144,7 +144,7 @@ void textAfterValue(std::int32_t g, bool second) {
   if (h == 0) h = g;
   std::int32_t v = 0, points = 3;
   if (const std::int32_t r50 = roleOf(50, second)) {
-    const bool keep = roleOf(32, second) != 0 && standardInteger("STYLIB", second ? 2 : 1) == 2;
+    const bool keep = roleOf(32, second) != 0 && integerOf<"STYLIB">(second ? 2 : 1) == 2;
     v = keep ? r50 : lessFirst(r50);
     points = noTolerance ? 3 : 2;
   } else if (!noTolerance && roleOf(6, second) != 0) {
@@ -176,8 +176,8 @@ int symbolRank(std::int32_t type) {
 
 void symbolAroundValue(int k, bool second) {
   rec().setI32(lr::kLine, 1);
-  const std::int32_t sr = standardInteger("SRDCAS", k);
-  double dx = standardReal("SDECRX", second ? k + 6 : k), dy = standardReal("SDECRY", second ? k + 6 : k);
+  const std::int32_t sr = integerOf<"SRDCAS">(k);
+  double dx = realOf<"SDECRX">(second ? k + 6 : k), dy = realOf<"SDECRY">(second ? k + 6 : k);
   switch (k) {
     case 1: setPoints(3, 1, sr - 6, sr - 6); dx = -dx; break;
     case 2: setPoints(1, 3, sr, sr); break;
@@ -187,7 +187,7 @@ void symbolAroundValue(int k, bool second) {
   }
   setOffsets(dx, dy);
   std::int32_t f1 = rec().i32(lr::kPlacementFlag1), f2 = rec().i32(lr::kPlacementFlag2);
-  if (standardInteger("SPACAS", k) == 1) f1 = f2 = 2;
+  if (integerOf<"SPACAS">(k) == 1) f1 = f2 = 2;
   setFlags(f1, f2, f1, f2);
 }
 
@@ -226,7 +226,7 @@ std::int32_t generalRule(const std::int32_t* key, std::int32_t component, std::i
   const std::int32_t cls = rec().i32(lr::kClass);
   if (cls == 15 || cls == 16) {
     const int i = aroundOccurrence() + (second ? 11 : 0);
-    const double x = standardReal("SPOPRX", i), y = standardReal("SPOPRY", i);
+    const double x = realOf<"SPOPRX">(i), y = realOf<"SPOPRY">(i);
     if (cls == 15) {
       rec().setI32(lr::kOwnHorizontalPoint, 3);
       rec().setI32(lr::kReferenceHorizontalPoint, 1);

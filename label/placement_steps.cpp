@@ -26,7 +26,15 @@ constexpr std::int16_t kPartSix = 6;
 
 }  // namespace
 
+namespace {
+const Codes* gCodesInHand = nullptr;
+}  // namespace
+
+CodesInHand::CodesInHand(const Codes& codes) : outer_(gCodesInHand) { gCodesInHand = &codes; }
+CodesInHand::~CodesInHand() { gCodesInHand = outer_; }
+
 Codes readCodes() {
+  if (gCodesInHand != nullptr) return *gCodesInHand;
   const kor::ctx::AnnotationHeaderState& h = kor::ctx::headerState();
   Codes c;
   c.kind = h.lineKind;

@@ -16,6 +16,18 @@ struct Codes {
   std::int32_t kind = 0, selector = 0, arcSide = 0, endCode = 0, side = 0, version = 0;
 };
 Codes readCodes();
+// The codes read once by the label anchor for the placement computation it
+// runs: readCodes answers them while a CodesInHand lives.
+class CodesInHand {
+ public:
+  explicit CodesInHand(const Codes& codes);
+  ~CodesInHand();
+  CodesInHand(const CodesInHand&) = delete;
+  CodesInHand& operator=(const CodesInHand&) = delete;
+
+ private:
+  const Codes* outer_;
+};
 
 // A 4-byte real standard length, times the inverse drawing scale in
 // visualisation mode 2.

@@ -3,20 +3,14 @@
 
 #include "common/failure_report.h"
 #include "context/context.h"
+#include "context/standards_table.h"
 #include "label/open_annotation_reads.h"
 
 namespace kor::label::placement {
 
 namespace lr = line_record;
 
-std::int32_t currentGroup() { return rec().i32(lr::kGroup); }
-
-std::int32_t componentOf(std::int32_t g) {
-  if (!present(g)) return 0;
-  std::int32_t c = labelGroupTable().component[g];
-  if (c < 0) c += 10000;
-  return c % 10000;
-}
+LabelGroupTable* const detail::gTable = &labelGroupTable();
 
 bool framed(const std::int32_t* records, std::int32_t g) {
   const std::int32_t current = currentGroup();
@@ -33,9 +27,20 @@ bool groupRecordKind(int type) {
 }
 }  // namespace
 
-ElementPlacement elementPlacement(std::int32_t element) {
+namespace {
+// `inside` is cleared when a field leaves the record.
+ElementPlacement readPlacement(std::int32_t element, bool& inside) {
   ElementPlacement p;
-  const unsigned char* head = textLine(element, 8);
+  // The record looked up once; a field beyond it reads as absent through
+  // textLine, which reports it.
+  const TextLineSpan span = lineSpan(element);
+  inside = true;
+  auto field = [&](std::size_t bytes) {
+    if (span.holds(0, bytes)) return span.bytes;
+    inside = false;
+    return textLine(element, bytes);
+  };
+  const unsigned char* head = field(8);
   if (head == nullptr) return p;
   p.present = true;
   p.reference = kor::get<std::int16_t>(head, 0);
@@ -52,7 +57,7 @@ ElementPlacement elementPlacement(std::int32_t element) {
     for (int bit = 0; bit < 3; ++bit) at += (head[5] >> bit & 1) * 4;
   }
   if (p.reference != 0) {
-    if (const unsigned char* r = textLine(element, at + 8)) {
+    if (const unsigned char* r = field(at + 8)) {
       p.offsets = true;
       p.dx = kor::get<float>(r, static_cast<std::ptrdiff_t>(at));
       p.dy = kor::get<float>(r, static_cast<std::ptrdiff_t>(at + 4));
@@ -60,13 +65,155 @@ ElementPlacement elementPlacement(std::int32_t element) {
     at += 8;
   }
   if ((p.graphic & 0x80) != 0) {
-    if (const unsigned char* r = textLine(element, at + 4)) p.frameCode = r[at + 3];
+    if (const unsigned char* r = field(at + 4)) p.frameCode = r[at + 3];
   }
   return p;
 }
+}  // namespace
 
-Entry numberEntry(std::int32_t k) { return {numberFormat(k), 328}; }
-Entry toleranceEntry(std::int32_t k) { return {toleranceDescription(k), 312}; }
+namespace {
+
+struct KeptHeight {
+  std::int32_t graphic = 0;
+  double h = 0;
+};
+struct KeptValue {
+  std::int32_t k = 0;
+  const unsigned char* bytes = nullptr;
+};
+struct KeptSpan {
+  std::int32_t element = 0;
+  TextLineSpan span;
+};
+struct KeptElement {
+  std::int32_t element = 0;
+  ElementPlacement placement;
+};
+constexpr int kKeptRows = 8;
+
+// The reads kept for the label in hand (active while a LabelReads lives).
+struct Kept {
+  bool active = false;
+  bool tables = false;
+  kor::ctx::DescriptionTable numbers, tolerances;
+  bool head = false;
+  std::int32_t version = 0, type = 0;
+  int heights = 0, values = 0, elements = 0, spans = 0;
+  bool strokes[2] = {};
+  StrokeDefaults stroke[2];
+  KeptSpan span[kKeptRows];
+  KeptHeight height[kKeptRows];
+  KeptValue value[kKeptRows];
+  KeptElement element[kKeptRows];
+};
+Kept gKept;
+
+const unsigned char* keptEntry(const kor::ctx::DescriptionTable& table, std::int32_t k) {
+  if (table.first == nullptr || k < 1 || k > table.count) return nullptr;
+  return table.entry(k);
+}
+
+void keepTables() {
+  if (gKept.tables) return;
+  gKept.numbers = kor::ctx::descriptionTable(2);
+  gKept.tolerances = kor::ctx::descriptionTable(4);
+  gKept.tables = true;
+}
+
+void keepHead() {
+  if (gKept.head) return;
+  gKept.version = versionLevel();
+  gKept.type = annotationType();
+  gKept.head = true;
+}
+
+}  // namespace
+
+namespace {
+// Only the marks and counts are cleared: the rows past a count are never read.
+void forget(bool active) {
+  gKept.active = active;
+  gKept.tables = gKept.head = false;
+  gKept.heights = gKept.values = gKept.elements = gKept.spans = 0;
+  gKept.strokes[0] = gKept.strokes[1] = false;
+}
+}  // namespace
+
+LabelReads::LabelReads() : outer_(!gKept.active) {
+  if (outer_) forget(true);
+}
+
+LabelReads::~LabelReads() {
+  if (outer_) forget(false);
+}
+
+ElementPlacement elementPlacement(std::int32_t element) {
+  bool inside = true;
+  if (!gKept.active) return readPlacement(element, inside);
+  for (int i = 0; i < gKept.elements; ++i)
+    if (gKept.element[i].element == element) return gKept.element[i].placement;
+  const ElementPlacement p = readPlacement(element, inside);
+  // Only a record read whole is kept: a field beyond it is asked (and
+  // reported) again.
+  if (inside && gKept.elements < kKeptRows) gKept.element[gKept.elements++] = {element, p};
+  return p;
+}
+
+TextLineSpan lineSpan(std::int32_t element) {
+  if (!gKept.active) return textLineSpan(element);
+  for (int i = 0; i < gKept.spans; ++i)
+    if (gKept.span[i].element == element) return gKept.span[i].span;
+  const TextLineSpan span = textLineSpan(element);
+  if (gKept.spans < kKeptRows) gKept.span[gKept.spans++] = {element, span};
+  return span;
+}
+
+StrokeDefaults strokeDefaults(bool value) {
+  const int i = value ? 1 : 0;
+  if (gKept.active && gKept.strokes[i]) return gKept.stroke[i];
+  StrokeDefaults d;
+  d.thickness = value ? realOf<"SVALEP">(1) : realOf<"STEXEP">(1);
+  d.colour = value ? integerOf<"SVALCO">(1) : integerOf<"STEXCO">(1);
+  d.lineType = value ? integerOf<"SVALTE">(1) : integerOf<"STEXTE">(1);
+  if (gKept.active) {
+    gKept.stroke[i] = d;
+    gKept.strokes[i] = true;
+  }
+  return d;
+}
+
+ValueRecord valueOf(std::int32_t k) {
+  if (!gKept.active) return valueRecordOf(k);
+  for (int i = 0; i < gKept.values; ++i)
+    if (gKept.value[i].k == k) return ValueRecord{gKept.value[i].bytes};
+  const ValueRecord r = valueRecordOf(k);
+  if (r.bytes != nullptr && gKept.values < kKeptRows) gKept.value[gKept.values++] = {k, r.bytes};
+  return r;
+}
+
+std::int32_t labelVersion() {
+  if (!gKept.active) return versionLevel();
+  keepHead();
+  return gKept.version;
+}
+
+std::int32_t labelType() {
+  if (!gKept.active) return annotationType();
+  keepHead();
+  return gKept.type;
+}
+
+Entry numberEntry(std::int32_t k) {
+  if (!gKept.active) return {numberFormat(k), 328};
+  keepTables();
+  return {keptEntry(gKept.numbers, k), 328};
+}
+
+Entry toleranceEntry(std::int32_t k) {
+  if (!gKept.active) return {toleranceDescription(k), 312};
+  keepTables();
+  return {keptEntry(gKept.tolerances, k), 312};
+}
 
 bool levelReal(const Entry& n, const Entry& d, std::int32_t level, std::int64_t base, double& value) {
   if (!n.holds(28, 1)) return false;
@@ -80,41 +227,21 @@ bool levelReal(const Entry& n, const Entry& d, std::int32_t level, std::int64_t 
 }
 
 bool height(std::int32_t graphic, double& h) {
+  if (gKept.active) {
+    for (int i = 0; i < gKept.heights; ++i) {
+      if (gKept.height[i].graphic == graphic) {
+        h = gKept.height[i].h;
+        return true;
+      }
+    }
+  }
   std::int32_t st = 0;
   h = 0;
-  return tcbuht(&graphic, &h, &st) == 0 && st <= 0;
-}
-
-void setPoints(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV) {
-  rec().setI32(lr::kOwnHorizontalPoint, ownH);
-  rec().setI32(lr::kReferenceHorizontalPoint, refH);
-  rec().setI32(lr::kOwnVerticalPoint, ownV);
-  rec().setI32(lr::kReferenceVerticalPoint, refV);
-}
-
-void setOffsets(double h, double v) {
-  rec().setR64(lr::kHorizontalOffset, h);
-  rec().setR64(lr::kVerticalOffset, v);
-}
-
-void setFlags(std::int32_t f1, std::int32_t f2, std::int32_t f3, std::int32_t f4) {
-  rec().setI32(lr::kPlacementFlag1, f1);
-  rec().setI32(lr::kPlacementFlag2, f2);
-  rec().setI32(lr::kPlacementFlag3, f3);
-  rec().setI32(lr::kPlacementFlag4, f4);
-}
-
-void setReferences(std::int32_t h, std::int32_t v) {
-  rec().setI32(lr::kHorizontalReference, groupOrNone(h));
-  rec().setI32(lr::kVerticalReference, groupOrNone(v));
-}
-
-void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
-               std::int32_t v) {
-  setPoints(ownH, refH, ownV, refV);
-  setOffsets(0, 0);
-  setFlags(1, 1, 1, 1);
-  setReferences(h, v);
+  const std::int32_t asked = graphic;
+  // Only a height found is kept: a failure is asked (and reported) again.
+  const bool found = tcbuht(&graphic, &h, &st) == 0 && st <= 0;
+  if (found && gKept.active && gKept.heights < kKeptRows) gKept.height[gKept.heights++] = {asked, h};
+  return found;
 }
 
 void advanceLine() {

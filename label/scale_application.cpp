@@ -4,6 +4,8 @@
 
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "context/standard_parameter.h"
+#include "context/standard_values.h"
 #include "label/label.h"
 #include "label/line_record_build.h"
 #include "label/open_annotation_reads.h"
@@ -37,9 +39,12 @@ extern "C" KOR_API std::int32_t tcbgue(const std::int32_t* key, std::int16_t* co
                                        std::int32_t* status) KOR_ENTRY {
   (void)key;
   *status = 0;
-  const std::int32_t view = kor::label::standardInteger("SECHVU", 1);
-  const std::int32_t plot = kor::label::standardInteger("SECHPL", 1);
-  const std::int32_t detail = kor::label::standardInteger("SECHDT", 1);
+  static const kor::ctx::StandardField kView = kor::ctx::StandardField("SECHVU", 1),
+                                       kPlot = kor::ctx::StandardField("SECHPL", 1),
+                                       kDetail = kor::ctx::StandardField("SECHDT", 1);
+  const std::int32_t view = kView.integer();
+  const std::int32_t plot = kPlot.integer();
+  const std::int32_t detail = kDetail.integer();
   if (view < 1 || plot < 1 || detail < 1)
     return kor::reportFailure(status, kor::kKeepStatus, "INCOHERENCE PARAMETRES D'APPLICATION DES ECHELLES",
                               kor::kFamilyBlockStore, 97,

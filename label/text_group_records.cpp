@@ -10,6 +10,7 @@
 #include "label/label.h"
 #include "label/line_record_build.h"
 #include "label/open_annotation_reads.h"
+#include "label/placement_support.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ extern "C" KOR_API std::int32_t tcbggt(const std::int32_t* key, std::int32_t* st
     if (type == 3) line += 1;
     if (type == 22) line += t.role[50] == 0 ? 2 : 3;
     rec.setI32(lr::kLine, line);
-    const float s = static_cast<float>(standardReal("SYMECH", kind == 181 ? 1 : 2));
+    const float s = static_cast<float>(kor::label::placement::realOf<"SYMECH">(kind == 181 ? 1 : 2));
     scales(rec, t.secondRef[g], s, s);
     return 0;
   }
@@ -96,12 +97,12 @@ extern "C" KOR_API std::int32_t tcbggt(const std::int32_t* key, std::int32_t* st
     return 0;
   }
   if (kind == 184 || kind == 185) {
-    const float s = static_cast<float>(standardReal("SECHHA", kind == 184 ? 1 : 2));
+    const float s = static_cast<float>(kor::label::placement::realOf<"SECHHA">(kind == 184 ? 1 : 2));
     scales(rec, t.firstRef[g], s, s);
     return 0;
   }
   if (kind == 186) {
-    const float s = static_cast<float>(standardReal("SECHTI", second ? 2 : 1));
+    const float s = static_cast<float>(kor::label::placement::realOf<"SECHTI">(second ? 2 : 1));
     scales(rec, t.secondRef[g], s, s);
     return 0;
   }

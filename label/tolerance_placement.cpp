@@ -51,12 +51,12 @@ extern "C" KOR_API std::int32_t tcbglm(const std::int32_t* key, std::int32_t* st
   const ElementPlacement e = elementPlacement(componentOf(g));
   ValueRecord r;
   if (e.type == 1 || e.type == 2 || e.type == 20 || e.type == 21) {
-    r = valueRecordOf(e.member);
+    r = valueOf(e.member);
   } else if (kind == 23 || kind == 25 || kind == 26 || kind == 33 || kind == 35 || kind == 36) {
     const unsigned char* tr = toleranceRecord(e.member, kToleranceRecordBytes);
-    if (tr != nullptr) r = valueRecordOf(ToleranceRecord{tr}.valueNumber());
+    if (tr != nullptr) r = valueOf(ToleranceRecord{tr}.valueNumber());
   } else {
-    r = valueRecordOf(std::abs(secondRef) % 10000);
+    r = valueOf(std::abs(secondRef) % 10000);
   }
   if (r.bytes == nullptr) return placementFailure(status, "ERREUR TCBGLM");
   const bool ownFormat = (kind >= 21 && kind <= 24) || (kind >= 31 && kind <= 34) || kind == 183;
@@ -135,7 +135,7 @@ extern "C" KOR_API std::int32_t tcbgll(const std::int32_t* key, std::int32_t* st
   double f = 0;
   const bool scaled = kind == 41 || kind == 42 || kind == 43 || kind == 47 || kind == 52 || kind == 53;
   if (scaled) {
-    const ValueRecord r = valueRecordOf(std::abs(secondRef) % 10000);
+    const ValueRecord r = valueOf(std::abs(secondRef) % 10000);
     if (t.bytes == nullptr || r.bytes == nullptr) return placementFailure(status, "ERREUR TCBGLL");
     const std::int32_t graphic = t.byte(72) == 2 ? r.graphic() : kor::get<std::int32_t>(t.bytes, 172);
     if (!scaleOf(r, graphic, f)) return placementFailure(status, "ERREUR TCBUHT", "COL0");
@@ -196,7 +196,7 @@ namespace {
 
 // The annotation-kind occurrence of SPOPRX and SPOPRY for a type-8 group.
 int kindOccurrence() {
-  const std::int32_t type = annotationType();
+  const std::int32_t type = labelType();
   if (type == 16 || type == 18) return 9;
   if (type == 17 || type == 19) return 15;
   return type;
@@ -207,7 +207,7 @@ bool toleranceLayout(std::int32_t g, std::int32_t kind) {
   const bool second = secondValueOf(g);
   const std::int32_t first = firstRefOf(g), secondRef = secondRefOf(g);
   const std::int32_t a = first / 1000;
-  const ValueRecord r = valueRecordOf(first % 1000);
+  const ValueRecord r = valueOf(first % 1000);
   const Entry t = toleranceEntry(std::abs(secondRef));
   if (r.bytes == nullptr || t.bytes == nullptr) return false;
   double f = 0;
@@ -216,7 +216,7 @@ bool toleranceLayout(std::int32_t g, std::int32_t kind) {
     setSimple(1, 3, 1, 3, g, g);
     return true;
   }
-  const std::int32_t version = versionLevel();
+  const std::int32_t version = labelVersion();
   const std::int32_t tol5 = role(second ? 11 : 5), fd = role(second ? 33 : 32), start = role(second ? 41 : 50),
                      value = role(second ? 7 : 1);
   if (a < 2) {
@@ -281,14 +281,14 @@ void directGroup(std::int32_t g, std::int32_t type, const std::int32_t* records)
     setReferences(g, g);
     return;
   }
-  const std::int32_t version = versionLevel();
+  const std::int32_t version = labelVersion();
   auto both = [](std::int32_t h) { setReferences(h, h); };
   if (type == 8) {
     if (role(17) != 0) {
       setPoints(3, 1, 2, 2);
       if (role(32) == 0) {
         const int i = kindOccurrence();
-        setOffsets(-standardReal("SPOPRX", i), standardReal("SPOPRY", i));
+        setOffsets(-realOf<"SPOPRX">(i), realOf<"SPOPRY">(i));
       }
       const std::int32_t fr = framed(records, role(6)) ? 2 : 1;
       setFlags(rec().i32(lr::kPlacementFlag1), fr, rec().i32(lr::kPlacementFlag3), fr);
@@ -351,14 +351,14 @@ void directGroup(std::int32_t g, std::int32_t type, const std::int32_t* records)
       return;
     }
     case 38: {
-      if (standardInteger("SPRLDU", 1) == 2) {
+      if (integerOf<"SPRLDU">(1) == 2) {
         setPoints(1, 3, 2, 2);
-        setOffsets(standardReal("SESPL1", 1), 0);
+        setOffsets(realOf<"SESPL1">(1), 0);
         setReferences(role(48) != 0 ? role(48) : role(3), role(3));
       } else {
-        const std::int32_t d = standardInteger("SDUALI", 1);
+        const std::int32_t d = integerOf<"SDUALI">(1);
         setPoints(d, d, 1, 3);
-        setOffsets(rec().r64(lr::kHorizontalOffset), -standardReal("SDIDUA", 1));
+        setOffsets(rec().r64(lr::kHorizontalOffset), -realOf<"SDIDUA">(1));
         setReferences(role(7) != 0 ? g : role(3), role(3));
       }
       const std::int32_t own = framed(records, g) ? 2 : 1, other = framed(records, role(3)) ? 2 : 1;
@@ -390,7 +390,7 @@ extern "C" KOR_API std::int32_t tcbgpg(const std::int32_t* key, const std::int32
     const std::int32_t h = valueText(g - 4) ? g - 5 : integerPart(g - 4) ? g - 4 : g;
     setSimple(1, 3, 2, 2, h, h);
     const std::int32_t member = elementPlacement(componentOf(g)).member;
-    const ValueRecord r = valueRecordOf(member);
+    const ValueRecord r = valueOf(member);
     if (r.bytes == nullptr) return placementFailure(status, "ERREUR TCBGLK");
     const Entry n = numberEntry(r.numberFormat());
     if (!n.holds(288, 8)) return placementFailure(status, "ERREUR TCBGLK");
@@ -412,8 +412,8 @@ extern "C" KOR_API std::int32_t tcbgpg(const std::int32_t* key, const std::int32
   if (kind == 195 || kind == 197 || kind == 199) {
     setSimple(1, 1, 3, 3, g, g);
     std::int32_t h = g;
-    if (g == role(7) && standardInteger("SPRLDU", 1) == 1) {
-      const std::int32_t d = standardInteger("SDUALI", 1);
+    if (g == role(7) && integerOf<"SPRLDU">(1) == 1) {
+      const std::int32_t d = integerOf<"SDUALI">(1);
       setPoints(d, d, 3, 3);
       h = role(1) != 0 ? role(1) : role(6);
     }
@@ -429,12 +429,12 @@ extern "C" KOR_API std::int32_t tcbgpg(const std::int32_t* key, const std::int32
   }
   if (kind == 198) {
     const std::int32_t a = first / 1000;
-    const ValueRecord r = valueRecordOf(first % 1000);
+    const ValueRecord r = valueOf(first % 1000);
     const Entry t = toleranceEntry(std::abs(secondRef));
     if (r.bytes == nullptr || t.bytes == nullptr) return placementFailure(status, "ERREUR TCBGLK");
     // Older drawings measure the lower tolerance with the graphic numbered
     // by the value's number format, unless the environment switch is set.
-    const std::int32_t graphic = versionLevel() < 24 && !kor::environmentSwitch() ? r.numberFormat() : r.graphic();
+    const std::int32_t graphic = labelVersion() < 24 && !kor::environmentSwitch() ? r.numberFormat() : r.graphic();
     double f = 0;
     if (!scaleOf(r, graphic, f)) return placementFailure(status, "ERREUR TCBUHT");
     if (a == 2) {
@@ -463,7 +463,7 @@ extern "C" KOR_API std::int32_t tcbgpg(const std::int32_t* key, const std::int32
     }
     const std::int32_t ref = g == role(17) ? role(17) : role(22);
     double f = 0;
-    const ValueRecord r = valueRecordOf(lastFractionEnd());
+    const ValueRecord r = valueOf(lastFractionEnd());
     // Without a fraction end laid in this label the offsets are 0.
     if (r.bytes != nullptr && !scaleOf(r, r.graphic(), f)) return placementFailure(status, "ERREUR TCBUHT");
     const Entry t = toleranceEntry(secondRef);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "blockstore/override_block.h"
 #include "context/parameter_set.h"
 #include "context/standards_table.h"
+#include "context/standard_parameter.h"
+#include "context/standard_values.h"
 
 namespace {
 
@@ -476,6 +479,38 @@ TEST(OverrideThroughHeader, SwitchesFromTheElementDecideTheStoredFields) {
   EXPECT_TRUE(same(standard, "SDECRY", 6, 4));
   EXPECT_TRUE(same(standard, "SRDCAS", 6, 1));
   EXPECT_TRUE(same(standard, "SMERGZ", 1, 8));
+}
+
+// A name resolved once reads what the read by name reads, for every
+// occurrence and for a name the dictionary does not have, and follows the
+// record when it changes.
+TEST(StandardNames, ResolvedReadsAnswerAsReadsByName) {
+  const char* names[] = {"SECHVU", "SPOREL", "SENCEP", "SOULIB", "SMODO6", "SANGMI", "SJUSTI", "SZZZZZ"};
+  unsigned char* body = parameterSet().body;
+  for (int fill = 0; fill < 2; ++fill) {
+    for (std::size_t i = 0; i < kor::ctx::kStandardRecordBytes; ++i)
+      body[i] = static_cast<unsigned char>((i * (fill == 0 ? 7 : 13) + 3) % 256);
+    parameterSet().inverseScale = fill == 0 ? 1.5 : 0.25;
+    for (const char* name : names) {
+      const kor::ctx::StandardParameter resolved(name);
+      for (int occurrence = 0; occurrence <= 12; ++occurrence) {
+        SCOPED_TRACE(testing::Message() << name << " " << occurrence << " fill " << fill);
+        EXPECT_EQ(resolved.integer(occurrence), kor::ctx::currentStandardInteger(name, occurrence));
+        EXPECT_EQ(kor::ctx::StandardField(name, occurrence).integer(),
+                  kor::ctx::currentStandardInteger(name, occurrence));
+        const double real = kor::ctx::currentStandardReal(name, occurrence);
+        const double resolvedReal = resolved.real(occurrence);
+        if (std::isnan(real)) {
+          EXPECT_TRUE(std::isnan(resolvedReal));
+        } else {
+          EXPECT_EQ(resolvedReal, real);
+          EXPECT_EQ(resolved.length(occurrence), kor::ctx::currentStandardLength(name, occurrence));
+          EXPECT_EQ(kor::ctx::StandardField(name, occurrence).length(),
+                    kor::ctx::currentStandardLength(name, occurrence));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "context/parameter_set.h"
 #include "geometry/dimension_scratch.h"
 #include "host/fixture.h"
+#include "host/syrcom.h"
 #include "label/label.h"
 #include "tests/label/placement_fixture.h"
 #include "tests/leak_checked_test.h"
@@ -210,6 +211,23 @@ TEST_F(LabelAnchor, GapScalingExceptionsByVersion) {
     EXPECT_DOUBLE_EQ(a.gap, c.gap);
     EXPECT_DOUBLE_EQ(a.distance, 4.0);
   }
+}
+
+// The codes the anchor reads are those of the annotation as it stands at
+// each call: a version changed between two calls changes the gap scaling.
+TEST_F(LabelAnchor, EachCallReadsTheCodesAfresh) {
+  DistanceDimension d = middleLabel();
+  d.lvmeca = 14;
+  d.standardValues.push_back({"SPOREL", 1, 1.25});
+  const std::int32_t e = kor::test::openWithGeometry(d);
+  kor::ctx::parameterSet().inverseScale = 2;
+  const Anchor before = anchor(e, 0, 0, 2);
+  ASSERT_EQ(before.result, 0);
+  EXPECT_DOUBLE_EQ(before.gap, 3.0);
+  syrcom::dataBytes()[kor::ctx::blockOffsetMap().head.byte + 8] = 15;  // LVMECA
+  const Anchor after = anchor(e, 0, 0, 2);
+  ASSERT_EQ(after.result, 0);
+  EXPECT_DOUBLE_EQ(after.gap, 1.5);
 }
 
 // A fictive centre takes case 13 and the jog computation whatever the

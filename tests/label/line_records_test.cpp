@@ -147,6 +147,32 @@ TEST_F(LineRecords, GraphicAndScalesByClass) {
   EXPECT_FLOAT_EQ(kor::get<float>(record(records, 6), lr::kHeightScale), 0.7f);
 }
 
+// The heights, descriptions, standard defaults and annotation type read
+// once for a label are read again for the next one: a change between two
+// builds shows.
+TEST_F(LineRecords, EachBuildReadsTheDescriptionsAfresh) {
+  group(14, 10002, 1, 10001);  // 3.5 x 0.8 x H(1) / H(2)
+  group(22, 3, 1, 10001);      // 3.5 x r(t)
+  group(13, 10002, 1, 10001);  // 3.5 x the real at 280 unless of type 7
+  group(193, 1, 1, 19);        // the text stroke default STEXEP
+  std::vector<std::int32_t> records;
+  ASSERT_EQ(build(records), 0) << message();
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 1), lr::kHeightScale), 1.4f);
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 2), lr::kHeightScale), 1.75f);
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 3), lr::kHeightScale), 2.1f);
+  EXPECT_DOUBLE_EQ(kor::get<double>(record(records, 4), lr::kStrokeThickness), 0.25);
+  kor::put<double>(kortest::label::entry(3, 1), 48, 3.0);
+  kor::put<double>(kortest::label::entry(4, 1), 152, 0.25);
+  setStandardValue("STEXEP", 1, 0.625);
+  syrcom::dataBytes()[kor::ctx::blockOffsetMap().head.byte + 4] = 7;  // the annotation type
+  kl::labelGroupTable().role[40] = 0;
+  ASSERT_EQ(build(records), 0) << message();
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 1), lr::kHeightScale), 2.1f);
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 2), lr::kHeightScale), 0.875f);
+  EXPECT_FLOAT_EQ(kor::get<float>(record(records, 3), lr::kHeightScale), 3.5f);
+  EXPECT_DOUBLE_EQ(kor::get<double>(record(records, 4), lr::kStrokeThickness), 0.625);
+}
+
 // Frame, decoration and stroke attributes with their defaults.
 TEST_F(LineRecords, Attributes) {
   group(193, 1, 1, 19);        // a group record: the text defaults
