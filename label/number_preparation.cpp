@@ -24,6 +24,17 @@ constexpr double kMillimetresPerInch = 25.4;
 
 bool usable(double x) { return std::isfinite(x) && x != 0; }
 
+// A step run as its entry runs it: an exception that leaves it is its
+// failure result.
+template <typename F>
+std::int32_t asEntry(F step) noexcept {
+  try {
+    return step();
+  } catch (...) {
+    return 1;
+  }
+}
+
 // The value in the display unit by unit code; false for an unknown code.
 bool convertUnit(const NumberFormatEntry& format, double s, double& value) {
   const int family = format.unitFamily();
@@ -44,12 +55,13 @@ bool convertUnit(const NumberFormatEntry& format, double s, double& value) {
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
+extern "C" KOR_API std::int32_t tcbglc(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   ValueFormatState& st = valueFormatState();
-  NumberFormatEntry format;
-  ToleranceFields tolerance;
-  if (!formatEntries(format, tolerance, status)) return 1;
+  FormatSetting setting;
+  if (!formatEntries(setting.format, setting.tolerance, status)) return 1;
+  const NumberFormatEntry& format = setting.format;
+  const ToleranceFields& tolerance = setting.tolerance;
 
   // Everything that would divide by zero or read past the entry is refused
   // before anything is written.
@@ -64,7 +76,7 @@ extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t
   if (!usable(st.precision)) return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
   if (!std::isfinite(st.value)) return formatFailure(status, "VALEUR A FORMATER INCORRECTE", 69);
 
-  const int version = versionLevel();
+  const int version = setting.version = versionLevel();
   double value = st.value;
   if (version < 31) value *= 1 + 5 * 1e-15;
   if (!convertUnit(format, s, value))
@@ -100,13 +112,16 @@ extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t
 
   std::int32_t zeroGroup = 0;
   const std::int16_t unitTextMode = st.unitTextMode;
-  if (tcbgti(element, &separatorLength, separator, &unitTextMode, &zeroGroup, status, 4) != 0)
+  if (asEntry([&] {
+        return writeLevels(setting, &separatorLength, separator, &unitTextMode, &zeroGroup, status, 4);
+      }) != 0)
     return formatCalleeFailure(status, "tcbgti");
 
   bool decimalRemainder = false;
   const bool remainder = std::fabs(st.workingValue) > kZeroValue || st.zeroDisplay == 2;
   if (remainder && (version >= 5 || st.precision < 1)) {
-    if (tcbglu(element, &u, &p0, &unitTextMode, status) != 0) return formatCalleeFailure(status, "tcbglu");
+    if (asEntry([&] { return writeRemainder(setting, &p0, &unitTextMode, status); }) != 0)
+      return formatCalleeFailure(status, "tcbglu");
     decimalRemainder = st.precisionKind == 1;
   }
 
