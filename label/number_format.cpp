@@ -58,9 +58,10 @@ ToleranceFields fieldsOf(const unsigned char* t) {
 
 ToleranceFields toleranceFields(std::int32_t number) { return fieldsOf(toleranceDescription(number)); }
 
-bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status) {
+bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status,
+                   const unsigned char* knownFormat, const unsigned char* knownTolerance) {
   const ValueFormatState& s = valueFormatState();
-  format.bytes = numberFormat(s.numberFormat);
+  format.bytes = knownFormat != nullptr ? knownFormat : numberFormat(s.numberFormat);
   if (format.bytes == nullptr) {
     formatFailure(status, "FORMAT NUMERIQUE INEXISTANT", kNoDescription);
     return false;
@@ -69,7 +70,7 @@ bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::i
   // Description 0 is none: its fields are all 0.
   const unsigned char* description = nullptr;
   if (s.toleranceDescription != 0 || tolerancePart) {
-    description = toleranceDescription(s.toleranceDescription);
+    description = knownTolerance != nullptr ? knownTolerance : toleranceDescription(s.toleranceDescription);
     if (description == nullptr) {
       formatFailure(status, "DESCRIPTION DE TOLERANCE INEXISTANTE", kNoDescription);
       return false;
@@ -158,7 +159,8 @@ std::size_t writeFixed(double v, int decimals, char* out, std::size_t capacity) 
   if (decimals == 0 && std::fabs(v) < 9007199254740992.0) {
     // Below 2^53 the nearest integer in the current rounding mode is exact,
     // as "%.0f" rounds; the sign is written whenever its bit is set ("-0").
-    const double whole = std::nearbyint(v);
+    // A whole number (the digit steps only write those) is its own.
+    const double whole = static_cast<double>(static_cast<std::int64_t>(v)) == v ? v : std::nearbyint(v);
     std::uint64_t n = static_cast<std::uint64_t>(std::fabs(whole));
     char digits[20];
     std::size_t count = 0;

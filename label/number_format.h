@@ -62,8 +62,11 @@ struct ToleranceFields {
 
 // The entries of the value in the value-format state; false (reported)
 // when its number format or tolerance description is not one of the
-// descriptions.
-bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status);
+// descriptions. KNOWN_FORMAT and KNOWN_TOLERANCE, when not null, are those
+// entries as the caller has just found them for the state's numbers.
+bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status,
+                   const unsigned char* knownFormat = nullptr,
+                   const unsigned char* knownTolerance = nullptr);
 ToleranceFields toleranceFields(std::int32_t number);
 
 // What the formatting steps of one value share, found once by the
@@ -84,6 +87,20 @@ std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separ
                          std::size_t separatorTextLength);
 std::int32_t writeRemainder(const FormatSetting& setting, const double* precisionAsStored,
                             const std::int16_t* unitTextMode, std::int32_t* status);
+// The body of tcbglc, with the entries the caller knows (see formatEntries).
+std::int32_t prepareValue(std::int32_t* status, const unsigned char* knownFormat = nullptr,
+                          const unsigned char* knownTolerance = nullptr);
+
+// A step run as its entry runs it: an exception that leaves it is its
+// failure result 1.
+template <typename F>
+std::int32_t asEntry(F step) noexcept {
+  try {
+    return step();
+  } catch (...) {
+    return 1;
+  }
+}
 
 // Group kind of value part `part` in the current value context.
 std::int16_t valuePartKind(int part);

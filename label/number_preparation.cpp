@@ -24,17 +24,6 @@ constexpr double kMillimetresPerInch = 25.4;
 
 bool usable(double x) { return std::isfinite(x) && x != 0; }
 
-// A step run as its entry runs it: an exception that leaves it is its
-// failure result.
-template <typename F>
-std::int32_t asEntry(F step) noexcept {
-  try {
-    return step();
-  } catch (...) {
-    return 1;
-  }
-}
-
 // The value in the display unit by unit code; false for an unknown code.
 bool convertUnit(const NumberFormatEntry& format, double s, double& value) {
   const int family = format.unitFamily();
@@ -55,11 +44,14 @@ bool convertUnit(const NumberFormatEntry& format, double s, double& value) {
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbglc(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
+namespace kor::label {
+
+std::int32_t prepareValue(std::int32_t* status, const unsigned char* knownFormat,
+                          const unsigned char* knownTolerance) {
   *status = 0;
   ValueFormatState& st = valueFormatState();
   FormatSetting setting;
-  if (!formatEntries(setting.format, setting.tolerance, status)) return 1;
+  if (!formatEntries(setting.format, setting.tolerance, status, knownFormat, knownTolerance)) return 1;
   const NumberFormatEntry& format = setting.format;
   const ToleranceFields& tolerance = setting.tolerance;
 
@@ -143,4 +135,10 @@ extern "C" KOR_API std::int32_t tcbglc(const std::int32_t*, std::int32_t* status
     storeText(zeroGroup, text);
   }
   return 0;
+}
+
+}  // namespace kor::label
+
+extern "C" KOR_API std::int32_t tcbglc(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
+  return prepareValue(status);
 } KOR_ENTRY_END
