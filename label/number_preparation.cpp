@@ -68,7 +68,7 @@ std::int32_t prepareValue(std::int32_t* status, const unsigned char* knownFormat
   if (!usable(st.precision)) return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
   if (!std::isfinite(st.value)) return formatFailure(status, "VALEUR A FORMATER INCORRECTE", 69);
 
-  const int version = setting.version = versionLevel();
+  const int version = setting.version = passVersionLevel();
   double value = st.value;
   if (version < 31) value *= 1 + 5 * 1e-15;
   if (!convertUnit(format, s, value))

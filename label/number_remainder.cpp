@@ -188,13 +188,21 @@ std::int32_t removeTrailingZeros(const FormatSetting& setting, bool& remove, std
   tcvcor2(&read, &flag);
   if ((flag & 1) == 0 && s.numberFormat < 15) {
     const std::int32_t family = 6, number = annotationStandard();
-    char name[16];
-    std::int32_t unnStatus = 0;
-    if (tcbunn(&family, &number, name, &unnStatus, sizeof name) != 0) {
-      kor::recordErrorNumber(status, kor::kFamilyBlockStore, kor::kCalleeFailed);
-      return 1;
+    PassOneAnswers& answers = passOneAnswers();
+    bool jis = false;
+    if (answers.running && number != 0 && answers.jisStandard == number) {
+      jis = answers.jis;
+    } else {
+      char name[16];
+      std::int32_t unnStatus = 0;
+      if (tcbunn(&family, &number, name, &unnStatus, sizeof name) != 0) {
+        kor::recordErrorNumber(status, kor::kFamilyBlockStore, kor::kCalleeFailed);
+        return 1;
+      }
+      jis = std::memcmp(name, "JIS", 3) == 0;
+      if (answers.running) answers.jisStandard = number, answers.jis = jis;
     }
-    if (std::memcmp(name, "JIS", 3) == 0) remove = false;
+    if (jis) remove = false;
   }
   return 0;
 }
@@ -227,10 +235,15 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
   if (format.decimalSeparatorKind() == 1) {
     std::int32_t code = format.decimalSeparatorCode();
     if (code != 0) {
-      std::int32_t graphic = 0, useStatus = 0;
-      std::uint8_t c = 0;
-      if (tcbuse(&code, &c, &graphic, &useStatus) != 0) return formatFailure(status, "ERREUR TCBUSE", kor::kCalleeFailed);
-      const char ch = static_cast<char>(c);
+      PassOneAnswers& answers = passOneAnswers();
+      char ch = answers.separator;
+      if (!answers.running || answers.separatorCode != code) {
+        std::int32_t graphic = 0, useStatus = 0;
+        std::uint8_t c = 0;
+        if (tcbuse(&code, &c, &graphic, &useStatus) != 0) return formatFailure(status, "ERREUR TCBUSE", kor::kCalleeFailed);
+        ch = static_cast<char>(c);
+        if (answers.running) answers.separatorCode = code, answers.separator = ch;
+      }
       separator = GroupText(std::string_view(&ch, 1));
     }
   } else {
