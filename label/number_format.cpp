@@ -2,6 +2,7 @@
 // unit texts of value parts, and the formatting routines' failure reports.
 #include "label/number_format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -163,14 +164,25 @@ std::size_t writeFixed(double v, int decimals, char* out, std::size_t capacity) 
     const double whole = static_cast<double>(static_cast<std::int64_t>(v)) == v ? v : std::nearbyint(v);
     std::uint64_t n = static_cast<std::uint64_t>(std::fabs(whole));
     char digits[20];
-    std::size_t count = 0;
-    do {
-      digits[count++] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n != 0);
+    char* first = digits + sizeof digits;
+    if (n <= 0xFFFFFFFFu) {
+      std::uint32_t m = static_cast<std::uint32_t>(n);
+      do {
+        *--first = static_cast<char>('0' + m % 10);
+        m /= 10;
+      } while (m != 0);
+    } else {
+      do {
+        *--first = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n != 0);
+    }
     std::size_t length = 0;
     if (std::signbit(v) && length + 1 < capacity) out[length++] = '-';
-    while (count > 0 && length + 1 < capacity) out[length++] = digits[--count];
+    // The leading digits that fit.
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(digits + sizeof digits - first),
+                                                    capacity - 1 - length);
+    for (std::size_t i = 0; i < count; ++i) out[length++] = first[i];
     out[length] = '\0';
     return length;
   }

@@ -37,6 +37,7 @@ std::int32_t remainderPosition() {
 std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
                                 std::int32_t* status) {
   ValueFormatState& s = valueFormatState();
+  if (format.unitTextLength(s.factorLevel) <= 0) return 0;  // no unit text: nothing to write
   GroupText unit;
   if (writeUnitText(format, s.factorLevel, unit, refused, true, status) != 0) return 1;
   if (unit.empty()) return 0;

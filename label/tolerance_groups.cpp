@@ -168,17 +168,22 @@ extern "C" KOR_API std::int32_t tcbglt(const std::int32_t* element, const std::i
   return adjacent(*toleranceType, *part, made, status);
 } KOR_ENTRY_END
 
-extern "C" KOR_API std::int32_t tcbgls(const std::int32_t*, const std::int32_t* toleranceType,
-                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) KOR_ENTRY {
+namespace {
+
+// The body of tcbgls. KNOWN_DESCRIPTION and KNOWN_RECORD, when not null,
+// are the state's tolerance description and the tolerance record of the
+// current value number as the caller has just found them.
+std::int32_t numericTolerance(int type, std::int32_t j, std::int32_t stored,
+                              const unsigned char* knownDescription, const unsigned char* knownRecord,
+                              std::int32_t* status) {
   *status = 0;
   ValueFormatState& st = valueFormatState();
   const PassOneWork& work = passOneWork();
   LabelGroupTable& t = labelGroupTable();
-  const int type = *toleranceType;
-  const std::int32_t j = *part, stored = *description, d = st.toleranceDescription;
+  const std::int32_t d = st.toleranceDescription;
   const std::int32_t v = work.valueNumberKept;
   const std::uint8_t second = secondValueOf(type);
-  const unsigned char* desc = toleranceDescription(d);
+  const unsigned char* desc = knownDescription != nullptr ? knownDescription : toleranceDescription(d);
   const ValueRecord value = valueRecordOf(v);
   if (desc == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLB", 20);
   if (value.bytes == nullptr) return lineFailure(status, "NUMERO DE VALEUR INEXISTANT", 69);
@@ -195,7 +200,8 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t*, const std::int32_t* 
     signMode = 1;
     upperZero = lowerZero = 2;
   } else {
-    const unsigned char* r = toleranceRecord(work.valueNumber, kToleranceRecordBytes);
+    const unsigned char* r =
+        knownRecord != nullptr ? knownRecord : toleranceRecord(work.valueNumber, kToleranceRecordBytes);
     const unsigned char* next = toleranceRecord(work.valueNumber + 1, kToleranceRecordBytes);
     if (r == nullptr || next == nullptr) return lineFailure(status, "NUMERO DE TOLERANCE INEXISTANT", 69);
     upper = ToleranceRecord{r}.deviation();
@@ -301,6 +307,13 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t*, const std::int32_t* 
   }
   nameFinal(type, j, final, true);
   return 0;
+}
+
+}  // namespace
+
+extern "C" KOR_API std::int32_t tcbgls(const std::int32_t*, const std::int32_t* toleranceType,
+                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) KOR_ENTRY {
+  return numericTolerance(*toleranceType, *part, *description, nullptr, nullptr, status);
 } KOR_ENTRY_END
 
 extern "C" KOR_API std::int32_t tcbgta(const std::int32_t* element, const std::int32_t* toleranceType,
@@ -397,7 +410,8 @@ extern "C" KOR_API std::int32_t tcbglb(const std::int32_t* element, std::int32_t
   work.valueNumberKept = record.valueNumber();
   st.numberFormat = 0;
   const std::int32_t stored = record.description();
-  if (toleranceDescription(stored) == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLB", 20);
+  const unsigned char* storedDescription = toleranceDescription(stored);
+  if (storedDescription == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLB", 20);
   const std::int16_t a = i16(work.valueNumber), b = i16(record.toleranceType());
   std::int32_t resolved = 0, choice = 0, udeStatus = 0;
   if (tcbude(nullptr, &a, &b, &stored, &resolved, &choice, &udeStatus) != 0 || udeStatus > 0)
@@ -407,7 +421,12 @@ extern "C" KOR_API std::int32_t tcbglb(const std::int32_t* element, std::int32_t
   const std::int32_t type = record.toleranceType();
   if (alphanumericType(type)) {
     if (tcbgta(element, &type, &j, &stored, status) != 0) return lineFailure(status, "ERREUR TCBGTA", kor::kCalleeFailed);
-  } else if (tcbgls(element, &type, &j, &stored, status) != 0) {
+  } else if (asEntry([&] {
+               // The record and, when it resolves to itself, the description
+               // as found above (the resolution only reads).
+               return numericTolerance(type, j, stored, resolved == stored ? storedDescription : nullptr, r,
+                                       status);
+             }) != 0) {
     return lineFailure(status, "ERREUR TCBGLS", kor::kCalleeFailed);
   }
   if (j != 2 || stored == resolved) return 0;
