@@ -58,7 +58,10 @@ std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separ
   std::size_t sepLength = *separatorLength < 0 ? 0 : static_cast<std::size_t>(*separatorLength);
   sepLength = std::min({sepLength, std::size_t{4}, separatorTextLength});
   char sepField[4] = {' ', ' ', ' ', ' '};
-  std::memcpy(sepField, separatorText, std::min<std::size_t>(4, separatorTextLength));
+  if (separatorTextLength >= 4)
+    std::memcpy(sepField, separatorText, 4);
+  else
+    std::memcpy(sepField, separatorText, separatorTextLength);
   const bool grouping = std::memcmp(sepField, "    ", 4) != 0;
   const std::string_view separator(sepField, sepLength);
 

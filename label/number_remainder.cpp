@@ -232,7 +232,10 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
     R += R < 0 ? one : -one;
   }
 
-  GroupText separator;
+  // The separator: one character of a code, or the 4 characters of the
+  // format's text.
+  char separatorChar = 0;
+  std::string_view separator;
   if (format.decimalSeparatorKind() == 1) {
     std::int32_t code = format.decimalSeparatorCode();
     if (code != 0) {
@@ -245,10 +248,11 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
         ch = static_cast<char>(c);
         if (answers.running) answers.separatorCode = code, answers.separator = ch;
       }
-      separator = GroupText(std::string_view(&ch, 1));
+      separatorChar = ch;
+      separator = std::string_view(&separatorChar, 1);
     }
   } else {
-    separator = GroupText(format.decimalSeparatorText());
+    separator = format.decimalSeparatorText();
   }
 
   const std::size_t keep = leadingOne ? 2 : 1;
@@ -260,10 +264,9 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
   }
   if (leadingOne) digits.erase(0, 1);
 
-  GroupText text;
-  if (append) text = storedText(t.count);
+  GroupText text = append ? storedText(t.count) : GroupText();
   if (!digits.empty()) {
-    if (!text.append(separator.view()) || !text.append(digits.view()))
+    if (!text.append(separator) || !text.append(digits.view()))
       return formatFailure(status, kDecimalRefused, kGroupRefused);
   } else if (!append) {
     text = GroupText("0");
