@@ -35,15 +35,16 @@ bool groupDigits(GroupText& digits, double n, std::string_view separator) {
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbgti(const std::int32_t*, const std::int32_t* separatorLength,
-                               const char* separatorText, const std::int16_t* unitTextMode,
-                               std::int32_t* zeroGroup, std::int32_t* status,
-                               std::size_t separatorTextLength) KOR_ENTRY {
+namespace kor::label {
+
+std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separatorLength,
+                         const char* separatorText, const std::int16_t* unitTextMode,
+                         std::int32_t* zeroGroup, std::int32_t* status,
+                         std::size_t separatorTextLength) {
   *zeroGroup = 0;
   ValueFormatState& s = valueFormatState();
-  NumberFormatEntry format;
-  ToleranceFields tolerance;
-  if (!formatEntries(format, tolerance, status)) return 1;
+  const NumberFormatEntry& format = setting.format;
+  const ToleranceFields& tolerance = setting.tolerance;
   const std::int32_t K = s.levelCount, L = s.factorLevel;
   if (K < 0 || K > kMaxLevels)
     return formatFailure(status, "NOMBRE DE NIVEAUX DU FORMAT INCORRECT", 69);
@@ -57,7 +58,10 @@ extern "C" KOR_API std::int32_t tcbgti(const std::int32_t*, const std::int32_t* 
   std::size_t sepLength = *separatorLength < 0 ? 0 : static_cast<std::size_t>(*separatorLength);
   sepLength = std::min({sepLength, std::size_t{4}, separatorTextLength});
   char sepField[4] = {' ', ' ', ' ', ' '};
-  std::memcpy(sepField, separatorText, std::min<std::size_t>(4, separatorTextLength));
+  if (separatorTextLength >= 4)
+    std::memcpy(sepField, separatorText, 4);
+  else
+    std::memcpy(sepField, separatorText, separatorTextLength);
   const bool grouping = std::memcmp(sepField, "    ", 4) != 0;
   const std::string_view separator(sepField, sepLength);
 
@@ -70,7 +74,7 @@ extern "C" KOR_API std::int32_t tcbgti(const std::int32_t*, const std::int32_t* 
 
   LabelGroupTable& t = labelGroupTable();
   const PassOneWork& work = passOneWork();
-  const int version = versionLevel();
+  const int version = setting.version;
   const bool zeroSwitch1 = format.zeroSwitch(1) == 1;
   const bool zeroSwitch2 = format.zeroSwitch(2) == 1;
 
@@ -204,4 +208,18 @@ extern "C" KOR_API std::int32_t tcbgti(const std::int32_t*, const std::int32_t* 
   }
   s.levelCount = (written == 0 || noText) ? 0 : K - leftOut;
   return 0;
+}
+
+}  // namespace kor::label
+
+extern "C" KOR_API std::int32_t tcbgti(const std::int32_t*, const std::int32_t* separatorLength,
+                               const char* separatorText, const std::int16_t* unitTextMode,
+                               std::int32_t* zeroGroup, std::int32_t* status,
+                               std::size_t separatorTextLength) KOR_ENTRY {
+  *zeroGroup = 0;
+  FormatSetting setting;
+  if (!formatEntries(setting.format, setting.tolerance, status)) return 1;
+  setting.version = versionLevel();
+  return writeLevels(setting, separatorLength, separatorText, unitTextMode, zeroGroup, status,
+                     separatorTextLength);
 } KOR_ENTRY_END

@@ -9,7 +9,9 @@ namespace kor::label {
 
 namespace {
 
-LabelGroupTable gTable;
+// The highest row that createGroup wrote since the last clear; rows above
+// it and above the count are still clear, so a clear stops there.
+std::int32_t gRowsWritten = kGroupRows;
 
 // Role slot by element type, row by row: type -> slot.
 struct TypeSlot {
@@ -31,19 +33,23 @@ constexpr std::array<std::int8_t, 256> kSlotByType = slotsByType();
 
 }  // namespace
 
-LabelGroupTable& labelGroupTable() { return gTable; }
+LabelGroupTable gLabelGroupTable;
 
 void clearLabelGroupTable() {
-  LabelGroupTable& t = gTable;
+  LabelGroupTable& t = gLabelGroupTable;
+  // Rows 0 to the highest one written or counted.
+  const std::size_t rows =
+      static_cast<std::size_t>(std::clamp(std::max(t.count, gRowsWritten), 0, kGroupRows)) + 1;
+  gRowsWritten = 0;
   t.count = t.textWidth = t.memberSlotWidth = t.memberSlotWidth4 = 0;
-  std::memset(t.kind, 0, sizeof t.kind);
-  std::memset(t.component, 0, sizeof t.component);
-  std::memset(t.firstRef, 0, sizeof t.firstRef);
-  std::memset(t.secondRef, 0, sizeof t.secondRef);
-  std::memset(t.textLength, 0, sizeof t.textLength);
-  std::memset(t.memberSlots, 0, sizeof t.memberSlots);
+  std::memset(t.kind, 0, rows * sizeof t.kind[0]);
+  std::memset(t.component, 0, rows * sizeof t.component[0]);
+  std::memset(t.firstRef, 0, rows * sizeof t.firstRef[0]);
+  std::memset(t.secondRef, 0, rows * sizeof t.secondRef[0]);
+  std::memset(t.textLength, 0, rows * sizeof t.textLength[0]);
+  std::memset(t.memberSlots, 0, rows * sizeof t.memberSlots[0]);
   t.textChain[0] = t.textChain[1] = 0;
-  std::memset(t.secondValue, 0, sizeof t.secondValue);
+  std::memset(t.secondValue, 0, rows * sizeof t.secondValue[0]);
   std::memset(t.role, 0, sizeof t.role);
   t.lastFractionEndRecord = 0;
   std::memset(t.lineArea, 0, sizeof t.lineArea);
@@ -52,13 +58,14 @@ void clearLabelGroupTable() {
 }
 
 std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed) {
-  LabelGroupTable& t = gTable;
+  LabelGroupTable& t = gLabelGroupTable;
   const std::int32_t g = std::max(t.count, 0) + 1;
   if (g > kGroupLimit || g + std::max(needed, 1) - 1 > kGroupLimit) {
     t.count = kGroupRows;
     return 0;
   }
   t.count = g;
+  gRowsWritten = std::max(gRowsWritten, g);
   t.kind[g] = group.kind;
   t.component[g] = group.component;
   t.firstRef[g] = group.firstRef;

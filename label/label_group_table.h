@@ -68,7 +68,9 @@ struct LabelGroupTable {
   bool holds(std::int32_t g) const { return g >= 1 && g <= count && g <= kGroupRows; }
 };
 
-LabelGroupTable& labelGroupTable();
+// The one instance.
+extern LabelGroupTable gLabelGroupTable;
+inline LabelGroupTable& labelGroupTable() { return gLabelGroupTable; }
 
 // Clears everything but the group texts.
 void clearLabelGroupTable();

@@ -213,6 +213,14 @@ extern "C" KOR_API std::int32_t tcbgl1(const std::int32_t* element, std::int32_t
   clearLabelGroupTable();
   PassOneWork& work = passOneWork();
   work = PassOneWork{};
+  PassOneAnswers& answers = passOneAnswers();
+  answers = PassOneAnswers{};
+  answers.version = versionLevel();
+  answers.running = true;
+  struct EndOfRun {
+    PassOneAnswers& answers;
+    ~EndOfRun() { answers.running = false; }
+  } endOfRun{answers};
   LabelGroupTable& t = labelGroupTable();
   const std::int32_t count = textLineCount();
 

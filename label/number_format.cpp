@@ -2,6 +2,8 @@
 // unit texts of value parts, and the formatting routines' failure reports.
 #include "label/number_format.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -40,9 +42,11 @@ std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee) 
   return formatFailure(status, std::string_view(message, n), kor::kCalleeFailed);
 }
 
-ToleranceFields toleranceFields(std::int32_t number) {
+namespace {
+
+ToleranceFields fieldsOf(const unsigned char* t) {
   ToleranceFields f;
-  if (const unsigned char* t = toleranceDescription(number)) {
+  if (t != nullptr) {
     f.alignUpper = t[22];
     f.alignLower = t[23];
     f.trailingZeros = t[176];
@@ -51,20 +55,29 @@ ToleranceFields toleranceFields(std::int32_t number) {
   return f;
 }
 
-bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status) {
+}  // namespace
+
+ToleranceFields toleranceFields(std::int32_t number) { return fieldsOf(toleranceDescription(number)); }
+
+bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status,
+                   const unsigned char* knownFormat, const unsigned char* knownTolerance) {
   const ValueFormatState& s = valueFormatState();
-  format.bytes = numberFormat(s.numberFormat);
+  format.bytes = knownFormat != nullptr ? knownFormat : numberFormat(s.numberFormat);
   if (format.bytes == nullptr) {
     formatFailure(status, "FORMAT NUMERIQUE INEXISTANT", kNoDescription);
     return false;
   }
   const bool tolerancePart = s.context == 2 || s.context == 3;
-  if ((s.toleranceDescription != 0 || tolerancePart) &&
-      toleranceDescription(s.toleranceDescription) == nullptr) {
-    formatFailure(status, "DESCRIPTION DE TOLERANCE INEXISTANTE", kNoDescription);
-    return false;
+  // Description 0 is none: its fields are all 0.
+  const unsigned char* description = nullptr;
+  if (s.toleranceDescription != 0 || tolerancePart) {
+    description = knownTolerance != nullptr ? knownTolerance : toleranceDescription(s.toleranceDescription);
+    if (description == nullptr) {
+      formatFailure(status, "DESCRIPTION DE TOLERANCE INEXISTANTE", kNoDescription);
+      return false;
+    }
   }
-  tolerance = toleranceFields(s.toleranceDescription);
+  tolerance = fieldsOf(description);
   return true;
 }
 
@@ -81,22 +94,95 @@ std::int16_t valuePartReference() {
 
 double nearestInteger(double x) { return std::round(x); }
 
+bool scaledToInteger(double v, int decimals, std::uint64_t& n) {
+  constexpr std::uint64_t kLimit = std::uint64_t{1} << 53;
+  static constexpr std::uint64_t kPowersOfFive[8] = {1, 5, 25, 125, 625, 3125, 15625, 78125};
+  if (decimals < 0 || decimals > 7 || !std::isfinite(v)) return false;
+  const double a = std::fabs(v);
+  if (a >= static_cast<double>(kLimit)) return false;
+  // |v| = m x 2^e exactly, so |v| x 10^d = m x 5^d x 2^(e + d): an integer
+  // below 2^70 shifted, which 128 bits hold whole.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  __extension__ using Wide = unsigned __int128;
+  const Wide scaled = static_cast<Wide>(m) * kPowersOfFive[decimals];
+  const int shift = -(e + decimals);
+  Wide q = 0;
+  if (shift <= 0) {
+    q = scaled << -shift;  // e <= 0 below 2^53, so at most 7 places
+  } else if (shift < 72) {
+    q = scaled >> shift;
+    const Wide rest = scaled & ((Wide{1} << shift) - 1), half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  }  // else below 2^70 < half a unit: 0
+  if (q >= kLimit) return false;
+  n = static_cast<std::uint64_t>(q);
+  return true;
+}
+
+double powerOfTen(int k) {
+  static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return k >= 0 && k <= 22 ? kPowers[k] : std::pow(10.0, k);
+}
+
 std::size_t writeFixed(double v, int decimals, char* out, std::size_t capacity) {
   if (capacity == 0) return 0;
+  std::uint64_t scaled = 0;
+  if (decimals >= 1 && scaledToInteger(v, decimals, scaled)) {
+    // The digits of the rounded integer with the point before the last
+    // DECIMALS of them; a result that does not fit goes the general way
+    // below, which cuts it as "%.*f" does.
+    char digits[24];
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + scaled % 10);
+      scaled /= 10;
+    } while (scaled != 0);
+    const std::size_t places = static_cast<std::size_t>(decimals);
+    while (count < places + 1) digits[count++] = '0';
+    const bool minus = std::signbit(v);
+    const std::size_t length = (minus ? 1 : 0) + count + 1;
+    if (length < capacity) {
+      char* p = out;
+      if (minus) *p++ = '-';
+      while (count > places) *p++ = digits[--count];
+      *p++ = '.';
+      while (count > 0) *p++ = digits[--count];
+      *p = '\0';
+      return length;
+    }
+  }
   if (decimals == 0 && std::fabs(v) < 9007199254740992.0) {
     // Below 2^53 the nearest integer in the current rounding mode is exact,
     // as "%.0f" rounds; the sign is written whenever its bit is set ("-0").
-    const double whole = std::nearbyint(v);
+    // A whole number (the digit steps only write those) is its own.
+    const double whole = static_cast<double>(static_cast<std::int64_t>(v)) == v ? v : std::nearbyint(v);
     std::uint64_t n = static_cast<std::uint64_t>(std::fabs(whole));
     char digits[20];
-    std::size_t count = 0;
-    do {
-      digits[count++] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n != 0);
+    char* first = digits + sizeof digits;
+    if (n <= 0xFFFFFFFFu) {
+      std::uint32_t m = static_cast<std::uint32_t>(n);
+      do {
+        *--first = static_cast<char>('0' + m % 10);
+        m /= 10;
+      } while (m != 0);
+    } else {
+      do {
+        *--first = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n != 0);
+    }
     std::size_t length = 0;
     if (std::signbit(v) && length + 1 < capacity) out[length++] = '-';
-    while (count > 0 && length + 1 < capacity) out[length++] = digits[--count];
+    // The leading digits that fit.
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(digits + sizeof digits - first),
+                                                    capacity - 1 - length);
+    for (std::size_t i = 0; i < count; ++i) out[length++] = first[i];
     out[length] = '\0';
     return length;
   }

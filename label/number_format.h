@@ -62,9 +62,45 @@ struct ToleranceFields {
 
 // The entries of the value in the value-format state; false (reported)
 // when its number format or tolerance description is not one of the
-// descriptions.
-bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status);
+// descriptions. KNOWN_FORMAT and KNOWN_TOLERANCE, when not null, are those
+// entries as the caller has just found them for the state's numbers.
+bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::int32_t* status,
+                   const unsigned char* knownFormat = nullptr,
+                   const unsigned char* knownTolerance = nullptr);
 ToleranceFields toleranceFields(std::int32_t number);
+
+// What the formatting steps of one value share, found once by the
+// preparation step and handed to the levels and remainder steps: the
+// value's entries and the annotation's version level. Nothing that the
+// steps write changes them.
+struct FormatSetting {
+  NumberFormatEntry format;
+  ToleranceFields tolerance;
+  int version = 0;
+};
+
+// The bodies of tcbgti and tcbglu (label/label.h) for a setting already
+// found; the entries find it themselves.
+std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separatorLength,
+                         const char* separatorText, const std::int16_t* unitTextMode,
+                         std::int32_t* zeroGroup, std::int32_t* status,
+                         std::size_t separatorTextLength);
+std::int32_t writeRemainder(const FormatSetting& setting, const double* precisionAsStored,
+                            const std::int16_t* unitTextMode, std::int32_t* status);
+// The body of tcbglc, with the entries the caller knows (see formatEntries).
+std::int32_t prepareValue(std::int32_t* status, const unsigned char* knownFormat = nullptr,
+                          const unsigned char* knownTolerance = nullptr);
+
+// A step run as its entry runs it: an exception that leaves it is its
+// failure result 1.
+template <typename F>
+std::int32_t asEntry(F step) noexcept {
+  try {
+    return step();
+  } catch (...) {
+    return 1;
+  }
+}
 
 // Group kind of value part `part` in the current value context.
 std::int16_t valuePartKind(int part);
@@ -91,6 +127,14 @@ std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee);
 
 // Round to nearest, halves away from zero.
 double nearestInteger(double x);
+
+// |V| x 10^DECIMALS rounded to an integer the way "%.*f" rounds: from the
+// exact binary value, halves to even. False (N untouched) when V is not
+// finite, DECIMALS is outside 0..7 or the result would reach 2^53.
+bool scaledToInteger(double v, int decimals, std::uint64_t& n);
+
+// 10^K for 0 <= K <= 22, exactly as std::pow(10.0, K) gives it.
+double powerOfTen(int k);
 
 // V with DECIMALS decimals into OUT, CAPACITY bytes with the closing NUL, as
 // snprintf's "%.*f" writes it (cut to the buffer); answers the characters

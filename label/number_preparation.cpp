@@ -44,12 +44,16 @@ bool convertUnit(const NumberFormatEntry& format, double s, double& value) {
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
+namespace kor::label {
+
+std::int32_t prepareValue(std::int32_t* status, const unsigned char* knownFormat,
+                          const unsigned char* knownTolerance) {
   *status = 0;
   ValueFormatState& st = valueFormatState();
-  NumberFormatEntry format;
-  ToleranceFields tolerance;
-  if (!formatEntries(format, tolerance, status)) return 1;
+  FormatSetting setting;
+  if (!formatEntries(setting.format, setting.tolerance, status, knownFormat, knownTolerance)) return 1;
+  const NumberFormatEntry& format = setting.format;
+  const ToleranceFields& tolerance = setting.tolerance;
 
   // Everything that would divide by zero or read past the entry is refused
   // before anything is written.
@@ -64,7 +68,7 @@ extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t
   if (!usable(st.precision)) return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
   if (!std::isfinite(st.value)) return formatFailure(status, "VALEUR A FORMATER INCORRECTE", 69);
 
-  const int version = versionLevel();
+  const int version = setting.version = passVersionLevel();
   double value = st.value;
   if (version < 31) value *= 1 + 5 * 1e-15;
   if (!convertUnit(format, s, value))
@@ -100,13 +104,16 @@ extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t
 
   std::int32_t zeroGroup = 0;
   const std::int16_t unitTextMode = st.unitTextMode;
-  if (tcbgti(element, &separatorLength, separator, &unitTextMode, &zeroGroup, status, 4) != 0)
+  if (asEntry([&] {
+        return writeLevels(setting, &separatorLength, separator, &unitTextMode, &zeroGroup, status, 4);
+      }) != 0)
     return formatCalleeFailure(status, "tcbgti");
 
   bool decimalRemainder = false;
   const bool remainder = std::fabs(st.workingValue) > kZeroValue || st.zeroDisplay == 2;
   if (remainder && (version >= 5 || st.precision < 1)) {
-    if (tcbglu(element, &u, &p0, &unitTextMode, status) != 0) return formatCalleeFailure(status, "tcbglu");
+    if (asEntry([&] { return writeRemainder(setting, &p0, &unitTextMode, status); }) != 0)
+      return formatCalleeFailure(status, "tcbglu");
     decimalRemainder = st.precisionKind == 1;
   }
 
@@ -128,4 +135,10 @@ extern "C" KOR_API std::int32_t tcbglc(const std::int32_t* element, std::int32_t
     storeText(zeroGroup, text);
   }
   return 0;
+}
+
+}  // namespace kor::label
+
+extern "C" KOR_API std::int32_t tcbglc(const std::int32_t*, std::int32_t* status) KOR_ENTRY {
+  return prepareValue(status);
 } KOR_ENTRY_END

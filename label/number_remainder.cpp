@@ -37,6 +37,7 @@ std::int32_t remainderPosition() {
 std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
                                 std::int32_t* status) {
   ValueFormatState& s = valueFormatState();
+  if (format.unitTextLength(s.factorLevel) <= 0) return 0;  // no unit text: nothing to write
   GroupText unit;
   if (writeUnitText(format, s.factorLevel, unit, refused, true, status) != 0) return 1;
   if (unit.empty()) return 0;
@@ -59,8 +60,8 @@ std::int32_t integerDigits(double n, GroupText& digits, std::string_view refused
   return writeDigits(n, digits, status);
 }
 
-std::int32_t fraction(const NumberFormatEntry& format, double p0, std::int16_t unitTextMode,
-                      std::int32_t* status) {
+std::int32_t fraction(const NumberFormatEntry& format, int version, double p0,
+                      std::int16_t unitTextMode, std::int32_t* status) {
   ValueFormatState& s = valueFormatState();
   const bool flat = s.fractionLayout == 1;
   const std::string_view refused = flat ? kFlatRefused : kStackedRefused;
@@ -71,7 +72,7 @@ std::int32_t fraction(const NumberFormatEntry& format, double p0, std::int16_t u
   GroupText num, den;
   if (std::fabs(d - std::trunc(d)) < 1e-6) {
     double D = nearestInteger(d);
-    if (versionLevel() >= 11 && numerator < 2147483647.0 && D < 2147483647.0) {
+    if (version >= 11 && numerator < 2147483647.0 && D < 2147483647.0) {
       const std::int32_t a = static_cast<std::int32_t>(numerator), b = static_cast<std::int32_t>(D);
       std::int32_t ra = a, rb = b, ndStatus = 0;
       tcbgnd(&a, &b, &ra, &rb, &ndStatus);
@@ -145,10 +146,19 @@ std::int32_t fraction(const NumberFormatEntry& format, double p0, std::int16_t u
   return 0;
 }
 
-// Number of decimals written for a precision.
-int decimalCount(double precision) {
-  if (versionLevel() >= 5) {
+// Number of decimals written for a precision: from version 5 the last
+// decimal that is not 0 in the precision's fraction written with 7.
+int decimalCount(double precision, int version) {
+  if (version >= 5) {
     const double fractional = (precision - std::trunc(precision)) * (1 - 1e-15);
+    std::uint64_t n = 0;
+    if (scaledToInteger(fractional, 7, n)) {
+      n %= 10000000;  // a fraction rounded up to 1 writes seven 0s
+      if (n == 0) return 0;
+      int k = 7;
+      for (; n % 10 == 0; n /= 10) --k;
+      return k;
+    }
     char text[32];
     writeFixed(std::fabs(fractional), 7, text, sizeof text);
     const char* point = std::strchr(text, '.');
@@ -165,11 +175,12 @@ int decimalCount(double precision) {
 }
 
 // Whether the trailing zeros of the remainder are removed.
-std::int32_t removeTrailingZeros(const NumberFormatEntry& format, bool& remove, std::int32_t* status) {
+std::int32_t removeTrailingZeros(const FormatSetting& setting, bool& remove, std::int32_t* status) {
   const ValueFormatState& s = valueFormatState();
+  const NumberFormatEntry& format = setting.format;
   int rule = format.trailingZeros();
   if (s.context == 2 || s.context == 3) {
-    rule = toleranceFields(s.toleranceDescription).trailingZeros;
+    rule = setting.tolerance.trailingZeros;
     if (rule == 2) rule = format.trailingZeros();
   }
   remove = rule == 1;
@@ -178,29 +189,38 @@ std::int32_t removeTrailingZeros(const NumberFormatEntry& format, bool& remove, 
   tcvcor2(&read, &flag);
   if ((flag & 1) == 0 && s.numberFormat < 15) {
     const std::int32_t family = 6, number = annotationStandard();
-    char name[16];
-    std::int32_t unnStatus = 0;
-    if (tcbunn(&family, &number, name, &unnStatus, sizeof name) != 0) {
-      kor::recordErrorNumber(status, kor::kFamilyBlockStore, kor::kCalleeFailed);
-      return 1;
+    PassOneAnswers& answers = passOneAnswers();
+    bool jis = false;
+    if (answers.running && number != 0 && answers.jisStandard == number) {
+      jis = answers.jis;
+    } else {
+      char name[16];
+      std::int32_t unnStatus = 0;
+      if (tcbunn(&family, &number, name, &unnStatus, sizeof name) != 0) {
+        kor::recordErrorNumber(status, kor::kFamilyBlockStore, kor::kCalleeFailed);
+        return 1;
+      }
+      jis = std::memcmp(name, "JIS", 3) == 0;
+      if (answers.running) answers.jisStandard = number, answers.jis = jis;
     }
-    if (std::memcmp(name, "JIS", 3) == 0) remove = false;
+    if (jis) remove = false;
   }
   return 0;
 }
 
-std::int32_t decimal(const NumberFormatEntry& format, std::int32_t* status) {
+std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
   ValueFormatState& s = valueFormatState();
   LabelGroupTable& t = labelGroupTable();
   const PassOneWork& work = passOneWork();
-  const int version = versionLevel();
+  const NumberFormatEntry& format = setting.format;
+  const int version = setting.version;
 
   const bool append = s.levelCount > 0 && t.holds(t.count) && isLevelDigits(t.kind[t.count]) &&
                       std::fabs(format.remainderScale() - 1) <= 1e-6 &&
                       std::fabs(format.remainderOffset()) <= 1e-6;
 
-  const int k = decimalCount(s.precision);
-  const double scale = std::pow(10.0, k);
+  const int k = decimalCount(s.precision, version);
+  const double scale = powerOfTen(k);
   double v = s.workingValue;
   const bool leadingOne = std::fabs(v) < 1;
   if (leadingOne) v += v < 0 ? -1 : 1;
@@ -208,37 +228,45 @@ std::int32_t decimal(const NumberFormatEntry& format, std::int32_t* status) {
   GroupText digits;
   if (integerDigits(std::fabs(R), digits, kDecimalRefused, status) != 0) return 1;
   if (leadingOne) {
-    const double one = version < 25 ? scale : std::pow(10.0, static_cast<double>(digits.size()) - 1);
+    const double one = version < 25 ? scale : powerOfTen(static_cast<int>(digits.size()) - 1);
     R += R < 0 ? one : -one;
   }
 
-  GroupText separator;
+  // The separator: one character of a code, or the 4 characters of the
+  // format's text.
+  char separatorChar = 0;
+  std::string_view separator;
   if (format.decimalSeparatorKind() == 1) {
     std::int32_t code = format.decimalSeparatorCode();
     if (code != 0) {
-      std::int32_t graphic = 0, useStatus = 0;
-      std::uint8_t c = 0;
-      if (tcbuse(&code, &c, &graphic, &useStatus) != 0) return formatFailure(status, "ERREUR TCBUSE", kor::kCalleeFailed);
-      const char ch = static_cast<char>(c);
-      separator = GroupText(std::string_view(&ch, 1));
+      PassOneAnswers& answers = passOneAnswers();
+      char ch = answers.separator;
+      if (!answers.running || answers.separatorCode != code) {
+        std::int32_t graphic = 0, useStatus = 0;
+        std::uint8_t c = 0;
+        if (tcbuse(&code, &c, &graphic, &useStatus) != 0) return formatFailure(status, "ERREUR TCBUSE", kor::kCalleeFailed);
+        ch = static_cast<char>(c);
+        if (answers.running) answers.separatorCode = code, answers.separator = ch;
+      }
+      separatorChar = ch;
+      separator = std::string_view(&separatorChar, 1);
     }
   } else {
-    separator = GroupText(format.decimalSeparatorText());
+    separator = format.decimalSeparatorText();
   }
 
   const std::size_t keep = leadingOne ? 2 : 1;
   if (digits.size() > keep && digits[digits.size() - 1] == '0') {
     bool remove = false;
-    if (removeTrailingZeros(format, remove, status) != 0) return 1;
+    if (removeTrailingZeros(setting, remove, status) != 0) return 1;
     if (remove)
       while (digits.size() > keep && digits[digits.size() - 1] == '0') digits.truncate(digits.size() - 1);
   }
   if (leadingOne) digits.erase(0, 1);
 
-  GroupText text;
-  if (append) text = storedText(t.count);
+  GroupText text = append ? storedText(t.count) : GroupText();
   if (!digits.empty()) {
-    if (!text.append(separator.view()) || !text.append(digits.view()))
+    if (!text.append(separator) || !text.append(digits.view()))
       return formatFailure(status, kDecimalRefused, kGroupRefused);
   } else if (!append) {
     text = GroupText("0");
@@ -254,7 +282,7 @@ std::int32_t decimal(const NumberFormatEntry& format, std::int32_t* status) {
       return tcbspm(&plusMinus, &pmStatus) == 0;
     };
     if (R == 0) {
-      if (toleranceFields(s.toleranceDescription).zeroSign == 2) {
+      if (setting.tolerance.zeroSign == 2) {
         if (s.signMode == 4) {
           if (!needPlusMinus()) return formatCalleeFailure(status, "tcbspm");
           sign = static_cast<char>(plusMinus);
@@ -321,11 +349,10 @@ std::int32_t decimal(const NumberFormatEntry& format, std::int32_t* status) {
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbglu(const std::int32_t*, const double*, const double* precisionAsStored,
-                               const std::int16_t* unitTextMode, std::int32_t* status) KOR_ENTRY {
-  NumberFormatEntry format;
-  ToleranceFields tolerance;
-  if (!formatEntries(format, tolerance, status)) return 1;
+namespace kor::label {
+
+std::int32_t writeRemainder(const FormatSetting& setting, const double* precisionAsStored,
+                            const std::int16_t* unitTextMode, std::int32_t* status) {
   const ValueFormatState& s = valueFormatState();
   if (!std::isfinite(s.precision) || s.precision == 0)
     return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
@@ -335,7 +362,17 @@ extern "C" KOR_API std::int32_t tcbglu(const std::int32_t*, const double*, const
   if (s.precisionKind != 1) {
     if (!std::isfinite(*precisionAsStored) || *precisionAsStored == 0)
       return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
-    return fraction(format, *precisionAsStored, *unitTextMode, status);
+    return fraction(setting.format, setting.version, *precisionAsStored, *unitTextMode, status);
   }
-  return decimal(format, status);
+  return decimal(setting, status);
+}
+
+}  // namespace kor::label
+
+extern "C" KOR_API std::int32_t tcbglu(const std::int32_t*, const double*, const double* precisionAsStored,
+                               const std::int16_t* unitTextMode, std::int32_t* status) KOR_ENTRY {
+  FormatSetting setting;
+  if (!formatEntries(setting.format, setting.tolerance, status)) return 1;
+  setting.version = versionLevel();
+  return writeRemainder(setting, precisionAsStored, unitTextMode, status);
 } KOR_ENTRY_END

@@ -66,11 +66,13 @@ std::int32_t beforeAfter(int type, std::int32_t& made, std::int32_t* status) {
   return 0;
 }
 
-// Separators between adjacent tolerance values; `made` counts them.
-std::int32_t adjacent(int type, std::int32_t j, std::int32_t& made, std::int32_t* status) {
+// Separators between adjacent tolerance values; `made` counts them. KNOWN,
+// when not null, is the description of the state as the caller holds it.
+std::int32_t adjacent(int type, std::int32_t j, std::int32_t& made, std::int32_t* status,
+                      const unsigned char* known = nullptr) {
   ValueFormatState& st = valueFormatState();
   const std::int32_t d = st.toleranceDescription;
-  const unsigned char* desc = toleranceDescription(d);
+  const unsigned char* desc = known != nullptr ? known : toleranceDescription(d);
   made = 0;
   if (desc == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLB", 20);
   static constexpr std::size_t kAt[3] = {200, 240, 280};
@@ -166,17 +168,22 @@ extern "C" KOR_API std::int32_t tcbglt(const std::int32_t* element, const std::i
   return adjacent(*toleranceType, *part, made, status);
 } KOR_ENTRY_END
 
-extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::int32_t* toleranceType,
-                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) KOR_ENTRY {
+namespace {
+
+// The body of tcbgls. KNOWN_DESCRIPTION and KNOWN_RECORD, when not null,
+// are the state's tolerance description and the tolerance record of the
+// current value number as the caller has just found them.
+std::int32_t numericTolerance(int type, std::int32_t j, std::int32_t stored,
+                              const unsigned char* knownDescription, const unsigned char* knownRecord,
+                              std::int32_t* status) {
   *status = 0;
   ValueFormatState& st = valueFormatState();
   const PassOneWork& work = passOneWork();
   LabelGroupTable& t = labelGroupTable();
-  const int type = *toleranceType;
-  const std::int32_t j = *part, stored = *description, d = st.toleranceDescription;
+  const std::int32_t d = st.toleranceDescription;
   const std::int32_t v = work.valueNumberKept;
   const std::uint8_t second = secondValueOf(type);
-  const unsigned char* desc = toleranceDescription(d);
+  const unsigned char* desc = knownDescription != nullptr ? knownDescription : toleranceDescription(d);
   const ValueRecord value = valueRecordOf(v);
   if (desc == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLB", 20);
   if (value.bytes == nullptr) return lineFailure(status, "NUMERO DE VALEUR INEXISTANT", 69);
@@ -193,7 +200,8 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::i
     signMode = 1;
     upperZero = lowerZero = 2;
   } else {
-    const unsigned char* r = toleranceRecord(work.valueNumber, kToleranceRecordBytes);
+    const unsigned char* r =
+        knownRecord != nullptr ? knownRecord : toleranceRecord(work.valueNumber, kToleranceRecordBytes);
     const unsigned char* next = toleranceRecord(work.valueNumber + 1, kToleranceRecordBytes);
     if (r == nullptr || next == nullptr) return lineFailure(status, "NUMERO DE TOLERANCE INEXISTANT", 69);
     upper = ToleranceRecord{r}.deviation();
@@ -206,8 +214,10 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::i
   }
   double precision = value.precision();
   const double scale = kor::get<double>(desc, 160);
+  // The value's number format, found once for both deviations; the
+  // description is held for the whole routine.
+  const unsigned char* f = numberFormat(value.numberFormat());
   if ((type == 1 || type == 7) && std::fabs(scale - 1) > 1e-6) {
-    const unsigned char* f = numberFormat(value.numberFormat());
     if (f != nullptr && f[25] == 1 && f[28] == 1 && kor::get<std::int16_t>(f, 40 + 54) == 0) {
       upper *= scale;
       lower *= scale;
@@ -243,7 +253,7 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::i
         return 1;
       t.component[t.count] = i16(work.component + 10000);
       st.partCount = 1;
-    } else if (tcbglc(element, status) != 0) {
+    } else if (asEntry([&] { return prepareValue(status, f, desc); }) != 0) {
       return lineFailure(status, dv.formatMessage, 1);
     }
     group = plainGroup(dv.kind, dv.firstRef, i16(d), st.partCount, second, {}, dv.groupMessage, status);
@@ -279,7 +289,7 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::i
   const std::int16_t pair = signMode == 4 ? 1 : 2;
   if (desc[23] == 1) {
     std::int32_t made = 0;
-    if (adjacent(type, j, made, status) != 0) return lineFailure(status, "ERREUR TCBGLT", 1);
+    if (adjacent(type, j, made, status, desc) != 0) return lineFailure(status, "ERREUR TCBGLT", 1);
     const bool ownValues = type == 5 || type == 6 || type == 11 || type == 12;
     final = plainGroup(ownValues ? 190 : 196, i16(v + 1000 * j), i16(-(j == 1 ? d : stored)), i16(pair + made), second,
                        {}, "ERREUR SUR CREATION GROUPE TOLERANCE NUMERIQUE", status);
@@ -297,6 +307,13 @@ extern "C" KOR_API std::int32_t tcbgls(const std::int32_t* element, const std::i
   }
   nameFinal(type, j, final, true);
   return 0;
+}
+
+}  // namespace
+
+extern "C" KOR_API std::int32_t tcbgls(const std::int32_t*, const std::int32_t* toleranceType,
+                               const std::int32_t* part, const std::int32_t* description, std::int32_t* status) KOR_ENTRY {
+  return numericTolerance(*toleranceType, *part, *description, nullptr, nullptr, status);
 } KOR_ENTRY_END
 
 extern "C" KOR_API std::int32_t tcbgta(const std::int32_t* element, const std::int32_t* toleranceType,
@@ -393,7 +410,8 @@ extern "C" KOR_API std::int32_t tcbglb(const std::int32_t* element, std::int32_t
   work.valueNumberKept = record.valueNumber();
   st.numberFormat = 0;
   const std::int32_t stored = record.description();
-  if (toleranceDescription(stored) == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLB", 20);
+  const unsigned char* storedDescription = toleranceDescription(stored);
+  if (storedDescription == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLB", 20);
   const std::int16_t a = i16(work.valueNumber), b = i16(record.toleranceType());
   std::int32_t resolved = 0, choice = 0, udeStatus = 0;
   if (tcbude(nullptr, &a, &b, &stored, &resolved, &choice, &udeStatus) != 0 || udeStatus > 0)
@@ -403,7 +421,12 @@ extern "C" KOR_API std::int32_t tcbglb(const std::int32_t* element, std::int32_t
   const std::int32_t type = record.toleranceType();
   if (alphanumericType(type)) {
     if (tcbgta(element, &type, &j, &stored, status) != 0) return lineFailure(status, "ERREUR TCBGTA", kor::kCalleeFailed);
-  } else if (tcbgls(element, &type, &j, &stored, status) != 0) {
+  } else if (asEntry([&] {
+               // The record and, when it resolves to itself, the description
+               // as found above (the resolution only reads).
+               return numericTolerance(type, j, stored, resolved == stored ? storedDescription : nullptr, r,
+                                       status);
+             }) != 0) {
     return lineFailure(status, "ERREUR TCBGLS", kor::kCalleeFailed);
   }
   if (j != 2 || stored == resolved) return 0;

@@ -49,4 +49,22 @@ struct PassOneWork {
 
 PassOneWork& passOneWork();
 
+// Answers that label pass 1 finds once per run: nothing in the pass writes
+// what they come from (the open annotation's header, the standards table,
+// the separator table and the descriptions it was found in). tcbgl1 clears
+// them and sets `running` for its duration only; a formatting step called
+// on its own finds everything afresh.
+struct PassOneAnswers {
+  bool running = false;
+  std::int32_t version = 0;           // the header's version level
+  std::int32_t jisStandard = 0;       // the standard number asked, 0 none yet
+  bool jis = false;                   // whether its name starts with "JIS"
+  std::int32_t separatorCode = 0;     // the separator code asked, 0 none yet
+  char separator = ' ';               // its character
+};
+
+PassOneAnswers& passOneAnswers();
+// The version level: the run's answer while pass 1 runs.
+std::int32_t passVersionLevel();
+
 }  // namespace kor::label

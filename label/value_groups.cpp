@@ -10,6 +10,7 @@
 #include "label/builder_support.h"
 #include "label/label.h"
 #include "label/label_group_table.h"
+#include "label/number_format.h"
 #include "label/open_annotation_reads.h"
 #include "label/pass_one_builders.h"
 #include "label/value_format_state.h"
@@ -27,9 +28,9 @@ constexpr std::int32_t kUnfitFamily = 22;
 
 bool directValueType(int type) { return type == 2 || type == 3 || type == 12 || type == 13; }
 
-bool familyFits(int valueType, int family) {
+bool familyFits(int valueType, int family, int annotation) {
   if (valueType != 4 && valueType != 5 && valueType != 6 && valueType != 9) return true;
-  const int t = annotationType();
+  const int t = annotation;
   if (t == kAngleDimension) return family != kLengthFamily;
   if (t == 1 || t == 2 || t == 4 || t == 5) return family != kAngleFamily;
   return true;
@@ -156,20 +157,24 @@ extern "C" KOR_API std::int32_t tcbgla(const std::int32_t* element, std::int32_t
   }
   if (type == 7 || type == 8 || type == 10 || type == 11) return 0;
   const std::int32_t format = v.numberFormat();
-  if (numberFormat(format) == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLA", kNoFormat);
-  const int family = unitFamilyOf(format);
-  if (!familyFits(type, family)) return lineFailure(status, "DESCRIPTION INEXISTANTE", kUnfitFamily);
+  const unsigned char* formatEntry = numberFormat(format);
+  if (formatEntry == nullptr) return lineFailure(status, "DESCRIPTION INEXISTANTE TCBGLA", kNoFormat);
+  const int family = formatEntry[25];  // the unit family
+  const int annotation = annotationType();
+  if (!familyFits(type, family, annotation)) return lineFailure(status, "DESCRIPTION INEXISTANTE", kUnfitFamily);
 
   std::int32_t made = 0;
   if (type == 6) {
     if (tcbgvr(element, status) != 0) return routineFailure(status, "TCBGVR");
   } else {
     loadValue(v, type);
-    if (tcbglc(element, status) != 0) return routineFailure(status, "TCBGLC");
+    // The value's number format as found above; nothing in between
+    // changes the descriptions.
+    if (asEntry([&] { return prepareValue(status, formatEntry); }) != 0) return routineFailure(status, "TCBGLC");
     made = valueGroup(type, "ERREUR SUR CREATION DU GROUPE VALEUR", status);
     if (made == 0) return 1;
   }
-  if (annotationType() == kChamferType) return chamferParts(made, family, status);
+  if (annotation == kChamferType) return chamferParts(made, family, status);
   return 0;
 } KOR_ENTRY_END
 

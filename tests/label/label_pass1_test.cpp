@@ -239,6 +239,63 @@ TEST(LabelGroupTable, TheCountIsRaisedFirst) {
   EXPECT_EQ(std::string(t.text[1], 3), "AXX");
 }
 
+// A clear stops at the highest row in use; every row written by a group
+// or below the count must still be empty afterwards.
+TEST(LabelGroupTable, AClearEmptiesEveryRowWrittenOrCounted) {
+  kl::LabelGroupTable& t = kl::labelGroupTable();
+  const auto empty = [&t] {
+    for (std::int32_t g = 0; g <= kl::kGroupRows; ++g) {
+      if (t.kind[g] != 0 || t.component[g] != 0 || t.firstRef[g] != 0 || t.secondRef[g] != 0 ||
+          t.textLength[g] != 0 || t.memberSlots[g] != 0 || t.secondValue[g] != 0)
+        return g;
+    }
+    return -1;
+  };
+  kl::NewGroup g;
+  g.kind = 12, g.component = 3, g.firstRef = 4, g.secondRef = 5, g.textLength = 2, g.memberSlots = 6;
+  g.secondValue = 255;
+  struct Row {
+    const char* what;
+    void (*fill)(kl::LabelGroupTable& t, const kl::NewGroup& g);
+  };
+  const Row rows[] = {
+      {"groups made, then the count lowered",
+       [](kl::LabelGroupTable& t, const kl::NewGroup& g) {
+         for (int i = 0; i < 40; ++i) kl::createGroup(g, "AB");
+         t.count = 3;
+       }},
+      {"rows below a count set directly",
+       [](kl::LabelGroupTable& t, const kl::NewGroup&) {
+         t.count = 300;
+         t.kind[300] = 193;
+         t.memberSlots[299] = 2;
+         t.secondValue[1] = 255;
+       }},
+      {"the last row, then a refused group",
+       [](kl::LabelGroupTable& t, const kl::NewGroup& g) {
+         t.count = 510;
+         kl::createGroup(g, "AB");
+         kl::createGroup(g, "AB");  // refused: the count is left at 512
+         t.count = 0;
+       }},
+      {"a second label shorter than the first",
+       [](kl::LabelGroupTable& t, const kl::NewGroup& g) {
+         for (int i = 0; i < 20; ++i) kl::createGroup(g, "AB");
+         kl::clearLabelGroupTable();
+         for (int i = 0; i < 5; ++i) kl::createGroup(g, "AB");
+         t.kind[5] = 0;
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    kl::clearLabelGroupTable();
+    r.fill(t, g);
+    kl::clearLabelGroupTable();
+    EXPECT_EQ(t.count, 0);
+    EXPECT_EQ(empty(), -1);
+  }
+}
+
 TEST(LabelGroupTable, RoleSlotsOfElementTypes) {
   // The published rows: type -> slot.
   const char* published =

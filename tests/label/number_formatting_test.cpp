@@ -224,6 +224,32 @@ TEST_F(NumberFormatting, TrailingZerosKeptForAJisStandard) {
   }
 }
 
+// The count of decimals is the last decimal that is not 0 in the fraction
+// of the precision, slightly lowered, written with seven decimals.
+TEST_F(NumberFormatting, DecimalsFollowThePrecision) {
+  struct Row {
+    const char* what;
+    double value, precision;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"0.0001: its fraction lowered still writes 0.0001000", 3.14159, 0.0001, "3.1416"},
+      {"0.10000005: lowered below the half, 0.1000000", 2.3, 0.10000005, "2.3"},
+      {"0.10000004: 0.1000000", 2.3, 0.10000004, "2.3"},
+      {"2.5: the fraction of a precision above 1", 7, 2.5, "7.5"},
+      {"0.001", 123.456, 0.001, "123.456"},
+      {"0.0000001: seven", 1.23456789, 1e-7, "1.2345679"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    prepare(valueOf(1, r.value, r.precision));
+    std::int32_t status = 0;
+    const std::int32_t element = 77;
+    ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+    EXPECT_EQ(kortest::label::groups(), std::vector<Group>{digits(1, r.text)});
+  }
+}
+
 TEST_F(NumberFormatting, UnusableFormatsAndValuesAreRefused) {
   struct Row {
     const char* what;
@@ -405,6 +431,92 @@ TEST(FixedConversion, WritesWhatTheCLibraryFormatWrites) {
     const std::size_t n = kl::writeFixed(c.v, c.decimals, out, c.capacity);
     EXPECT_EQ(std::string(out, n), c.text);
     EXPECT_EQ(out[n], '\0');
+  }
+}
+
+// The conversion with decimals rounds the exact binary value of its input:
+// a value that only prints as a half is rounded by what lies beyond it, and
+// a true half (a short binary fraction) goes to the even digit, at every
+// count of decimals. The expected texts follow from the exact values.
+TEST(FixedConversion, RoundsTheExactBinaryValueAtEveryDecimalCount) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      // True halves: to the even digit.
+      {0.25, 1, "0.2"}, {0.75, 1, "0.8"}, {-0.25, 1, "-0.2"},
+      {0.375, 2, "0.38"}, {-2.625, 2, "-2.62"},
+      {2.0625, 3, "2.062"}, {2.1875, 3, "2.188"},
+      {1.03125, 4, "1.0312"}, {1.09375, 4, "1.0938"},
+      {0.015625, 5, "0.01562"}, {0.046875, 5, "0.04688"},
+      {0.0078125, 6, "0.007812"}, {0.0234375, 6, "0.023438"},
+      {0.00390625, 7, "0.0039062"}, {0.01171875, 7, "0.0117188"},
+      // Written halves stored a little above (up) or below (down).
+      {0.0005, 3, "0.001"},        // 0.000500000000000000010...
+      {0.0015, 3, "0.002"},        // 0.001500000000000000031...
+      {123.4565, 3, "123.457"},    // 123.456500000000005...
+      {1.005, 2, "1.00"},          // 1.004999999999999893...
+      {2.675, 2, "2.67"},          // 2.674999999999999822...
+      {0.045, 2, "0.04"},          // 0.044999999999999998...
+      {0.35, 1, "0.3"},            // 0.349999999999999977...
+      {-1.0005, 3, "-1.000"},      // -1.000499999999999944...
+      {7.0000005, 6, "7.000000"},  // 7.000000499999999625...
+      {0.9999996, 6, "1.000000"},  // 0.999999599999999988...: a carry into the units
+      {123.456, 3, "123.456"},
+      {12345.678901234, 7, "12345.6789012"},
+      // Signs: a negative value that rounds to 0 keeps its minus.
+      {-0.0004, 3, "-0.000"}, {-0.0, 3, "-0.000"}, {0.0, 7, "0.0000000"},
+      {5e-324, 7, "0.0000000"},
+      // Large magnitudes, on both sides of 2^53 scaled.
+      {900719925474.099, 4, "900719925474.0990"},  // 900719925474.098999023...
+      {4503599627370495.5, 1, "4503599627370495.5"},
+      {1e15 + 0.5, 1, "1000000000000000.5"},
+      {1e20, 2, "100000000000000000000.00"},
+      {-123456789.125, 2, "-123456789.12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    char out[40];
+    std::memset(out, '#', sizeof out);
+    const std::size_t n = kl::writeFixed(c.v, c.decimals, out, sizeof out);
+    EXPECT_EQ(std::string(out, n), c.text);
+    EXPECT_EQ(out[n], '\0');
+  }
+  // Cut to the buffer like the C library's conversion.
+  char out[8];
+  EXPECT_EQ(kl::writeFixed(123.456, 3, out, 5), 4u);
+  EXPECT_EQ(std::string(out), "123.");
+  EXPECT_EQ(kl::writeFixed(-0.5, 1, out, 5), 4u);
+  EXPECT_EQ(std::string(out), "-0.5");
+  EXPECT_EQ(kl::writeFixed(-0.5, 1, out, 4), 3u);
+  EXPECT_EQ(std::string(out), "-0.");
+}
+
+// The scaled integer the decimal steps round to, with its limits.
+TEST(FixedConversion, ScaledIntegers) {
+  struct Case {
+    double v;
+    int decimals;
+    bool done;
+    std::uint64_t n;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case& c : {Case{0.10000005, 7, true, 1000000},  // 0.1000000499999999931...
+                        Case{0.5, 0, true, 0}, Case{1.5, 0, true, 2}, Case{-2.5, 0, true, 2},
+                        Case{0.99999996, 7, true, 10000000}, Case{0.0001, 7, true, 1000},
+                        // 9007199254740991.2109375 and 9007199254740992.431640625 scaled.
+                        Case{900719925474.0991, 4, true, 9007199254740991},
+                        Case{900719925474.0992, 4, false, 0},
+                        Case{9007199254740991.0, 0, true, 9007199254740991},
+                        Case{9007199254740992.0, 0, false, 0}, Case{1.0, 8, false, 0},
+                        Case{1.0, -1, false, 0}, Case{inf, 2, false, 0},
+                        Case{std::numeric_limits<double>::quiet_NaN(), 2, false, 0}}) {
+    SCOPED_TRACE(c.v);
+    std::uint64_t n = 77;
+    EXPECT_EQ(kl::scaledToInteger(c.v, c.decimals, n), c.done);
+    EXPECT_EQ(n, c.done ? c.n : 77u);
   }
 }
 

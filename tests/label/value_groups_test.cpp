@@ -196,6 +196,45 @@ TEST_F(ValueBuilders, CumulativeSign) {
   }
 }
 
+// Pass 1 finds some answers once per run: the version level, whether the
+// standard keeps trailing zeros, the character of a decimal separator code.
+// The next run finds them again, and the values of one run still get their
+// own separators.
+TEST_F(ValueBuilders, AnswersOfOneRunAreFoundAgainByTheNext) {
+  kortest::label::Format point;  // 1: trailing zeros removed, '.'
+  point.trailingZeros = 1;
+  kortest::label::Format comma = point;  // 2: the same with ',' (code 6)
+  comma.decimalCode = 6;
+  kortest::label::layAnnotation({point, comma}, {kortest::label::Tolerance{}});
+  kortest::label::setStandardValue("SCHSYM", 1, 0);
+  kortest::label::layValues({{7.5, 0.01, 0, 1}, {7.5, 0.01, 0, 2}, {1.005, 0.01, 0, 1}});
+  const std::int32_t set = 2;
+  std::uint8_t firstViewContext = 0;  // where the standard decides
+  tcvcor2(&set, &firstViewContext);
+  struct Row {
+    const char* what;
+    std::int32_t standard;  // 1 ISO, 2 JIS
+    int version;
+    const char* texts[3];
+  };
+  const Row rows[] = {
+      {"JIS keeps the zeros; from version 31 1.005 is below the half", 2, 40, {"7.50", "7,50", "1"}},
+      {"ISO removes them; below version 31 1.005 rounds up", 1, 30, {"7.5", "7,5", "1.01"}},
+      {"JIS again", 2, 30, {"7.50", "7,50", "1.01"}},
+      {"ISO again", 1, 40, {"7.5", "7,5", "1"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    kor::ctx::headerState().headerStandard = r.standard;
+    kortest::label::setVersion(r.version);
+    const std::vector<Group> g = build({{1, 0, 1}, {1, 0, 2}, {1, 0, 3}});
+    ASSERT_EQ(g.size(), 6u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(g[2 * i].text, r.texts[i]) << i;
+  }
+  // On its own, outside a run, the formatting step asks again.
+  EXPECT_FALSE(kl::passOneAnswers().running);
+}
+
 TEST_F(ValueBuilders, ChamferParts) {
   kortest::label::setHead(40, 6);
   kortest::label::setStandardValue("SNOINT", 1, 11);  // '.'
