@@ -44,6 +44,18 @@ std::int64_t valueCount(std::span<const Run> runs) {
   return n;
 }
 
+// Item N (from 0) of the polylines (K 0) or contours (K 1) laid with its
+// run block at BLOCK: its index entry, and the values after it counted as
+// the read-out walks them, by the counts of its run block.
+void indexRuns(std::size_t k, std::int32_t n, std::int64_t block, std::span<const Run> runs) {
+  OutputArea& area = outputArea();
+  if (n < OutputArea::kIndexedItems) {
+    area.runBlockAt[k][n] = block;
+    area.valuesBefore[k][n] = area.valuesLaid[k];
+  }
+  for (const Run& r : runs) area.valuesLaid[k] += r.count;
+}
+
 // Run block and values of a polyline or contour at RUNS and VALUES.
 void layRuns(std::span<const Run> runs, std::span<const double> values, std::int32_t* block,
              std::int32_t* out) {
@@ -194,6 +206,7 @@ void fillTextRecord(const std::int32_t* piece, const std::int32_t* font,
 std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t* status) {
   const std::int32_t n = std::max(text.count, 0);
   const std::int64_t words[4] = {1, kTextRecordWords, characterBlockWords(n), 0};
+  const std::int64_t block = runScalars().writePositions[kCharacterBlocks];
   const std::int32_t r = emit(command, kTextKeys, words, 3, status, [&](std::int32_t* const* at) {
     at[0][0] = text.key;
     std::memcpy(at[1], text.record, kTextRecordWords * sizeof(std::int32_t));
@@ -201,7 +214,11 @@ std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t*
     at[2][0] = n;
     std::memcpy(at[2] + 1, text.characters, static_cast<std::size_t>(n));
   });
-  if (r == 0 && command == 2) ++runScalars().textCount;
+  if (r == 0 && command == 2) {
+    std::int32_t& texts = runScalars().textCount;
+    if (texts < OutputArea::kIndexedItems) outputArea().characterBlockAt[texts] = block;
+    ++texts;
+  }
   return r;
 }
 
@@ -209,12 +226,13 @@ std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::
   const std::int64_t words[4] = {1, kPolylineHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(line.runs.size())),
                                  2 * valueCount(line.runs)};
+  const std::int64_t block = runScalars().writePositions[kPolylineRuns];
   const std::int32_t r = emit(command, kPolylineKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = line.key;
     layPolylineHeader(line, at[1]);
     layRuns(line.runs, line.values, at[2], at[3]);
   });
-  if (r == 0 && command == 2) ++runScalars().polylineCount;
+  if (r == 0 && command == 2) indexRuns(0, runScalars().polylineCount++, block, line.runs);
   return r;
 }
 
@@ -222,12 +240,13 @@ std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std:
   const std::int64_t words[4] = {1, kContourHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(contour.runs.size())),
                                  2 * valueCount(contour.runs)};
+  const std::int64_t block = runScalars().writePositions[kContourRuns];
   const std::int32_t r = emit(command, kContourKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = contour.key;
     layContourHeader(contour, at[1]);
     layRuns(contour.runs, contour.values, at[2], at[3]);
   });
-  if (r == 0 && command == 2) ++runScalars().contourCount;
+  if (r == 0 && command == 2) indexRuns(1, runScalars().contourCount++, block, contour.runs);
   return r;
 }
 

@@ -38,25 +38,41 @@ std::int32_t regroupTexts(std::int32_t* status) {
     return reportFailure(status, kKeepStatus, "ERREUR CRCCOP TCVAL2", kFamilyVisualisation, 2);
   const std::int32_t* copy = aside.as<std::int32_t>();
 
-  // Where each text's character block lies in the copy.
-  std::vector<std::int64_t> blocks(static_cast<std::size_t>(texts));
+  // Where each text's character block lies in the copy, and which texts
+  // are placed (a label's few texts need no allocation).
+  constexpr std::int32_t kFixedTexts = 64;
+  std::int64_t fixedBlocks[kFixedTexts];
+  char fixedTaken[kFixedTexts] = {};
+  std::vector<std::int64_t> moreBlocks;
+  std::vector<char> moreTaken;
+  std::int64_t* blocks = fixedBlocks;
+  char* taken = fixedTaken;
+  if (texts > kFixedTexts) {
+    moreBlocks.resize(static_cast<std::size_t>(texts));
+    moreTaken.assign(static_cast<std::size_t>(texts), 0);
+    blocks = moreBlocks.data();
+    taken = moreTaken.data();
+  }
   std::int64_t at = charsFrom;
   for (std::int32_t t = 0; t < texts; ++t) {
-    blocks[static_cast<std::size_t>(t)] = at;
+    blocks[t] = at;
     at += characterBlockWords(copy[at]);
   }
-  std::vector<bool> taken(static_cast<std::size_t>(texts), false);
   std::int32_t* keys = subTable(kTextKeys);
   std::int32_t* records = subTable(kTextRecords);
   std::int32_t* chars = subTable(kCharacterBlocks);
+  const std::int32_t* charsStart = chars;
+  OutputArea& index = outputArea();
   std::int32_t written = 0;
   auto put = [&](std::int32_t t, std::int32_t key) {
-    taken[static_cast<std::size_t>(t)] = true;
+    taken[t] = 1;
+    if (written < OutputArea::kIndexedItems)
+      index.characterBlockAt[written] = area.positions[kCharacterBlocks] + (chars - charsStart);
     keys[written] = key;
     std::memcpy(records + written * kTextRecordWords,
                 copy + recordsFrom + static_cast<std::int64_t>(t) * kTextRecordWords,
                 kTextRecordWords * sizeof(std::int32_t));
-    const std::int64_t from = blocks[static_cast<std::size_t>(t)];
+    const std::int64_t from = blocks[t];
     const std::int64_t n = characterBlockWords(copy[from]);
     std::memcpy(chars, copy + from, static_cast<std::size_t>(n) * sizeof(std::int32_t));
     chars += n;
@@ -64,15 +80,15 @@ std::int32_t regroupTexts(std::int32_t* status) {
   };
   for (std::int32_t t = 0; t < texts; ++t) {
     const std::int32_t key = copy[t];
-    if (taken[static_cast<std::size_t>(t)] || key == 0) continue;
+    if (taken[t] || key == 0) continue;
     put(t, key);
     for (std::int32_t u = t + 1; u < texts; ++u)
-      if (!taken[static_cast<std::size_t>(u)] && copy[u] == key) put(u, 0);
+      if (!taken[u] && copy[u] == key) put(u, 0);
   }
   // Texts that only ever continued a group keep their place at the end,
   // so that no text is lost.
   for (std::int32_t t = 0; t < texts; ++t)
-    if (!taken[static_cast<std::size_t>(t)]) put(t, 0);
+    if (!taken[t]) put(t, 0);
   return 0;
 }
 
