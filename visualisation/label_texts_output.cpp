@@ -199,7 +199,7 @@ class LabelWriter {
 
   std::int32_t frame(const Piece& p, std::int32_t key) {
     Figure f;
-    readFigure(p.frame, 48, f);
+    readFigure(p.frame, 48, f, command_ == 2);
     if (f.runCount == 0) return 0;
     const std::span<const Run> runs(f.runs, static_cast<std::size_t>(f.runCount));
     const std::span<const double> values(f.values, static_cast<std::size_t>(f.valueCount));

@@ -145,7 +145,9 @@ struct Figure {
   std::int32_t runCount = 0;
   std::int32_t valueCount = 0;
 };
-bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out);
+// Without VALUES only the runs are read (the value count still grows): a
+// count needs no values.
+bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out, bool values = true);
 
 // The command check of every content writer: code 309 "ERREUR CODE DE
 // COMMANDE" for a command other than 1 and 2.
