@@ -50,13 +50,14 @@ std::int32_t itemCount(std::int32_t kind) {
 }
 
 bool isValueZone(std::int32_t i) {
-  return sessionContext().valueZonePresent != 0 && i == runScalars().textCount + 1;
+  return i == runScalars().textCount + 1 && sessionContext().valueZonePresent != 0;
 }
 
 const std::int32_t* textRecord(std::int32_t i) {
-  if (isValueZone(i)) return sessionContext().valueZoneRecord;
-  if (i < 1 || i > runScalars().textCount) return nullptr;
-  return subTable(kTextRecords) + static_cast<std::int64_t>(i - 1) * kTextRecordWords;
+  // The value zone element follows the list's texts.
+  if (i >= 1 && i <= runScalars().textCount)
+    return subTable(kTextRecords) + static_cast<std::int64_t>(i - 1) * kTextRecordWords;
+  return isValueZone(i) ? sessionContext().valueZoneRecord : nullptr;
 }
 
 const std::int32_t* header(std::int32_t kind, std::int32_t i) {

@@ -305,6 +305,26 @@ TEST(OutputList, TextsOfSeveralGroupsRegroupedByKey) {
   EXPECT_EQ(key(1, 2), 0x01001101);  // inherited
 }
 
+// Texts already in group order keep their places; those continuing a
+// group take key 0 all the same.
+TEST(OutputList, TextsAlreadyInGroupOrderKeepTheirPlaces) {
+  ListFixture f(3, 2);
+  f.textPiece(1, 1, 1, "A", 3, 0.25, 1, 0);
+  f.textPiece(2, 1, 1, "BB", 3, 0.25, 2, 0);  // shares group 1's line key
+  f.textPiece(3, 7, 1, "CCC", 3, 0.25, 3, 0);
+  ASSERT_EQ(f.assemble(), 0);
+  ASSERT_EQ(count(1), 3);
+  const std::int32_t* keys = kor::vis::subTable(kor::vis::kTextKeys);
+  EXPECT_EQ(keys[0], 0x01001101);
+  EXPECT_EQ(keys[1], 0);
+  EXPECT_EQ(keys[2], 0x01003107);
+  EXPECT_EQ(characters(1), "A");
+  EXPECT_EQ(characters(2), "BB");
+  EXPECT_EQ(characters(3), "CCC");
+  EXPECT_EQ(kor::vis::realAt(kor::vis::textRecord(2) + 26), 2.0);
+  EXPECT_EQ(key(1, 2), 0x01001101);
+}
+
 TEST(OutputList, PieceDecorationsFrameBarLinesAndArcSymbol) {
   ListFixture f(2, 2);
   f.textPiece(1, 1, 1, "10");
