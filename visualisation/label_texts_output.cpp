@@ -35,20 +35,33 @@ struct Piece {
   double real(std::int32_t w) const { return realAt(record + w - 1); }
 };
 
-Piece pieceAt(std::int32_t g) {
-  const RunScalars& run = runScalars();
-  const std::int32_t* label = labelArea();
-  const std::int32_t* metric = metricArea();
-  const std::int64_t i = g - 1;
-  return Piece{label + run.pieceRecords + i * pieceRecordWords(),
-               label + run.pieceFonts + i * kPieceFontWords,
-               label + run.pieceFrameDescriptions + i * kFrameDescriptionWords,
-               metric + run.metricRecords + i * 16,
-               metric + run.positionRecords + i * 16,
-               metric + run.fractionBars + i * 8,
-               metric + run.pieceLines + i * 24,
-               metric + run.pieceFrames + i * 48};
-}
+// The records of the first piece and the words from one piece to the
+// next, found once for the whole label.
+struct PieceTables {
+  Piece first;
+  std::int64_t recordWords;
+  PieceTables() {
+    const RunScalars& run = runScalars();
+    const std::int32_t* label = labelArea();
+    const std::int32_t* metric = metricArea();
+    first = Piece{label + run.pieceRecords,         label + run.pieceFonts,
+                  label + run.pieceFrameDescriptions, metric + run.metricRecords,
+                  metric + run.positionRecords,       metric + run.fractionBars,
+                  metric + run.pieceLines,            metric + run.pieceFrames};
+    recordWords = pieceRecordWords();
+  }
+  Piece at(std::int32_t g) const {
+    const std::int64_t i = g - 1;
+    return Piece{first.record + i * recordWords,
+                 first.font + i * kPieceFontWords,
+                 first.frameDescription + i * kFrameDescriptionWords,
+                 first.metric + i * 16,
+                 first.position + i * 16,
+                 first.fractionBar + i * 8,
+                 first.lines + i * 24,
+                 first.frame + i * 48};
+  }
+};
 
 void readReals(const std::int32_t* w, double* out, int n) {
   for (int i = 0; i < n; ++i) out[i] = realAt(w + 2 * i);
@@ -83,8 +96,9 @@ class LabelWriter {
   std::int32_t run() {
     const std::int32_t groups = labelGroups();
     const std::int32_t* labelWide = labelArea() + runScalars().labelLine;
+    const PieceTables pieces;
     for (std::int32_t g = 1; g <= groups; ++g) {
-      const Piece p = pieceAt(g);
+      const Piece p = pieces.at(g);
       const std::int32_t cls = p.word(2);
       if ((cls == 19 || cls == 20) && p.word(7) == 0 && p.word(14) == 1 && p.word(15) == 1 &&
           p.word(16) == 1)
@@ -171,19 +185,21 @@ class LabelWriter {
       c.values = values;
       return emitContour(command_, c, status_);
     }
-    std::int32_t record[kTextRecordWords];
-    fillTextRecord(p.record, p.font, labelWide, p.position, record);
     TextShape t;
     t.key = key;
-    t.record = record;
     t.count = std::clamp(p.word(39), 0, 4 * std::max(labelTextWidth(), 0));
     t.characters = reinterpret_cast<const char*>(p.record + 40);
+    // The count reads no record.
+    if (command_ == 1) return emitText(command_, t, status_);
+    std::int32_t record[kTextRecordWords];
+    fillTextRecord(p.record, p.font, labelWide, p.position, record);
+    t.record = record;
     return emitText(command_, t, status_);
   }
 
   std::int32_t frame(const Piece& p, std::int32_t key) {
     Figure f;
-    readFigure(p.frame, 48, f);
+    readFigure(p.frame, 48, f, command_ == 2);
     if (f.runCount == 0) return 0;
     const std::span<const Run> runs(f.runs, static_cast<std::size_t>(f.runCount));
     const std::span<const double> values(f.values, static_cast<std::size_t>(f.valueCount));

@@ -76,6 +76,8 @@ bool placeSubTables(std::int32_t* status) {
     area.tableIndex = index;
     area.tableHandle = handle;
     start = 2 * index - 2;
+  } else {
+    area.useStorage(sum);
   }
   RunScalars& run = runScalars();
   for (std::size_t t = 0; t < kOutputSubTables; ++t) {
@@ -84,6 +86,7 @@ bool placeSubTables(std::int32_t* status) {
     start += area.counts[t];
   }
   run.textCount = run.polylineCount = run.contourCount = 0;
+  area.valuesLaid[0] = area.valuesLaid[1] = 0;
   return true;
 }
 

@@ -27,10 +27,11 @@ bool hasRoom(SubTable t, std::int64_t words) {
   return runScalars().writePositions[t] + words <= area.positions[t] + area.counts[t];
 }
 
-std::int32_t* take(SubTable t, std::int64_t words) {
-  std::int32_t* at = listWord(runScalars().writePositions[t]);
-  runScalars().writePositions[t] += words;
-  return at;
+// Word N of the list from its first static word BASE (a work table lies a
+// whole number of words away from it).
+std::int32_t* listWordFrom(std::int32_t* base, std::int64_t n) {
+  return reinterpret_cast<std::int32_t*>(reinterpret_cast<std::uintptr_t>(base) +
+                                         static_cast<std::uintptr_t>(n * 4));
 }
 
 std::int32_t overflow(std::int32_t* status) {
@@ -44,16 +45,28 @@ std::int64_t valueCount(std::span<const Run> runs) {
   return n;
 }
 
+// Item N (from 0) of the polylines (K 0) or contours (K 1) laid with its
+// run block at BLOCK: its index entry, and the values after it counted as
+// the read-out walks them, by the counts of its run block.
+void indexRuns(std::size_t k, std::int32_t n, std::int64_t block, std::span<const Run> runs) {
+  OutputArea& area = outputArea();
+  if (n < OutputArea::kIndexedItems) {
+    area.runBlockAt[k][n] = block;
+    area.valuesBefore[k][n] = area.valuesLaid[k];
+  }
+  for (const Run& r : runs) area.valuesLaid[k] += r.count;
+}
+
 // Run block and values of a polyline or contour at RUNS and VALUES.
 void layRuns(std::span<const Run> runs, std::span<const double> values, std::int32_t* block,
-             std::int32_t* out) {
+             std::int32_t* out, std::int64_t count) {
   block[0] = static_cast<std::int32_t>(runs.size());
   block[1] = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     block[2 + 2 * i] = runs[i].code;
     block[3 + 2 * i] = runs[i].count;
   }
-  const std::int64_t n = std::min<std::int64_t>(valueCount(runs), values.size());
+  const std::int64_t n = std::min<std::int64_t>(count, values.size());
   std::memcpy(out, values.data(), static_cast<std::size_t>(n) * sizeof(double));
 }
 
@@ -97,7 +110,12 @@ std::int32_t emit(std::int32_t command, SubTable first, const std::int64_t (&wor
   for (std::size_t k = 0; k < tables; ++k)
     if (!hasRoom(static_cast<SubTable>(first + k), words[k])) return overflow(status);
   std::int32_t* at[4] = {};
-  for (std::size_t k = 0; k < tables; ++k) at[k] = take(static_cast<SubTable>(first + k), words[k]);
+  std::int32_t* base = area.storage;
+  std::int64_t* writePositions = runScalars().writePositions;
+  for (std::size_t k = 0; k < tables; ++k) {
+    at[k] = listWordFrom(base, writePositions[first + k]);
+    writePositions[first + k] += words[k];
+  }
   lay(at);
   return 0;
 }
@@ -194,6 +212,7 @@ void fillTextRecord(const std::int32_t* piece, const std::int32_t* font,
 std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t* status) {
   const std::int32_t n = std::max(text.count, 0);
   const std::int64_t words[4] = {1, kTextRecordWords, characterBlockWords(n), 0};
+  const std::int64_t block = runScalars().writePositions[kCharacterBlocks];
   const std::int32_t r = emit(command, kTextKeys, words, 3, status, [&](std::int32_t* const* at) {
     at[0][0] = text.key;
     std::memcpy(at[1], text.record, kTextRecordWords * sizeof(std::int32_t));
@@ -201,37 +220,45 @@ std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t*
     at[2][0] = n;
     std::memcpy(at[2] + 1, text.characters, static_cast<std::size_t>(n));
   });
-  if (r == 0 && command == 2) ++runScalars().textCount;
+  if (r == 0 && command == 2) {
+    std::int32_t& texts = runScalars().textCount;
+    if (texts < OutputArea::kIndexedItems) outputArea().characterBlockAt[texts] = block;
+    ++texts;
+  }
   return r;
 }
 
 std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status) {
+  const std::int64_t count = valueCount(line.runs);
   const std::int64_t words[4] = {1, kPolylineHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(line.runs.size())),
-                                 2 * valueCount(line.runs)};
+                                 2 * count};
+  const std::int64_t block = runScalars().writePositions[kPolylineRuns];
   const std::int32_t r = emit(command, kPolylineKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = line.key;
     layPolylineHeader(line, at[1]);
-    layRuns(line.runs, line.values, at[2], at[3]);
+    layRuns(line.runs, line.values, at[2], at[3], count);
   });
-  if (r == 0 && command == 2) ++runScalars().polylineCount;
+  if (r == 0 && command == 2) indexRuns(0, runScalars().polylineCount++, block, line.runs);
   return r;
 }
 
 std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std::int32_t* status) {
+  const std::int64_t count = valueCount(contour.runs);
   const std::int64_t words[4] = {1, kContourHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(contour.runs.size())),
-                                 2 * valueCount(contour.runs)};
+                                 2 * count};
+  const std::int64_t block = runScalars().writePositions[kContourRuns];
   const std::int32_t r = emit(command, kContourKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = contour.key;
     layContourHeader(contour, at[1]);
-    layRuns(contour.runs, contour.values, at[2], at[3]);
+    layRuns(contour.runs, contour.values, at[2], at[3], count);
   });
-  if (r == 0 && command == 2) ++runScalars().contourCount;
+  if (r == 0 && command == 2) indexRuns(1, runScalars().contourCount++, block, contour.runs);
   return r;
 }
 
-bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out) {
+bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out, bool values) {
   out.runCount = 0;
   out.valueCount = 0;
   std::int64_t at = 0;
@@ -242,8 +269,9 @@ bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out) {
         out.valueCount + n > Figure::kMaxValues)
       return false;
     out.runs[out.runCount++] = Run{code, n};
-    for (std::int32_t i = 0; i < n; ++i)
-      out.values[out.valueCount++] = realAt(figure + at + 2 + 2 * i);
+    if (values)
+      for (std::int32_t i = 0; i < n; ++i) out.values[out.valueCount + i] = realAt(figure + at + 2 + 2 * i);
+    out.valueCount += n;
     at += 2 + 2 * static_cast<std::int64_t>(n);
   }
   return true;
@@ -284,7 +312,7 @@ void layRecord(const Shape& shape, LayHeader layHeader, std::int32_t headerWordC
   headerOut[1] = w2;
   headerOut[2] = w3;
   *headerWords = headerWordCount;
-  layRuns(shape.runs, shape.values, runsOut, valuesOut);
+  layRuns(shape.runs, shape.values, runsOut, valuesOut, valueCount(shape.runs));
   *runWords = static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(shape.runs.size())));
   *valueWords = static_cast<std::int32_t>(2 * shape.values.size());
 }

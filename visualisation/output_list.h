@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "visualisation/visualisation_run.h"
@@ -144,7 +145,9 @@ struct Figure {
   std::int32_t runCount = 0;
   std::int32_t valueCount = 0;
 };
-bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out);
+// Without VALUES only the runs are read (the value count still grows): a
+// count needs no values.
+bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out, bool values = true);
 
 // The command check of every content writer: code 309 "ERREUR CODE DE
 // COMMANDE" for a command other than 1 and 2.
@@ -162,16 +165,20 @@ std::int32_t* metricArea();
 // label layout area; 18: the curve point table).
 std::int32_t* recordTable(std::int32_t d);
 // The label counts: groups G and text width A.
-std::int32_t labelGroups();
-std::int32_t labelTextWidth();
-std::int32_t labelMemberWidth();
+inline std::int32_t labelGroups() { return workStore().word(1708); }
+inline std::int32_t labelTextWidth() { return workStore().word(1709); }
+inline std::int32_t labelMemberWidth() { return workStore().word(1710); }
 inline constexpr std::int32_t kPieceFontWords = 22;
 inline constexpr std::int32_t kFrameDescriptionWords = 34;
 inline std::int32_t pieceRecordWords() { return 40 + labelTextWidth() + labelMemberWidth(); }
 
 // An 8-byte real at a 32-bit word.
-double realAt(const std::int32_t* w);
-void putReal(std::int32_t* w, double value);
+inline double realAt(const std::int32_t* w) {
+  double v;
+  std::memcpy(&v, w, sizeof v);
+  return v;
+}
+inline void putReal(std::int32_t* w, double value) { std::memcpy(w, &value, sizeof value); }
 
 // ---- The assembly's parts -------------------------------------------------------------
 std::int32_t labelTexts(std::int32_t command, std::int32_t* status);

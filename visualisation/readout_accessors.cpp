@@ -93,10 +93,11 @@ KOR_API void tcvcoj(const std::int32_t* kind, const std::int32_t* item,
   // key of the last item.
   const std::int32_t last = std::min(*item, count);
   if (last < 1) return;
+  // Items that continue a key hold 0: the key is the nearest non-zero one
+  // at or before the item.
   const std::int32_t* words = subTable(keys);
   std::int32_t found = 0;
-  for (std::int32_t i = 0; i < last; ++i)
-    if (words[i] != 0) found = words[i];
+  for (std::int32_t i = last - 1; i >= 0 && found == 0; --i) found = words[i];
   *key = found;
 } KOR_ENTRY_END_VOID
 

@@ -34,9 +34,10 @@ extern "C" {
 KOR_API void tcvnet(const std::int32_t* handle) KOR_ENTRY {
   using namespace kor::vis;
   for (const std::int32_t d : kDescriptorsWithArea) {
+    const std::int32_t held = descriptorHandle(d);
+    if (held == 0) continue;
+    if (*handle != 0 && held != *handle) continue;
     Descriptor desc = descriptor(d);
-    if (desc.handle == 0) continue;
-    if (*handle != 0 && desc.handle != *handle) continue;
     const std::int32_t given = desc.handle;
     desc.handle = 0;
     setDescriptor(d, desc);

@@ -6,14 +6,29 @@
 
 namespace kor::vis {
 
-RunGathering::RunGathering(std::string_view copyFailure)
-    : copyFailure_(copyFailure),
-      values_(fixedValues_, 100, WorkArea::kWords64),
-      runs_(fixedRuns_, 64, WorkArea::kWords64) {}
+RunGathering::RunGathering(std::string_view copyFailure) : copyFailure_(copyFailure) {}
+
+bool RunGathering::place(std::optional<WorkArea>& area, void* fixed, std::int32_t fixedCount,
+                         std::int32_t count, void*& at) {
+  if (count >= 0 && count <= fixedCount && !(area && area->holdsArea())) {
+    at = fixed;
+    return true;
+  }
+  if (!area) area.emplace(fixed, fixedCount, WorkArea::kWords64);
+  const bool placed = area->reserve(count);
+  at = area->data();
+  return placed;
+}
 
 bool RunGathering::reserve(std::int32_t runs, std::int32_t values, std::int32_t* status) {
   runCount_ = valueCount_ = 0;
-  if (values_.reserve(values) && runs_.reserve(runs)) return true;
+  void* valuesAt = nullptr;
+  void* runsAt = nullptr;
+  const bool placed = place(values_, fixedValues_, 100, values, valuesAt) &&
+                      place(runs_, fixedRuns_, 64, runs, runsAt);
+  valuesAt_ = static_cast<double*>(valuesAt);
+  runsAt_ = static_cast<Run*>(runsAt);
+  if (placed) return true;
   reportFailure(status, kKeepStatus, "ERREUR ALTES", kFamilyVisualisation, 1);
   return false;
 }
@@ -21,14 +36,14 @@ bool RunGathering::reserve(std::int32_t runs, std::int32_t values, std::int32_t*
 bool RunGathering::add(std::int32_t code, const std::int32_t* reals, std::int32_t n,
                        std::int32_t* status, bool join) {
   const std::int32_t bytes = 8 * n;
-  if (crccop(reals, &bytes, values_.as<double>() + valueCount_) != 0) {
+  if (crccop(reals, &bytes, valuesAt_ + valueCount_) != 0) {
     reportFailure(status, kKeepStatus, copyFailure_, kFamilyVisualisation, 2);
     return false;
   }
   if (join && runCount_ > 0)
-    runs_.as<Run>()[runCount_ - 1].count += n;
+    runsAt_[runCount_ - 1].count += n;
   else
-    runs_.as<Run>()[runCount_++] = Run{code, n};
+    runsAt_[runCount_++] = Run{code, n};
   valueCount_ += n;
   return true;
 }

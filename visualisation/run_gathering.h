@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -24,17 +25,25 @@ class RunGathering {
   // refused.
   bool add(std::int32_t code, const std::int32_t* reals, std::int32_t n, std::int32_t* status,
            bool join = false);
-  std::span<const Run> runs() const { return {runs_.as<Run>(), static_cast<std::size_t>(runCount_)}; }
+  std::span<const Run> runs() const { return {runsAt_, static_cast<std::size_t>(runCount_)}; }
   std::span<const double> values() const {
-    return {values_.as<double>(), static_cast<std::size_t>(valueCount_)};
+    return {valuesAt_, static_cast<std::size_t>(valueCount_)};
   }
 
  private:
+  // Room for COUNT elements in the fixed array of FIXEDCOUNT, or in the
+  // work area of AREA (made when first needed; one it holds goes back when
+  // the fixed array serves again), at AT.
+  static bool place(std::optional<WorkArea>& area, void* fixed, std::int32_t fixedCount,
+                    std::int32_t count, void*& at);
+
   std::string_view copyFailure_;
   alignas(8) std::int32_t fixedValues_[200];
   alignas(8) std::int32_t fixedRuns_[128];
-  WorkArea values_;
-  WorkArea runs_;
+  std::optional<WorkArea> values_;
+  std::optional<WorkArea> runs_;
+  double* valuesAt_ = nullptr;
+  Run* runsAt_ = nullptr;
   std::int32_t runCount_ = 0, valueCount_ = 0;
 };
 

@@ -32,7 +32,7 @@ void clearRunRecords() {
   run.boxMinX = run.boxMinY = large;
   run.boxMaxX = run.boxMaxY = -large;
   workStore().clear();
-  outputArea() = OutputArea{};
+  outputArea().clear();
 
   SessionContext& session = sessionContext();
   session.angleCheck = 1000.0 * syrcom::tolerance(kAngleTolerance);

@@ -40,7 +40,7 @@ std::int32_t terminatorSymbols(std::int32_t command, std::int32_t* status) {
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t* leader = leaders + i * kLeaderWords;
     Figure f;
-    readFigure(symbols + i * kSymbolWords, kSymbolWords, f);
+    readFigure(symbols + i * kSymbolWords, kSymbolWords, f, command == 2);
     if (f.runCount == 0) continue;
     const std::span<const Run> runs(f.runs, static_cast<std::size_t>(f.runCount));
     const std::span<const double> values(f.values, static_cast<std::size_t>(f.valueCount));
@@ -86,7 +86,7 @@ std::int32_t blankingContour(std::int32_t command, std::int32_t* status) {
   *status = 0;
   if (!commandValid(command, status)) return 1;
   Figure f;
-  readFigure(workStore().at(kBlankingWord), kBlankingWords, f);
+  readFigure(workStore().at(kBlankingWord), kBlankingWords, f, command == 2);
   if (f.runCount == 0) return 0;
   const RunScalars& run = runScalars();
   std::int32_t key = 0;

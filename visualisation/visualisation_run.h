@@ -44,6 +44,11 @@ struct RunScalars {
   std::int32_t textCount = 0, polylineCount = 0, contourCount = 0;
 };
 
+// Zero-fills N 32-bit words from P, in pieces of under 2 KiB: the C
+// library fills a piece that size with vector stores, a longer one with a
+// string store whose every byte counts as one instruction in a profile.
+void zeroWords(std::int32_t* p, std::size_t n);
+
 // ---- Work store ----------------------------------------------------------------
 // 3,331 32-bit words, numbered from 1 as the drawing stages address them.
 inline constexpr std::int32_t kWorkStoreWords = 3331;
@@ -72,7 +77,7 @@ struct WorkStore {
   // Zero-fills every word outside the two rooms and the used part of each.
   void clear() {
     const auto fill = [this](std::int32_t first, std::int32_t last) {
-      if (last >= first) std::memset(at(first), 0, static_cast<std::size_t>(last - first + 1) * 4);
+      if (last >= first) zeroWords(at(first), static_cast<std::size_t>(last - first + 1));
     };
     fill(kMetricRoomWord, kMetricRoomWord + metricRoomUsed - 1);
     fill(kMetricRoomWord + kMetricRoomWords, kLayoutRoomWord - 1);
@@ -114,6 +119,44 @@ struct OutputArea {
   // Word position and word count of each sub-table.
   std::int64_t positions[kOutputSubTables] = {};
   std::int32_t counts[kOutputSubTables] = {};
+  // How many of the static words an assembly may have written since the
+  // start last zero-filled them (the sum of the counts of a list that kept
+  // to them): the start zero-fills only those. An area set afresh counts
+  // them all.
+  std::int64_t storageUsed = kOutputStaticWords;
+  // Where the writers laid the first items of the list, so that a read-out
+  // finds an item without walking the ones before it: the word position of
+  // the run block of polyline (0) and contour (1) i and the number of
+  // values before the item's first, and the word position of the
+  // character block of text i. An entry is read only for an item within
+  // its kind's count, which every assembly sets afresh with the entries; an
+  // item beyond them is found by walking on from the last entry.
+  static constexpr std::int32_t kIndexedItems = 32;
+  std::int64_t runBlockAt[2][kIndexedItems] = {};
+  std::int64_t valuesBefore[2][kIndexedItems] = {};
+  std::int64_t characterBlockAt[kIndexedItems] = {};
+  // The values laid so far for polylines and contours: the count of the
+  // next item's first value.
+  std::int64_t valuesLaid[2] = {};
+
+  // As set afresh: the static words the assemblies wrote zero-filled, no
+  // work table, every position and count 0 (the item index is read only
+  // within the counts).
+  void clear() {
+    zeroWords(storage, static_cast<std::size_t>(storageUsed));
+    storageUsed = 0;
+    tableIndex = 0;
+    tableHandle = 0;
+    for (std::size_t t = 0; t < kOutputSubTables; ++t) positions[t] = 0, counts[t] = 0;
+    valuesLaid[0] = valuesLaid[1] = 0;
+  }
+  // Static words 1..N may be written from now on.
+  void useStorage(std::int64_t n) {
+    const std::int64_t bounded = n < 0 ? 0 : n > static_cast<std::int64_t>(kOutputStaticWords)
+                                                 ? static_cast<std::int64_t>(kOutputStaticWords)
+                                                 : n;
+    if (bounded > storageUsed) storageUsed = bounded;
+  }
 };
 
 // The run's three records: one each for the process, constant-initialised

@@ -17,65 +17,52 @@ std::int32_t* wordsFrom(std::int32_t* p, std::int64_t n) {
 }
 
 constexpr std::int32_t kLabelAreaWord = 1711;
-constexpr std::int32_t kLabelCountsWord = 1708;
 
-// Static room (first word) and unit (in 32-bit words) of the record tables.
+// Static room (first word) and unit (in 32-bit words) of the record tables
+// that have one of their own; word 0 for the others.
 struct Room {
-  std::int32_t descriptor, word, unit;
+  std::int32_t word, unit;
 };
-constexpr Room kRooms[] = {
-    {10, 1397, 8}, {11, 1421, 10}, {12, 1451, 2}, {15, 1453, 8},
-    {16, 1501, 10}, {19, 1561, 36}, {20, 1669, 4},
-};
-// The rooms by descriptor (0 for none), so that an address is one look-up.
-struct RoomIndex {
-  Room byDescriptor[kDescriptorCount + 1] = {};
-  constexpr RoomIndex() {
-    for (const Room& r : kRooms) byDescriptor[r.descriptor] = r;
+constexpr Room roomOf(std::int32_t d) {
+  switch (d) {
+    case 10: return {1397, 8};
+    case 11: return {1421, 10};
+    case 12: return {1451, 2};
+    case 15: return {1453, 8};
+    case 16: return {1501, 10};
+    case 19: return {1561, 36};
+    case 20: return {1669, 4};
+    case 18: return {1705, 1};  // the curve point table, its start in words
+    default: return {0, 0};
   }
-};
-constexpr RoomIndex kRoomIndex;
+}
 
 }  // namespace
 
 std::int32_t* labelArea() {
-  const Descriptor d = descriptor(2);
-  return wordsFrom(workStore().at(kLabelAreaWord), d.handle != 0 ? 2 * d.start : 0);
+  const std::int32_t handle = descriptorHandle(2);
+  return wordsFrom(workStore().at(kLabelAreaWord), handle != 0 ? 2 * descriptor(2).start : 0);
 }
 
 std::int32_t* metricArea() {
-  const Descriptor d = descriptor(7);
-  return wordsFrom(workStore().at(1), d.handle != 0 ? 48 * d.start : 0);
+  const std::int32_t handle = descriptorHandle(7);
+  return wordsFrom(workStore().at(1), handle != 0 ? 48 * descriptor(7).start : 0);
 }
 
 std::int32_t* recordTable(std::int32_t d) {
+  const Room room = roomOf(d);
   const Descriptor desc = descriptor(d);
-  if (d >= 1 && d <= kDescriptorCount) {
-    const Room& room = kRoomIndex.byDescriptor[d];
-    if (room.descriptor != 0) return wordsFrom(workStore().at(room.word), room.unit * desc.start);
-  }
-  if (d == 18) return wordsFrom(workStore().at(1705), desc.start);
+  if (room.word != 0) return wordsFrom(workStore().at(room.word), room.unit * desc.start);
   // A table of the label layout area in its static room: its words are in
   // use (the start zero-fills them again). Before the area is placed the
   // table's extent is not known, and the whole room counts.
   if (descriptorHandle(2) == 0) {
     WorkStore& store = workStore();
     store.useLayoutRoom(store.layoutRoomUsed == 0 ? kLayoutRoomWords : desc.start + desc.count);
+    return wordsFrom(store.at(kLabelAreaWord), desc.start);
   }
   return wordsFrom(labelArea(), desc.start);
 }
-
-std::int32_t labelGroups() { return workStore().word(kLabelCountsWord); }
-std::int32_t labelTextWidth() { return workStore().word(kLabelCountsWord + 1); }
-std::int32_t labelMemberWidth() { return workStore().word(kLabelCountsWord + 2); }
-
-double realAt(const std::int32_t* w) {
-  double v;
-  std::memcpy(&v, w, sizeof v);
-  return v;
-}
-
-void putReal(std::int32_t* w, double value) { std::memcpy(w, &value, sizeof value); }
 
 std::int32_t* listWord(std::int64_t position) {
   return wordsFrom(outputArea().storage, position);

@@ -305,6 +305,26 @@ TEST(OutputList, TextsOfSeveralGroupsRegroupedByKey) {
   EXPECT_EQ(key(1, 2), 0x01001101);  // inherited
 }
 
+// Texts already in group order keep their places; those continuing a
+// group take key 0 all the same.
+TEST(OutputList, TextsAlreadyInGroupOrderKeepTheirPlaces) {
+  ListFixture f(3, 2);
+  f.textPiece(1, 1, 1, "A", 3, 0.25, 1, 0);
+  f.textPiece(2, 1, 1, "BB", 3, 0.25, 2, 0);  // shares group 1's line key
+  f.textPiece(3, 7, 1, "CCC", 3, 0.25, 3, 0);
+  ASSERT_EQ(f.assemble(), 0);
+  ASSERT_EQ(count(1), 3);
+  const std::int32_t* keys = kor::vis::subTable(kor::vis::kTextKeys);
+  EXPECT_EQ(keys[0], 0x01001101);
+  EXPECT_EQ(keys[1], 0);
+  EXPECT_EQ(keys[2], 0x01003107);
+  EXPECT_EQ(characters(1), "A");
+  EXPECT_EQ(characters(2), "BB");
+  EXPECT_EQ(characters(3), "CCC");
+  EXPECT_EQ(kor::vis::realAt(kor::vis::textRecord(2) + 26), 2.0);
+  EXPECT_EQ(key(1, 2), 0x01001101);
+}
+
 TEST(OutputList, PieceDecorationsFrameBarLinesAndArcSymbol) {
   ListFixture f(2, 2);
   f.textPiece(1, 1, 1, "10");
@@ -431,6 +451,89 @@ TEST(OutputList, FourHundredWordsStayStaticFourHundredAndTwoTakeAWorkTable) {
   EXPECT_EQ(count(2), 0);
   tcvcoa();
   EXPECT_TRUE(fx::errors().empty());
+}
+
+// Forty polylines of one to three runs in a work table: the accessors find
+// every item and run, the items past the writers' index by walking on from
+// its last entry, and nothing past the count.
+TEST(OutputList, AccessorsFindEveryItemOfAListLongerThanTheIndex) {
+  using namespace kor::vis;
+  ListFixture f;
+  constexpr std::int32_t kItems = 40;
+  std::vector<std::vector<kor::vis::Run>> runs(kItems);
+  std::vector<std::vector<double>> values(kItems);
+  std::int64_t words[kOutputSubTables] = {};
+  for (std::int32_t i = 0; i < kItems; ++i) {
+    for (std::int32_t r = 0; r <= i % 3; ++r) {
+      runs[i].push_back({r == 1 ? kRunArc : kRunPolyline, r == 1 ? 5 : 2 * (r + 1)});
+      for (std::int32_t k = 0; k < runs[i].back().count; ++k) values[i].push_back(100.0 * i + 10 * r + k);
+    }
+    words[kPolylineKeys] += 1;
+    words[kPolylineHeaders] += kPolylineHeaderWords;
+    words[kPolylineRuns] += runBlockWords(static_cast<std::int64_t>(runs[i].size()));
+    words[kPolylineValues] += 2 * static_cast<std::int64_t>(values[i].size());
+  }
+  std::int64_t sum = 0;
+  for (const std::int64_t w : words) sum += w;
+  OutputArea& area = outputArea();
+  const std::int32_t kind = 3, units = static_cast<std::int32_t>((sum + 1) / 2);
+  ASSERT_EQ(altes(area.storage, &kind, &units, &area.tableIndex, &area.tableHandle), 0);
+  std::int64_t at = 2 * area.tableIndex - 2;
+  for (std::size_t t = 0; t < kOutputSubTables; ++t) {
+    area.positions[t] = runScalars().writePositions[t] = at;
+    area.counts[t] = static_cast<std::int32_t>(words[t]);
+    at += words[t];
+  }
+  for (std::int32_t i = 0; i < kItems; ++i) {
+    PolylineShape line;
+    line.runs = runs[i];
+    line.values = values[i];
+    std::int32_t status = 0;
+    ASSERT_EQ(emitPolyline(2, line, &status), 0);
+  }
+  ASSERT_EQ(count(2), kItems);
+  for (std::int32_t i = 0; i < kItems; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(runCount(2, i + 1), static_cast<std::int32_t>(runs[i].size()));
+    std::size_t from = 0;
+    for (std::int32_t r = 0; r < runCount(2, i + 1); ++r) {
+      const kor::vis::Run expected = runs[i][static_cast<std::size_t>(r)];
+      EXPECT_EQ(runInfo(2, i + 1, r + 1).code, expected.code);
+      EXPECT_EQ(runValues(2, i + 1, r + 1),
+                std::vector<double>(values[i].begin() + static_cast<std::ptrdiff_t>(from),
+                                    values[i].begin() + static_cast<std::ptrdiff_t>(from + expected.count)));
+      from += static_cast<std::size_t>(expected.count);
+    }
+    EXPECT_EQ(runInfo(2, i + 1, runCount(2, i + 1) + 1).code, -1);
+  }
+  EXPECT_EQ(runCount(2, kItems + 1), -1);
+  EXPECT_TRUE(runValues(2, kItems + 1, 1).empty());
+  tcvcoa();
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
+}
+
+// A second assembly of other records: the accessors read its items, not
+// where the first one laid them.
+TEST(OutputList, AccessorsFollowTheLatestAssembly) {
+  ListFixture f;
+  layPlainDimension(f);
+  ASSERT_EQ(f.assemble(), 0);
+  ASSERT_EQ(runValues(2, 2, 1), (std::vector<double>{0, 0, 0, -12}));
+  ASSERT_EQ(characters(1), "12.5");
+  // The dimension line gains a second segment and the value another
+  // character: every later item lies further on.
+  f.component(1)[19] = 2;
+  f.segment(10, 2, {50, -10, 60, -10});
+  std::int32_t* p = f.piece(1);
+  p[38] = 5;
+  std::memcpy(p + 40, "12.50", 5);
+  ASSERT_EQ(f.assemble(), 0);
+  EXPECT_EQ(runCount(2, 1), 2);
+  EXPECT_EQ(runValues(2, 1, 2), (std::vector<double>{50, -10, 60, -10}));
+  EXPECT_EQ(runValues(2, 2, 1), (std::vector<double>{0, 0, 0, -12}));
+  EXPECT_EQ(runValues(2, 3, 1), (std::vector<double>{50, 0, 50, -12}));
+  EXPECT_EQ(runValues(3, 2, 1), (std::vector<double>{47, -9, 50, -10, 47, -11, 47, -9}));
+  EXPECT_EQ(characters(1), "12.50");
 }
 
 TEST(OutputList, RefusedWorkTableLeavesAnEmptyList) {

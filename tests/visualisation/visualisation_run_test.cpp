@@ -287,6 +287,42 @@ TEST_F(VisualisationRun, StartZeroFillsTheWholeStore) {
   }
 }
 
+// The start leaves the list's static storage zero and its sub-tables
+// empty: over words of unknown content, and after runs whose assemblies
+// wrote their lists into it (the start then fills only what they wrote).
+TEST_F(VisualisationRun, StartZeroFillsTheListStorage) {
+  const std::int32_t e = drawable().build();
+  kor::vis::OutputArea& area = kor::vis::outputArea();
+  const auto allZero = [&area] {
+    for (std::size_t w = 0; w < kor::vis::kOutputStaticWords; ++w)
+      if (area.storage[w] != 0) return testing::AssertionFailure() << "word " << w;
+    for (std::size_t t = 0; t < kor::vis::kOutputSubTables; ++t)
+      if (area.positions[t] != 0 || area.counts[t] != 0)
+        return testing::AssertionFailure() << "sub-table " << t;
+    return testing::AssertionSuccess();
+  };
+  for (std::int32_t& w : area.storage) w = 0x5555;
+  std::int32_t status = -1;
+  ASSERT_EQ(start(e, &status), 0) << message();
+  tcvend(&status);
+  EXPECT_TRUE(allZero());
+  const std::int32_t one = 1, noteFrames = 0, polylines = 2;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    v2sco3(&e, &one, &one, &noteFrames, &e);
+    std::int32_t n = 0;
+    tcvcod(&polylines, &n);
+    ASSERT_GT(n, 0) << message();
+    ASSERT_EQ(area.tableHandle, 0);
+    EXPECT_GT(area.storageUsed, 0);
+    v2sco4();
+    ASSERT_EQ(start(e, &status), 0) << message();
+    tcvend(&status);
+    EXPECT_TRUE(allZero());
+    EXPECT_EQ(area.storageUsed, 0);
+  }
+}
+
 // A system head whose chain lists a member that its system block does not
 // record: the ordered member list is refused.
 TEST_F(VisualisationRun, SystemWithoutMemberRecordsFailsItsMemberList) {
