@@ -13,6 +13,7 @@
 #include "blockstore/dictionaries.h"
 #include "common/bytes.h"
 #include "context/parameter_set.h"
+#include "context/standard_values.h"
 #include "formats/block_model.h"
 #include "formats/dictionary_rows.h"
 
@@ -27,34 +28,28 @@ class StandardParameter {
   // Occurrence `occurrence` (from 1): integers widened with their sign,
   // reals converted; 0 for an occurrence the dictionary does not have.
   std::int32_t integer(int occurrence) const {
-    double v = 0;
-    if (!read(occurrence, v) || !(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
-    return static_cast<std::int32_t>(v);
+    detail::StandardPlace p;
+    return place(occurrence, p) ? detail::integerAt(p) : 0;
   }
   double real(int occurrence) const {
-    double v = 0;
-    return read(occurrence, v) ? v : 0.0;
+    detail::StandardPlace p;
+    return place(occurrence, p) ? detail::realAt(p) : 0.0;
   }
   // A length of the standard: the real times the inverse drawing scale.
   double length(int occurrence) const { return real(occurrence) * parameterSet().inverseScale; }
 
  private:
-  bool read(int occurrence, double& out) const {
+  // The record byte and type code of the occurrence; false when there is none.
+  bool place(int occurrence, detail::StandardPlace& p) const {
     if (occurrence < 1 || occurrence > rows_.count) return false;
     const std::size_t row = static_cast<std::size_t>(rows_.first + occurrence - 2);
     const int offset = sDictionaryPosition[row] - kStandardPositionBias;
     const int type = sDictionaryType[row];
     const int width = vtype::width(type);
     if (offset < 0 || width <= 0 || offset + width > static_cast<int>(kStandardRecordBytes)) return false;
-    const unsigned char* body = parameterSet().body;
-    switch (type) {
-      case vtype::kByte: out = body[offset]; return true;
-      case vtype::kInt16: out = get<std::int16_t>(body, offset); return true;
-      case vtype::kInt32: out = get<std::int32_t>(body, offset); return true;
-      case vtype::kReal32: out = get<float>(body, offset); return true;
-      case vtype::kReal64: out = get<double>(body, offset); return true;
-      default: out = 0; return true;
-    }
+    p.offset = static_cast<std::uint16_t>(offset);
+    p.type = static_cast<std::uint8_t>(type);
+    return true;
   }
 
   DictionaryRows rows_;
