@@ -15,7 +15,7 @@ class GroupText {
  public:
   // The characters past size() are never read, so a new text leaves them
   // as they are instead of clearing them.
-  GroupText() = default;
+  GroupText() {}  // user-provided: GroupText() must not zero-fill the characters either
   explicit GroupText(std::string_view s) { assign(s); }
 
   std::size_t size() const { return size_; }
