@@ -104,7 +104,7 @@ std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separ
       if (zeroSwitch1) {
         ++leftOut;
       } else {
-        text = GroupText("0");
+        text.assign("0");
         make = true;
       }
     } else if (written == 0) {
@@ -114,7 +114,7 @@ std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separ
            (s.precisionKind == 2 && s.signMode == 1))) {
         noText = true;
       } else {
-        text = GroupText("0");
+        text.assign("0");
         make = true;
         zeroByRule = true;
       }

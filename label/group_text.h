@@ -13,8 +13,10 @@ namespace kor::label {
 
 class GroupText {
  public:
-  GroupText() = default;
-  explicit GroupText(std::string_view s) { append(s); }
+  // The characters past size() are never read, so a new text leaves them
+  // as they are instead of clearing them.
+  GroupText() {}  // user-provided: GroupText() must not zero-fill the characters either
+  explicit GroupText(std::string_view s) { assign(s); }
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -23,6 +25,15 @@ class GroupText {
   char& operator[](std::size_t i) { return chars_[i]; }
   char operator[](std::size_t i) const { return chars_[i]; }
 
+  // Replaces the whole text; refused (and nothing changed) past the 24
+  // characters.
+  bool assign(std::string_view s) {
+    if (s.size() > kGroupTextBytes) return false;
+    if (!s.empty()) std::memcpy(chars_, s.data(), s.size());
+    size_ = s.size();
+    return true;
+  }
+  void clear() { size_ = 0; }
   bool append(std::string_view s) { return insert(size_, s); }
   bool prepend(std::string_view s) { return insert(0, s); }
   bool insert(std::size_t at, std::string_view s) {
@@ -50,7 +61,7 @@ class GroupText {
   }
 
  private:
-  char chars_[kGroupTextBytes] = {};
+  char chars_[kGroupTextBytes];
   std::size_t size_ = 0;
 };
 

@@ -216,26 +216,26 @@ std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
   if (length < 0) length = 0;
   if (length > width) length = width;
   std::int32_t converted = length;
-  char target[kGroupTextBytes];
   std::int32_t codeSet = 0;
   extvs(&codeSet);
   if (codeSet == kNoConversionCodeSet) {
-    std::memcpy(target, field, static_cast<std::size_t>(length));
-  } else {
-    std::int32_t carStatus = 0;
-    if (tcbcar(field, &length, target, &converted, &carStatus, kMaxDigits, sizeof target) != 0) {
-      kor::recordErrorNumber(status, kFamily, 1);
-      return 1;
-    }
+    digits.assign(std::string_view(field, static_cast<std::size_t>(length)));
+    return 0;
+  }
+  char target[kGroupTextBytes];
+  std::int32_t carStatus = 0;
+  if (tcbcar(field, &length, target, &converted, &carStatus, kMaxDigits, sizeof target) != 0) {
+    kor::recordErrorNumber(status, kFamily, 1);
+    return 1;
   }
   if (converted < 0) converted = 0;
-  digits = GroupText(std::string_view(target, static_cast<std::size_t>(converted)));
+  digits.assign(std::string_view(target, static_cast<std::size_t>(converted)));
   return 0;
 }
 
 std::int32_t writeUnitText(const NumberFormatEntry& format, int k, GroupText& text,
                            std::string_view refused, bool afterRemainder, std::int32_t* status) {
-  text = GroupText();
+  text.clear();
   std::int32_t length = format.unitTextLength(k);
   if (length <= 0) return 0;
   if (length > static_cast<std::int32_t>(kGroupTextBytes)) return formatFailure(status, refused, 98);
@@ -263,10 +263,10 @@ std::int32_t writeUnitText(const NumberFormatEntry& format, int k, GroupText& te
     }
     if (count < 0 || count > static_cast<std::int32_t>(kGroupTextBytes))
       return formatFailure(status, refused, 98);
-    text = GroupText(std::string_view(target, static_cast<std::size_t>(count)));
+    text.assign(std::string_view(target, static_cast<std::size_t>(count)));
     return 0;
   }
-  text = GroupText(std::string_view(source, static_cast<std::size_t>(length)));
+  text.assign(std::string_view(source, static_cast<std::size_t>(length)));
   return 0;
 }
 

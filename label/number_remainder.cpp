@@ -269,7 +269,7 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
     if (!text.append(separator) || !text.append(digits.view()))
       return formatFailure(status, kDecimalRefused, kGroupRefused);
   } else if (!append) {
-    text = GroupText("0");
+    text.assign("0");
   }
 
   // Signs of a remainder that stands alone.

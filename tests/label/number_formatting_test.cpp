@@ -536,3 +536,22 @@ TEST(FractionReduction, LowestTerms) {
 }
 
 }  // namespace
+
+// A text built in place: replacing a longer text by a shorter one leaves
+// only the new characters, and a change past the 24 characters changes
+// nothing.
+TEST(GroupTextInPlace, AssignReplacesAndRefusalKeepsTheText) {
+  kor::label::GroupText text("123456789012");
+  EXPECT_TRUE(text.assign("0"));
+  EXPECT_EQ(text.view(), "0");
+  EXPECT_TRUE(text.append("5"));
+  EXPECT_EQ(text.view(), "05");
+  EXPECT_FALSE(text.assign(std::string(kor::label::kGroupTextBytes + 1, 'x')));
+  EXPECT_EQ(text.view(), "05");
+  EXPECT_TRUE(text.assign(std::string(kor::label::kGroupTextBytes, 'y')));
+  EXPECT_EQ(text.size(), kor::label::kGroupTextBytes);
+  EXPECT_FALSE(text.append("z"));
+  text.clear();
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(kor::label::GroupText(std::string(kor::label::kGroupTextBytes + 1, 'x')).size(), 0u);
+}
