@@ -7,11 +7,13 @@
 
 namespace {
 
-std::string firstWord(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  const auto e = s.find(' ', b);
-  return s.substr(b, e == std::string::npos ? std::string::npos : e - b);
+// The first blank-delimited word of S, viewed in place (no copy).
+std::string_view firstWord(const std::string& s) {
+  const std::string_view v(s);
+  const auto b = v.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  const auto e = v.find(' ', b);
+  return v.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
 }
 
 char16_t symbolCharacter(unsigned char code) {
@@ -43,20 +45,24 @@ KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
   std::size_t n = 0;
   while (n < length && text[n] != '\0') ++n;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  const std::string word = firstWord(legacyFont);
-  std::u16string out;
+  const std::string_view word = firstWord(legacyFont);
+  // Sized once for the longest answer (one unit per byte) and cut to the
+  // units written, rather than grown unit by unit.
+  std::u16string out(n, u'\0');
+  std::size_t used = 0;
   if (word == "QXFT" || word == "QXIS") {
-    for (std::size_t i = 0; i < n; ++i) out.push_back(symbolCharacter(bytes[i]));
+    for (std::size_t i = 0; i < n; ++i) out[used++] = symbolCharacter(bytes[i]);
   } else if (const auto* font = host::fonts::legacyFont(word); font && font->doubleByte) {
     std::size_t i = 0;
     for (; i + 1 < n; i += 2) {
       const unsigned lead = bytes[i], trail = bytes[i + 1];
-      if (lead == 0x81 && trail == 0x40) out.push_back(0x3000);
-      else out.push_back(static_cast<char16_t>(0x4E00 + ((lead - 0x81) & 0x7F) * 256 + ((trail - 0x40) & 0xFF)));
+      if (lead == 0x81 && trail == 0x40) out[used++] = 0x3000;
+      else out[used++] = static_cast<char16_t>(0x4E00 + ((lead - 0x81) & 0x7F) * 256 + ((trail - 0x40) & 0xFF));
     }
-    if (i < n) out.push_back(bytes[i]);
+    if (i < n) out[used++] = bytes[i];
   } else {
-    for (std::size_t i = 0; i < n; ++i) out.push_back(bytes[i]);
+    for (std::size_t i = 0; i < n; ++i) out[used++] = bytes[i];
   }
+  out.resize(used);
   return KorUnicodeString(std::move(out));
 }
