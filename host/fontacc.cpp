@@ -16,11 +16,32 @@ std::string_view firstWord(const std::string& s) {
   return v.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
 }
 
+// The character of every symbol code, built once from the constant pairs:
+// codes 0x20 to 0x5A, 0x5C, 0x5F and 0x60 are their own character, the
+// others the first pair's for the code, U+FFFD when there is none.
+struct SymbolTable {
+  char16_t character[256];
+  SymbolTable() {
+    bool set[256] = {};
+    for (int c = 0; c < 256; ++c) {
+      character[c] = 0xFFFD;
+      if ((c >= 0x20 && c <= 0x5A) || c == 0x5C || c == 0x5F || c == 0x60) {
+        character[c] = static_cast<char16_t>(c);
+        set[c] = true;
+      }
+    }
+    for (int i = 0; i < host::fonts::kSymbolCodeCount; ++i) {
+      const unsigned char code = host::fonts::kSymbolCodes[i].code;
+      if (set[code]) continue;
+      character[code] = host::fonts::kSymbolCodes[i].character;
+      set[code] = true;
+    }
+  }
+};
+
 char16_t symbolCharacter(unsigned char code) {
-  if ((code >= 0x20 && code <= 0x5A) || code == 0x5C || code == 0x5F || code == 0x60) return code;
-  for (int i = 0; i < host::fonts::kSymbolCodeCount; ++i)
-    if (host::fonts::kSymbolCodes[i].code == code) return host::fonts::kSymbolCodes[i].character;
-  return 0xFFFD;
+  static const SymbolTable table;
+  return table.character[code];
 }
 
 }  // namespace
