@@ -7,18 +7,41 @@
 
 namespace {
 
-std::string firstWord(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  const auto e = s.find(' ', b);
-  return s.substr(b, e == std::string::npos ? std::string::npos : e - b);
+// The first blank-delimited word of S, viewed in place (no copy).
+std::string_view firstWord(const std::string& s) {
+  const std::string_view v(s);
+  const auto b = v.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  const auto e = v.find(' ', b);
+  return v.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
 }
 
+// The character of every symbol code, built once from the constant pairs:
+// codes 0x20 to 0x5A, 0x5C, 0x5F and 0x60 are their own character, the
+// others the first pair's for the code, U+FFFD when there is none.
+struct SymbolTable {
+  char16_t character[256];
+  SymbolTable() {
+    bool set[256] = {};
+    for (int c = 0; c < 256; ++c) {
+      character[c] = 0xFFFD;
+      if ((c >= 0x20 && c <= 0x5A) || c == 0x5C || c == 0x5F || c == 0x60) {
+        character[c] = static_cast<char16_t>(c);
+        set[c] = true;
+      }
+    }
+    for (int i = 0; i < host::fonts::kSymbolCodeCount; ++i) {
+      const unsigned char code = host::fonts::kSymbolCodes[i].code;
+      if (set[code]) continue;
+      character[code] = host::fonts::kSymbolCodes[i].character;
+      set[code] = true;
+    }
+  }
+};
+
 char16_t symbolCharacter(unsigned char code) {
-  if ((code >= 0x20 && code <= 0x5A) || code == 0x5C || code == 0x5F || code == 0x60) return code;
-  for (int i = 0; i < host::fonts::kSymbolCodeCount; ++i)
-    if (host::fonts::kSymbolCodes[i].code == code) return host::fonts::kSymbolCodes[i].character;
-  return 0xFFFD;
+  static const SymbolTable table;
+  return table.character[code];
 }
 
 }  // namespace
@@ -43,20 +66,24 @@ KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
   std::size_t n = 0;
   while (n < length && text[n] != '\0') ++n;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  const std::string word = firstWord(legacyFont);
-  std::u16string out;
+  const std::string_view word = firstWord(legacyFont);
+  // Sized once for the longest answer (one unit per byte) and cut to the
+  // units written, rather than grown unit by unit.
+  std::u16string out(n, u'\0');
+  std::size_t used = 0;
   if (word == "QXFT" || word == "QXIS") {
-    for (std::size_t i = 0; i < n; ++i) out.push_back(symbolCharacter(bytes[i]));
+    for (std::size_t i = 0; i < n; ++i) out[used++] = symbolCharacter(bytes[i]);
   } else if (const auto* font = host::fonts::legacyFont(word); font && font->doubleByte) {
     std::size_t i = 0;
     for (; i + 1 < n; i += 2) {
       const unsigned lead = bytes[i], trail = bytes[i + 1];
-      if (lead == 0x81 && trail == 0x40) out.push_back(0x3000);
-      else out.push_back(static_cast<char16_t>(0x4E00 + ((lead - 0x81) & 0x7F) * 256 + ((trail - 0x40) & 0xFF)));
+      if (lead == 0x81 && trail == 0x40) out[used++] = 0x3000;
+      else out[used++] = static_cast<char16_t>(0x4E00 + ((lead - 0x81) & 0x7F) * 256 + ((trail - 0x40) & 0xFF));
     }
-    if (i < n) out.push_back(bytes[i]);
+    if (i < n) out[used++] = bytes[i];
   } else {
-    for (std::size_t i = 0; i < n; ++i) out.push_back(bytes[i]);
+    for (std::size_t i = 0; i < n; ++i) out[used++] = bytes[i];
   }
+  out.resize(used);
   return KorUnicodeString(std::move(out));
 }

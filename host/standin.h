@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,10 +44,24 @@ struct OperationName {
   constexpr OperationName(const char (&s)[N]) { std::copy_n(s, N, c); }
   constexpr std::string_view view() const { return {c, N - 1}; }
 };
+// The slow half of operation<name>(): finds the operation by name and keeps
+// it in SLOT. Out of line and cold, so that the fast half stays a load and a
+// test, without a guard variable or the registers the look-up would need.
+[[gnu::noinline, gnu::cold]] inline Operation* resolveOperation(std::atomic<Operation*>& slot,
+                                                                std::string_view name) {
+  Operation* op = &operation(name);
+  slot.store(op, std::memory_order_relaxed);
+  return op;
+}
 template <OperationName name>
 Operation& operation() {
-  static Operation& op = operation(name.view());
-  return op;
+  // Every look-up of a name answers the same operation, so a relaxed slot
+  // suffices: a racing first call stores the same pointer.
+  static constinit std::atomic<Operation*> slot{nullptr};
+  Operation* op = slot.load(std::memory_order_relaxed);
+  if (op == nullptr) [[unlikely]]
+    op = resolveOperation(slot, name.view());
+  return *op;
 }
 template <OperationName name>
 bool refused() {

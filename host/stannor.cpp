@@ -2,6 +2,7 @@
 // the reading of the project's standards and descriptions into `data`.
 #include "host/stannor.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -36,9 +37,17 @@ struct Library {
   StandardLibraryContext last{};
 };
 
-Library& library() {
+// The library state, made on first use; later uses read it through a slot
+// set once, without the guard of a function-local static.
+std::atomic<Library*> gLibrary{nullptr};
+[[gnu::noinline, gnu::cold]] Library& makeLibrary() {
   static Library l;
+  gLibrary.store(&l, std::memory_order_relaxed);
   return l;
+}
+Library& library() {
+  Library* l = gLibrary.load(std::memory_order_relaxed);
+  return l != nullptr ? *l : makeLibrary();
 }
 
 const bool registered = [] {

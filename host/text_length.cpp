@@ -1,6 +1,7 @@
 // Significant length of a fixed text: its length without trailing blanks.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "host/standin.h"
 #include "host/syrend.h"
@@ -11,6 +12,14 @@ extern "C" std::int32_t crcsup(const char* text, const std::int32_t* count, std:
   std::int64_t n = *count;
   if (n < 0) n = 0;
   if (static_cast<std::size_t>(n) > textLength) n = static_cast<std::int64_t>(textLength);
+  // Trailing blanks, eight at a time while whole words of them remain.
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + n - 8, 8);
+    if (word != kBlanks) break;
+    n -= 8;
+  }
   while (n > 0 && text[n - 1] == ' ') --n;
   *length = static_cast<std::int32_t>(n);
   return 0;

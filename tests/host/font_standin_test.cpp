@@ -6,6 +6,7 @@
 #include "host/fixture.h"
 #include "host/fixture_fonts.h"
 #include "host/fontacc.h"
+#include "host/fontacc_symbol_codes.h"
 #include "host/oldgeom.h"
 #include "host/oldmath.h"
 #include "host/vizor.h"
@@ -128,4 +129,25 @@ TEST(LegacyMathStandIn, CircleSegmentsAndMatrices) {
   EXPECT_EQ(out[0], 3);
   EXPECT_EQ(out[1], 4);
   EXPECT_EQ(out[2], 1);
+}
+
+// Every code of a symbol font converts to its own character in the plain
+// ranges, else to the first pair's character for the code, else U+FFFD;
+// the font's first word is found past leading blanks.
+TEST(FontStandIn, SymbolFontConvertsEveryCodeByItsPairs) {
+  auto expected = [](unsigned char code) -> char16_t {
+    if ((code >= 0x20 && code <= 0x5A) || code == 0x5C || code == 0x5F || code == 0x60) return code;
+    for (int i = 0; i < host::fonts::kSymbolCodeCount; ++i)
+      if (host::fonts::kSymbolCodes[i].code == code) return host::fonts::kSymbolCodes[i].character;
+    return 0xFFFD;
+  };
+  std::string text;
+  std::u16string want;
+  for (int c = 1; c < 256; ++c) {
+    text.push_back(static_cast<char>(c));
+    want.push_back(expected(static_cast<unsigned char>(c)));
+  }
+  for (const char* font : {"QXFT", "  QXIS  extra"})
+    EXPECT_EQ(KorFontOrvInteroperability::sConvertOrvTextToUnicode(text.data(), text.size(), font).Units(), want)
+        << font;
 }

@@ -166,3 +166,30 @@ TEST(SortServices, RecordsByKeyWordStably) {
 }
 
 }  // namespace
+
+// The significant length of longer texts: blanks inside are kept, trailing
+// blanks go however many there are, the count and the text length bound it.
+TEST(TextServices, SignificantLengthOfLongTexts) {
+  struct Case {
+    std::string text;
+    std::int32_t count, plain;
+  };
+  const Case cases[] = {
+      {std::string(24, ' '), 24, 0},
+      {"A" + std::string(23, ' '), 24, 1},
+      {std::string(8, ' ') + "B" + std::string(15, ' '), 24, 9},
+      {"ABCDEFGH" + std::string(8, ' ') + "I" + std::string(7, ' '), 24, 17},
+      {"ABCDEFGHIJKLMNOP" + std::string(8, ' '), 24, 16},
+      {"ABCDEFGHIJKLMNO" + std::string(9, ' '), 24, 15},
+      {"ABCDEFGH" + std::string(16, ' '), 12, 8},
+      {"ABCDEFGHIJKLMNOPQRSTUVWX", 24, 24},
+      {"ABCDEFGHIJKLMNOPQRSTUVWX", 40, 24},  // cut to the text's length
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::int32_t one = 1;
+    std::int32_t n = -1;
+    ASSERT_EQ(crcsup(c.text.data(), &c.count, &n, &one, c.text.size()), 0);
+    EXPECT_EQ(n, c.plain);
+  }
+}
