@@ -53,6 +53,9 @@ struct Tables {
   // memberStart[s - 1] up to memberStart[s].
   const std::int32_t* memberStart = nullptr;
   const std::int32_t* memberList = nullptr;
+  // Set when a stack sized on axis 1 has written a body height, the only
+  // value of the metrics that the passes on axis 2 test for being done.
+  bool bodyHeightWritten = false;
 
   std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
   const double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
@@ -158,11 +161,20 @@ struct Axis {
     std::int32_t c = -1;
     double lo = 0, hi = 0;
     bool any = false;
-    for (std::int32_t n = t.memberStart[i - 1]; n < t.memberStart[i]; ++n) {
+    const std::int32_t first = t.memberStart[i - 1], end = t.memberStart[i];
+    if (first == end) return;  // never: the stack has members
+    // All members hang on the reference of the first, which must be sized.
+    c = refs[at(t.memberList[first])];
+    if (!sized(c)) return;
+    // Checked for all members before any span is computed: most visits
+    // find the stack still waiting.
+    for (std::int32_t n = first; n < end; ++n) {
+      const std::int32_t mb = t.memberList[n];
+      if (refs[at(mb)] != c || !sized(mb)) return;
+    }
+    for (std::int32_t n = first; n < end; ++n) {
       const std::int32_t mb = t.memberList[n];
       const std::size_t km = at(mb);
-      if (c < 0) c = refs[km];
-      if (refs[km] != c || !sized(mb) || !sized(c)) return;
       // The member's centre counted from the centre of C.
       const double centre = pointOffset(c, ref[km], (frames[km] & 1) != 0) + half(c) -
                             (coords[km] + ownOffset(mb, km));
@@ -184,6 +196,7 @@ struct Axis {
     double* const mi = m(i);
     mi[kExtent] = hi - lo;
     mi[kBodyHeight] = mi[kBoxHeight];
+    if (A == 0) t.bodyHeightWritten = true;
     mi[kHalfDifference] = 0;
     t.span[k] = hi - lo;
     t.spanKnown[k] = true;
@@ -267,9 +280,20 @@ struct Axis {
 [[gnu::noinline]] bool solve(Tables& t) {
   Axis<0> first{t};
   Axis<1> second{t};
-  bool previous = false;
+  // A pass that leaves nothing pending writes nothing, and what decides
+  // whether a pass on one axis has something pending is written only by
+  // the passes on that axis, except the body heights that sizing a stack
+  // on axis 1 writes. So once a pass on an axis is complete, the next ones
+  // on it are too and are not run, until axis 1 writes a body height.
+  bool previous = false, done1 = false, done2 = false;
   for (int n = 1; n <= kPassLimit; ++n) {
-    const bool complete = n % 2 == 1 ? first.pass() : second.pass();
+    bool complete;
+    if (n % 2 == 1) {
+      complete = done1 || (done1 = first.pass());
+    } else {
+      if (t.bodyHeightWritten) done2 = t.bodyHeightWritten = false;
+      complete = done2 || (done2 = second.pass());
+    }
     if (complete && previous) return true;
     previous = complete;
   }
