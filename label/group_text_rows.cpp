@@ -28,10 +28,8 @@ unsigned char gConverted[kTextLimit];
 }  // namespace
 
 void writeRow(unsigned char* row, std::size_t width, std::string_view text) {
-  // The text, then blanks to the row's end: each byte written once.
-  const std::size_t n = std::min(width, text.size());
-  std::memcpy(row, text.data(), n);
-  std::memset(row + n, ' ', width - n);
+  std::memset(row, ' ', width);
+  std::memcpy(row, text.data(), std::min(width, text.size()));
 }
 
 std::int32_t writeBlankSymbol(std::int32_t g, unsigned char* row, std::size_t width, std::size_t count,
