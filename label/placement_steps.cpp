@@ -36,13 +36,15 @@ CodesInHand::~CodesInHand() { gCodesInHand = outer_; }
 Codes readCodes() {
   if (gCodesInHand != nullptr) return *gCodesInHand;
   const kor::ctx::AnnotationHeaderState& h = kor::ctx::headerState();
+  // Each part's span is found once; the end area gives two of the codes.
+  rd::Parts parts;
   Codes c;
   c.kind = h.lineKind;
-  c.selector = rd::byteAt(Part::kGraphic, rd::kEndSelector);
-  c.arcSide = rd::byteAt(Part::kEndArea, rd::kArcSide);
-  c.endCode = rd::byteAt(Part::kEndArea, rd::kEndCode);
+  c.selector = rd::byteAt(parts[Part::kGraphic], rd::kEndSelector);
+  c.arcSide = rd::byteAt(parts[Part::kEndArea], rd::kArcSide);
+  c.endCode = rd::byteAt(parts[Part::kEndArea], rd::kEndCode);
   c.side = h.libpos;
-  c.version = rd::byteAt(Part::kHead, rd::kLvmeca);
+  c.version = rd::byteAt(parts[Part::kHead], rd::kLvmeca);
   return c;
 }
 
