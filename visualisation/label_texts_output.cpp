@@ -18,6 +18,7 @@ namespace {
 constexpr std::int32_t kLabelFrameWord = layout::kFrameCornersWord;
 constexpr std::int32_t kArcSymbolWord = layout::kArcSymbolWord;
 constexpr std::int32_t kMaxLines = 64;
+static_assert(kMaxLines <= 64, "one bit per line in a 64-bit set");
 
 double modelUnit() { return syrcom::tolerance(13); }
 
@@ -132,7 +133,7 @@ class LabelWriter {
     const std::int32_t cls = p.word(2), line = p.word(3);
     const KeySharing sharing = keySharing(cls);
     const bool byLine = sharing == KeySharing::PerLine && line >= 1 && line <= kMaxLines;
-    if (byLine && lineKeys_[line - 1] != 0) return key = lineKeys_[line - 1], true;
+    if (byLine && (lineKeySet_ >> (line - 1) & 1) != 0) return key = lineKeys_[line - 1], true;
     if (sharing == KeySharing::PerLabel && labelKey_ != 0) return key = labelKey_, true;
     const RunScalars& run = runScalars();
     Attribute a;
@@ -145,7 +146,10 @@ class LabelWriter {
       reportCalleeFailure(status_, kCalleeFailed, "tcvakg", kFamilyVisualisation, one);
       return false;
     }
-    if (byLine) lineKeys_[line - 1] = key;
+    if (byLine) {
+      lineKeys_[line - 1] = key;
+      lineKeySet_ |= std::uint64_t{1} << (line - 1);
+    }
     if (sharing == KeySharing::PerLabel) labelKey_ = key;
     return true;
   }
@@ -253,7 +257,10 @@ class LabelWriter {
 
   std::int32_t command_;
   std::int32_t* status_;
-  std::int32_t lineKeys_[kMaxLines] = {};
+  // The key of each line once built; bit L-1 of lineKeySet_ says line L's
+  // entry is set (a built key is never 0), so the entries need no clearing.
+  std::int32_t lineKeys_[kMaxLines];
+  std::uint64_t lineKeySet_ = 0;
   std::int32_t labelKey_ = 0;
   bool arcDone_ = false;
 };
