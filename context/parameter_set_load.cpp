@@ -18,7 +18,6 @@
 #include "host/syrend.h"
 #include "blockstore/override_block.h"
 #include "context/parameter_set.h"
-#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "context/standards_table.h"
 #include "formats/block_model.h"
@@ -321,11 +320,9 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   set.sdilri = kor::get<float>(set.body, kSdilri);
   set.sreflc8 = set.body[kSreflc8];
   set.srflri = set.body[kSrflri];
-  const kor::ctx::StandardParameter& sporel = kor::ctx::standardParameter<"SPOREL">();
-  const kor::ctx::StandardParameter& sjusti = kor::ctx::standardParameter<"SJUSTI">();
   for (int i = 7; i <= 10; ++i) {
-    set.sporel[i - 7] = sporel.real(i);
-    set.sjusti[i - 7] = sjusti.integer(i);
+    set.sporel[i - 7] = kor::ctx::currentStandardReal("SPOREL", i);
+    set.sjusti[i - 7] = kor::ctx::currentStandardInteger("SJUSTI", i);
   }
   applyHeaderCopy(copy);
   kor::ovr::unpackImage(packed, copy.walkInputs(), set.body);
