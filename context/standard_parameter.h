@@ -40,15 +40,14 @@ class StandardParameter {
 
  private:
   // The record byte and type code of the occurrence; false when there is none.
+  // The places follow from the constant dictionary and were worked out
+  // with it (sDictionaryRecordPlace): a read looks its row's place up.
   bool place(int occurrence, detail::StandardPlace& p) const {
     if (occurrence < 1 || occurrence > rows_.count) return false;
-    const std::size_t row = static_cast<std::size_t>(rows_.first + occurrence - 2);
-    const int offset = sDictionaryPosition[row] - kStandardPositionBias;
-    const int type = sDictionaryType[row];
-    const int width = vtype::width(type);
-    if (offset < 0 || width <= 0 || offset + width > static_cast<int>(kStandardRecordBytes)) return false;
-    p.offset = static_cast<std::uint16_t>(offset);
-    p.type = static_cast<std::uint8_t>(type);
+    const SRecordPlace& at = sDictionaryRecordPlace[static_cast<std::size_t>(rows_.first + occurrence - 2)];
+    if (at.type == 0) return false;
+    p.offset = at.offset;
+    p.type = at.type;
     return true;
   }
 
