@@ -39,6 +39,8 @@ class StandardParameter {
   double length(int occurrence) const { return real(occurrence) * parameterSet().inverseScale; }
 
  private:
+  friend class StandardField;
+
   // The record byte and type code of the occurrence; false when there is none.
   // The places follow from the constant dictionary and were worked out
   // with it (sDictionaryRecordPlace): a read looks its row's place up.
@@ -58,15 +60,21 @@ class StandardParameter {
 class StandardField {
  public:
   StandardField() = default;
-  StandardField(std::string_view name, int occurrence) : parameter_(name), occurrence_(occurrence) {}
+  StandardField(std::string_view name, int occurrence) : parameter_(name), occurrence_(occurrence) {
+    placed_ = parameter_.place(occurrence_, place_);
+  }
 
-  std::int32_t integer() const { return parameter_.integer(occurrence_); }
-  double real() const { return parameter_.real(occurrence_); }
-  double length() const { return parameter_.length(occurrence_); }
+  // The occurrence's place is found with the name: a read takes the value
+  // there from the current record.
+  std::int32_t integer() const { return placed_ ? detail::integerAt(place_) : 0; }
+  double real() const { return placed_ ? detail::realAt(place_) : 0.0; }
+  double length() const { return real() * parameterSet().inverseScale; }
 
  private:
   StandardParameter parameter_;
   int occurrence_ = 0;
+  detail::StandardPlace place_;
+  bool placed_ = false;
 };
 
 // A parameter name as a template argument: `standardParameter<"SDEPAS">()`
