@@ -30,6 +30,14 @@ extern const std::array<std::uint16_t, kSDictionaryRows> sDictionaryFlagPosition
 extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryType;
 extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryConstraint;
 extern const std::array<std::uint8_t, kSDictionaryRows> sDictionaryLength;  // 255 = a length
+// Where each S row's value lies in a standard record, worked out once from
+// the columns above: its record byte and value type, the type 0 when the
+// value has no fixed width or does not lie whole inside the record.
+struct SRecordPlace {
+  std::uint16_t offset = 0;
+  std::uint8_t type = 0;
+};
+extern const std::array<SRecordPlace, kSDictionaryRows> sDictionaryRecordPlace;
 
 DictionaryRows uDictionaryFind(std::string_view name);
 DictionaryRows sDictionaryFind(std::string_view name);

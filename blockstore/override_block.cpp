@@ -223,6 +223,7 @@ struct KeptWalk {
   std::vector<Step> steps;
   std::int32_t fixedCounts[kSectionCount] = {};  // the fixed steps of each section
   bool anyIndexed = false;
+  std::vector<std::uint16_t> indexedSteps;  // places of the indexed steps in steps
   std::uint32_t generation = 0;  // counts the walks worked out
 };
 
@@ -267,9 +268,15 @@ const std::vector<Step>& stepsFor(const WalkInputs& set, const unsigned char* bo
   }
   for (std::int32_t& n : kept.fixedCounts) n = 0;
   kept.anyIndexed = false;
-  for (const Step& step : kept.steps) {
-    if (step.indexed) kept.anyIndexed = true;
-    else ++kept.fixedCounts[step.section];
+  kept.indexedSteps.clear();
+  for (std::size_t i = 0; i < kept.steps.size(); ++i) {
+    const Step& step = kept.steps[i];
+    if (step.indexed) {
+      kept.anyIndexed = true;
+      kept.indexedSteps.push_back(static_cast<std::uint16_t>(i));
+    } else {
+      ++kept.fixedCounts[step.section];
+    }
   }
   kept.bits = bits;
   kept.typeCode = set.typeCode;
@@ -352,8 +359,10 @@ SectionCounts demandedCounts(const WalkInputs& inputs, const unsigned char* body
   const KeptWalk& kept = keptWalk();
   for (int s = 0; s < kSectionCount; ++s) c.n[s] = kept.fixedCounts[s];
   if (!kept.anyIndexed) return c;
-  for (const Step& step : steps)
-    if (step.indexed && indexedValue(step, body) >= 0) ++c.n[step.section];
+  for (const std::uint16_t i : kept.indexedSteps) {
+    const Step& step = steps[i];
+    if (indexedValue(step, body) >= 0) ++c.n[step.section];
+  }
   return c;
 }
 

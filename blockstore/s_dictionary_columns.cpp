@@ -25,6 +25,18 @@ constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryConstraint =
 constexpr std::array<std::uint8_t, kSDictionaryRows> sDictionaryLength =
     dictionary_detail::column(kSDictionary, &SRow::length);
 
+constexpr std::array<SRecordPlace, kSDictionaryRows> sDictionaryRecordPlace = [] {
+  std::array<SRecordPlace, kSDictionaryRows> places{};
+  for (std::size_t r = 0; r < places.size(); ++r) {
+    const int offset = static_cast<int>(sDictionaryPosition[r]) - kStandardPositionBias;
+    const int type = sDictionaryType[r];
+    const int width = vtype::width(type);
+    if (offset < 0 || width <= 0 || offset + width > static_cast<int>(kStandardRecordBytes)) continue;
+    places[r] = {static_cast<std::uint16_t>(offset), static_cast<std::uint8_t>(type)};
+  }
+  return places;
+}();
+
 int sFlagFamilySize(std::string_view name) { return formats::sFlagFamilySize(name); }
 
 }  // namespace kor

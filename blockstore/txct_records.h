@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 
 namespace kor::txct {
@@ -67,10 +68,22 @@ bool readRecord(const Reader& block, std::int64_t r, Record& out) {
   // The head's first six bytes hold the four values read first: one check
   // for them all, after which their reads cannot fail.
   if (!block.inside(r, kPartFlagOffset + 1)) return false;
-  block.i16(r + kReferenceOffset, out.reference);
-  block.u8(r + kKindOffset, out.kind);
-  block.u8(r + kGraphicOffset, out.graphic);
-  block.u8(r + kPartFlagOffset, out.partFlags);
+  if constexpr (requires { block.bytesAt(r); }) {
+    // A reader that hands out the bytes themselves: read straight from
+    // them, without a check of each read.
+    const unsigned char* head = block.bytesAt(r);
+    std::int16_t reference;
+    std::memcpy(&reference, head + kReferenceOffset, sizeof reference);
+    out.reference = reference;
+    out.kind = head[kKindOffset];
+    out.graphic = head[kGraphicOffset];
+    out.partFlags = head[kPartFlagOffset];
+  } else {
+    block.i16(r + kReferenceOffset, out.reference);
+    block.u8(r + kKindOffset, out.kind);
+    block.u8(r + kGraphicOffset, out.graphic);
+    block.u8(r + kPartFlagOffset, out.partFlags);
+  }
   out.group = isGroupKind(out.kind);
   out.p = out.group ? (6 + 2 * std::int64_t{out.partFlags} + 3) / 4 * 4
                     : kElementValues + 4 * bitsOf3(out.partFlags);

@@ -50,6 +50,8 @@ struct Block {
   std::int64_t length = 0;
 
   std::int64_t byte(std::int64_t offset) const { return 8 * base + offset; }
+  // The bytes from OFFSET on, for a reader that checked them inside.
+  const unsigned char* bytesAt(std::int64_t offset) const { return syrcom::dataBytes() + byte(offset); }
   bool inside(std::int64_t offset, std::int64_t width) const {
     return offset >= 0 && width >= 0 && offset + width <= length;
   }

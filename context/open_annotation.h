@@ -154,8 +154,13 @@ inline constexpr std::int64_t kDataBytes = static_cast<std::int64_t>(syrcom::kDa
 
 // A span of `data` that the map holds: empty when it does not lie inside
 // `data` (a map made of a malformed entity key, say).
+// Two unsigned comparisons make the four tests 0 < length <= kDataBytes and
+// 0 <= byte <= kDataBytes - length: a negative value compares as a very
+// large one.
 inline MapSpan inData(std::int64_t byte, std::int64_t length) {
-  if (byte < 0 || length <= 0 || byte > kDataBytes || length > kDataBytes - byte) return {};
+  constexpr auto kBytes = static_cast<std::uint64_t>(kDataBytes);
+  const auto n = static_cast<std::uint64_t>(length);
+  if (n - 1 >= kBytes || static_cast<std::uint64_t>(byte) > kBytes - n) return {};
   return {byte, length};
 }
 }  // namespace detail

@@ -1,6 +1,8 @@
 // Loading the style of an annotation into the annotation parameter set: the
 // header copy and its switches, the standard record and the element's own
 // values over it.
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "common/entry.h"
@@ -100,6 +102,55 @@ std::int32_t workingType(std::uint8_t code) {
   return code;
 }
 
+// The twelve text-context switches from LTEXAS: switch i is bit
+// kTextBits[i] (the twelfth is always off), 255 when the bit is set. Two
+// tables, of bits 0 to 5 and of bits 6 to 10, give the switch bytes of each
+// half of the word as the memory image of the first eight switches and of
+// the last four, so that the switches are two look-ups and an or.
+constexpr int kTextBits[11] = {0, 1, 3, 4, 2, 10, 5, 6, 8, 9, 7};
+struct TextSwitches {
+  std::uint64_t first = 0;
+  std::uint32_t last = 0;
+};
+static_assert(std::endian::native == std::endian::little, "switch bytes laid as a little-endian image");
+template <int FirstBit, int Bits>
+constexpr std::array<TextSwitches, std::size_t{1} << Bits> textSwitchTable() {
+  std::array<TextSwitches, std::size_t{1} << Bits> table{};
+  for (std::uint32_t v = 0; v < table.size(); ++v)
+    for (int i = 0; i < 11; ++i) {
+      const int b = kTextBits[i] - FirstBit;
+      if (b < 0 || b >= Bits || ((v >> b) & 1u) == 0) continue;
+      if (i < 8) table[v].first |= std::uint64_t{0xFF} << (8 * i);
+      else table[v].last |= std::uint32_t{0xFF} << (8 * (i - 8));
+    }
+  return table;
+}
+constexpr auto kLowTextSwitches = textSwitchTable<0, 6>();
+constexpr auto kHighTextSwitches = textSwitchTable<6, 5>();
+constexpr TextSwitches textSwitches(std::uint16_t ltexas) {
+  const TextSwitches& low = kLowTextSwitches[ltexas & 0x3Fu];
+  const TextSwitches& high = kHighTextSwitches[(ltexas >> 6) & 0x1Fu];
+  return {low.first | high.first, low.last | high.last};
+}
+// The same switches bit by bit, as the rule reads.
+constexpr bool textSwitchesByRule(std::uint16_t ltexas) {
+  const TextSwitches t = textSwitches(ltexas);
+  for (int i = 0; i < 12; ++i) {
+    const std::uint32_t byte = i < 8 ? (t.first >> (8 * i)) & 0xFFu : (t.last >> (8 * (i - 8))) & 0xFFu;
+    const std::uint32_t want = i < 11 && ((ltexas >> kTextBits[i]) & 1u) != 0 ? 0xFFu : 0u;
+    if (byte != want) return false;
+  }
+  return true;
+}
+// Every value of the eleven bits read, alone and with the bits above them set.
+static_assert([] {
+  for (std::uint32_t v = 0; v <= 0x7FFu; ++v)
+    if (!textSwitchesByRule(static_cast<std::uint16_t>(v)) ||
+        !textSwitchesByRule(static_cast<std::uint16_t>(v | 0xF800u)))
+      return false;
+  return true;
+}());
+
 // The header copy of an element, read before anything is changed.
 struct HeaderCopy {
   std::int32_t typeCode = 0, ltyslm = 0, lmorlm = 0, lmofun = 0, lmofun2 = 0;
@@ -150,10 +201,9 @@ std::int32_t readHeaderCopy(std::int32_t key, const Block* head, const kor::ctx:
       {kLextex, 10}, {kLexsys, 11}, {kLexgra, 21}, {kLdemic, 12}, {kLeader, 13},
       {kLmosph, 14}, {kLmodua, 15}, {kLfalco, 16}, {kLmocul, 19}, {kLvmeca, 8}};
   for (const auto& [sw, byte] : kHeaderSwitches) copy.switches[sw] = h[byte] == 2 ? 255 : 0;
-  static constexpr int kTextBits[11] = {0, 1, 3, 4, 2, 10, 5, 6, 8, 9, 7};
-  const std::uint16_t ltexas = kor::get<std::uint16_t>(txct.bytes, 6);
-  for (int i = 0; i < 11; ++i) copy.switches[kTextBit1 + i] = (ltexas >> kTextBits[i]) & 1 ? 255 : 0;
-  copy.switches[kTextBit1 + 11] = 0;
+  const TextSwitches text = textSwitches(kor::get<std::uint16_t>(txct.bytes, 6));
+  std::memcpy(copy.switches + kTextBit1, &text.first, sizeof text.first);
+  std::memcpy(copy.switches + kTextBit1 + 8, &text.last, sizeof text.last);
   copy.switches[kFrameSwitch] = frame ? 255 : 0;
   copy.switches[kLineSwitch] = line ? 255 : 0;
   return 0;
@@ -212,10 +262,11 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   if (map != nullptr) n = header >= 1 && header < kStandardLimit ? map[header - 1] : 0;
   // A standard the table does not hold is refused: the annotation would be
   // drawn with the previous annotation's standard.
-  if (n < 1 || n >= kStandardLimit || n > kor::ctx::standardCount())
+  // (standardRecord answers null beyond the table's count.)
+  const unsigned char* standard = n >= 1 && n < kStandardLimit ? kor::ctx::standardRecord(n) : nullptr;
+  if (standard == nullptr)
     return kor::reportFailure(status, kor::kKeepStatus, "STANDARD INEXISTANT", kFamily, 2,
                               {kor::errInt("NO.STD", n)});
-  const unsigned char* standard = kor::ctx::standardRecord(n);
 
   // The checks of tcbebo, with its reports, then the load's own.
   HeaderCopy copy;

@@ -39,16 +39,17 @@ class StandardParameter {
   double length(int occurrence) const { return real(occurrence) * parameterSet().inverseScale; }
 
  private:
+  friend class StandardField;
+
   // The record byte and type code of the occurrence; false when there is none.
+  // The places follow from the constant dictionary and were worked out
+  // with it (sDictionaryRecordPlace): a read looks its row's place up.
   bool place(int occurrence, detail::StandardPlace& p) const {
     if (occurrence < 1 || occurrence > rows_.count) return false;
-    const std::size_t row = static_cast<std::size_t>(rows_.first + occurrence - 2);
-    const int offset = sDictionaryPosition[row] - kStandardPositionBias;
-    const int type = sDictionaryType[row];
-    const int width = vtype::width(type);
-    if (offset < 0 || width <= 0 || offset + width > static_cast<int>(kStandardRecordBytes)) return false;
-    p.offset = static_cast<std::uint16_t>(offset);
-    p.type = static_cast<std::uint8_t>(type);
+    const SRecordPlace& at = sDictionaryRecordPlace[static_cast<std::size_t>(rows_.first + occurrence - 2)];
+    if (at.type == 0) return false;
+    p.offset = at.offset;
+    p.type = at.type;
     return true;
   }
 
@@ -59,15 +60,21 @@ class StandardParameter {
 class StandardField {
  public:
   StandardField() = default;
-  StandardField(std::string_view name, int occurrence) : parameter_(name), occurrence_(occurrence) {}
+  StandardField(std::string_view name, int occurrence) : parameter_(name), occurrence_(occurrence) {
+    placed_ = parameter_.place(occurrence_, place_);
+  }
 
-  std::int32_t integer() const { return parameter_.integer(occurrence_); }
-  double real() const { return parameter_.real(occurrence_); }
-  double length() const { return parameter_.length(occurrence_); }
+  // The occurrence's place is found with the name: a read takes the value
+  // there from the current record.
+  std::int32_t integer() const { return placed_ ? detail::integerAt(place_) : 0; }
+  double real() const { return placed_ ? detail::realAt(place_) : 0.0; }
+  double length() const { return real() * parameterSet().inverseScale; }
 
  private:
   StandardParameter parameter_;
   int occurrence_ = 0;
+  detail::StandardPlace place_;
+  bool placed_ = false;
 };
 
 // A parameter name as a template argument: `standardParameter<"SDEPAS">()`

@@ -32,6 +32,13 @@ struct Element {
   std::int32_t subtype = 0;
   std::vector<std::int32_t> members;  // when it serves as a set, in joining order
   std::vector<Item> items;            // in the order they were added
+  // Where the item of each annotation block code (160 to 175) was last
+  // found in items: a hint that findItem checks against the item's code
+  // before it trusts it, so that adding, removing or moving items never
+  // makes it answer a wrong item.
+  static constexpr std::int32_t kHintedFirstCode = 160;
+  static constexpr std::uint32_t kHintedCodes = 16;
+  std::uint8_t itemHint[kHintedCodes] = {};
   std::int32_t kind = 1;              // giutws classification
   std::string value = std::string(12, ' ');  // giutws value
   std::int32_t owner = 0;             // rececc
@@ -75,9 +82,23 @@ inline Element* find(std::int32_t id) {
   const std::size_t k = static_cast<std::size_t>(static_cast<std::int64_t>(id) - Store::kFirstId);
   return k < elementsById.size() ? elementsById[k] : nullptr;
 }
+// An element holds at most one item of a code (every writer that adds one
+// looks for it first), so an item found at the hint with the code asked
+// for is the one a walk of the items would find.
 inline Item* findItem(Element& element, std::int32_t code) {
-  for (auto& item : element.items)
-    if (item.code == code) return &item;
+  std::vector<Item>& items = element.items;
+  const std::uint32_t slot =
+      static_cast<std::uint32_t>(code) - static_cast<std::uint32_t>(Element::kHintedFirstCode);
+  const bool hinted = slot < Element::kHintedCodes;
+  if (hinted) {
+    const std::size_t at = element.itemHint[slot];
+    if (at < items.size() && items[at].code == code) return &items[at];
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].code != code) continue;
+    if (hinted && i <= 0xFF) element.itemHint[slot] = static_cast<std::uint8_t>(i);
+    return &items[i];
+  }
   return nullptr;
 }
 // A new element, in the set when set is not 0 (the set must exist).

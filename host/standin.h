@@ -26,13 +26,19 @@ Operation& operation(std::string_view name);
 // injected for this call (host/fixture.h). Every operation that can be
 // refused calls it first and, when it answers true, fails without changing
 // anything. A call that nothing is set to refuse costs no look-up.
-inline bool refused(Operation& op) {
-  const long n = ++op.calls;
-  if (op.refusals.empty()) return false;
+// The search of the refusals injected, out of line and cold: only a test
+// that injects refusals reaches it, and inlined it would make every
+// operation's fast path save registers for it.
+[[gnu::noinline, gnu::cold]] inline bool refusedAt(Operation& op, long n) {
   auto hit = std::find(op.refusals.begin(), op.refusals.end(), n);
   if (hit == op.refusals.end()) return false;
   op.refusals.erase(hit);
   return true;
+}
+inline bool refused(Operation& op) {
+  const long n = ++op.calls;
+  if (op.refusals.empty()) [[likely]] return false;
+  return refusedAt(op, n);
 }
 inline void countCall(Operation& op) { ++op.calls; }
 

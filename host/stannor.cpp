@@ -148,14 +148,19 @@ std::int32_t tcbpjm(std::int32_t* projectMode) {
   return 0;
 }
 
-std::int32_t tctrea(std::int32_t* status) {
-  Library& lib = library();
-  *status = 0;
-  if (host::refused<"tctrea">()) return refuse(status, 1, "tctrea refused");
-  if (lib.failure != 0) return refuse(status, lib.failure, "load failure injected");
-  const bool loaded = gesvir32(612) != 0 && gesvir32(628) != 0;
-  if (loaded && !lib.reload) return 0;
+}  // extern "C"
 
+namespace {
+
+// The refusals of tctrea that name no source, out of line: the call that
+// finds both areas loaded stays a few loads and tests.
+[[gnu::noinline, gnu::cold]] std::int32_t refuseRead(std::int32_t* status, std::int32_t code,
+                                                     const char* message) {
+  return refuse(status, code, message);
+}
+
+// The reading of tctrea once it is due: both areas (re)loaded.
+[[gnu::noinline]] std::int32_t readLibraries(Library& lib, std::int32_t* status) {
   // Sources: the project element's items first, the project on disk for
   // what it lacks.
   const std::int32_t element = projectElement();
@@ -236,6 +241,20 @@ std::int32_t tctrea(std::int32_t* status) {
   lib.reload = false;
   lib.message.clear();
   return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+std::int32_t tctrea(std::int32_t* status) {
+  Library& lib = library();
+  *status = 0;
+  if (host::refused<"tctrea">()) return refuseRead(status, 1, "tctrea refused");
+  if (lib.failure != 0) return refuseRead(status, lib.failure, "load failure injected");
+  const bool loaded = gesvir32(612) != 0 && gesvir32(628) != 0;
+  if (loaded && !lib.reload) return 0;
+  return readLibraries(lib, status);
 }
 
 std::int32_t tcbrzo(const std::int32_t*) {

@@ -33,6 +33,11 @@ extern "C" {
 
 KOR_API void tcvnet(const std::int32_t* handle) KOR_ENTRY {
   using namespace kor::vis;
+  // A run that took no work area leaves every handle 0: one sweep of the
+  // handles, at places known when compiling, finds that out.
+  std::int32_t any = 0;
+  for (const std::int32_t d : kDescriptorsWithArea) any |= descriptorHandle(d);
+  if (any == 0) return;
   for (const std::int32_t d : kDescriptorsWithArea) {
     const std::int32_t held = descriptorHandle(d);
     if (held == 0) continue;

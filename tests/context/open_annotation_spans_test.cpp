@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -161,6 +162,38 @@ TEST(OpenAnnotationSpans, MapRecordsAreWhereTheLayoutPlacesThem) {
   std::int32_t length = 0, status = -1;
   ASSERT_EQ(tctdtx(&block, &whole, "LNOREX", &length, &status, 6), 0);
   EXPECT_EQ(length, total);
+}
+
+}  // namespace
+
+namespace {
+
+// A map entry names a span of `data` only when the whole span lies inside
+// it: the edges of `data`, empty and negative lengths, negative and huge
+// positions, and sums that would wrap.
+TEST(OpenAnnotationSpans, AMapEntryCountsOnlyWhenItsSpanLiesInsideData) {
+  constexpr std::int64_t kEnd = kor::ctx::detail::kDataBytes;
+  constexpr std::int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+  struct Case {
+    std::int64_t byte, length;
+    bool inside;
+  };
+  const Case cases[] = {
+      {0, 1, true},          {0, kEnd, true},        {kEnd - 1, 1, true},   {kEnd - 8, 8, true},
+      {8, 24, true},         {kEnd, 1, false},       {kEnd - 8, 9, false},  {0, kEnd + 1, false},
+      {1, kEnd, false},      {0, 0, false},          {8, 0, false},         {8, -1, false},
+      {-1, 1, false},        {-8, 16, false},        {kMin, 1, false},      {kMax, 1, false},
+      {8, kMax, false},      {8, kMin, false},       {kEnd + 8, 8, false},  {kMax, kMax, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "byte " << c.byte << " length " << c.length);
+    const kor::ctx::MapSpan span = kor::ctx::detail::inData(c.byte, c.length);
+    EXPECT_EQ(span.present(), c.inside);
+    if (c.inside) {
+      EXPECT_EQ(span.byte(), c.byte);
+      EXPECT_EQ(span.length(), c.length);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // record when it changes after they were resolved.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -88,6 +89,33 @@ TEST(StandardParameter, ReadsAsTheReadsByNameAndFollowsTheRecord) {
   }
   // The dictionary holds reals and integers of several widths.
   EXPECT_GE(typesRead, 3);
+}
+
+// Every row of the dictionary, over a record of distinct bytes: the
+// resolved parameter reads each occurrence where the read by name does.
+TEST(StandardParameter, EveryRowReadsWhereItsReadByNameReads) {
+  unsigned char* body = kor::ctx::parameterSet().body;
+  for (std::size_t i = 0; i < kor::kStandardRecordBytes; ++i) body[i] = static_cast<unsigned char>(i * 7 + i / 251 + 1);
+  kor::ctx::parameterSet().inverseScale = 2.0;
+  int readable = 0;
+  for (int r = 1; r <= kor::kSDictionaryRows; ++r) {
+    const std::string name = nameOfRow(r);
+    const kor::DictionaryRows rows = kor::sDictionaryFind(name);
+    ASSERT_GE(r, rows.first);
+    const int occurrence = r - rows.first + 1;
+    SCOPED_TRACE(::testing::Message() << name << " " << occurrence);
+    const StandardParameter p(name);
+    const double real = kor::ctx::currentStandardReal(name, occurrence);
+    EXPECT_EQ(p.integer(occurrence), kor::ctx::currentStandardInteger(name, occurrence));
+    if (std::isnan(real)) {
+      EXPECT_TRUE(std::isnan(p.real(occurrence)));
+    } else {
+      EXPECT_EQ(p.real(occurrence), real);
+      EXPECT_EQ(p.length(occurrence), kor::ctx::currentStandardLength(name, occurrence));
+    }
+    if (real != 0.0) ++readable;
+  }
+  EXPECT_GT(readable, kor::kSDictionaryRows / 2);
 }
 
 TEST(StandardParameter, UnknownNameAndNoRowsReadZero) {

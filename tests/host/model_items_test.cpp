@@ -144,6 +144,49 @@ TEST_F(ModelItems, AddressFollowsTheElementDataBase) {
   EXPECT_EQ(wordsThroughAdres1(elem, code), pattern(3, 5));
 }
 
+// Items found once, then removed and added in another order: every look-up
+// after each change answers the item that holds the code now, never the
+// one found at that place before.
+TEST_F(ModelItems, LookUpsFollowItemsRemovedAndAddedAgain) {
+  const std::vector<std::int32_t> codes = {3, 160, 161, 163, 166, 175, 176, 281};
+  std::int32_t generation = 0;
+  auto put = [&](std::int32_t code) {
+    fx::putItemWords(elem, code, pattern(2 + code % 3, code * 10 + generation));
+  };
+  auto checkAll = [&](const std::vector<std::int32_t>& present, const std::vector<std::int32_t>& gone,
+                      const std::vector<std::int32_t>& seeds) {
+    for (std::size_t i = 0; i < present.size(); ++i) {
+      SCOPED_TRACE(present[i]);
+      EXPECT_EQ(wordsThroughAdres1(elem, present[i]), pattern(2 + present[i] % 3, present[i] * 10 + seeds[i]));
+    }
+    for (const std::int32_t code : gone) {
+      SCOPED_TRACE(code);
+      std::int32_t address = 9, length = 9;
+      EXPECT_EQ(adres1(&elem, &code, &address, &length), 1);
+    }
+  };
+  for (const std::int32_t code : codes) put(code);
+  checkAll(codes, {}, std::vector<std::int32_t>(codes.size(), 0));
+  // The first items go: every later one moves down a place.
+  ASSERT_TRUE(fx::removeItem(elem, 3));
+  ASSERT_TRUE(fx::removeItem(elem, 160));
+  checkAll({161, 163, 166, 175, 176, 281}, {3, 160}, {0, 0, 0, 0, 0, 0});
+  // Added again with other words, now after the others.
+  generation = 1;
+  put(160);
+  put(3);
+  checkAll({161, 163, 166, 175, 176, 281, 160, 3}, {}, {0, 0, 0, 0, 0, 0, 1, 1});
+  // A code taken out from between two others, and one that never was.
+  ASSERT_TRUE(fx::removeItem(elem, 166));
+  checkAll({161, 163, 175, 176, 281, 160, 3}, {166, 162, 174}, {0, 0, 0, 0, 0, 1, 1});
+  // The same codes on another element are that element's items.
+  const std::int32_t other = fx::createElement(98, 2, set);
+  fx::putItemWords(other, 281, pattern(1, 7));
+  fx::putItemWords(other, 163, pattern(1, 8));
+  EXPECT_EQ(wordsThroughAdres1(other, 163), pattern(1, 8));
+  EXPECT_EQ(wordsThroughAdres1(elem, 163), pattern(2 + 163 % 3, 1630));
+}
+
 TEST_F(ModelItems, MissingItemsAndElementsGiveResultOne) {
   fx::putItemWords(elem, 160, pattern(2, 6));
   const std::int32_t missing = 161, present = 160, noElement = 4;
