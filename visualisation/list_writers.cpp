@@ -27,13 +27,6 @@ bool hasRoom(SubTable t, std::int64_t words) {
   return runScalars().writePositions[t] + words <= area.positions[t] + area.counts[t];
 }
 
-// Word N of the list from its first static word BASE (a work table lies a
-// whole number of words away from it).
-std::int32_t* listWordFrom(std::int32_t* base, std::int64_t n) {
-  return reinterpret_cast<std::int32_t*>(reinterpret_cast<std::uintptr_t>(base) +
-                                         static_cast<std::uintptr_t>(n * 4));
-}
-
 std::int32_t overflow(std::int32_t* status) {
   return reportFailure(status, kKeepStatus, "ERREUR DEBORDEMENT LISTE", kFamilyVisualisation,
                        kListOverflow);
@@ -113,7 +106,7 @@ std::int32_t emit(std::int32_t command, SubTable first, const std::int64_t (&wor
   std::int32_t* base = area.storage;
   std::int64_t* writePositions = runScalars().writePositions;
   for (std::size_t k = 0; k < tables; ++k) {
-    at[k] = listWordFrom(base, writePositions[first + k]);
+    at[k] = wordsFrom(base, writePositions[first + k]);
     writePositions[first + k] += words[k];
   }
   lay(at);
