@@ -74,8 +74,18 @@ struct Attribute {
 };
 // The word of the attribute; false (nothing built) when a field lies
 // outside its range: index 1..bound (bound at most 255), code 0..4095,
-// class 1..5, low code 0..255.
-bool buildAttribute(const Attribute& a, std::int32_t bound, std::int32_t& word);
+// class 1..5, low code 0..255. Inline: every writer builds the key of each
+// record it lays, mostly of a constant class and low code.
+inline bool buildAttribute(const Attribute& a, std::int32_t bound, std::int32_t& word) {
+  if (a.index < 1 || a.index > bound || a.index > 255) return false;
+  if (a.code < 0 || a.code > 4095 || a.cls < 1 || a.cls > 5 || a.low < 0 || a.low > 255)
+    return false;
+  const std::uint32_t w = (static_cast<std::uint32_t>(a.index) << 24) |
+                          (static_cast<std::uint32_t>(a.code) << 12) |
+                          (static_cast<std::uint32_t>(a.cls) << 8) | static_cast<std::uint32_t>(a.low);
+  word = static_cast<std::int32_t>(w);
+  return true;
+}
 // The fields of a word; false when the index lies outside 1..bound or the
 // class outside 1..5 (the fields are given all the same).
 bool splitAttribute(std::int32_t word, std::int32_t bound, Attribute& a);
