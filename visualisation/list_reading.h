@@ -70,12 +70,19 @@ inline bool isValueZone(std::int32_t i) {
   return i == runScalars().textCount + 1 && sessionContext().valueZonePresent != 0;
 }
 
+// The 42-word record of text I of the list itself (null for the value zone
+// element and outside the texts).
+inline const std::int32_t* listTextRecord(std::int32_t i) {
+  if (i >= 1 && i <= runScalars().textCount)
+    return subTable(kTextRecords) + static_cast<std::int64_t>(i - 1) * kTextRecordWords;
+  return nullptr;
+}
+
 // The 42-word record of text I (the value zone element's record for text
 // count + 1 when it is present).
 inline const std::int32_t* textRecord(std::int32_t i) {
   // The value zone element follows the list's texts.
-  if (i >= 1 && i <= runScalars().textCount)
-    return subTable(kTextRecords) + static_cast<std::int64_t>(i - 1) * kTextRecordWords;
+  if (const std::int32_t* r = listTextRecord(i)) return r;
   return isValueZone(i) ? sessionContext().valueZoneRecord : nullptr;
 }
 
