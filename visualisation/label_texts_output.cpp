@@ -22,8 +22,9 @@ static_assert(kMaxLines <= 64, "one bit per line in a 64-bit set");
 
 double modelUnit() { return syrcom::tolerance(13); }
 
-// The records of piece G (from 1) of the label layout.
-struct Piece {
+// The first records of the label layout and the words from one piece to
+// the next, found once for the whole label.
+struct PieceTables {
   const std::int32_t* record;
   const std::int32_t* font;
   const std::int32_t* frameDescription;
@@ -32,36 +33,41 @@ struct Piece {
   const std::int32_t* fractionBar;
   const std::int32_t* lines;
   const std::int32_t* frame;
-  std::int32_t word(std::int32_t w) const { return record[w - 1]; }
-  double real(std::int32_t w) const { return realAt(record + w - 1); }
-};
-
-// The records of the first piece and the words from one piece to the
-// next, found once for the whole label.
-struct PieceTables {
-  Piece first;
   std::int64_t recordWords;
   PieceTables() {
     const RunScalars& run = runScalars();
     const std::int32_t* label = labelArea();
-    const std::int32_t* metric = metricArea();
-    first = Piece{label + run.pieceRecords,         label + run.pieceFonts,
-                  label + run.pieceFrameDescriptions, metric + run.metricRecords,
-                  metric + run.positionRecords,       metric + run.fractionBars,
-                  metric + run.pieceLines,            metric + run.pieceFrames};
+    const std::int32_t* metricWords = metricArea();
+    record = label + run.pieceRecords;
+    font = label + run.pieceFonts;
+    frameDescription = label + run.pieceFrameDescriptions;
+    metric = metricWords + run.metricRecords;
+    position = metricWords + run.positionRecords;
+    fractionBar = metricWords + run.fractionBars;
+    lines = metricWords + run.pieceLines;
+    frame = metricWords + run.pieceFrames;
     recordWords = pieceRecordWords();
   }
-  Piece at(std::int32_t g) const {
-    const std::int64_t i = g - 1;
-    return Piece{first.record + i * recordWords,
-                 first.font + i * kPieceFontWords,
-                 first.frameDescription + i * kFrameDescriptionWords,
-                 first.metric + i * 16,
-                 first.position + i * 16,
-                 first.fractionBar + i * 8,
-                 first.lines + i * 24,
-                 first.frame + i * 48};
+};
+
+// The records of piece G (from 1) of the label layout: its piece record,
+// and the others found when a step reads them (most pieces need few).
+struct Piece {
+  const PieceTables* tables;
+  std::int64_t i;  // g - 1
+  const std::int32_t* record;
+  Piece(const PieceTables& t, std::int32_t g) : tables(&t), i(g - 1), record(t.record + i * t.recordWords) {}
+  std::int32_t word(std::int32_t w) const { return record[w - 1]; }
+  double real(std::int32_t w) const { return realAt(record + w - 1); }
+  const std::int32_t* font() const { return tables->font + i * kPieceFontWords; }
+  const std::int32_t* frameDescription() const {
+    return tables->frameDescription + i * kFrameDescriptionWords;
   }
+  const std::int32_t* metric() const { return tables->metric + i * 16; }
+  const std::int32_t* position() const { return tables->position + i * 16; }
+  const std::int32_t* fractionBar() const { return tables->fractionBar + i * 8; }
+  const std::int32_t* lines() const { return tables->lines + i * 24; }
+  const std::int32_t* frame() const { return tables->frame + i * 48; }
 };
 
 void readReals(const std::int32_t* w, double* out, int n) {
@@ -99,7 +105,7 @@ class LabelWriter {
     const std::int32_t* labelWide = labelArea() + runScalars().labelLine;
     const PieceTables pieces;
     for (std::int32_t g = 1; g <= groups; ++g) {
-      const Piece p = pieces.at(g);
+      const Piece p(pieces, g);
       const std::int32_t cls = p.word(2);
       if ((cls == 19 || cls == 20) && p.word(7) == 0 && p.word(14) == 1 && p.word(15) == 1 &&
           p.word(16) == 1)
@@ -115,7 +121,7 @@ class LabelWriter {
       }
       if (cls == 18) {
         double bar[4];
-        readReals(p.fractionBar, bar, 4);
+        readReals(p.fractionBar(), bar, 4);
         if (segmentOrArc(p, key, kRunPolyline, bar, 4) != 0) return 1;
         continue;
       }
@@ -171,9 +177,9 @@ class LabelWriter {
   std::int32_t text(const Piece& p, std::int32_t key, const std::int32_t* labelWide) {
     if (runScalars().displayMode == 2) {
       double centre[2], direction[2], size[2], box[8];
-      readReals(p.position, centre, 2);
-      readReals(p.position + 8, direction, 2);
-      readReals(p.metric, size, 2);
+      readReals(p.position(), centre, 2);
+      readReals(p.position() + 8, direction, 2);
+      readReals(p.metric(), size, 2);
       tcvobx(centre, direction, &size[0], &size[1], box);
       const double values[10] = {box[0], box[1], box[2], box[3], box[4],
                                  box[5], box[6], box[7], box[0], box[1]};
@@ -196,14 +202,14 @@ class LabelWriter {
     // The count reads no record.
     if (command_ == 1) return emitText(command_, t, status_);
     std::int32_t record[kTextRecordWords];
-    fillTextRecord(p.record, p.font, labelWide, p.position, record);
+    fillTextRecord(p.record, p.font(), labelWide, p.position(), record);
     t.record = record;
     return emitText(command_, t, status_);
   }
 
   std::int32_t frame(const Piece& p, std::int32_t key) {
     Figure f;
-    readFigure(p.frame, 48, f, command_ == 2);
+    readFigure(p.frame(), 48, f, command_ == 2);
     if (f.runCount == 0) return 0;
     const std::span<const Run> runs(f.runs, static_cast<std::size_t>(f.runCount));
     const std::span<const double> values(f.values, static_cast<std::size_t>(f.valueCount));
@@ -216,7 +222,7 @@ class LabelWriter {
     c.kind = 5;
     c.runs = runs;
     c.values = values;
-    const std::int32_t shape = p.frameDescription[0];
+    const std::int32_t shape = p.frameDescription()[0];
     if (shape == 8 || (shape == 1 && runScalars().typeCode == 13)) {
       PolylineShape line;
       line.key = key + 20;
@@ -240,7 +246,7 @@ class LabelWriter {
     for (std::int32_t k = 0; k < 3; ++k) {
       if (p.word(14 + k) != 2) continue;
       double segment[4];
-      readReals(p.lines + 8 * k, segment, 4);
+      readReals(p.lines() + 8 * k, segment, 4);
       const Run run{kRunPolyline, 4};
       PolylineShape line;
       line.key = key + 40;

@@ -32,23 +32,34 @@ bool blankingDrawn() {
   return type != 19;
 }
 
-// The writers of one pass, in order; false (reported, code 999) when one
-// fails by its result or its status.
-bool pass(std::int32_t command, std::int32_t* status) {
-  const std::int32_t type = runScalars().typeCode;
-  Writer writers[5];
+// The writers of the list, in order: the same for both passes, as nothing
+// they write changes what chooses them.
+struct Writers {
+  Writer list[5];
   std::size_t n = 0;
-  writers[n++] = {labelTexts, "tcvali"};
+};
+
+Writers writersOf() {
+  const std::int32_t type = runScalars().typeCode;
+  Writers w;
+  w.list[w.n++] = {labelTexts, "tcvali"};
   if (type != 7 && type != 9 && type != 16 && type != 18) {
-    if (!(type == 15 && sessionContext().noteKind[2] != 0)) writers[n++] = {lineComponents, "tcvaco"};
-    writers[n++] = {elementLines, "tcvaat"};
-    writers[n++] = {terminatorSymbols, "tcvasy"};
-    if (blankingDrawn()) writers[n++] = {blankingContour, "tcvago"};
+    if (!(type == 15 && sessionContext().noteKind[2] != 0)) w.list[w.n++] = {lineComponents, "tcvaco"};
+    w.list[w.n++] = {elementLines, "tcvaat"};
+    w.list[w.n++] = {terminatorSymbols, "tcvasy"};
+    if (blankingDrawn()) w.list[w.n++] = {blankingContour, "tcvago"};
   }
-  for (std::size_t k = 0; k < n; ++k) {
+  return w;
+}
+
+// One pass of the writers; false (reported, code 999) when one fails by
+// its result or its status.
+bool pass(const Writers& writers, std::int32_t command, std::int32_t* status) {
+  for (std::size_t k = 0; k < writers.n; ++k) {
+    const Writer& writer = writers.list[k];
     std::int32_t step = 0;
-    if (writers[k].write(command, &step) != 0 || step != 0) {
-      reportCalleeFailure(status, kCalleeFailed, writers[k].name, kFamilyVisualisation, step);
+    if (writer.write(command, &step) != 0 || step != 0) {
+      reportCalleeFailure(status, kCalleeFailed, writer.name, kFamilyVisualisation, step);
       return false;
     }
   }
@@ -115,7 +126,9 @@ KOR_API std::int32_t tcvamn(const std::int32_t* element, const std::int32_t* col
   OutputArea& area = outputArea();
   for (std::size_t t = 0; t < kOutputSubTables; ++t) area.counts[t] = 0, area.positions[t] = 0;
   session.valueZonePresent = 0;
-  if (!pass(1, status) || !placeSubTables(status) || !pass(2, status)) return stop();
+  const Writers writers = writersOf();
+  if (!pass(writers, 1, status) || !placeSubTables(status) || !pass(writers, 2, status))
+    return stop();
   const RunScalars& run = runScalars();
   if (run.itemIndex == 1 && run.typeCode < 8 && workStore().word(kPositionSettingsWord + 8) == 2) {
     std::int32_t step = 0;

@@ -27,13 +27,6 @@ bool hasRoom(SubTable t, std::int64_t words) {
   return runScalars().writePositions[t] + words <= area.positions[t] + area.counts[t];
 }
 
-// Word N of the list from its first static word BASE (a work table lies a
-// whole number of words away from it).
-std::int32_t* listWordFrom(std::int32_t* base, std::int64_t n) {
-  return reinterpret_cast<std::int32_t*>(reinterpret_cast<std::uintptr_t>(base) +
-                                         static_cast<std::uintptr_t>(n * 4));
-}
-
 std::int32_t overflow(std::int32_t* status) {
   return reportFailure(status, kKeepStatus, "ERREUR DEBORDEMENT LISTE", kFamilyVisualisation,
                        kListOverflow);
@@ -113,7 +106,7 @@ std::int32_t emit(std::int32_t command, SubTable first, const std::int64_t (&wor
   std::int32_t* base = area.storage;
   std::int64_t* writePositions = runScalars().writePositions;
   for (std::size_t k = 0; k < tables; ++k) {
-    at[k] = listWordFrom(base, writePositions[first + k]);
+    at[k] = wordsFrom(base, writePositions[first + k]);
     writePositions[first + k] += words[k];
   }
   lay(at);
@@ -121,17 +114,6 @@ std::int32_t emit(std::int32_t command, SubTable first, const std::int64_t (&wor
 }
 
 }  // namespace
-
-bool buildAttribute(const Attribute& a, std::int32_t bound, std::int32_t& word) {
-  if (a.index < 1 || a.index > bound || a.index > 255) return false;
-  if (a.code < 0 || a.code > 4095 || a.cls < 1 || a.cls > 5 || a.low < 0 || a.low > 255)
-    return false;
-  const std::uint32_t w = (static_cast<std::uint32_t>(a.index) << 24) |
-                          (static_cast<std::uint32_t>(a.code) << 12) |
-                          (static_cast<std::uint32_t>(a.cls) << 8) | static_cast<std::uint32_t>(a.low);
-  word = static_cast<std::int32_t>(w);
-  return true;
-}
 
 bool splitAttribute(std::int32_t word, std::int32_t bound, Attribute& a) {
   const std::uint32_t w = static_cast<std::uint32_t>(word);
@@ -182,7 +164,7 @@ bool commandValid(std::int32_t command, std::int32_t* status) {
 void fillTextRecord(const std::int32_t* piece, const std::int32_t* font,
                     const std::int32_t* labelWide, const std::int32_t* position,
                     std::int32_t* r) {
-  std::fill(r, r + kTextRecordWords, 0);
+  // Every one of the 42 words is laid below.
   r[0] = 2;
   r[1] = 2;
   r[2] = -1;
@@ -269,8 +251,9 @@ bool readFigure(const std::int32_t* figure, std::int64_t words, Figure& out, boo
         out.valueCount + n > Figure::kMaxValues)
       return false;
     out.runs[out.runCount++] = Run{code, n};
+    // The group's reals lie one after the other, as in the figure.
     if (values)
-      for (std::int32_t i = 0; i < n; ++i) out.values[out.valueCount + i] = realAt(figure + at + 2 + 2 * i);
+      std::memcpy(out.values + out.valueCount, figure + at + 2, static_cast<std::size_t>(n) * sizeof(double));
     out.valueCount += n;
     at += 2 + 2 * static_cast<std::int64_t>(n);
   }

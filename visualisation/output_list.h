@@ -36,9 +36,24 @@ inline constexpr std::int32_t kRunPolyline = 1;
 inline constexpr std::int32_t kRunArc = 2;
 inline constexpr std::int32_t kRunCurve = 4;
 
+// P moved by N 32-bit words. A work area lies a whole number of words away
+// from the static room its position is counted from, in memory of the host
+// outside every record of the library, so the address is an integer sum: the
+// optimiser must not take the result for a pointer into P's record (it would
+// then assume that no access through it reaches other memory, and drop or
+// reorder stores). The empty asm statement makes the sum an integer of
+// unknown origin, like an address that the host hands back, at no cost.
+inline std::int32_t* wordsFrom(std::int32_t* p, std::int64_t n) {
+  std::uintptr_t address = reinterpret_cast<std::uintptr_t>(p) + static_cast<std::uintptr_t>(n) * 4;
+  __asm__("" : "+r"(address));
+  return reinterpret_cast<std::int32_t*>(address);
+}
+
 // Word POSITION of the list storage (counted from the first static word; a
 // work table lies a whole number of words away from it).
-std::int32_t* listWord(std::int64_t position);
+inline std::int32_t* listWord(std::int64_t position) {
+  return wordsFrom(outputArea().storage, position);
+}
 // The first word of sub-table T.
 inline std::int32_t* subTable(SubTable t) { return listWord(outputArea().positions[t]); }
 
@@ -59,8 +74,18 @@ struct Attribute {
 };
 // The word of the attribute; false (nothing built) when a field lies
 // outside its range: index 1..bound (bound at most 255), code 0..4095,
-// class 1..5, low code 0..255.
-bool buildAttribute(const Attribute& a, std::int32_t bound, std::int32_t& word);
+// class 1..5, low code 0..255. Inline: every writer builds the key of each
+// record it lays, mostly of a constant class and low code.
+inline bool buildAttribute(const Attribute& a, std::int32_t bound, std::int32_t& word) {
+  if (a.index < 1 || a.index > bound || a.index > 255) return false;
+  if (a.code < 0 || a.code > 4095 || a.cls < 1 || a.cls > 5 || a.low < 0 || a.low > 255)
+    return false;
+  const std::uint32_t w = (static_cast<std::uint32_t>(a.index) << 24) |
+                          (static_cast<std::uint32_t>(a.code) << 12) |
+                          (static_cast<std::uint32_t>(a.cls) << 8) | static_cast<std::uint32_t>(a.low);
+  word = static_cast<std::int32_t>(w);
+  return true;
+}
 // The fields of a word; false when the index lies outside 1..bound or the
 // class outside 1..5 (the fields are given all the same).
 bool splitAttribute(std::int32_t word, std::int32_t bound, Attribute& a);
@@ -158,12 +183,45 @@ bool commandValid(std::int32_t command, std::int32_t* status);
 // (descriptor 7), and the record tables of the dimension line, extension
 // lines and terminator symbols, wherever they lie. The label-area positions
 // of the run scalars are word offsets from the first word of their area.
-std::int32_t* labelArea();
-std::int32_t* metricArea();
+inline constexpr std::int32_t kLabelAreaWord = 1711;
+inline std::int32_t* labelArea() {
+  const std::int32_t handle = descriptorHandle(2);
+  return wordsFrom(workStore().at(kLabelAreaWord), handle != 0 ? 2 * descriptor(2).start : 0);
+}
+inline std::int32_t* metricArea() {
+  const std::int32_t handle = descriptorHandle(7);
+  return wordsFrom(workStore().at(1), handle != 0 ? 48 * descriptor(7).start : 0);
+}
+namespace detail {
+// Static room (first word) and unit (in 32-bit words) of the record tables
+// that have one of their own; word 0 for the others.
+struct Room {
+  std::int32_t word, unit;
+};
+constexpr Room roomOf(std::int32_t d) {
+  switch (d) {
+    case 10: return {1397, 8};
+    case 11: return {1421, 10};
+    case 12: return {1451, 2};
+    case 15: return {1453, 8};
+    case 16: return {1501, 10};
+    case 19: return {1561, 36};
+    case 20: return {1669, 4};
+    case 18: return {1705, 1};  // the curve point table, its start in words
+    default: return {0, 0};
+  }
+}
+// A table of the label layout area (descriptor D of no room of its own).
+std::int32_t* labelAreaTable(std::int32_t d);
+}  // namespace detail
 // First word of the record table of descriptor D (10, 11, 15, 16, 19: in
 // the static room or the work area the descriptor holds; 9, 13, 17: in the
 // label layout area; 18: the curve point table).
-std::int32_t* recordTable(std::int32_t d);
+inline std::int32_t* recordTable(std::int32_t d) {
+  const detail::Room room = detail::roomOf(d);
+  if (room.word == 0) return detail::labelAreaTable(d);
+  return wordsFrom(workStore().at(room.word), room.unit * descriptor(d).start);
+}
 // The label counts: groups G and text width A.
 inline std::int32_t labelGroups() { return workStore().word(1708); }
 inline std::int32_t labelTextWidth() { return workStore().word(1709); }

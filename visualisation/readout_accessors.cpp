@@ -17,6 +17,64 @@ float widthAt(const std::int32_t* w) { return static_cast<float>(realAt(w)); }
 
 bool isText(std::int32_t kind) { return kind == 1; }
 
+// A record of the list itself: a text's record, or a polyline's or
+// contour's header; null for the value zone element and outside the list.
+const std::int32_t* listRecord(std::int32_t kind, std::int32_t item) {
+  return isText(kind) ? listTextRecord(item) : header(kind, item);
+}
+
+// The outputs of tcvcob from record R of KIND (the flags alone for none).
+void basicOf(std::int32_t kind, const std::int32_t* r, float* width, std::int32_t* word,
+             std::int32_t* flag1, std::int32_t* flag2, std::int32_t* flag3, std::int32_t* colour) {
+  if (r == nullptr) {
+    *flag1 = *flag1 != 2 ? 1 : 0;
+    *flag2 = *flag2 > 0 ? 1 : 0;
+    *flag3 = *flag3 != 1 ? 1 : 0;
+    return;
+  }
+  *flag1 = r[1] != 2 ? 1 : 0;
+  *flag2 = r[2] > 0 ? 1 : 0;
+  *flag3 = r[3] != 1 ? 1 : 0;
+  if (isText(kind)) {
+    *width = widthAt(r + 18);
+    *word = r[13];
+    *colour = r[6];
+  } else if (kind == 2) {
+    *width = widthAt(r + 6);
+    *word = r[5];
+    *colour = r[4];
+  } else {
+    *width = widthAt(r + 10);
+    *word = r[8];
+    *colour = kind == 5 ? r[7] : r[5];
+  }
+}
+
+void selectedOf(std::int32_t kind, const std::int32_t* r, std::int32_t* selected) {
+  if (r == nullptr) return;
+  if (isText(kind))
+    *selected = r[4] == 2 ? 1 : 0;
+  else if (kind == 2)
+    *selected = r[8] == 2 ? 1 : 0;
+  else
+    *selected = 0;
+}
+
+// The entries for an item outside the list itself (the value zone element,
+// or none), apart: an entry that reads an item of the list then calls
+// nothing and keeps its arguments in the registers they came in.
+[[gnu::noinline]] void basicOutsideList(std::int32_t kind, std::int32_t item, float* width,
+                                        std::int32_t* word, std::int32_t* flag1,
+                                        std::int32_t* flag2, std::int32_t* flag3,
+                                        std::int32_t* colour) noexcept {
+  basicOf(kind, isText(kind) ? textRecord(item) : nullptr, width, word, flag1, flag2, flag3, colour);
+}
+
+[[gnu::noinline]] void selectedOutsideList(std::int32_t kind, std::int32_t item,
+                                           std::int32_t* selected) noexcept {
+  selectedOf(kind, isText(kind) ? textRecord(item) : nullptr, selected);
+}
+
 }  // namespace
 
 extern "C" {
@@ -29,41 +87,16 @@ KOR_API void tcvcod(const std::int32_t* kind, std::int32_t* count) KOR_ENTRY {
 KOR_API void tcvcob(const std::int32_t* kind, const std::int32_t* item, float* width,
                     std::int32_t* word, std::int32_t* flag1, std::int32_t* flag2,
                     std::int32_t* flag3, std::int32_t* colour) KOR_ENTRY {
-  const std::int32_t* r = isText(*kind) ? textRecord(*item) : header(*kind, *item);
-  if (r == nullptr) {
-    *flag1 = *flag1 != 2 ? 1 : 0;
-    *flag2 = *flag2 > 0 ? 1 : 0;
-    *flag3 = *flag3 != 1 ? 1 : 0;
-    return;
-  }
-  *flag1 = r[1] != 2 ? 1 : 0;
-  *flag2 = r[2] > 0 ? 1 : 0;
-  *flag3 = r[3] != 1 ? 1 : 0;
-  if (isText(*kind)) {
-    *width = widthAt(r + 18);
-    *word = r[13];
-    *colour = r[6];
-  } else if (*kind == 2) {
-    *width = widthAt(r + 6);
-    *word = r[5];
-    *colour = r[4];
-  } else {
-    *width = widthAt(r + 10);
-    *word = r[8];
-    *colour = *kind == 5 ? r[7] : r[5];
-  }
+  const std::int32_t* r = listRecord(*kind, *item);
+  if (r == nullptr) return basicOutsideList(*kind, *item, width, word, flag1, flag2, flag3, colour);
+  basicOf(*kind, r, width, word, flag1, flag2, flag3, colour);
 } KOR_ENTRY_END_VOID
 
 KOR_API void tcvcoe(const std::int32_t* kind, const std::int32_t* item,
                     std::int32_t* selected) KOR_ENTRY {
-  const std::int32_t* r = isText(*kind) ? textRecord(*item) : header(*kind, *item);
-  if (r == nullptr) return;
-  if (isText(*kind))
-    *selected = r[4] == 2 ? 1 : 0;
-  else if (*kind == 2)
-    *selected = r[8] == 2 ? 1 : 0;
-  else
-    *selected = 0;
+  const std::int32_t* r = listRecord(*kind, *item);
+  if (r == nullptr) return selectedOutsideList(*kind, *item, selected);
+  selectedOf(*kind, r, selected);
 } KOR_ENTRY_END_VOID
 
 KOR_API void tcvcov(const std::int32_t* kind, const std::int32_t* item, std::int32_t* flagA,

@@ -20,12 +20,12 @@ bool RunGathering::place(std::optional<WorkArea>& area, void* fixed, std::int32_
   return placed;
 }
 
-bool RunGathering::reserve(std::int32_t runs, std::int32_t values, std::int32_t* status) {
+bool RunGathering::reserveAreas(std::int32_t runs, std::int32_t values, std::int32_t* status) {
   runCount_ = valueCount_ = 0;
   void* valuesAt = nullptr;
   void* runsAt = nullptr;
-  const bool placed = place(values_, fixedValues_, 100, values, valuesAt) &&
-                      place(runs_, fixedRuns_, 64, runs, runsAt);
+  const bool placed = place(values_, fixedValues_, kFixedValues, values, valuesAt) &&
+                      place(runs_, fixedRuns_, kFixedRuns, runs, runsAt);
   valuesAt_ = static_cast<double*>(valuesAt);
   runsAt_ = static_cast<Run*>(runsAt);
   if (placed) return true;

@@ -19,7 +19,17 @@ class RunGathering {
   explicit RunGathering(std::string_view copyFailure);
   // Room for RUNS runs and VALUES values; false (code 1, "ERREUR ALTES",
   // reported) when the host gives no work area.
-  bool reserve(std::int32_t runs, std::int32_t values, std::int32_t* status);
+  bool reserve(std::int32_t runs, std::int32_t values, std::int32_t* status) {
+    // The usual case, inline: both fit their fixed arrays and no work area
+    // has been made.
+    if (!values_ && !runs_ && values >= 0 && values <= kFixedValues && runs >= 0 && runs <= kFixedRuns) {
+      runCount_ = valueCount_ = 0;
+      valuesAt_ = reinterpret_cast<double*>(fixedValues_);
+      runsAt_ = reinterpret_cast<Run*>(fixedRuns_);
+      return true;
+    }
+    return reserveAreas(runs, values, status);
+  }
   // Adds a run of code CODE with the N reals at REALS (JOIN: the reals
   // extend the last run instead); false (code 2, reported) when the copy is
   // refused.
@@ -36,6 +46,11 @@ class RunGathering {
   // the fixed array serves again), at AT.
   static bool place(std::optional<WorkArea>& area, void* fixed, std::int32_t fixedCount,
                     std::int32_t count, void*& at);
+
+  // reserve when a count does not fit its fixed array or a work area was
+  // made before.
+  bool reserveAreas(std::int32_t runs, std::int32_t values, std::int32_t* status);
+  static constexpr std::int32_t kFixedValues = 100, kFixedRuns = 64;
 
   std::string_view copyFailure_;
   alignas(8) std::int32_t fixedValues_[200];

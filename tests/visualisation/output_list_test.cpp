@@ -19,6 +19,7 @@
 #include "host/syrend.h"
 #include "tests/visualisation/list_fixture.h"
 #include "tests/visualisation/list_readout.h"
+#include "visualisation/label_layout.h"
 #include "visualisation/list_reading.h"
 #include "visualisation/output_list.h"
 #include "visualisation/visualisation.h"
@@ -450,6 +451,39 @@ TEST(OutputList, FourHundredWordsStayStaticFourHundredAndTwoTakeAWorkTable) {
   EXPECT_EQ(fx::liveWorkAreas(), 0u);
   EXPECT_EQ(count(2), 0);
   tcvcoa();
+  EXPECT_TRUE(fx::errors().empty());
+}
+
+// Record tables held in work areas lie outside the work store, a whole
+// number of their units from their static rooms: the fixture lays the plain
+// dimension into them through the same addresses the writers read, and the
+// list reads back as laid.
+TEST(OutputList, RecordTablesInWorkAreasReadBackAsLaid) {
+  using namespace kor::vis;
+  ListFixture f;
+  struct Table {
+    std::int32_t d, room, unitBytes, records;
+  } tables[] = {{10, 1397, 32, 4}, {15, 1453, 32, 4}, {19, 1561, 144, 4}};
+  for (const Table& t : tables)
+    ASSERT_TRUE(layout::takeArea(t.d, workStore().at(t.room), -t.unitBytes, t.records, 0));
+  layPlainDimension(f);
+  for (const Table& t : tables) {
+    SCOPED_TRACE(t.d);
+    const auto at = reinterpret_cast<std::uintptr_t>(recordTable(t.d));
+    const auto store = reinterpret_cast<std::uintptr_t>(workStore().words);
+    EXPECT_TRUE(at < store || at >= store + sizeof workStore().words);
+  }
+  ASSERT_EQ(f.assemble(), 0);
+  EXPECT_EQ(count(2), 3);
+  EXPECT_EQ(runValues(2, 1, 1), (std::vector<double>{0, -10, 50, -10}));
+  EXPECT_EQ(runValues(2, 2, 1), (std::vector<double>{0, 0, 0, -12}));
+  EXPECT_EQ(runValues(2, 3, 1), (std::vector<double>{50, 0, 50, -12}));
+  EXPECT_EQ(runValues(3, 1, 1), (std::vector<double>{3, -9, 0, -10, 3, -11, 3, -9}));
+  EXPECT_EQ(runValues(3, 2, 1), (std::vector<double>{47, -9, 50, -10, 47, -11, 47, -9}));
+  EXPECT_EQ(characters(1), "12.5");
+  tcvcoa();
+  for (const Table& t : tables) layout::giveBackArea(t.d);
+  EXPECT_EQ(fx::liveWorkAreas(), 0u);
   EXPECT_TRUE(fx::errors().empty());
 }
 
