@@ -246,15 +246,34 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
 // Classes 7 to 11: a group followed, before the next value group, by a
 // direct group of element type 1 takes the class of the newest symbol
 // around the value found from it back to 15 groups before that direct group.
+//
+// Under a LabelReads the search of the previous group is taken up where it
+// stopped when g lies inside the groups it passed over: those groups, their
+// kinds and their kept elements are as they were.
 void reclassify(std::int32_t g) {
   LabelGroupTable& t = labelGroupTable();
+  namespace kd = kor::label::placement::detail;
+  kd::KeptSearch& kept = kd::gKept.search;
   std::int32_t direct = 0;
-  for (std::int32_t h = g + 1; t.holds(h) && h <= kGroupLimit; ++h) {
-    if (t.kind[h] == 195 || t.kind[h] == 199) break;
-    if (t.kind[h] == kKindDirect && elementPlacement(componentOf(h)).type == 1) {
-      direct = h;
-      break;
+  if (kept.valid && kept.count == t.count && kept.from < g && g < kept.stop) {
+    direct = kept.direct;
+  } else {
+    bool passedKept = kd::gKept.active;
+    std::int32_t h = g + 1;
+    for (; t.holds(h) && h <= kGroupLimit; ++h) {
+      if (t.kind[h] == 195 || t.kind[h] == 199) break;
+      if (t.kind[h] == kKindDirect) {
+        const std::int32_t e = componentOf(h);
+        if (elementPlacement(e).type == 1) {
+          direct = h;
+          break;
+        }
+        passedKept = passedKept && elementKept(e);
+      }
     }
+    // The direct group that ended it must be kept too to be found again.
+    if (direct != 0) passedKept = passedKept && elementKept(componentOf(direct));
+    kept = {passedKept, g, h, t.count, direct};
   }
   if (direct == 0) return;
   for (std::int32_t h = g; h >= 1 && h >= direct - 15; --h) {
@@ -266,6 +285,7 @@ void reclassify(std::int32_t g) {
     if (cls == 0) continue;
     rec().setI32(lr::kClass, cls);
     t.kind[g] = static_cast<std::int16_t>(cls * 10);
+    kept.valid = false;
     return;
   }
 }

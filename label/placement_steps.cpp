@@ -58,6 +58,8 @@ std::int32_t standardCode(const char* name, int occurrence) {
 }
 
 double reduced(double x) {
+  // fmod gives back an x of [0, 2 pi) as it is (a signed zero too).
+  if (x >= 0 && x < kTwoPi) return x;
   double r = std::fmod(x, kTwoPi);
   if (r < 0) r += kTwoPi;
   return r >= kTwoPi ? 0.0 : r;
