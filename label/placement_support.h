@@ -205,8 +205,6 @@ inline TextLineSpan lineSpan(std::int32_t element) {
   }
   return detail::readLineSpan(element);
 }
-// elementPlacement(element), kept under a LabelReads when the record holds
-// every field read.
 namespace detail {
 // The kept row of the placing fields of `element` (row + 1, 0 none).
 inline int keptElementRow(std::int32_t element) {
@@ -218,12 +216,15 @@ inline int keptElementRow(std::int32_t element) {
   return 0;
 }
 }  // namespace detail
+// elementPlacement(element), kept under a LabelReads when the record holds
+// every field read.
 inline ElementPlacement elementPlacement(std::int32_t element) {
   if (const int row = detail::keptElementRow(element)) return detail::gKept.element[row - 1].placement;
   return detail::readElementPlacement(element);
 }
 // Whether a LabelReads keeps the placing fields of `element`.
 inline bool elementKept(std::int32_t element) { return detail::keptElementRow(element) != 0; }
+// The stroke defaults, kept under a LabelReads.
 inline StrokeDefaults strokeDefaults(bool value) {
   const detail::Kept& kept = detail::gKept;
   const int i = value ? 1 : 0;
