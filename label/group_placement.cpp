@@ -79,15 +79,15 @@ bool chamferSecondPart(std::int32_t g, bool second) {
 }
 
 // The chamfer rule of a second part: on the group after the value group,
-// offset by `factor` x SECHTI x H(its second reference).
-bool chamferPart(std::int32_t g, bool second, const char* factor) {
+// offset by SPLAIN x SECHTI x H(its second reference).
+bool chamferPart(std::int32_t g, bool second) {
   const std::int32_t after = role(second ? 7 : 1) + 1;
   double h = 0;
   if (!height(secondRefOf(after), h)) return false;
   (void)g;
   setPoints(1, 3, 2, 2);
   setFlags(1, 1, 1, 1);
-  setOffsets(standardReal(factor, second ? 2 : 1) * realOf<"SECHTI">(1) * h, 0);
+  setOffsets(realOf<"SPLAIN">(second ? 2 : 1) * realOf<"SECHTI">(1) * h, 0);
   setReferences(after, after);
   return true;
 }
@@ -174,7 +174,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
       }
       if (rawComponent < 20000) {
         if (chamferSecondPart(g, second)) {
-          if (!chamferPart(g, second, "SPLAIN")) return Part::kHeight;
+          if (!chamferPart(g, second)) return Part::kHeight;
         } else {
           setSimple(1, 3, 3, 3, g, g);
         }
@@ -200,7 +200,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
       if (!d.holds(288, 4)) return Part::kRefused;
       if (secondRef < 0) {
         if (chamferSecondPart(g, second)) {
-          if (!chamferPart(g, second, "SPLAIN")) return Part::kHeight;
+          if (!chamferPart(g, second)) return Part::kHeight;
           factor *= realOf<"SECHTI">(1);
         } else {
           setSimple(1, 3, 3, 3, g, g);

@@ -7,6 +7,7 @@
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/open_annotation_reads.h"
@@ -138,8 +139,8 @@ void writeDirections(const double u[2], const double v[2], double* directions, d
 }
 
 double angleByLabelMode(double psi) {
-  const std::int32_t mode = standardCode("SMODCU", 1);
-  const double fixed = kor::ctx::currentStandardReal("SORLIB", 1);
+  const std::int32_t mode = kor::ctx::standardParameter<"SMODCU">().integer(1);
+  const double fixed = kor::ctx::standardParameter<"SORLIB">().real(1);
   switch (mode) {
     case 1: return psi;
     case 2: return psi + kPi / 2;
