@@ -1,7 +1,9 @@
 // The frame, decoration and stroke attributes of the record being built,
 // read from the options of the group's text-line element, each absent one
 // taking the standard's default.
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "common/entry.h"
 #include "common/failure_report.h"
@@ -19,20 +21,23 @@ namespace lr = line_record;
 
 constexpr std::size_t kHead = 8;
 
-bool groupRecordKind(int type) {
-  return type == 3 || (type >= 8 && type <= 19) || type == 22 || (type >= 27 && type <= 39) || type == 41 ||
-         type == 42;
+// A set of element types below 64, one bit each.
+constexpr std::uint64_t typeSet(std::initializer_list<int> types) {
+  std::uint64_t set = 0;
+  for (int type : types) set |= std::uint64_t{1} << type;
+  return set;
 }
+constexpr bool inSet(std::uint64_t set, int type) { return type >= 0 && type < 64 && ((set >> type) & 1) != 0; }
 
-bool valueComponent(int type) {
-  switch (type) {
-    case 1: case 2: case 4: case 6: case 7: case 20: case 21: case 23: case 25: case 26:
-    case 45: case 46: case 47: case 48: case 50: case 51:
-      return true;
-    default:
-      return false;
-  }
-}
+// Group records: 3, 8 to 19, 22, 27 to 39, 41 and 42.
+constexpr std::uint64_t kGroupRecordKinds =
+    typeSet({3, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+             39, 41, 42});
+bool groupRecordKind(int type) { return inSet(kGroupRecordKinds, type); }
+
+constexpr std::uint64_t kValueComponents =
+    typeSet({1, 2, 4, 6, 7, 20, 21, 23, 25, 26, 45, 46, 47, 48, 50, 51});
+bool valueComponent(int type) { return inSet(kValueComponents, type); }
 
 // Fields of a text-line element read in order, each inside its record: the
 // record is looked up once; a field beyond it reads as absent through
@@ -72,11 +77,11 @@ int typeOf(std::int32_t element) { return Options(element).byte(2); }
 std::int32_t reference(std::int32_t element) { return Options(element).i16(6); }
 
 // Groups that carry neither frame nor decoration.
-bool plain(std::int32_t g, int type) {
+bool plain(std::int32_t g, bool value) {
   const LabelGroupTable& t = labelGroupTable();
   const std::int32_t kind = t.kind[g];
   const bool second = t.secondValue[g] != 0;
-  if (valueComponent(type) && !(kind >= 190 && kind <= 199)) return true;
+  if (value && !(kind >= 190 && kind <= 199)) return true;
   if (kind == 180 || kind == 181 || kind == 182 || kind == 184 || kind == 185 || kind == kKindFractionEnd)
     return true;
   if ((kind == 197 || kind == 198) && (t.role[second ? 7 : 1] != 0 || t.role[second ? 22 : 17] != 0)) return true;
@@ -145,7 +150,7 @@ extern "C" KOR_API std::int32_t tcbgli(const std::int32_t* key, std::int32_t* st
   rec.setI32(lr::kStrokeColour, strokeColour);
   rec.setI32(lr::kStrokeLineType, strokeType);
   if (e.i16(0) != 0) at += 8;  // the attachment offsets
-  if (plain(g, type)) return 0;
+  if (plain(g, value)) return 0;
 
   int graphic = e.byte(3);
   if (graphic & 0x80) {

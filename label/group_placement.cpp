@@ -79,15 +79,15 @@ bool chamferSecondPart(std::int32_t g, bool second) {
 }
 
 // The chamfer rule of a second part: on the group after the value group,
-// offset by `factor` x SECHTI x H(its second reference).
-bool chamferPart(std::int32_t g, bool second, const char* factor) {
+// offset by SPLAIN x SECHTI x H(its second reference).
+bool chamferPart(std::int32_t g, bool second) {
   const std::int32_t after = role(second ? 7 : 1) + 1;
   double h = 0;
   if (!height(secondRefOf(after), h)) return false;
   (void)g;
   setPoints(1, 3, 2, 2);
   setFlags(1, 1, 1, 1);
-  setOffsets(standardReal(factor, second ? 2 : 1) * realOf<"SECHTI">(1) * h, 0);
+  setOffsets(realOf<"SPLAIN">(second ? 2 : 1) * realOf<"SECHTI">(1) * h, 0);
   setReferences(after, after);
   return true;
 }
@@ -174,7 +174,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
       }
       if (rawComponent < 20000) {
         if (chamferSecondPart(g, second)) {
-          if (!chamferPart(g, second, "SPLAIN")) return Part::kHeight;
+          if (!chamferPart(g, second)) return Part::kHeight;
         } else {
           setSimple(1, 3, 3, 3, g, g);
         }
@@ -200,7 +200,7 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
       if (!d.holds(288, 4)) return Part::kRefused;
       if (secondRef < 0) {
         if (chamferSecondPart(g, second)) {
-          if (!chamferPart(g, second, "SPLAIN")) return Part::kHeight;
+          if (!chamferPart(g, second)) return Part::kHeight;
           factor *= realOf<"SECHTI">(1);
         } else {
           setSimple(1, 3, 3, 3, g, g);
@@ -246,15 +246,34 @@ Part valuePart(std::int32_t g, std::int32_t kind, std::int32_t rawComponent) {
 // Classes 7 to 11: a group followed, before the next value group, by a
 // direct group of element type 1 takes the class of the newest symbol
 // around the value found from it back to 15 groups before that direct group.
+//
+// Under a LabelReads the search of the previous group is taken up where it
+// stopped when g lies inside the groups it passed over: those groups, their
+// kinds and their kept elements are as they were.
 void reclassify(std::int32_t g) {
   LabelGroupTable& t = labelGroupTable();
+  namespace kd = kor::label::placement::detail;
+  kd::KeptSearch& kept = kd::gKept.search;
   std::int32_t direct = 0;
-  for (std::int32_t h = g + 1; t.holds(h) && h <= kGroupLimit; ++h) {
-    if (t.kind[h] == 195 || t.kind[h] == 199) break;
-    if (t.kind[h] == kKindDirect && elementPlacement(componentOf(h)).type == 1) {
-      direct = h;
-      break;
+  if (kept.valid && kept.count == t.count && kept.from < g && g < kept.stop) {
+    direct = kept.direct;
+  } else {
+    bool passedKept = kd::gKept.active;
+    std::int32_t h = g + 1;
+    for (; t.holds(h) && h <= kGroupLimit; ++h) {
+      if (t.kind[h] == 195 || t.kind[h] == 199) break;
+      if (t.kind[h] == kKindDirect) {
+        const std::int32_t e = componentOf(h);
+        if (elementPlacement(e).type == 1) {
+          direct = h;
+          break;
+        }
+        passedKept = passedKept && elementKept(e);
+      }
     }
+    // The direct group that ended it must be kept too to be found again.
+    if (direct != 0) passedKept = passedKept && elementKept(componentOf(direct));
+    kept = {passedKept, g, h, t.count, direct};
   }
   if (direct == 0) return;
   for (std::int32_t h = g; h >= 1 && h >= direct - 15; --h) {
@@ -266,6 +285,7 @@ void reclassify(std::int32_t g) {
     if (cls == 0) continue;
     rec().setI32(lr::kClass, cls);
     t.kind[g] = static_cast<std::int16_t>(cls * 10);
+    kept.valid = false;
     return;
   }
 }

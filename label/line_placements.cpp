@@ -14,6 +14,7 @@
 #include "geometry/dimension_scratch.h"
 #include "label/label.h"
 #include "label/placement_steps.h"
+#include "label/placement_support.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ extern "C" KOR_API std::int32_t tcbgo5(const std::int32_t*, const std::int32_t*,
   const double* p = s.firstEnd;
   const double* d = s.firstDirection;
   if (*placementCase == 8) {
-    const std::int32_t code = pl::standardCode("SREFLC", 7);
+    const std::int32_t code = pl::integerOf<"SREFLC">(7);
     if (code == 3) {
       p = s.secondEnd;
       d = s.secondDirection;
@@ -119,8 +120,8 @@ extern "C" KOR_API std::int32_t tcbgo2(const std::int32_t* key, const std::int32
   const pl::Codes c = pl::readCodes();
   const bool line = c.kind == 1;
   const bool case13 = *placementCase == 13;
-  const double length = pl::standardLength("SLONLC", 3, *visualisationMode);
-  const std::int32_t j = pl::standardCode("SREFLC", case13 ? 3 : 1);
+  const double length = *visualisationMode == 2 ? kor::ctx::standardParameter<"SLONLC">().length(3) : pl::realOf<"SLONLC">(3);
+  const std::int32_t j = pl::integerOf<"SREFLC">(case13 ? 3 : 1);
   const bool reverse = *directionSwitch == 2;
   std::int32_t sense = 1;
   double w[2] = {kept[0], kept[1]};
@@ -272,11 +273,11 @@ extern "C" KOR_API std::int32_t tcbgo9(const std::int32_t* key, const std::int32
   *status = 0;
   if (pl::partSixOrientation(key, angle, angleReference, status) != 0) return 1;
   const DimensionScratch& s = dimensionScratch();
-  const bool toCentre = pl::standardCode("SECRPC", 1) == 1;
+  const bool toCentre = pl::integerOf<"SECRPC">(1) == 1;
   const double* a = toCentre ? s.fictiveCentre[2] : s.fictiveCentre[0];
   const double* b = toCentre ? s.fictiveCentre[3] : s.fictiveCentre[1];
   const double u[2] = {toCentre ? s.secondJog[0] : s.firstJog[0], toCentre ? s.secondJog[1] : s.firstJog[1]};
-  const std::int32_t code = pl::standardCode("SREFLC", 1);
+  const std::int32_t code = pl::integerOf<"SREFLC">(1);
   if (code == 1)
     copy(attachment, a);
   else if (code == 2)

@@ -2,6 +2,8 @@
 // record): the general rule read from the attachment code of its text-line
 // element, the rules of texts, special kinds and value parts, and the late
 // reclassification of groups before a symbol around the value.
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/entry.h"
@@ -15,6 +17,21 @@ namespace {
 using namespace kor::label;
 using namespace kor::label::placement;
 namespace lr = line_record;
+
+// The points of attachment code k + 1 (k from 0 to 80), its four base-3
+// digits: own horizontal, own vertical, reference horizontal, reference
+// vertical, each plus 1.
+struct AttachmentPoints {
+  std::uint8_t ownH, refH, ownV, refV;
+};
+constexpr std::array<AttachmentPoints, 81> kAttachmentPoints = [] {
+  std::array<AttachmentPoints, 81> points{};
+  for (int k = 0; k < 81; ++k)
+    points[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(k % 3 + 1), static_cast<std::uint8_t>(k / 9 % 3 + 1),
+                                           static_cast<std::uint8_t>(k / 3 % 3 + 1),
+                                           static_cast<std::uint8_t>(k / 27 % 3 + 1)};
+  return points;
+}();
 
 // The slot of the second value that stands for a first-value slot.
 std::int32_t slot(std::int32_t first, bool second) {
@@ -43,6 +60,7 @@ std::int32_t lessFirst(std::int32_t g) { return g - firstRefOf(g); }
 // no group but is of type 9 or 28 passes on its own reference. The chain is
 // followed for at most as many steps as the block has elements.
 std::int32_t attachedGroup(std::int32_t a) {
+  if (a < 1) return 0;
   const std::int32_t elements = textLineCount();
   const LabelGroupTable& t = labelGroupTable();
   for (std::int32_t step = 0; step <= elements && a >= 1 && a <= elements; ++step) {
@@ -211,8 +229,8 @@ std::int32_t generalRule(const std::int32_t* key, std::int32_t component, std::i
   }
   const std::int32_t code = p.code & 0x7f;
   if (code >= 1 && code <= 81) {
-    const std::int32_t k = code - 1;
-    setPoints(k % 3 + 1, k / 9 % 3 + 1, k / 3 % 3 + 1, k / 27 % 3 + 1);
+    const AttachmentPoints& a = kAttachmentPoints[code - 1];
+    setPoints(a.ownH, a.refH, a.ownV, a.refV);
   } else {
     setPoints(0, 0, 0, 0);
   }

@@ -7,6 +7,7 @@
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "geometry/dimension_scratch.h"
 #include "geometry/open_annotation_reads.h"
@@ -58,6 +59,8 @@ std::int32_t standardCode(const char* name, int occurrence) {
 }
 
 double reduced(double x) {
+  // fmod gives back an x of [0, 2 pi) as it is (a signed zero too).
+  if (x >= 0 && x < kTwoPi) return x;
   double r = std::fmod(x, kTwoPi);
   if (r < 0) r += kTwoPi;
   return r >= kTwoPi ? 0.0 : r;
@@ -136,8 +139,8 @@ void writeDirections(const double u[2], const double v[2], double* directions, d
 }
 
 double angleByLabelMode(double psi) {
-  const std::int32_t mode = standardCode("SMODCU", 1);
-  const double fixed = kor::ctx::currentStandardReal("SORLIB", 1);
+  const std::int32_t mode = kor::ctx::standardParameter<"SMODCU">().integer(1);
+  const double fixed = kor::ctx::standardParameter<"SORLIB">().real(1);
   switch (mode) {
     case 1: return psi;
     case 2: return psi + kPi / 2;

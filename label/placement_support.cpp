@@ -71,47 +71,12 @@ ElementPlacement readPlacement(std::int32_t element, bool& inside) {
 }
 }  // namespace
 
+detail::Kept detail::gKept;
+
 namespace {
 
-struct KeptHeight {
-  std::int32_t graphic = 0;
-  double h = 0;
-};
-struct KeptValue {
-  std::int32_t k = 0;
-  const unsigned char* bytes = nullptr;
-};
-struct KeptSpan {
-  std::int32_t element = 0;
-  TextLineSpan span;
-};
-struct KeptElement {
-  std::int32_t element = 0;
-  ElementPlacement placement;
-};
-constexpr int kKeptRows = 8;
-
-// The reads kept for the label in hand (active while a LabelReads lives).
-struct Kept {
-  bool active = false;
-  bool tables = false;
-  kor::ctx::DescriptionTable numbers, tolerances;
-  bool head = false;
-  std::int32_t version = 0, type = 0;
-  int heights = 0, values = 0, elements = 0, spans = 0;
-  bool strokes[2] = {};
-  StrokeDefaults stroke[2];
-  KeptSpan span[kKeptRows];
-  KeptHeight height[kKeptRows];
-  KeptValue value[kKeptRows];
-  KeptElement element[kKeptRows];
-};
-Kept gKept;
-
-const unsigned char* keptEntry(const kor::ctx::DescriptionTable& table, std::int32_t k) {
-  if (table.first == nullptr || k < 1 || k > table.count) return nullptr;
-  return table.entry(k);
-}
+using detail::gKept;
+using detail::kKeptRows;
 
 void keepTables() {
   if (gKept.tables) return;
@@ -127,16 +92,23 @@ void keepHead() {
   gKept.head = true;
 }
 
-}  // namespace
-
-namespace {
 // Only the marks and counts are cleared: the rows past a count are never read.
 void forget(bool active) {
+  for (int i = 0; i < gKept.spans; ++i) {
+    const std::int32_t e = gKept.span[i].element;
+    if (e >= 1 && e <= detail::kIndexedElements) gKept.spanRow[e] = 0;
+  }
+  for (int i = 0; i < gKept.elements; ++i) {
+    const std::int32_t e = gKept.element[i].element;
+    if (e >= 1 && e <= detail::kIndexedElements) gKept.elementRow[e] = 0;
+  }
   gKept.active = active;
   gKept.tables = gKept.head = false;
   gKept.heights = gKept.values = gKept.elements = gKept.spans = 0;
   gKept.strokes[0] = gKept.strokes[1] = false;
+  gKept.search.valid = false;
 }
+
 }  // namespace
 
 LabelReads::LabelReads() : outer_(!gKept.active) {
@@ -147,94 +119,75 @@ LabelReads::~LabelReads() {
   if (outer_) forget(false);
 }
 
-ElementPlacement elementPlacement(std::int32_t element) {
+// The readers of the header found no kept answer: each reads, and keeps
+// what it read while a LabelReads lives.
+ElementPlacement detail::readElementPlacement(std::int32_t element) {
   bool inside = true;
-  if (!gKept.active) return readPlacement(element, inside);
-  for (int i = 0; i < gKept.elements; ++i)
-    if (gKept.element[i].element == element) return gKept.element[i].placement;
   const ElementPlacement p = readPlacement(element, inside);
   // Only a record read whole is kept: a field beyond it is asked (and
   // reported) again.
-  if (inside && gKept.elements < kKeptRows) gKept.element[gKept.elements++] = {element, p};
+  if (gKept.active && inside && gKept.elements < kKeptRows) {
+    gKept.element[gKept.elements++] = {element, p};
+    if (element >= 1 && element <= detail::kIndexedElements)
+      gKept.elementRow[element] = static_cast<std::uint8_t>(gKept.elements);
+  }
   return p;
 }
 
-TextLineSpan lineSpan(std::int32_t element) {
-  if (!gKept.active) return textLineSpan(element);
-  for (int i = 0; i < gKept.spans; ++i)
-    if (gKept.span[i].element == element) return gKept.span[i].span;
+TextLineSpan detail::readLineSpan(std::int32_t element) {
   const TextLineSpan span = textLineSpan(element);
-  if (gKept.spans < kKeptRows) gKept.span[gKept.spans++] = {element, span};
+  if (gKept.active && gKept.spans < kKeptRows) {
+    gKept.span[gKept.spans++] = {element, span};
+    if (element >= 1 && element <= detail::kIndexedElements)
+      gKept.spanRow[element] = static_cast<std::uint8_t>(gKept.spans);
+  }
   return span;
 }
 
-StrokeDefaults strokeDefaults(bool value) {
-  const int i = value ? 1 : 0;
-  if (gKept.active && gKept.strokes[i]) return gKept.stroke[i];
+StrokeDefaults detail::readStrokeDefaults(bool value) {
   StrokeDefaults d;
   d.thickness = value ? realOf<"SVALEP">(1) : realOf<"STEXEP">(1);
   d.colour = value ? integerOf<"SVALCO">(1) : integerOf<"STEXCO">(1);
   d.lineType = value ? integerOf<"SVALTE">(1) : integerOf<"STEXTE">(1);
   if (gKept.active) {
+    const int i = value ? 1 : 0;
     gKept.stroke[i] = d;
     gKept.strokes[i] = true;
   }
   return d;
 }
 
-ValueRecord valueOf(std::int32_t k) {
-  if (!gKept.active) return valueRecordOf(k);
-  for (int i = 0; i < gKept.values; ++i)
-    if (gKept.value[i].k == k) return ValueRecord{gKept.value[i].bytes};
+ValueRecord detail::readValue(std::int32_t k) {
   const ValueRecord r = valueRecordOf(k);
-  if (r.bytes != nullptr && gKept.values < kKeptRows) gKept.value[gKept.values++] = {k, r.bytes};
+  if (gKept.active && r.bytes != nullptr && gKept.values < kKeptRows) gKept.value[gKept.values++] = {k, r.bytes};
   return r;
 }
 
-std::int32_t labelVersion() {
+std::int32_t detail::readLabelVersion() {
   if (!gKept.active) return versionLevel();
   keepHead();
   return gKept.version;
 }
 
-std::int32_t labelType() {
+std::int32_t detail::readLabelType() {
   if (!gKept.active) return annotationType();
   keepHead();
   return gKept.type;
 }
 
-Entry numberEntry(std::int32_t k) {
+Entry detail::readNumberEntry(std::int32_t k) {
   if (!gKept.active) return {numberFormat(k), 328};
   keepTables();
   return {keptEntry(gKept.numbers, k), 328};
 }
 
-Entry toleranceEntry(std::int32_t k) {
+Entry detail::readToleranceEntry(std::int32_t k) {
   if (!gKept.active) return {toleranceDescription(k), 312};
   keepTables();
   return {keptEntry(gKept.tolerances, k), 312};
 }
 
-bool levelReal(const Entry& n, const Entry& d, std::int32_t level, std::int64_t base, double& value) {
-  if (!n.holds(28, 1)) return false;
-  const std::int32_t levels = n.bytes[28] < 3 ? n.bytes[28] : 3;
-  const std::int32_t j = levels - level;
-  if (j < 0 || j >= levels) return false;
-  const std::int64_t at = base + 80 * static_cast<std::int64_t>(j);
-  if (!d.holds(at, 8)) return false;
-  value = d.real(at);
-  return true;
-}
-
-bool height(std::int32_t graphic, double& h) {
-  if (gKept.active) {
-    for (int i = 0; i < gKept.heights; ++i) {
-      if (gKept.height[i].graphic == graphic) {
-        h = gKept.height[i].h;
-        return true;
-      }
-    }
-  }
+bool detail::readHeight(std::int32_t graphic, double& h) {
   std::int32_t st = 0;
   h = 0;
   const std::int32_t asked = graphic;

@@ -11,6 +11,7 @@
 
 #include "common/bytes.h"
 #include "context/standard_parameter.h"
+#include "context/standards_table.h"
 #include "context/standard_values.h"
 #include "label/builder_support.h"
 #include "label/label_group_table.h"
@@ -81,7 +82,6 @@ struct ElementPlacement {
   double dx = 0, dy = 0;
   std::int32_t frameCode = 0;  // LCAELX of the frame
 };
-ElementPlacement elementPlacement(std::int32_t element);
 
 // A description entry read by byte position, every read inside the entry.
 struct Entry {
@@ -97,8 +97,6 @@ struct Entry {
     return holds(at, 4) ? kor::get<std::int32_t>(bytes, at) : 0;
   }
 };
-Entry numberEntry(std::int32_t k);     // NUMERDES, 328 bytes; empty outside the count
-Entry toleranceEntry(std::int32_t k);  // TOLERDES, 312 bytes
 
 // What the records of one label read again for every group, kept while a
 // LabelReads is alive (tcbglh holds one over its groups, and nothing it
@@ -117,8 +115,6 @@ class LabelReads {
  private:
   bool outer_;
 };
-// textLineSpan(element), kept under a LabelReads.
-TextLineSpan lineSpan(std::int32_t element);
 // The stroke defaults of the groups of value elements (SVALEP, SVALCO,
 // SVALTE) or of the others (STEXEP, STEXCO, STEXTE), kept under a
 // LabelReads.
@@ -126,19 +122,171 @@ struct StrokeDefaults {
   double thickness = 0;
   std::int32_t colour = 0, lineType = 0;
 };
-StrokeDefaults strokeDefaults(bool value);
+
+namespace detail {
+// The reads kept for the label in hand (active while a LabelReads lives).
+// The readers below answer a kept read here; the first read of each, and
+// every read without a LabelReads, is made by the source file.
+struct KeptHeight {
+  std::int32_t graphic = 0;
+  double h = 0;
+};
+struct KeptValue {
+  std::int32_t k = 0;
+  const unsigned char* bytes = nullptr;
+};
+struct KeptSpan {
+  std::int32_t element = 0;
+  TextLineSpan span;
+};
+struct KeptElement {
+  std::int32_t element = 0;
+  ElementPlacement placement;
+};
+// The last forward search of the late reclassification: the groups after
+// `from` and before `stop` were passed over (no value group, no direct
+// group of element type 1, each element kept), `stop` ended it, the
+// direct group `direct` when it is one (0 otherwise). Void once a kind is
+// rewritten or the count changes.
+struct KeptSearch {
+  bool valid = false;
+  std::int32_t from = 0, stop = 0, count = 0, direct = 0;
+};
+inline constexpr int kKeptRows = 8;
+// Elements 1 to kIndexedElements find their kept rows through an index
+// (row + 1, 0 none); the others by a search of the rows.
+inline constexpr std::int32_t kIndexedElements = 63;
+struct Kept {
+  bool active = false;
+  bool tables = false;
+  kor::ctx::DescriptionTable numbers, tolerances;
+  bool head = false;
+  std::int32_t version = 0, type = 0;
+  int heights = 0, values = 0, elements = 0, spans = 0;
+  bool strokes[2] = {};
+  StrokeDefaults stroke[2];
+  KeptSpan span[kKeptRows];
+  KeptHeight height[kKeptRows];
+  KeptValue value[kKeptRows];
+  KeptElement element[kKeptRows];
+  KeptSearch search;
+  std::uint8_t spanRow[kIndexedElements + 1] = {};
+  std::uint8_t elementRow[kIndexedElements + 1] = {};
+};
+extern Kept gKept;
+
+inline const unsigned char* keptEntry(const kor::ctx::DescriptionTable& table, std::int32_t k) {
+  if (table.first == nullptr || k < 1 || k > table.count) return nullptr;
+  return table.entry(k);
+}
+
+// The first reads (and the reads without a LabelReads).
+TextLineSpan readLineSpan(std::int32_t element);
+ElementPlacement readElementPlacement(std::int32_t element);
+StrokeDefaults readStrokeDefaults(bool value);
+ValueRecord readValue(std::int32_t k);
+std::int32_t readLabelVersion();
+std::int32_t readLabelType();
+Entry readNumberEntry(std::int32_t k);
+Entry readToleranceEntry(std::int32_t k);
+bool readHeight(std::int32_t graphic, double& h);
+}  // namespace detail
+
+// textLineSpan(element), kept under a LabelReads.
+inline TextLineSpan lineSpan(std::int32_t element) {
+  const detail::Kept& kept = detail::gKept;
+  if (kept.active) {
+    if (element >= 1 && element <= detail::kIndexedElements) {
+      if (const int row = kept.spanRow[element]) return kept.span[row - 1].span;
+    } else {
+      for (int i = 0; i < kept.spans; ++i)
+        if (kept.span[i].element == element) return kept.span[i].span;
+    }
+  }
+  return detail::readLineSpan(element);
+}
+namespace detail {
+// The kept row of the placing fields of `element` (row + 1, 0 none).
+inline int keptElementRow(std::int32_t element) {
+  const Kept& kept = gKept;
+  if (!kept.active) return 0;
+  if (element >= 1 && element <= kIndexedElements) return kept.elementRow[element];
+  for (int i = 0; i < kept.elements; ++i)
+    if (kept.element[i].element == element) return i + 1;
+  return 0;
+}
+}  // namespace detail
+// elementPlacement(element), kept under a LabelReads when the record holds
+// every field read.
+inline ElementPlacement elementPlacement(std::int32_t element) {
+  if (const int row = detail::keptElementRow(element)) return detail::gKept.element[row - 1].placement;
+  return detail::readElementPlacement(element);
+}
+// Whether a LabelReads keeps the placing fields of `element`.
+inline bool elementKept(std::int32_t element) { return detail::keptElementRow(element) != 0; }
+// The stroke defaults, kept under a LabelReads.
+inline StrokeDefaults strokeDefaults(bool value) {
+  const detail::Kept& kept = detail::gKept;
+  const int i = value ? 1 : 0;
+  if (kept.active && kept.strokes[i]) return kept.stroke[i];
+  return detail::readStrokeDefaults(value);
+}
 // valueRecordOf(k), kept under a LabelReads.
-ValueRecord valueOf(std::int32_t k);
+inline ValueRecord valueOf(std::int32_t k) {
+  const detail::Kept& kept = detail::gKept;
+  if (kept.active)
+    for (int i = 0; i < kept.values; ++i)
+      if (kept.value[i].k == k) return ValueRecord{kept.value[i].bytes};
+  return detail::readValue(k);
+}
 // versionLevel() and annotationType(), kept under a LabelReads.
-std::int32_t labelVersion();
-std::int32_t labelType();
+inline std::int32_t labelVersion() {
+  const detail::Kept& kept = detail::gKept;
+  return kept.active && kept.head ? kept.version : detail::readLabelVersion();
+}
+inline std::int32_t labelType() {
+  const detail::Kept& kept = detail::gKept;
+  return kept.active && kept.head ? kept.type : detail::readLabelType();
+}
+// NUMERDES, 328 bytes, and TOLERDES, 312 bytes; empty outside the count.
+inline Entry numberEntry(std::int32_t k) {
+  const detail::Kept& kept = detail::gKept;
+  if (kept.active && kept.tables) return {detail::keptEntry(kept.numbers, k), 328};
+  return detail::readNumberEntry(k);
+}
+inline Entry toleranceEntry(std::int32_t k) {
+  const detail::Kept& kept = detail::gKept;
+  if (kept.active && kept.tables) return {detail::keptEntry(kept.tolerances, k), 312};
+  return detail::readToleranceEntry(k);
+}
 
 // The real at `base` + 80 j of description D, where j is byte 28 of number
 // description N less `level`: false when j leaves N's levels or D's entry.
-bool levelReal(const Entry& n, const Entry& d, std::int32_t level, std::int64_t base, double& value);
+inline bool levelReal(const Entry& n, const Entry& d, std::int32_t level, std::int64_t base, double& value) {
+  if (!n.holds(28, 1)) return false;
+  const std::int32_t levels = n.bytes[28] < 3 ? n.bytes[28] : 3;
+  const std::int32_t j = levels - level;
+  if (j < 0 || j >= levels) return false;
+  const std::int64_t at = base + 80 * static_cast<std::int64_t>(j);
+  if (!d.holds(at, 8)) return false;
+  value = d.real(at);
+  return true;
+}
 
 // H(n), the height of graphic description n; false when the lookup fails.
-bool height(std::int32_t graphic, double& h);
+// Kept under a LabelReads once found.
+inline bool height(std::int32_t graphic, double& h) {
+  const detail::Kept& kept = detail::gKept;
+  if (kept.active) {
+    for (int i = 0; i < kept.heights; ++i) {
+      if (kept.height[i].graphic == graphic) {
+        h = kept.height[i].h;
+        return true;
+      }
+    }
+  }
+  return detail::readHeight(graphic, h);
+}
 
 // Writers of fields 21 to 32 of the record being built.
 inline LineRecord& rec() { return recordInBuild(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/bytes.h"
@@ -245,6 +246,33 @@ TEST_F(LineRecords, NumbersOutsideTheCountsAreRefused) {
     EXPECT_NE(kor::lastErrorNumber(), 0);
     EXPECT_EQ(kor::get<std::int32_t>(record(records, 1), lr::kGroup), 1);  // group 1 stays
     EXPECT_EQ(records[38], 0x5a5a5a5a);                                    // group 2 not copied
+  }
+}
+
+// The late reclassification over one build: the search that group 1 ends
+// at the direct group 3 of element type 1 is taken up by group 2, a symbol
+// around the value of type 14, which takes class 8 (kind 80). The next
+// build reads the elements afresh: with element 3 of type 5 there is no
+// direct group of type 1 and group 2 keeps its kind.
+TEST_F(LineRecords, EachBuildSearchesTheElementsAfresh) {
+  auto element = [](int type) {
+    std::vector<unsigned char> e(8, 0);
+    e[2] = static_cast<unsigned char>(type);
+    return e;
+  };
+  for (auto [last, kind, cls] : std::vector<std::tuple<int, int, int>>{{1, 80, 8}, {5, 193, 19}, {1, 80, 8}}) {
+    SCOPED_TRACE(last);
+    layRecords({element(5), element(14), element(last)});
+    kl::clearLabelGroupTable();
+    group(70, 1, -1, 0);     // 1 a text
+    group(193, 2, 0, 14);    // 2 a symbol around the value
+    group(193, 3, 0, last);  // 3 a direct group
+    std::vector<std::int32_t> records;
+    ASSERT_EQ(build(records), 0) << message();
+    EXPECT_EQ(kl::labelGroupTable().kind[1], 70);
+    EXPECT_EQ(kl::labelGroupTable().kind[2], kind);
+    EXPECT_EQ(kor::get<std::int32_t>(record(records, 2), lr::kClass), cls);
+    EXPECT_EQ(kor::get<std::int32_t>(record(records, 1), lr::kClass), 7);
   }
 }
 

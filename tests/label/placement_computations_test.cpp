@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "context/parameter_set.h"
@@ -8,6 +10,7 @@
 #include "geometry/plane_vectors.h"
 #include "host/fixture.h"
 #include "label/label.h"
+#include "label/placement_steps.h"
 #include "tests/label/placement_fixture.h"
 #include "tests/leak_checked_test.h"
 
@@ -377,6 +380,23 @@ TEST_F(PlacementComputations, LabelOnTheLeaderOfANote) {
     expectPair(p.directions + 2, -1, 0, "v");
     expectPair(s.labelReference, 10, c.attachmentY + 3, "label reference");
     EXPECT_NEAR(p.angle, c.angle, 1e-6);
+  }
+}
+
+// An angle reduced into [0, 2 pi): the remainder of 2 pi, raised by 2 pi
+// when negative, 0 for a remainder that rounds to 2 pi; bit for bit, the
+// sign of a zero included.
+TEST(PlacementSteps, ReducedAngles) {
+  namespace pl = kor::label::placement;
+  const double below = std::nextafter(pl::kTwoPi, 0.0);
+  const double cases[] = {0.0,  -0.0, 1e-300, -1e-300, 1.0,          kPi,  below, pl::kTwoPi, 7.0, -1.0,
+                          -kPi, 100.0, -pl::kTwoPi, 3 * pl::kTwoPi + 0.5, 1e17, -below};
+  for (double x : cases) {
+    SCOPED_TRACE(x);
+    double r = std::fmod(x, pl::kTwoPi);
+    if (r < 0) r += pl::kTwoPi;
+    const double expected = r >= pl::kTwoPi ? 0.0 : r;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(pl::reduced(x)), std::bit_cast<std::uint64_t>(expected));
   }
 }
 
