@@ -3,6 +3,7 @@
 // failure reports of the formatting routines.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -125,8 +126,16 @@ std::int32_t writeUnitText(const NumberFormatEntry& format, int k, GroupText& te
 std::int32_t formatFailure(std::int32_t* status, std::string_view message, std::int32_t number);
 std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee);
 
-// Round to nearest, halves away from zero.
-double nearestInteger(double x);
+// Round to nearest, halves away from zero, as std::round: below 2^52 in
+// magnitude the whole part is exact and so is what is left of x, so the
+// library call is only made for the rest.
+inline double nearestInteger(double x) {
+  const double a = std::fabs(x);
+  if (!(a < 4503599627370496.0)) return std::round(x);
+  double whole = static_cast<double>(static_cast<std::int64_t>(a));
+  if (a - whole >= 0.5) whole += 1;
+  return std::copysign(whole, x);
+}
 
 // |V| x 10^DECIMALS rounded to an integer the way "%.*f" rounds: from the
 // exact binary value, halves to even. False (N untouched) when V is not

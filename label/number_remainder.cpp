@@ -2,7 +2,9 @@
 // denominator is the precision (flat, or stacked with a bar), or a decimal
 // remainder with its separator and trailing-zero rule, then the unit text
 // after it and the alignment of the tolerance texts.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "common/entry.h"
@@ -148,7 +150,7 @@ std::int32_t fraction(const NumberFormatEntry& format, int version, double p0,
 
 // Number of decimals written for a precision: from version 5 the last
 // decimal that is not 0 in the precision's fraction written with 7.
-int decimalCount(double precision, int version) {
+int countDecimals(double precision, int version) {
   if (version >= 5) {
     const double fractional = (precision - std::trunc(precision)) * (1 - 1e-15);
     std::uint64_t n = 0;
@@ -172,6 +174,22 @@ int decimalCount(double precision, int version) {
     return k < 1 ? 1 : k;
   }
   return 0;
+}
+
+// The same count, found once for a run of values that share their precision
+// (a value and its tolerances do): the answer depends on the two arguments
+// alone, and the last one is kept with them.
+int decimalCount(double precision, int version) {
+  struct Last {
+    std::uint64_t precisionBits = 0;
+    int version = 0;
+    int count = -1;  // none yet
+  };
+  static Last last;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(precision);
+  if (last.count < 0 || last.precisionBits != bits || last.version != version)
+    last = {bits, version, countDecimals(precision, version)};
+  return last.count;
 }
 
 // Whether the trailing zeros of the remainder are removed.
