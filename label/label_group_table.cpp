@@ -74,7 +74,7 @@ std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int3
   t.memberSlots[g] = group.memberSlots;
   t.secondValue[g] = group.secondValue;
   const std::size_t n = std::min(text.size(), kGroupTextBytes);
-  if (n != 0) std::memcpy(t.text[g], text.data(), n);
+  moveGroupChars(t.text[g], text.data(), n);
   return g;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kor::label {
@@ -13,6 +14,49 @@ inline constexpr std::int32_t kGroupRows = 512;     // room for 512 groups
 inline constexpr std::int32_t kGroupLimit = 511;    // the 512th is never made
 inline constexpr std::size_t kGroupTextBytes = 24;  // characters per group text
 inline constexpr std::int32_t kRoleSlots = 50;
+
+// Moves N characters of a group text (N at most the 24 a group text holds;
+// the two ranges may overlap) in whole words and without a library call:
+// every word is read before any is written. Inlined where a short source
+// is known (a 4-character separator), the wider branches are still compiled
+// for it; the compiler's warnings about reads there are about paths that
+// the length never takes.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+inline void moveGroupChars(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    const std::size_t middle = n > 16 ? 8 : 0;
+    std::uint64_t a, b, c;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + middle, 8);
+    std::memcpy(&c, from + n - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + middle, &b, 8);
+    std::memcpy(to + n - 8, &c, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, c;
+    std::memcpy(&a, from, 4);
+    std::memcpy(&c, from + n - 4, 4);
+    std::memcpy(to, &a, 4);
+    std::memcpy(to + n - 4, &c, 4);
+  } else if (n >= 2 && n < 4) {
+    std::uint16_t a, c;
+    std::memcpy(&a, from, 2);
+    std::memcpy(&c, from + n - 2, 2);
+    std::memcpy(to, &a, 2);
+    std::memcpy(to + n - 2, &c, 2);
+  } else if (n == 1) {
+    *to = *from;
+  }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Group kinds with a meaning of their own (value parts are 10 x context +
 // part, 200 + part for the value of a false dimension).

@@ -273,24 +273,43 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
     separator = format.decimalSeparatorText();
   }
 
+  // The digits shown: the trailing zeros the rule removes, then the leading
+  // 1 that kept the zeros after the point.
+  std::string_view shown = digits.view();
   const std::size_t keep = leadingOne ? 2 : 1;
-  if (digits.size() > keep && digits[digits.size() - 1] == '0') {
+  if (shown.size() > keep && shown.back() == '0') {
     bool remove = false;
     if (removeTrailingZeros(setting, remove, status) != 0) return 1;
     if (remove)
-      while (digits.size() > keep && digits[digits.size() - 1] == '0') digits.truncate(digits.size() - 1);
+      while (shown.size() > keep && shown.back() == '0') shown.remove_suffix(1);
   }
-  if (leadingOne) digits.erase(0, 1);
+  if (leadingOne && !shown.empty()) shown.remove_prefix(1);
 
-  GroupText text = append ? storedText(t.count) : GroupText();
-  if (!digits.empty()) {
-    if (!text.append(separator) || !text.append(digits.view()))
+  // Appended, the separator and digits go straight after the level digits
+  // in their row (refused whole when they do not fit); alone, they make a
+  // text of their own.
+  GroupText text;
+  if (append) {
+    const std::int32_t g = t.count;
+    std::size_t n = t.textLength[g] < 0 ? 0 : static_cast<std::size_t>(t.textLength[g]);
+    if (n > kGroupTextBytes) n = kGroupTextBytes;
+    if (!shown.empty()) {
+      if (separator.size() + shown.size() > kGroupTextBytes - n)
+        return formatFailure(status, kDecimalRefused, kGroupRefused);
+      moveGroupChars(t.text[g] + n, separator.data(), separator.size());
+      n += separator.size();
+      moveGroupChars(t.text[g] + n, shown.data(), shown.size());
+      n += shown.size();
+    }
+    t.textLength[g] = static_cast<std::int16_t>(n);
+  } else if (!shown.empty()) {
+    if (!text.append(separator) || !text.append(shown))
       return formatFailure(status, kDecimalRefused, kGroupRefused);
-  } else if (!append) {
+  } else {
     text.assign("0");
   }
 
-  // Signs of a remainder that stands alone.
+  // Signs of a remainder that stands alone (never an appended one).
   if (s.levelCount == 0) {
     const bool tolerance = s.context == 2 || s.context == 3;
     char sign = 0;
@@ -327,7 +346,6 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
   std::int32_t group = 0;
   if (append) {
     group = t.count;
-    storeText(group, text);
   } else {
     const std::int32_t position = remainderPosition();
     NewGroup g;

@@ -593,6 +593,22 @@ TEST(FractionReduction, LowestTerms) {
 
 }  // namespace
 
+// The word moves of group texts give what memmove gives for every length a
+// group text can have, apart or overlapping either way, and touch nothing
+// past the characters moved.
+TEST(GroupTextInPlace, CharacterMovesAreMemmove) {
+  for (std::size_t n = 0; n <= kor::label::kGroupTextBytes; ++n) {
+    for (int shift : {-40, -5, -1, 0, 1, 3, 8, 40}) {
+      SCOPED_TRACE(testing::Message() << n << " characters, shifted " << shift);
+      char expected[128], moved[128];
+      for (std::size_t i = 0; i < sizeof expected; ++i) expected[i] = moved[i] = static_cast<char>('A' + i % 53);
+      std::memmove(expected + 48 + shift, expected + 48, n);
+      kor::label::moveGroupChars(moved + 48 + shift, moved + 48, n);
+      EXPECT_EQ(std::string(moved, sizeof moved), std::string(expected, sizeof expected));
+    }
+  }
+}
+
 // A text built in place: replacing a longer text by a shorter one leaves
 // only the new characters, and a change past the 24 characters changes
 // nothing.
