@@ -81,17 +81,6 @@ bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::i
   return true;
 }
 
-std::int16_t valuePartKind(int part) {
-  const int c = valueFormatState().context;
-  return static_cast<std::int16_t>(c == 4 ? 200 + part : 10 * c + part);
-}
-
-std::int16_t valuePartReference() {
-  const ValueFormatState& s = valueFormatState();
-  return static_cast<std::int16_t>(s.context == 2 || s.context == 3 ? s.toleranceDescription
-                                                                     : s.numberFormat);
-}
-
 bool scaledToInteger(double v, int decimals, std::uint64_t& n) {
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 53;
   static constexpr std::uint64_t kPowersOfFive[8] = {1, 5, 25, 125, 625, 3125, 15625, 78125};
@@ -211,8 +200,13 @@ void wholeDigits(std::uint64_t n, char* field) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  std::size_t count = 1;
-  for (std::uint64_t p = 10; count < kMaxDigits && n >= p; p *= 10) ++count;
+  // The digit count from the bit length: 1233 / 4096 is just above
+  // log10(2), so T is the count less one or the count itself.
+  static constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
+                                              10000,     100000,     1000000,     10000000,
+                                              100000000, 1000000000, 10000000000, 100000000000};
+  const std::size_t t = static_cast<std::size_t>(std::bit_width(n | 1) * 1233) >> 12;
+  const std::size_t count = t + ((n | 1) >= kPowers[t] ? 1 : 0);
   char* p = field + count;
   while (n >= 100) {
     const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
@@ -236,8 +230,8 @@ std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
   // else as writeFixed writes it.
   char field[kMaxDigits + 1];
   std::memcpy(field, "           ", sizeof field);  // 11 blanks and the closing NUL
-  if (n >= 0 && n < 1e11 && !std::signbit(n) && static_cast<double>(static_cast<std::uint64_t>(n)) == n) {
-    wholeDigits(static_cast<std::uint64_t>(n), field);
+  if (n >= 0 && n < 1e11 && !std::signbit(n) && static_cast<double>(static_cast<std::int64_t>(n)) == n) {
+    wholeDigits(static_cast<std::uint64_t>(static_cast<std::int64_t>(n)), field);
   } else {
     const std::size_t written = writeFixed(n, 0, field, sizeof field);
     std::memset(field + written, ' ', kMaxDigits - written);

@@ -10,6 +10,7 @@
 
 #include "common/bytes.h"
 #include "label/group_text.h"
+#include "label/value_format_state.h"
 
 namespace kor::label {
 
@@ -104,10 +105,17 @@ std::int32_t asEntry(F step) noexcept {
 }
 
 // Group kind of value part `part` in the current value context.
-std::int16_t valuePartKind(int part);
+inline std::int16_t valuePartKind(int part) {
+  const int c = valueFormatState().context;
+  return static_cast<std::int16_t>(c == 4 ? 200 + part : 10 * c + part);
+}
 // First reference of a value part: the number format, or the tolerance
 // description for tolerances.
-std::int16_t valuePartReference();
+inline std::int16_t valuePartReference() {
+  const ValueFormatState& s = valueFormatState();
+  return static_cast<std::int16_t>(s.context == 2 || s.context == 3 ? s.toleranceDescription
+                                                                     : s.numberFormat);
+}
 
 // The decimal digits of n (0 <= n < 1e11), measured by the host's text
 // length, in the code set of the value's font unless the host's code-set

@@ -35,11 +35,10 @@ std::int32_t remainderPosition() {
   return s.levelCount == 0 ? 0 : s.levelCount - s.factorLevel + 1;
 }
 
-// The unit text of level L after the remainder.
-std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
-                                std::int32_t* status) {
+// The unit text of level L after the remainder, when there is one.
+[[gnu::noinline]] std::int32_t writeUnitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
+                                                       std::int32_t* status) {
   ValueFormatState& s = valueFormatState();
-  if (format.unitTextLength(s.factorLevel) <= 0) return 0;  // no unit text: nothing to write
   GroupText unit;
   if (writeUnitText(format, s.factorLevel, unit, refused, true, status) != 0) return 1;
   if (unit.empty()) return 0;
@@ -54,6 +53,13 @@ std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_vie
   if (createGroup(g, unit.view()) == 0) return formatFailure(status, refused, kGroupRefused);
   ++s.partCount;
   return 0;
+}
+
+// The unit text of level L after the remainder; no unit text writes nothing.
+std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
+                                std::int32_t* status) {
+  if (format.unitTextLength(valueFormatState().factorLevel) <= 0) return 0;
+  return writeUnitAfterRemainder(format, refused, status);
 }
 
 // The digits of an integer at most 11 digits long.
