@@ -137,12 +137,37 @@ struct NewGroup {
 // error number 98. Otherwise the row is written, with the first
 // `text.size()` characters of its text (at most 24; the rest of the text is
 // left as it was), and the answer is the group number.
-std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed = 1);
+inline std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed = 1);
 
 // Error number of a refused group.
 inline constexpr std::int32_t kGroupRefused = 98;
 
 // Role slot of the element type of a direct group or text (0 = none).
 std::int32_t roleSlotOfType(std::int32_t elementType);
+
+// The highest row that createGroup wrote since the last clear; rows above
+// it and above the count are still clear, so a clear stops there.
+inline std::int32_t gRowsWritten = kGroupRows;
+
+// Inline: the pass-one builders make every group through it.
+inline std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed) {
+  LabelGroupTable& t = gLabelGroupTable;
+  const std::int32_t g = (t.count > 0 ? t.count : 0) + 1;
+  if (g > kGroupLimit || g + (needed > 1 ? needed : 1) - 1 > kGroupLimit) {
+    t.count = kGroupRows;
+    return 0;
+  }
+  t.count = g;
+  if (gRowsWritten < g) gRowsWritten = g;
+  t.kind[g] = group.kind;
+  t.component[g] = group.component;
+  t.firstRef[g] = group.firstRef;
+  t.secondRef[g] = group.secondRef;
+  t.textLength[g] = group.textLength;
+  t.memberSlots[g] = group.memberSlots;
+  t.secondValue[g] = group.secondValue;
+  moveGroupChars(t.text[g], text.data(), text.size() < kGroupTextBytes ? text.size() : kGroupTextBytes);
+  return g;
+}
 
 }  // namespace kor::label
