@@ -1,6 +1,7 @@
 // A group's text while it is being built: at most the 24 characters a group
 // text holds; every change that would pass them is refused and changes
-// nothing.
+// nothing. Its characters move in words (moveGroupChars), never through a
+// library call.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +30,7 @@ class GroupText {
   // characters.
   bool assign(std::string_view s) {
     if (s.size() > kGroupTextBytes) return false;
-    if (!s.empty()) std::memcpy(chars_, s.data(), s.size());
+    moveGroupChars(chars_, s.data(), s.size());
     size_ = s.size();
     return true;
   }
@@ -38,14 +39,14 @@ class GroupText {
   bool prepend(std::string_view s) { return insert(0, s); }
   bool insert(std::size_t at, std::string_view s) {
     if (at > size_ || s.size() > kGroupTextBytes - size_) return false;
-    std::memmove(chars_ + at + s.size(), chars_ + at, size_ - at);
-    if (!s.empty()) std::memcpy(chars_ + at, s.data(), s.size());
+    moveGroupChars(chars_ + at + s.size(), chars_ + at, size_ - at);
+    moveGroupChars(chars_ + at, s.data(), s.size());
     size_ += s.size();
     return true;
   }
   bool prependBlanks(std::size_t n) {
     if (n > kGroupTextBytes - size_) return false;
-    std::memmove(chars_ + n, chars_, size_);
+    moveGroupChars(chars_ + n, chars_, size_);
     std::memset(chars_, ' ', n);
     size_ += n;
     return true;
@@ -53,7 +54,7 @@ class GroupText {
   void erase(std::size_t at, std::size_t n) {
     if (at >= size_) return;
     if (n > size_ - at) n = size_ - at;
-    std::memmove(chars_ + at, chars_ + at + n, size_ - at - n);
+    moveGroupChars(chars_ + at, chars_ + at + n, size_ - at - n);
     size_ -= n;
   }
   void truncate(std::size_t n) {
@@ -76,7 +77,7 @@ inline GroupText storedText(std::int32_t g) {
 // Writes a text as group g's text and text length.
 inline void storeText(std::int32_t g, const GroupText& text) {
   LabelGroupTable& t = labelGroupTable();
-  if (!text.empty()) std::memcpy(t.text[g], text.data(), text.size());
+  moveGroupChars(t.text[g], text.data(), text.size());
   t.textLength[g] = static_cast<std::int16_t>(text.size());
 }
 

@@ -28,8 +28,17 @@ unsigned char gConverted[kTextLimit];
 }  // namespace
 
 void writeRow(unsigned char* row, std::size_t width, std::string_view text) {
+  char* const to = reinterpret_cast<char*>(row);
+  const std::size_t n = std::min(width, text.size());
+  if (width <= kGroupTextBytes) {
+    // A row no wider than a group text: in words.
+    static constexpr char kBlanks[kGroupTextBytes + 1] = "                        ";
+    moveGroupChars(to, kBlanks, width);
+    moveGroupChars(to, text.data(), n);
+    return;
+  }
   std::memset(row, ' ', width);
-  std::memcpy(row, text.data(), std::min(width, text.size()));
+  std::memcpy(row, text.data(), n);
 }
 
 std::int32_t writeBlankSymbol(std::int32_t g, unsigned char* row, std::size_t width, std::size_t count,

@@ -120,13 +120,21 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
                                       std::int32_t* angleReference, std::int32_t* status) KOR_ENTRY {
   using kor::ctx::currentStandardInteger;
   using kor::ctx::currentStandardReal;
-  static const kor::ctx::StandardField kSprldu = kor::ctx::StandardField("SPRLDU", 1), kSesdua = kor::ctx::StandardField("SESDUA", 1),
-                                       kSrfdua = kor::ctx::StandardField("SRFDUA", 1), kSlncum = kor::ctx::StandardField("SLNCUM", 2),
-                                       kSrflic = kor::ctx::StandardField("SRFLIC", 2), kSdilri = kor::ctx::StandardField("SDILRI", 1),
-                                       kSrflri = kor::ctx::StandardField("SRFLRI", 1), kSplclb = kor::ctx::StandardField("SPLCLB", 1),
-                                       kSrflbe = kor::ctx::StandardField("SRFLBE", 1), kSecric = kor::ctx::StandardField("SECRIC", 1),
-                                       kSangmi = kor::ctx::StandardField("SANGMI", 1), kSangma = kor::ctx::StandardField("SANGMA", 1);
-  static const kor::ctx::StandardParameter kSporel = kor::ctx::StandardParameter("SPOREL"), kSjusti = kor::ctx::StandardParameter("SJUSTI");
+  // The parameters read, each resolved once (one guard for all of them).
+  struct Parameters {
+    kor::ctx::StandardField sprldu{"SPRLDU", 1}, sesdua{"SESDUA", 1}, srfdua{"SRFDUA", 1}, slncum{"SLNCUM", 2},
+        srflic{"SRFLIC", 2}, sdilri{"SDILRI", 1}, srflri{"SRFLRI", 1}, splclb{"SPLCLB", 1}, srflbe{"SRFLBE", 1},
+        secric{"SECRIC", 1}, sangmi{"SANGMI", 1}, sangma{"SANGMA", 1};
+    kor::ctx::StandardParameter sporel{"SPOREL"}, sjusti{"SJUSTI"};
+  };
+  static const Parameters kParameters;
+  const kor::ctx::StandardField &kSprldu = kParameters.sprldu, &kSesdua = kParameters.sesdua,
+                                &kSrfdua = kParameters.srfdua, &kSlncum = kParameters.slncum,
+                                &kSrflic = kParameters.srflic, &kSdilri = kParameters.sdilri,
+                                &kSrflri = kParameters.srflri, &kSplclb = kParameters.splclb,
+                                &kSrflbe = kParameters.srflbe, &kSecric = kParameters.secric,
+                                &kSangmi = kParameters.sangmi, &kSangma = kParameters.sangma;
+  const kor::ctx::StandardParameter &kSporel = kParameters.sporel, &kSjusti = kParameters.sjusti;
   // Step 1.
   std::uint8_t mirror = 0, upside = 0;
   tcvflp(&mirror, &upside);

@@ -1,4 +1,5 @@
-// Storage of the label group table and the one group-creation function.
+// Storage of the label group table, its clear and the role slots of element
+// types (the one group-creation function is inline in the header).
 #include "label/label_group_table.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 namespace kor::label {
 
 namespace {
-
-// The highest row that createGroup wrote since the last clear; rows above
-// it and above the count are still clear, so a clear stops there.
-std::int32_t gRowsWritten = kGroupRows;
 
 // Role slot by element type, row by row: type -> slot.
 struct TypeSlot {
@@ -55,27 +52,6 @@ void clearLabelGroupTable() {
   std::memset(t.lineArea, 0, sizeof t.lineArea);
   std::memset(t.columnArea, 0, sizeof t.columnArea);
   t.category = CategoryArea{};
-}
-
-std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed) {
-  LabelGroupTable& t = gLabelGroupTable;
-  const std::int32_t g = std::max(t.count, 0) + 1;
-  if (g > kGroupLimit || g + std::max(needed, 1) - 1 > kGroupLimit) {
-    t.count = kGroupRows;
-    return 0;
-  }
-  t.count = g;
-  gRowsWritten = std::max(gRowsWritten, g);
-  t.kind[g] = group.kind;
-  t.component[g] = group.component;
-  t.firstRef[g] = group.firstRef;
-  t.secondRef[g] = group.secondRef;
-  t.textLength[g] = group.textLength;
-  t.memberSlots[g] = group.memberSlots;
-  t.secondValue[g] = group.secondValue;
-  const std::size_t n = std::min(text.size(), kGroupTextBytes);
-  if (n != 0) std::memcpy(t.text[g], text.data(), n);
-  return g;
 }
 
 std::int32_t roleSlotOfType(std::int32_t elementType) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kor::label {
@@ -13,6 +14,49 @@ inline constexpr std::int32_t kGroupRows = 512;     // room for 512 groups
 inline constexpr std::int32_t kGroupLimit = 511;    // the 512th is never made
 inline constexpr std::size_t kGroupTextBytes = 24;  // characters per group text
 inline constexpr std::int32_t kRoleSlots = 50;
+
+// Moves N characters of a group text (N at most the 24 a group text holds;
+// the two ranges may overlap) in whole words and without a library call:
+// every word is read before any is written. Inlined where a short source
+// is known (a 4-character separator), the wider branches are still compiled
+// for it; the compiler's warnings about reads there are about paths that
+// the length never takes.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+inline void moveGroupChars(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    const std::size_t middle = n > 16 ? 8 : 0;
+    std::uint64_t a, b, c;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + middle, 8);
+    std::memcpy(&c, from + n - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + middle, &b, 8);
+    std::memcpy(to + n - 8, &c, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, c;
+    std::memcpy(&a, from, 4);
+    std::memcpy(&c, from + n - 4, 4);
+    std::memcpy(to, &a, 4);
+    std::memcpy(to + n - 4, &c, 4);
+  } else if (n >= 2 && n < 4) {
+    std::uint16_t a, c;
+    std::memcpy(&a, from, 2);
+    std::memcpy(&c, from + n - 2, 2);
+    std::memcpy(to, &a, 2);
+    std::memcpy(to + n - 2, &c, 2);
+  } else if (n == 1) {
+    *to = *from;
+  }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Group kinds with a meaning of their own (value parts are 10 x context +
 // part, 200 + part for the value of a false dimension).
@@ -93,12 +137,37 @@ struct NewGroup {
 // error number 98. Otherwise the row is written, with the first
 // `text.size()` characters of its text (at most 24; the rest of the text is
 // left as it was), and the answer is the group number.
-std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed = 1);
+inline std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed = 1);
 
 // Error number of a refused group.
 inline constexpr std::int32_t kGroupRefused = 98;
 
 // Role slot of the element type of a direct group or text (0 = none).
 std::int32_t roleSlotOfType(std::int32_t elementType);
+
+// The highest row that createGroup wrote since the last clear; rows above
+// it and above the count are still clear, so a clear stops there.
+inline std::int32_t gRowsWritten = kGroupRows;
+
+// Inline: the pass-one builders make every group through it.
+inline std::int32_t createGroup(const NewGroup& group, std::string_view text, std::int32_t needed) {
+  LabelGroupTable& t = gLabelGroupTable;
+  const std::int32_t g = (t.count > 0 ? t.count : 0) + 1;
+  if (g > kGroupLimit || g + (needed > 1 ? needed : 1) - 1 > kGroupLimit) {
+    t.count = kGroupRows;
+    return 0;
+  }
+  t.count = g;
+  if (gRowsWritten < g) gRowsWritten = g;
+  t.kind[g] = group.kind;
+  t.component[g] = group.component;
+  t.firstRef[g] = group.firstRef;
+  t.secondRef[g] = group.secondRef;
+  t.textLength[g] = group.textLength;
+  t.memberSlots[g] = group.memberSlots;
+  t.secondValue[g] = group.secondValue;
+  moveGroupChars(t.text[g], text.data(), text.size() < kGroupTextBytes ? text.size() : kGroupTextBytes);
+  return g;
+}
 
 }  // namespace kor::label

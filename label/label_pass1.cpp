@@ -289,7 +289,8 @@ extern "C" KOR_API std::int32_t tcbgl1(const std::int32_t* element, std::int32_t
       break;
   }
   std::int32_t longest = 0, slots = 0;
-  for (std::int32_t g = 1; g <= t.count && g <= kGroupRows; ++g) {
+  const std::int32_t rows = std::min(t.count, kGroupRows);
+  for (std::int32_t g = 1; g <= rows; ++g) {
     longest = std::max<std::int32_t>(longest, t.textLength[g]);
     slots = std::max<std::int32_t>(slots, t.memberSlots[g]);
   }

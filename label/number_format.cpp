@@ -81,19 +81,6 @@ bool formatEntries(NumberFormatEntry& format, ToleranceFields& tolerance, std::i
   return true;
 }
 
-std::int16_t valuePartKind(int part) {
-  const int c = valueFormatState().context;
-  return static_cast<std::int16_t>(c == 4 ? 200 + part : 10 * c + part);
-}
-
-std::int16_t valuePartReference() {
-  const ValueFormatState& s = valueFormatState();
-  return static_cast<std::int16_t>(s.context == 2 || s.context == 3 ? s.toleranceDescription
-                                                                     : s.numberFormat);
-}
-
-double nearestInteger(double x) { return std::round(x); }
-
 bool scaledToInteger(double v, int decimals, std::uint64_t& n) {
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 53;
   static constexpr std::uint64_t kPowersOfFive[8] = {1, 5, 25, 125, 625, 3125, 15625, 78125};
@@ -204,12 +191,52 @@ std::size_t writeFixed(double v, int decimals, char* out, std::size_t capacity) 
   return static_cast<std::size_t>(n) < capacity ? static_cast<std::size_t>(n) : capacity - 1;
 }
 
+namespace {
+
+// The digits of N (below 10^11) at the start of FIELD, as "%.0f" writes a
+// whole number: right to left, two at a time.
+void wholeDigits(std::uint64_t n, char* field) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  // The digit count from the bit length: 1233 / 4096 is just above
+  // log10(2), so T is the count less one or the count itself.
+  static constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
+                                              10000,     100000,     1000000,     10000000,
+                                              100000000, 1000000000, 10000000000, 100000000000};
+  const std::size_t t = static_cast<std::size_t>(std::bit_width(n | 1) * 1233) >> 12;
+  const std::size_t count = t + ((n | 1) >= kPowers[t] ? 1 : 0);
+  char* p = field + count;
+  while (n >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(n % 100) * 2;
+    n /= 100;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  }
+  if (n >= 10) {
+    *--p = kPairs[n * 2 + 1];
+    *--p = kPairs[n * 2];
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+}
+
+}  // namespace
+
 std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
-  // An 11-character field, the digits moved to its start.
+  // An 11-character field, the digits moved to its start. A whole number
+  // below 10^11 (what the steps hand here) is written directly; anything
+  // else as writeFixed writes it.
   char field[kMaxDigits + 1];
-  const std::size_t written = writeFixed(n, 0, field, sizeof field);
-  std::memset(field + written, ' ', kMaxDigits - written);
-  field[kMaxDigits] = '\0';
+  std::memcpy(field, "           ", sizeof field);  // 11 blanks and the closing NUL
+  if (n >= 0 && n < 1e11 && !std::signbit(n) && static_cast<double>(static_cast<std::int64_t>(n)) == n) {
+    wholeDigits(static_cast<std::uint64_t>(static_cast<std::int64_t>(n)), field);
+  } else {
+    const std::size_t written = writeFixed(n, 0, field, sizeof field);
+    std::memset(field + written, ' ', kMaxDigits - written);
+    field[kMaxDigits] = '\0';
+  }
   const std::int32_t width = static_cast<std::int32_t>(kMaxDigits), one = 1;
   std::int32_t length = 0;
   if (crcsup(field, &width, &length, &one, kMaxDigits) != 0) return formatCalleeFailure(status, "crcsup");

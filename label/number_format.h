@@ -3,12 +3,14 @@
 // failure reports of the formatting routines.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "common/bytes.h"
 #include "label/group_text.h"
+#include "label/value_format_state.h"
 
 namespace kor::label {
 
@@ -103,10 +105,17 @@ std::int32_t asEntry(F step) noexcept {
 }
 
 // Group kind of value part `part` in the current value context.
-std::int16_t valuePartKind(int part);
+inline std::int16_t valuePartKind(int part) {
+  const int c = valueFormatState().context;
+  return static_cast<std::int16_t>(c == 4 ? 200 + part : 10 * c + part);
+}
 // First reference of a value part: the number format, or the tolerance
 // description for tolerances.
-std::int16_t valuePartReference();
+inline std::int16_t valuePartReference() {
+  const ValueFormatState& s = valueFormatState();
+  return static_cast<std::int16_t>(s.context == 2 || s.context == 3 ? s.toleranceDescription
+                                                                     : s.numberFormat);
+}
 
 // The decimal digits of n (0 <= n < 1e11), measured by the host's text
 // length, in the code set of the value's font unless the host's code-set
@@ -125,8 +134,16 @@ std::int32_t writeUnitText(const NumberFormatEntry& format, int k, GroupText& te
 std::int32_t formatFailure(std::int32_t* status, std::string_view message, std::int32_t number);
 std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee);
 
-// Round to nearest, halves away from zero.
-double nearestInteger(double x);
+// Round to nearest, halves away from zero, as std::round: below 2^52 in
+// magnitude the whole part is exact and so is what is left of x, so the
+// library call is only made for the rest.
+inline double nearestInteger(double x) {
+  const double a = std::fabs(x);
+  if (!(a < 4503599627370496.0)) return std::round(x);
+  double whole = static_cast<double>(static_cast<std::int64_t>(a));
+  if (a - whole >= 0.5) whole += 1;
+  return std::copysign(whole, x);
+}
 
 // |V| x 10^DECIMALS rounded to an integer the way "%.*f" rounds: from the
 // exact binary value, halves to even. False (N untouched) when V is not

@@ -2,7 +2,9 @@
 // denominator is the precision (flat, or stacked with a bar), or a decimal
 // remainder with its separator and trailing-zero rule, then the unit text
 // after it and the alignment of the tolerance texts.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "common/entry.h"
@@ -33,11 +35,10 @@ std::int32_t remainderPosition() {
   return s.levelCount == 0 ? 0 : s.levelCount - s.factorLevel + 1;
 }
 
-// The unit text of level L after the remainder.
-std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
-                                std::int32_t* status) {
+// The unit text of level L after the remainder, when there is one.
+[[gnu::noinline]] std::int32_t writeUnitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
+                                                       std::int32_t* status) {
   ValueFormatState& s = valueFormatState();
-  if (format.unitTextLength(s.factorLevel) <= 0) return 0;  // no unit text: nothing to write
   GroupText unit;
   if (writeUnitText(format, s.factorLevel, unit, refused, true, status) != 0) return 1;
   if (unit.empty()) return 0;
@@ -52,6 +53,13 @@ std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_vie
   if (createGroup(g, unit.view()) == 0) return formatFailure(status, refused, kGroupRefused);
   ++s.partCount;
   return 0;
+}
+
+// The unit text of level L after the remainder; no unit text writes nothing.
+std::int32_t unitAfterRemainder(const NumberFormatEntry& format, std::string_view refused,
+                                std::int32_t* status) {
+  if (format.unitTextLength(valueFormatState().factorLevel) <= 0) return 0;
+  return writeUnitAfterRemainder(format, refused, status);
 }
 
 // The digits of an integer at most 11 digits long.
@@ -148,7 +156,7 @@ std::int32_t fraction(const NumberFormatEntry& format, int version, double p0,
 
 // Number of decimals written for a precision: from version 5 the last
 // decimal that is not 0 in the precision's fraction written with 7.
-int decimalCount(double precision, int version) {
+int countDecimals(double precision, int version) {
   if (version >= 5) {
     const double fractional = (precision - std::trunc(precision)) * (1 - 1e-15);
     std::uint64_t n = 0;
@@ -172,6 +180,22 @@ int decimalCount(double precision, int version) {
     return k < 1 ? 1 : k;
   }
   return 0;
+}
+
+// The same count, found once for a run of values that share their precision
+// (a value and its tolerances do): the answer depends on the two arguments
+// alone, and the last one is kept with them.
+int decimalCount(double precision, int version) {
+  struct Last {
+    std::uint64_t precisionBits = 0;
+    int version = 0;
+    int count = -1;  // none yet
+  };
+  static Last last;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(precision);
+  if (last.count < 0 || last.precisionBits != bits || last.version != version)
+    last = {bits, version, countDecimals(precision, version)};
+  return last.count;
 }
 
 // Whether the trailing zeros of the remainder are removed.
@@ -255,24 +279,43 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
     separator = format.decimalSeparatorText();
   }
 
+  // The digits shown: the trailing zeros the rule removes, then the leading
+  // 1 that kept the zeros after the point.
+  std::string_view shown = digits.view();
   const std::size_t keep = leadingOne ? 2 : 1;
-  if (digits.size() > keep && digits[digits.size() - 1] == '0') {
+  if (shown.size() > keep && shown.back() == '0') {
     bool remove = false;
     if (removeTrailingZeros(setting, remove, status) != 0) return 1;
     if (remove)
-      while (digits.size() > keep && digits[digits.size() - 1] == '0') digits.truncate(digits.size() - 1);
+      while (shown.size() > keep && shown.back() == '0') shown.remove_suffix(1);
   }
-  if (leadingOne) digits.erase(0, 1);
+  if (leadingOne && !shown.empty()) shown.remove_prefix(1);
 
-  GroupText text = append ? storedText(t.count) : GroupText();
-  if (!digits.empty()) {
-    if (!text.append(separator) || !text.append(digits.view()))
+  // Appended, the separator and digits go straight after the level digits
+  // in their row (refused whole when they do not fit); alone, they make a
+  // text of their own.
+  GroupText text;
+  if (append) {
+    const std::int32_t g = t.count;
+    std::size_t n = t.textLength[g] < 0 ? 0 : static_cast<std::size_t>(t.textLength[g]);
+    if (n > kGroupTextBytes) n = kGroupTextBytes;
+    if (!shown.empty()) {
+      if (separator.size() + shown.size() > kGroupTextBytes - n)
+        return formatFailure(status, kDecimalRefused, kGroupRefused);
+      moveGroupChars(t.text[g] + n, separator.data(), separator.size());
+      n += separator.size();
+      moveGroupChars(t.text[g] + n, shown.data(), shown.size());
+      n += shown.size();
+    }
+    t.textLength[g] = static_cast<std::int16_t>(n);
+  } else if (!shown.empty()) {
+    if (!text.append(separator) || !text.append(shown))
       return formatFailure(status, kDecimalRefused, kGroupRefused);
-  } else if (!append) {
+  } else {
     text.assign("0");
   }
 
-  // Signs of a remainder that stands alone.
+  // Signs of a remainder that stands alone (never an appended one).
   if (s.levelCount == 0) {
     const bool tolerance = s.context == 2 || s.context == 3;
     char sign = 0;
@@ -309,7 +352,6 @@ std::int32_t decimal(const FormatSetting& setting, std::int32_t* status) {
   std::int32_t group = 0;
   if (append) {
     group = t.count;
-    storeText(group, text);
   } else {
     const std::int32_t position = remainderPosition();
     NewGroup g;

@@ -7,6 +7,7 @@
 #include "common/failure_report.h"
 #include "context/context.h"
 #include "context/parameter_set.h"
+#include "context/standard_parameter.h"
 #include "label/builder_support.h"
 #include "label/label.h"
 #include "label/label_group_table.h"
@@ -61,7 +62,7 @@ void loadValue(const ValueRecord& v, int valueType) {
     st.signMode = 2;
     return;
   }
-  const std::int32_t cumulativeSign = standardInteger("SCUSIG", 1);
+  const std::int32_t cumulativeSign = kor::ctx::standardParameter<"SCUSIG">().integer(1);
   if (headByte(19) == 2 && cumulativeSign >= 2) {
     if ((kor::ctx::parameterSet().inSystem & 1) != 0 && memberSide() != 1) {
       st.value = -st.value;

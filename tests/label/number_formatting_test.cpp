@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -247,6 +249,44 @@ TEST_F(NumberFormatting, DecimalsFollowThePrecision) {
     const std::int32_t element = 77;
     ASSERT_EQ(tcbglc(&element, &status), 0) << message();
     EXPECT_EQ(kortest::label::groups(), std::vector<Group>{digits(1, r.text)});
+  }
+}
+
+// The count of decimals follows each value's own precision and version
+// level, also when the one before had another: the same precision gives
+// three decimals from version 5 and one below it.
+TEST_F(NumberFormatting, DecimalsFollowEachValueInTurn) {
+  struct Row {
+    double precision;
+    int version;
+    const char* text;
+  };
+  for (const Row& r : {Row{0.125, 40, "2.250"}, Row{0.125, 4, "2.3"}, Row{0.125, 40, "2.250"},
+                       Row{0.01, 40, "2.30"}, Row{0.125, 4, "2.3"}}) {
+    SCOPED_TRACE(testing::Message() << r.precision << " version " << r.version);
+    Case c = valueOf(1, 2.3, r.precision);
+    c.version = r.version;
+    prepare(c);
+    std::int32_t status = 0;
+    const std::int32_t element = 77;
+    ASSERT_EQ(tcbglc(&element, &status), 0) << message();
+    EXPECT_EQ(kortest::label::groups(), std::vector<Group>{digits(1, r.text)});
+  }
+}
+
+// The digits of a level or a remainder are what "%.0f" writes, trimmed,
+// for whole numbers of every length up to the field's 11 digits and for
+// whatever else reaches the step.
+TEST_F(NumberFormatting, DigitsAreWhatTheFixedConversionWrites) {
+  for (double n : {0.0, 7.0, 10.0, 99.0, 100.0, 1010.0, 12345.0, 4294967295.0, 4294967296.0,
+                   10000000000.0, 99999999999.0, 2.5, 3.5, -0.0, 1e11}) {
+    SCOPED_TRACE(n);
+    char fixed[12];
+    const std::size_t length = kl::writeFixed(n, 0, fixed, sizeof fixed);
+    kl::GroupText digits;
+    std::int32_t status = 0;
+    ASSERT_EQ(kl::writeDigits(n, digits, &status), 0) << message();
+    EXPECT_EQ(digits.view(), std::string_view(fixed, length));
   }
 }
 
@@ -520,6 +560,22 @@ TEST(FixedConversion, ScaledIntegers) {
   }
 }
 
+// Rounding to the nearest integer is the library's round, bit for bit:
+// halves away from zero, the sign of a zero kept, the last fraction below
+// a half, and magnitudes from 2^52 on, infinities and NaN.
+TEST(FixedConversion, NearestIntegerIsTheLibraryRound) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {0.0, -0.0, 0.3, -0.3, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+                   -0.49999999999999994, 1.4999999999999998, 123.456, -1234.5, 5e-324, 1e-300,
+                   4503599627370495.5, -4503599627370495.5, 4503599627370496.0, 4503599627370497.0,
+                   9007199254740993.0, 1e300, -1e300, inf, -inf}) {
+    SCOPED_TRACE(x);
+    const double r = kl::nearestInteger(x);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(std::round(x)));
+  }
+  EXPECT_TRUE(std::isnan(kl::nearestInteger(std::numeric_limits<double>::quiet_NaN())));
+}
+
 TEST(FractionReduction, LowestTerms) {
   struct Row {
     std::int32_t n, d, rn, rd;
@@ -536,6 +592,22 @@ TEST(FractionReduction, LowestTerms) {
 }
 
 }  // namespace
+
+// The word moves of group texts give what memmove gives for every length a
+// group text can have, apart or overlapping either way, and touch nothing
+// past the characters moved.
+TEST(GroupTextInPlace, CharacterMovesAreMemmove) {
+  for (std::size_t n = 0; n <= kor::label::kGroupTextBytes; ++n) {
+    for (int shift : {-40, -5, -1, 0, 1, 3, 8, 40}) {
+      SCOPED_TRACE(testing::Message() << n << " characters, shifted " << shift);
+      char expected[128], moved[128];
+      for (std::size_t i = 0; i < sizeof expected; ++i) expected[i] = moved[i] = static_cast<char>('A' + i % 53);
+      std::memmove(expected + 48 + shift, expected + 48, n);
+      kor::label::moveGroupChars(moved + 48 + shift, moved + 48, n);
+      EXPECT_EQ(std::string(moved, sizeof moved), std::string(expected, sizeof expected));
+    }
+  }
+}
 
 // A text built in place: replacing a longer text by a shorter one leaves
 // only the new characters, and a change past the 24 characters changes
