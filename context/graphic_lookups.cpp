@@ -45,10 +45,19 @@ bool valueFont(char font[8]) {
   std::int32_t status = 0;
   const std::int32_t family = kGraphicFamily;
   if (tcbunn(&family, &g, name, &status, kNameBytes) != 0 || status != 0) return false;
-  const std::int32_t k = firstGraphicNamed(std::string_view(name, kNameBytes));
-  if (k == 0) return false;
-  std::memcpy(font, descriptionTable(kGraphicFamily).entry(k) + kFontOffset, 8);
-  return true;
+  // The first graphic description of that name: tcbunn found graphic g in
+  // this table and answered its whole name, so g itself is the last that
+  // can be it.
+  const DescriptionTable graphics = descriptionTable(kGraphicFamily);
+  if (g < 1 || g > graphics.count) return false;
+  for (std::int32_t k = 1; k <= g; ++k) {
+    const unsigned char* entry = graphics.entry(k);
+    if (std::memcmp(entry, name, kNameBytes) == 0) {
+      std::memcpy(font, entry + kFontOffset, 8);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace kor::ctx

@@ -9,6 +9,7 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "common/float_bounds.h"
 #include "label/label.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/piece_table.h"
@@ -31,10 +32,10 @@ struct Extent {
     maxX = maxY = run.extentLow;
   }
   void widen(double x0, double x1, double y0, double y1) {
-    minX = std::fmin(minX, x0);
-    maxX = std::fmax(maxX, x1);
-    minY = std::fmin(minY, y0);
-    maxY = std::fmax(maxY, y1);
+    minX = kor::fminOf(minX, x0);
+    maxX = kor::fmaxOf(maxX, x1);
+    minY = kor::fminOf(minY, y0);
+    maxY = kor::fmaxOf(maxY, y1);
     any = true;
   }
   // Width, height and the two corners; all 0 when no piece counted.
@@ -51,12 +52,14 @@ struct Extent {
   }
 };
 
-// Whether piece g places a dimension's label.
-bool placesLabel(const PieceRecords& pieces, std::int32_t g) {
-  const std::int32_t c = pieces.pieceClass(g);
+// Whether the piece of record P places a dimension's label; DATA_LEVEL is
+// the run's.
+bool placesLabel(const std::int32_t* p, std::int32_t dataLevel) {
+  const std::int32_t c = word(p, 2);
   if (c == 15 || c == 16) return true;
-  if (runScalars().dataLevel < 14) return c <= 6;
-  if (c >= 2 && c <= 5 && word(pieces[g], 39) == 1 && pieces.text(g)[0] == ' ') return false;
+  if (dataLevel < 14) return c <= 6;
+  if (c >= 2 && c <= 5 && word(p, 39) == 1 && reinterpret_cast<const char*>(p + kPieceFixedWords)[0] == ' ')
+    return false;
   return c <= 6;
 }
 
@@ -77,8 +80,10 @@ KOR_API void tcvllc(double* width, double* height, double* topLeft, double* bott
   const std::int32_t g = groups();
   const PieceRecords pieces;
   const PieceMetrics records;
-  for (std::int32_t k = 1; k <= g; ++k) {
-    if (!placesLabel(pieces, k)) continue;
+  const std::int32_t dataLevel = runScalars().dataLevel;
+  const std::int32_t* record = pieces.first;
+  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size) {
+    if (!placesLabel(record, dataLevel)) continue;
     const double* p = records.p(k);
     const double* m = records.m(k);
     box.widen(p[0] - m[kWidth] / 2, p[0] + m[kWidth] / 2, p[1] - m[kBoxHeight] / 2,

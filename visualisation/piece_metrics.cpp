@@ -10,6 +10,7 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "common/float_bounds.h"
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "visualisation/label_layout.h"
@@ -29,16 +30,16 @@ constexpr int kZeroLength = 1;
 double spreadX(const double* box) {
   double lo = box[0], hi = box[0];
   for (int k = 1; k < 4; ++k) {
-    lo = std::fmin(lo, box[2 * k]);
-    hi = std::fmax(hi, box[2 * k]);
+    lo = kor::fminOf(lo, box[2 * k]);
+    hi = kor::fmaxOf(hi, box[2 * k]);
   }
   return hi - lo;
 }
 double spreadY(const double* box) {
   double lo = box[1], hi = box[1];
   for (int k = 1; k < 4; ++k) {
-    lo = std::fmin(lo, box[2 * k + 1]);
-    hi = std::fmax(hi, box[2 * k + 1]);
+    lo = kor::fminOf(lo, box[2 * k + 1]);
+    hi = kor::fmaxOf(hi, box[2 * k + 1]);
   }
   return hi - lo;
 }
@@ -297,15 +298,16 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
       setReal(f, kind == 1 ? 13 : 7, h);
     }
     const double multiplier = widenedSymbol(k, count, fontName) ? 1.4 : 1.0;
+    const double slantSine = std::sin(slant);
     double outer[8], body[8];
     const char* text = pieces.text(k);
     if (!fonts.measure(count, text, textBytes, fontName, h, kind - 1, spacing, widthFactor, pathCode,
-                       std::sin(slant), outer, body))
+                       slantSine, outer, body))
       return fail(kMeasureFailed, "ERREUR CGQTXV");
     double* m = metrics + (k - 1) * (kMetricWords / 2);
     m[kWidth] = spreadX(outer) * multiplier;
     if (kind == 2 && !fonts.measure(count, text, textBytes, fontName, h, 0, spacing, widthFactor,
-                                    pathCode, std::sin(slant), outer, body))
+                                    pathCode, slantSine, outer, body))
       return fail(kMeasureFailed, "ERREUR CGQTXV");
     m[kBoxHeight] = spreadY(outer);
     m[kBodyHeight] = spreadY(body);
