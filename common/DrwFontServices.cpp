@@ -19,6 +19,7 @@
 #include "host/stannor.h"
 #include "host/syrend.h"
 #include "common/context_store.h"
+#include "common/kept_turn.h"
 
 namespace {
 
@@ -347,28 +348,6 @@ extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, c
                                  textLength);
 } KOR_ENTRY_END
 
-namespace {
-
-// Cosine and sine of an angle, the last answer kept: the text boxes of the
-// host come with the same two angles text after text.
-struct Turn {
-  std::uint64_t bits = 0;
-  double cosine = 1, sine = 0;  // of +0
-};
-void cosineSine(double angle, Turn& kept, double& cosine, double& sine) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &angle, sizeof bits);
-  if (bits != kept.bits) {
-    kept.bits = bits;
-    kept.cosine = std::cos(angle);
-    kept.sine = std::sin(angle);
-  }
-  cosine = kept.cosine;
-  sine = kept.sine;
-}
-
-}  // namespace
-
 std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t* count,
                                      const char* text, const double* height,
                                      const std::int32_t* boxMode, const double* r1,
@@ -404,10 +383,12 @@ std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t*
   if (version >= 51900 && !(h > 0)) h = 0.2;
 
   const double ox = bounds.originX, oy = bounds.originY, w = bounds.width;
-  static Turn baseline, up;
+  // The text boxes of the host come with the same two angles text after
+  // text.
+  static kor::KeptTurn baseline, up;
   double ux, uy, vx, vy;
-  cosineSine(bounds.baselineAngle, baseline, ux, uy);
-  cosineSine(bounds.upAngle, up, vx, vy);
+  baseline.of(bounds.baselineAngle, ux, uy);
+  up.of(bounds.upAngle, vx, vy);
   auto corners = [&](double* out, double x0, double y0, double len) {
     const double c[8] = {x0 + len * ux, y0 + len * uy,
                          x0 + len * ux + h * vx, y0 + len * uy + h * vy,

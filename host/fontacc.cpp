@@ -67,21 +67,22 @@ bool KorFontOrvInteroperability::sGetFontlibInformation(const std::string& legac
 
 KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
     const char* text, std::size_t length, const std::string& legacyFont) {
-  std::size_t n = 0;
-  while (n < length && text[n] != '\0') ++n;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   const std::string_view word = firstWord(legacyFont);
   // The units are written into room for the longest answer (one unit per
   // byte: on the stack for a short text) and the string is made of the
-  // units written, once.
+  // units written, once. The text ends at its first zero byte.
   char16_t shortRoom[64];
   std::u16string longRoom;
-  char16_t* const out = n <= std::size(shortRoom) ? shortRoom : (longRoom.resize(n), longRoom.data());
+  char16_t* const out =
+      length <= std::size(shortRoom) ? shortRoom : (longRoom.resize(length), longRoom.data());
   std::size_t used = 0;
   if (word == "QXFT" || word == "QXIS") {
     const char16_t* const character = symbolTable().character;
-    for (std::size_t i = 0; i < n; ++i) out[used++] = character[bytes[i]];
+    for (; used < length && bytes[used] != 0; ++used) out[used] = character[bytes[used]];
   } else if (const auto* font = host::fonts::legacyFont(word); font && font->doubleByte) {
+    std::size_t n = 0;
+    while (n < length && text[n] != '\0') ++n;
     std::size_t i = 0;
     for (; i + 1 < n; i += 2) {
       const unsigned lead = bytes[i], trail = bytes[i + 1];
@@ -90,7 +91,7 @@ KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
     }
     if (i < n) out[used++] = bytes[i];
   } else {
-    for (std::size_t i = 0; i < n; ++i) out[used++] = bytes[i];
+    for (; used < length && bytes[used] != 0; ++used) out[used] = bytes[used];
   }
   return KorUnicodeString(std::u16string(out, used));
 }

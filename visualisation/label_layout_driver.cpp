@@ -10,6 +10,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "common/float_bounds.h"
+#include "common/kept_turn.h"
 #include "label/label.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/piece_table.h"
@@ -148,13 +149,14 @@ KOR_API void tcvvch() KOR_ENTRY {
   const PieceRecords pieces;
   const PieceMetrics records;
   const std::int32_t* const fonts = font(1);
+  // The pieces of a label mostly share one slant.
+  kor::KeptTurn turn;
   for (std::int32_t k = 1; k <= groups(); ++k) {
     const std::int32_t c = pieces.pieceClass(k);
     if (c == kFractionBar || isStackClass(c)) continue;
     const double s = real(fonts + (k - 1) * kFontWords, 17);
     double* p = records.p(k);
-    p[2] = std::sin(s);
-    p[3] = std::cos(s);
+    turn.of(s, p[3], p[2]);
     p[4] = reverse && c == kReversible ? -1.0 : 1.0;
     p[5] = 0;
   }

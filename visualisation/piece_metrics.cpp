@@ -11,6 +11,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "common/float_bounds.h"
+#include "common/kept_turn.h"
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "visualisation/label_layout.h"
@@ -253,6 +254,8 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
   // The drawing scale, read once for the label when a piece first needs it.
   bool scaleRead = false;
   double scale = 1.0;
+  // The pieces of a label mostly share one slant.
+  kor::KeptTurn turn;
   for (std::int32_t k = 1; k <= g; ++k) {
     const std::int32_t c = pieces.pieceClass(k);
     if (c == kFractionBar || isStackClass(c)) continue;
@@ -293,12 +296,13 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
       widthFactor = pathCode == 1 || pathCode == 2 ? real(f, 5) : real(f, 1);
     }
     const double slant = real(f, 17);
-    if (std::fabs(slant) > tol && std::fabs(std::cos(slant)) > tol) {
-      h /= std::cos(slant);
+    double slantCosine, slantSine;
+    turn.of(slant, slantCosine, slantSine);
+    if (std::fabs(slant) > tol && std::fabs(slantCosine) > tol) {
+      h /= slantCosine;
       setReal(f, kind == 1 ? 13 : 7, h);
     }
     const double multiplier = widenedSymbol(k, count, fontName) ? 1.4 : 1.0;
-    const double slantSine = std::sin(slant);
     double outer[8], body[8];
     const char* text = pieces.text(k);
     if (!fonts.measure(count, text, textBytes, fontName, h, kind - 1, spacing, widthFactor, pathCode,
