@@ -148,15 +148,16 @@ KOR_API void tcvvch() KOR_ENTRY {
   session.verticalReverse = reverse ? 255 : 0;
   const PieceRecords pieces;
   const PieceMetrics records;
-  const std::int32_t* const fonts = font(1);
+  const std::int32_t* f = font(1);
+  const std::int32_t* record = pieces.first;
   // The pieces of a label mostly share one slant.
   kor::KeptTurn turn;
-  for (std::int32_t k = 1; k <= groups(); ++k) {
-    const std::int32_t c = pieces.pieceClass(k);
+  const std::int32_t g = groups();
+  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size, f += kFontWords) {
+    const std::int32_t c = word(record, 2);
     if (c == kFractionBar || isStackClass(c)) continue;
-    const double s = real(fonts + (k - 1) * kFontWords, 17);
     double* p = records.p(k);
-    turn.of(s, p[3], p[2]);
+    turn.of(real(f, 17), p[3], p[2]);
     p[4] = reverse && c == kReversible ? -1.0 : 1.0;
     p[5] = 0;
   }
@@ -190,13 +191,16 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
 
   std::uint8_t blank = 0;
   const PieceRecords pieces;
-  for (std::int32_t k = 1; k <= groups(); ++k) {
-    const std::int32_t c = pieces.pieceClass(k);
-    if (c == kStackHigh && pieces.framed(k)) {
+  const std::int32_t g = groups();
+  const std::int32_t* record = pieces.first;
+  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size) {
+    const std::int32_t c = word(record, 2);
+    const bool framedPiece = word(record, 7) != 0;
+    if (c == kStackHigh && framedPiece) {
       blank = 0;
       break;
     }
-    if (c <= 17 && !pieces.framed(k)) blank = 255;
+    if (c <= 17 && !framedPiece) blank = 255;
   }
   session.frameBlank = blank;
 

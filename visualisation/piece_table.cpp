@@ -254,8 +254,9 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
     const std::int32_t first = 1;
     tcvmc1(&first);
   } else if (type < 8) {
-    for (std::int32_t k = 1; k <= g; ++k)
-      if (pieces.pieceClass(k) == kStackLow && word(pieces[k], 3) == 1) tcvmc1(&k);
+    p = pieces.first;
+    for (std::int32_t k = 1; k <= g; ++k, p += pieces.size)
+      if (word(p, 2) == kStackLow && word(p, 3) == 1) tcvmc1(&k);
   }
   for (std::int32_t k = 1; k <= g; ++k) checkReferences(pieces, k);
   return 0;

@@ -183,3 +183,41 @@ TEST(FontStandIn, ConversionEndsAtTheFirstZeroByteOrTheLength) {
     }
   }
 }
+
+// A font asked for by name again after the catalogue changed is the font
+// the catalogue now holds: replaced, removed, put back, or reset away.
+TEST(FontStandIn, FontByNameFollowsEveryChangeOfTheCatalogue) {
+  host::fixture::reset();
+  auto advance = [](std::string_view name) {
+    const KorFont* f = KorFont::sGetFont(name);
+    return f == nullptr ? -1.0 : f->Advance();
+  };
+  host::fixture::FontSpec font;
+  font.fontName = "SI-TEST";
+  EXPECT_EQ(advance("SI-TEST"), -1);
+  for (const double a : {2.0, 3.0}) {
+    font.advance = a;
+    host::fixture::setFont("TEST", font);
+    EXPECT_EQ(advance("SI-TEST"), a);
+    EXPECT_EQ(advance("SI-TEST"), a);
+  }
+  EXPECT_NE(advance("SI-QXUS"), -1);
+  EXPECT_EQ(advance("SI-TEST"), 3);
+  host::fixture::removeFont("TEST");
+  EXPECT_EQ(advance("SI-TEST"), -1);
+  font.advance = 4;
+  host::fixture::setFont("TEST", font);
+  EXPECT_EQ(advance("SI-TEST"), 4);
+  host::fixture::reset();
+  EXPECT_EQ(advance("SI-TEST"), -1);
+  // A test font that takes the default font's name replaces it, and a
+  // reset brings the default back.
+  const std::string defaultName = KorFont::sGetDefaultFont();
+  const double standard = advance(defaultName);
+  font.fontName = defaultName;
+  font.advance = 5;
+  host::fixture::setFont("TEST", font);
+  EXPECT_EQ(advance(defaultName), 5);
+  host::fixture::reset();
+  EXPECT_EQ(advance(defaultName), standard);
+}
