@@ -29,8 +29,9 @@ constexpr std::size_t kMaxMeasured = 256;
 // A legacy font name read up to its zero byte, at most eight characters,
 // blank-padded to eight, into the eight bytes of OUT.
 void pad8(const char* name, std::size_t limit, char* out) {
+  const std::size_t most = limit < 8 ? limit : 8;
   std::size_t n = 0;
-  while (n < limit && n < 8 && name[n] != '\0') ++n;
+  while (n < most && name[n] != '\0') ++n;
   std::memset(out, ' ', 8);
   std::memcpy(out, name, n);
 }

@@ -46,18 +46,14 @@ bool valueFont(char font[8]) {
   const std::int32_t family = kGraphicFamily;
   if (tcbunn(&family, &g, name, &status, kNameBytes) != 0 || status != 0) return false;
   // The first graphic description of that name: tcbunn found graphic g in
-  // this table and answered its whole name, so g itself is the last that
-  // can be it.
+  // this table and answered its whole name, so g itself is the one when no
+  // graphic before it has the name.
   const DescriptionTable graphics = descriptionTable(kGraphicFamily);
   if (g < 1 || g > graphics.count) return false;
-  for (std::int32_t k = 1; k <= g; ++k) {
-    const unsigned char* entry = graphics.entry(k);
-    if (std::memcmp(entry, name, kNameBytes) == 0) {
-      std::memcpy(font, entry + kFontOffset, 8);
-      return true;
-    }
-  }
-  return false;
+  std::int32_t k = 1;
+  while (k < g && std::memcmp(graphics.entry(k), name, kNameBytes) != 0) ++k;
+  std::memcpy(font, graphics.entry(k) + kFontOffset, 8);
+  return true;
 }
 
 }  // namespace kor::ctx
