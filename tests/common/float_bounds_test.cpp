@@ -31,7 +31,8 @@ TEST(FloatBounds, AnswersAsTheLibraryBitForBit) {
   const double values[] = {-L::infinity(), -L::max(), -1.5, -L::denorm_min(), -0.0, 0.0,
                            L::denorm_min(), L::min(), 1.5, 2.0, L::max(), L::infinity(),
                            L::quiet_NaN(), -L::quiet_NaN(),
-                           std::bit_cast<double>(std::uint64_t{0x7FF8000000000123})};
+                           std::bit_cast<double>(std::uint64_t{0x7FF8000000000123}),
+                           L::signaling_NaN(), std::bit_cast<double>(std::uint64_t{0xFFF0000000000456})};
   for (const double xs : values) {
     for (const double ys : values) {
       const double x = unknown(xs), y = unknown(ys);
