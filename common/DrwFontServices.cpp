@@ -19,6 +19,7 @@
 #include "host/stannor.h"
 #include "host/syrend.h"
 #include "common/context_store.h"
+#include "common/kept_turn.h"
 
 namespace {
 
@@ -26,22 +27,31 @@ constexpr std::size_t kMaxFontName = 160;
 constexpr std::size_t kMaxMeasured = 256;
 
 // A legacy font name read up to its zero byte, at most eight characters,
-// blank-padded to eight.
+// blank-padded to eight, into the eight bytes of OUT.
+void pad8(const char* name, std::size_t limit, char* out) {
+  const std::size_t most = limit < 8 ? limit : 8;
+  std::size_t n = 0;
+  while (n < most && name[n] != '\0') ++n;
+  std::memset(out, ' ', 8);
+  std::memcpy(out, name, n);
+}
+
 std::string padded8(const char* name, std::size_t limit = 8) {
   std::string s(8, ' ');
-  std::size_t n = 0;
-  while (n < limit && n < 8 && name[n] != '\0') ++n;
-  std::memcpy(s.data(), name, n);
+  pad8(name, limit, s.data());
   return s;
 }
 
-// The first blank-separated word of a text.
-std::string firstWord(std::string_view s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find(' ', b);
-  return std::string(s.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b));
+// The first blank-separated word of a text, in place.
+std::string_view firstWordOf(std::string_view s) {
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == ' ') ++b;
+  std::size_t e = b;
+  while (e < s.size() && s[e] != ' ') ++e;
+  return s.substr(b, e - b);
 }
+
+std::string firstWord(std::string_view s) { return std::string(firstWordOf(s)); }
 
 std::string withoutBlanks(std::string_view s) {
   std::string r;
@@ -134,8 +144,8 @@ void sConvertFontlibNameToFontName(const std::string& in, std::string& out) {
 }
 
 void FindPolice(const char* legacyName, char* fontName, std::size_t capacity) {
-  const std::string fallback = KorFont::sGetDefaultFont();
-  std::string result = fallback;
+  // The default font until a name is found.
+  std::string result = KorFont::sGetDefaultFont();
   const std::int32_t set = currentSet();
   const std::size_t length = strnlen(legacyName, kMaxFontName + 1);
   const std::string_view legacy(legacyName, length);
@@ -145,7 +155,7 @@ void FindPolice(const char* legacyName, char* fontName, std::size_t capacity) {
     if (!word.empty()) {
       std::string converted;
       sConvertFontlibNameToFontName(word, converted);
-      result = converted.empty() ? fallback : converted;
+      if (!converted.empty()) result = std::move(converted);
     }
   } else {
     KorIDrwMappingTable_var table = GetCurrentMappingTable();
@@ -161,8 +171,8 @@ void FindPolice(const char* legacyName, char* fontName, std::size_t capacity) {
       if (table->GetFontName(legacy, name)) {
         const int index = table->GetIndex(legacy);
         if (index != -1) {
-          const std::string mapped = table->GetMappedName(index);
-          if (!mapped.empty()) result = mapped;
+          std::string mapped = table->GetMappedName(index);
+          if (!mapped.empty()) result = std::move(mapped);
         }
       }
     }
@@ -177,14 +187,13 @@ void FindPolice(const char* legacyName, char* fontName, std::size_t capacity) {
 namespace kor::fonts {
 
 void resolveTextFont(const char* legacyName, std::size_t length, TextFont& out) {
-  const std::string legacy8 = padded8(legacyName, length);
-  std::memcpy(out.name8, legacy8.data(), 8);
+  pad8(legacyName, length, out.name8);
   out.name8[8] = '\0';
   char resolved[kMaxFontName + 1];
   FindPolice(out.name8, resolved, sizeof resolved);
   out.font = KorFont::sGetFont(resolved);
   out.kind = fontKind(out.name8);
-  out.word = firstWord(std::string_view(out.name8, 8));
+  out.word.assign(firstWordOf(std::string_view(out.name8, 8)));
   out.context = static_cast<std::int32_t>(GetCurrentAnndVisuContext());
   out.pageKnown = out.pageOk = false;
   out.pageKind = 0;
@@ -218,15 +227,19 @@ KorUnicodeString symbolString(TextFont& font, const char* text, int length) {
   if (ok && pageKind == 2 && n < 2) return KorUnicodeString(std::u16string(1, u' '));
 
   // The caller's text is never written: the double-byte preparation works on
-  // a copy, two bytes longer so that the last pair of an odd count exists.
-  std::vector<char> local(n + 2, '\0');
-  std::memcpy(local.data(), text, n);
+  // a copy, two bytes longer so that the last pair of an odd count exists
+  // (on the stack for a text as long as a measured one, else on the heap).
+  char shortCopy[kMaxMeasured + 2];
+  std::vector<char> longCopy;
+  char* const local = n + 2 <= sizeof shortCopy ? shortCopy : (longCopy.resize(n + 2), longCopy.data());
+  std::memset(local, 0, n + 2);
+  std::memcpy(local, text, n);
   if (ok && pageKind != 1 && n >= 2) {
     local[n - 2] = '\0';
     if (kind == 5 || kind == 6) {
       std::int32_t valid = 1;
       const std::int32_t count = static_cast<std::int32_t>(n), further = 0;
-      kjtest(local.data(), &count, &valid, &further, n);
+      kjtest(local, &count, &valid, &further, n);
       if (valid == 0) {
         const std::size_t pairs = n / 2;
         for (std::size_t i = 0; i < pairs; ++i) {
@@ -245,7 +258,7 @@ KorUnicodeString symbolString(TextFont& font, const char* text, int length) {
       }
     }
   }
-  return KorFontOrvInteroperability::sConvertOrvTextToUnicode(local.data(), n, word);
+  return KorFontOrvInteroperability::sConvertOrvTextToUnicode(local, n, word);
 }
 
 }  // namespace kor::fonts
@@ -336,28 +349,6 @@ extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, c
                                  textLength);
 } KOR_ENTRY_END
 
-namespace {
-
-// Cosine and sine of an angle, the last answer kept: the text boxes of the
-// host come with the same two angles text after text.
-struct Turn {
-  std::uint64_t bits = 0;
-  double cosine = 1, sine = 0;  // of +0
-};
-void cosineSine(double angle, Turn& kept, double& cosine, double& sine) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &angle, sizeof bits);
-  if (bits != kept.bits) {
-    kept.bits = bits;
-    kept.cosine = std::cos(angle);
-    kept.sine = std::sin(angle);
-  }
-  cosine = kept.cosine;
-  sine = kept.sine;
-}
-
-}  // namespace
-
 std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t* count,
                                      const char* text, const double* height,
                                      const std::int32_t* boxMode, const double* r1,
@@ -369,12 +360,11 @@ std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t*
   *status = 0;
   const KorFont* font = resolvedFont.font;
 
-  // The measured bytes: at most 256, and never past the text.
+  // The measured bytes: at most 256, and never past the text. The
+  // conversion reads no further than the count it is given; an empty text
+  // is handed over as one, since a count of 0 would read up to a zero byte.
   const std::size_t n = std::min({static_cast<std::size_t>(*count), kMaxMeasured, textLength});
-  char measured[kMaxMeasured + 1];
-  std::memcpy(measured, text, n);
-  measured[n] = '\0';
-  const KorUnicodeString string = symbolString(resolvedFont, measured, static_cast<int>(n));
+  const KorUnicodeString string = symbolString(resolvedFont, n > 0 ? text : "", static_cast<int>(n));
   // Alignments from the modes, or from the origin code; an origin code
   // outside 1 to 4 is taken as 1.
   const std::int32_t origin = *originCode >= 1 && *originCode <= 4 ? *originCode : 1;
@@ -394,10 +384,12 @@ std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t*
   if (version >= 51900 && !(h > 0)) h = 0.2;
 
   const double ox = bounds.originX, oy = bounds.originY, w = bounds.width;
-  static Turn baseline, up;
+  // The text boxes of the host come with the same two angles text after
+  // text.
+  static kor::KeptTurn baseline, up;
   double ux, uy, vx, vy;
-  cosineSine(bounds.baselineAngle, baseline, ux, uy);
-  cosineSine(bounds.upAngle, up, vx, vy);
+  baseline.of(bounds.baselineAngle, ux, uy);
+  up.of(bounds.upAngle, vx, vy);
   auto corners = [&](double* out, double x0, double y0, double len) {
     const double c[8] = {x0 + len * ux, y0 + len * uy,
                          x0 + len * ux + h * vx, y0 + len * uy + h * vy,

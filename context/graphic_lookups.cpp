@@ -45,9 +45,14 @@ bool valueFont(char font[8]) {
   std::int32_t status = 0;
   const std::int32_t family = kGraphicFamily;
   if (tcbunn(&family, &g, name, &status, kNameBytes) != 0 || status != 0) return false;
-  const std::int32_t k = firstGraphicNamed(std::string_view(name, kNameBytes));
-  if (k == 0) return false;
-  std::memcpy(font, descriptionTable(kGraphicFamily).entry(k) + kFontOffset, 8);
+  // The first graphic description of that name: tcbunn found graphic g in
+  // this table and answered its whole name, so g itself is the one when no
+  // graphic before it has the name.
+  const DescriptionTable graphics = descriptionTable(kGraphicFamily);
+  if (g < 1 || g > graphics.count) return false;
+  std::int32_t k = 1;
+  while (k < g && std::memcmp(graphics.entry(k), name, kNameBytes) != 0) ++k;
+  std::memcpy(font, graphics.entry(k) + kFontOffset, 8);
   return true;
 }
 

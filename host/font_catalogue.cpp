@@ -14,7 +14,14 @@ struct Catalogue {
   std::map<std::string, host::fixture::FontSpec, std::less<>> legacy;
   std::map<std::string, std::unique_ptr<KorFont>, std::less<>> fonts;
 
+  // The font found last by name, with that name: a name asked again (the
+  // texts of a label, label after label) is answered without the search.
+  // Every change of the fonts forgets it.
+  std::string lastName;
+  const KorFont* lastFont = nullptr;
+
   void add(std::string_view word, const host::fixture::FontSpec& font) {
+    lastFont = nullptr;
     legacy[std::string(word)] = font;
     fonts[font.fontName] = std::make_unique<KorFont>(font.fontName, font.metrics, font.advance);
   }
@@ -22,6 +29,7 @@ struct Catalogue {
   Catalogue() { addDefaults(); }
 
   void addDefaults() {
+    lastFont = nullptr;
     legacy.clear();
     fonts.clear();
     auto fontOf = [](const char* name, std::int16_t m4, const char* first, const char* second,
@@ -59,8 +67,12 @@ Catalogue& catalogue() {
 
 const KorFont* fontByName(std::string_view name) {
   auto& c = catalogue();
+  if (c.lastFont != nullptr && name == c.lastName) return c.lastFont;
   auto it = c.fonts.find(name);
-  return it == c.fonts.end() ? nullptr : it->second.get();
+  if (it == c.fonts.end()) return nullptr;
+  c.lastName.assign(name);
+  c.lastFont = it->second.get();
+  return c.lastFont;
 }
 
 const host::fixture::FontSpec* legacyFont(std::string_view legacyWord) {
@@ -81,6 +93,7 @@ void removeFont(std::string_view legacyWord) {
   auto& c = host::fonts::catalogue();
   auto it = c.legacy.find(legacyWord);
   if (it == c.legacy.end()) return;
+  c.lastFont = nullptr;
   c.fonts.erase(it->second.fontName);
   c.legacy.erase(it);
 }

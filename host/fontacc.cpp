@@ -2,6 +2,8 @@
 // library information and legacy texts to Unicode.
 #include "host/fontacc.h"
 
+#include <iterator>
+
 #include "host/font_catalogue.h"
 #include "host/fontacc_symbol_codes.h"
 
@@ -9,11 +11,13 @@ namespace {
 
 // The first blank-delimited word of S, viewed in place (no copy).
 std::string_view firstWord(const std::string& s) {
-  const std::string_view v(s);
-  const auto b = v.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  const auto e = v.find(' ', b);
-  return v.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b);
+  const char* const text = s.data();
+  const std::size_t n = s.size();
+  std::size_t b = 0;
+  while (b < n && text[b] == ' ') ++b;
+  std::size_t e = b;
+  while (e < n && text[e] != ' ') ++e;
+  return std::string_view(text + b, e - b);
 }
 
 // The character of every symbol code, built once from the constant pairs:
@@ -39,9 +43,9 @@ struct SymbolTable {
   }
 };
 
-char16_t symbolCharacter(unsigned char code) {
+const SymbolTable& symbolTable() {
   static const SymbolTable table;
-  return table.character[code];
+  return table;
 }
 
 }  // namespace
@@ -63,17 +67,22 @@ bool KorFontOrvInteroperability::sGetFontlibInformation(const std::string& legac
 
 KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
     const char* text, std::size_t length, const std::string& legacyFont) {
-  std::size_t n = 0;
-  while (n < length && text[n] != '\0') ++n;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   const std::string_view word = firstWord(legacyFont);
-  // Sized once for the longest answer (one unit per byte) and cut to the
-  // units written, rather than grown unit by unit.
-  std::u16string out(n, u'\0');
+  // The units are written into room for the longest answer (one unit per
+  // byte: on the stack for a short text) and the string is made of the
+  // units written, once. The text ends at its first zero byte.
+  char16_t shortRoom[64];
+  std::u16string longRoom;
+  char16_t* const out =
+      length <= std::size(shortRoom) ? shortRoom : (longRoom.resize(length), longRoom.data());
   std::size_t used = 0;
   if (word == "QXFT" || word == "QXIS") {
-    for (std::size_t i = 0; i < n; ++i) out[used++] = symbolCharacter(bytes[i]);
+    const char16_t* const character = symbolTable().character;
+    for (; used < length && bytes[used] != 0; ++used) out[used] = character[bytes[used]];
   } else if (const auto* font = host::fonts::legacyFont(word); font && font->doubleByte) {
+    std::size_t n = 0;
+    while (n < length && text[n] != '\0') ++n;
     std::size_t i = 0;
     for (; i + 1 < n; i += 2) {
       const unsigned lead = bytes[i], trail = bytes[i + 1];
@@ -82,8 +91,7 @@ KorUnicodeString KorFontOrvInteroperability::sConvertOrvTextToUnicode(
     }
     if (i < n) out[used++] = bytes[i];
   } else {
-    for (std::size_t i = 0; i < n; ++i) out[used++] = bytes[i];
+    for (; used < length && bytes[used] != 0; ++used) out[used] = bytes[used];
   }
-  out.resize(used);
-  return KorUnicodeString(std::move(out));
+  return KorUnicodeString(std::u16string(out, used));
 }

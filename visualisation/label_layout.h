@@ -124,6 +124,19 @@ struct PieceRecords {
     return reinterpret_cast<const char*>((*this)[g] + kPieceFixedWords);
   }
   std::int32_t* members(std::int32_t g) const { return (*this)[g] + kPieceFixedWords + textWords(); }
+  // memberCount and hasMember over these records.
+  std::int32_t memberCount(std::int32_t g) const {
+    const std::int32_t n = word((*this)[g], 40), width = memberWords();
+    if (n < 0) return 0;
+    return n < width ? n : width;
+  }
+  bool hasMember(std::int32_t s, std::int32_t g) const {
+    const std::int32_t* list = members(s);
+    const std::int32_t n = memberCount(s);
+    for (std::int32_t k = 0; k < n; ++k)
+      if (list[k] == g) return true;
+    return false;
+  }
 };
 
 // Member count of piece g bounded by the member width (0 for a negative

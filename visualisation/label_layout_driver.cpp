@@ -9,6 +9,8 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "common/float_bounds.h"
+#include "common/kept_turn.h"
 #include "label/label.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/piece_table.h"
@@ -31,10 +33,10 @@ struct Extent {
     maxX = maxY = run.extentLow;
   }
   void widen(double x0, double x1, double y0, double y1) {
-    minX = std::fmin(minX, x0);
-    maxX = std::fmax(maxX, x1);
-    minY = std::fmin(minY, y0);
-    maxY = std::fmax(maxY, y1);
+    minX = kor::fminOf(minX, x0);
+    maxX = kor::fmaxOf(maxX, x1);
+    minY = kor::fminOf(minY, y0);
+    maxY = kor::fmaxOf(maxY, y1);
     any = true;
   }
   // Width, height and the two corners; all 0 when no piece counted.
@@ -51,12 +53,14 @@ struct Extent {
   }
 };
 
-// Whether piece g places a dimension's label.
-bool placesLabel(const PieceRecords& pieces, std::int32_t g) {
-  const std::int32_t c = pieces.pieceClass(g);
+// Whether the piece of record P places a dimension's label; DATA_LEVEL is
+// the run's.
+bool placesLabel(const std::int32_t* p, std::int32_t dataLevel) {
+  const std::int32_t c = word(p, 2);
   if (c == 15 || c == 16) return true;
-  if (runScalars().dataLevel < 14) return c <= 6;
-  if (c >= 2 && c <= 5 && word(pieces[g], 39) == 1 && pieces.text(g)[0] == ' ') return false;
+  if (dataLevel < 14) return c <= 6;
+  if (c >= 2 && c <= 5 && word(p, 39) == 1 && reinterpret_cast<const char*>(p + kPieceFixedWords)[0] == ' ')
+    return false;
   return c <= 6;
 }
 
@@ -77,8 +81,10 @@ KOR_API void tcvllc(double* width, double* height, double* topLeft, double* bott
   const std::int32_t g = groups();
   const PieceRecords pieces;
   const PieceMetrics records;
-  for (std::int32_t k = 1; k <= g; ++k) {
-    if (!placesLabel(pieces, k)) continue;
+  const std::int32_t dataLevel = runScalars().dataLevel;
+  const std::int32_t* record = pieces.first;
+  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size) {
+    if (!placesLabel(record, dataLevel)) continue;
     const double* p = records.p(k);
     const double* m = records.m(k);
     box.widen(p[0] - m[kWidth] / 2, p[0] + m[kWidth] / 2, p[1] - m[kBoxHeight] / 2,
@@ -142,14 +148,16 @@ KOR_API void tcvvch() KOR_ENTRY {
   session.verticalReverse = reverse ? 255 : 0;
   const PieceRecords pieces;
   const PieceMetrics records;
-  const std::int32_t* const fonts = font(1);
-  for (std::int32_t k = 1; k <= groups(); ++k) {
-    const std::int32_t c = pieces.pieceClass(k);
+  const std::int32_t* f = font(1);
+  const std::int32_t* record = pieces.first;
+  // The pieces of a label mostly share one slant.
+  kor::KeptTurn turn;
+  const std::int32_t g = groups();
+  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size, f += kFontWords) {
+    const std::int32_t c = word(record, 2);
     if (c == kFractionBar || isStackClass(c)) continue;
-    const double s = real(fonts + (k - 1) * kFontWords, 17);
     double* p = records.p(k);
-    p[2] = std::sin(s);
-    p[3] = std::cos(s);
+    turn.of(real(f, 17), p[3], p[2]);
     p[4] = reverse && c == kReversible ? -1.0 : 1.0;
     p[5] = 0;
   }
@@ -183,13 +191,16 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
 
   std::uint8_t blank = 0;
   const PieceRecords pieces;
-  for (std::int32_t k = 1; k <= groups(); ++k) {
-    const std::int32_t c = pieces.pieceClass(k);
-    if (c == kStackHigh && pieces.framed(k)) {
+  const std::int32_t g = groups();
+  const std::int32_t* record = pieces.first;
+  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size) {
+    const std::int32_t c = word(record, 2);
+    const bool framedPiece = word(record, 7) != 0;
+    if (c == kStackHigh && framedPiece) {
       blank = 0;
       break;
     }
-    if (c <= 17 && !pieces.framed(k)) blank = 255;
+    if (c <= 17 && !framedPiece) blank = 255;
   }
   session.frameBlank = blank;
 

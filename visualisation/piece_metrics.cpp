@@ -10,6 +10,8 @@
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "common/float_bounds.h"
+#include "common/kept_turn.h"
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "visualisation/label_layout.h"
@@ -29,16 +31,16 @@ constexpr int kZeroLength = 1;
 double spreadX(const double* box) {
   double lo = box[0], hi = box[0];
   for (int k = 1; k < 4; ++k) {
-    lo = std::fmin(lo, box[2 * k]);
-    hi = std::fmax(hi, box[2 * k]);
+    lo = kor::fminOf(lo, box[2 * k]);
+    hi = kor::fmaxOf(hi, box[2 * k]);
   }
   return hi - lo;
 }
 double spreadY(const double* box) {
   double lo = box[1], hi = box[1];
   for (int k = 1; k < 4; ++k) {
-    lo = std::fmin(lo, box[2 * k + 1]);
-    hi = std::fmax(hi, box[2 * k + 1]);
+    lo = kor::fminOf(lo, box[2 * k + 1]);
+    hi = kor::fmaxOf(hi, box[2 * k + 1]);
   }
   return hi - lo;
 }
@@ -252,6 +254,8 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
   // The drawing scale, read once for the label when a piece first needs it.
   bool scaleRead = false;
   double scale = 1.0;
+  // The pieces of a label mostly share one slant.
+  kor::KeptTurn turn;
   for (std::int32_t k = 1; k <= g; ++k) {
     const std::int32_t c = pieces.pieceClass(k);
     if (c == kFractionBar || isStackClass(c)) continue;
@@ -292,20 +296,22 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
       widthFactor = pathCode == 1 || pathCode == 2 ? real(f, 5) : real(f, 1);
     }
     const double slant = real(f, 17);
-    if (std::fabs(slant) > tol && std::fabs(std::cos(slant)) > tol) {
-      h /= std::cos(slant);
+    double slantCosine, slantSine;
+    turn.of(slant, slantCosine, slantSine);
+    if (std::fabs(slant) > tol && std::fabs(slantCosine) > tol) {
+      h /= slantCosine;
       setReal(f, kind == 1 ? 13 : 7, h);
     }
     const double multiplier = widenedSymbol(k, count, fontName) ? 1.4 : 1.0;
     double outer[8], body[8];
     const char* text = pieces.text(k);
     if (!fonts.measure(count, text, textBytes, fontName, h, kind - 1, spacing, widthFactor, pathCode,
-                       std::sin(slant), outer, body))
+                       slantSine, outer, body))
       return fail(kMeasureFailed, "ERREUR CGQTXV");
     double* m = metrics + (k - 1) * (kMetricWords / 2);
     m[kWidth] = spreadX(outer) * multiplier;
     if (kind == 2 && !fonts.measure(count, text, textBytes, fontName, h, 0, spacing, widthFactor,
-                                    pathCode, std::sin(slant), outer, body))
+                                    pathCode, slantSine, outer, body))
       return fail(kMeasureFailed, "ERREUR CGQTXV");
     m[kBoxHeight] = spreadY(outer);
     m[kBodyHeight] = spreadY(body);

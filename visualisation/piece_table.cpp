@@ -24,7 +24,8 @@ namespace {
 constexpr std::int32_t kLineWords = static_cast<std::int32_t>(kor::label::line_record::kWords);
 constexpr std::int32_t kScratchStaticWords = 552;
 
-// The font and frame caches: five entries each, emptied by every build.
+// The font and frame caches of one build of the piece table: five entries
+// each.
 struct FontEntry {
   std::int32_t number;
   std::int32_t group;  // piece whose font record holds the loaded data
@@ -40,10 +41,6 @@ struct Caches {
   FrameEntry frames[5];
   std::int32_t frameCount = 0;
 };
-Caches& caches() {
-  static Caches c;
-  return c;
-}
 
 void setCodes(std::int32_t* p, std::int32_t value) {
   for (const std::int32_t w : {25, 30, 31, 36}) setWord(p, w, value);
@@ -129,7 +126,7 @@ void checkReferences(const PieceRecords& pieces, std::int32_t g) {
   } else if (r2 == 0) {
     if (r1 == g) setCodes(p, 1);
   } else {
-    if (inLabel(r1) && isStackClass(pieces.pieceClass(r1)) && hasMember(r1, g)) {
+    if (inLabel(r1) && isStackClass(pieces.pieceClass(r1)) && pieces.hasMember(r1, g)) {
       setWord(p, 37, g);
       setWord(p, 38, g);
       r1 = g;
@@ -166,35 +163,39 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
                             const std::int32_t* lists, std::int32_t* status) {
   *status = 0;
   RunScalars& run = runScalars();
-  Caches& cache = caches();
-  cache = Caches{};
+  // Entries are read only below the counts.
+  Caches cache;
   run.labelFlags[0] = run.labelFlags[1] = run.labelFlags[2] = 0;
   const std::int32_t g = groups(), a = textWords(), b = memberWords();
   std::int32_t step = 0;
   const std::int32_t copyBytes = kLineWords * 4;
   // The records of the pieces, their fonts and frame descriptions, from
-  // the first of each.
+  // the first of each; the loop walks them and the pass-2 scratch side by
+  // side. The label type is the run's, which no callee below changes.
   const PieceRecords pieces;
   std::int32_t* const fonts = font(1);
   std::int32_t* const frames = frameDescription(1);
   const auto fontOf = [fonts](std::int32_t k) { return fonts + (k - 1) * kFontWords; };
   const auto frameOf = [frames](std::int32_t k) { return frames + (k - 1) * kFrameDescriptionWords; };
-  for (std::int32_t k = 1; k <= g; ++k) {
-    std::int32_t* p = pieces[k];
-    if (crccop(lines + static_cast<std::ptrdiff_t>(kLineWords) * (k - 1), &copyBytes, p) != 0)
+  const std::int32_t type = run.typeCode;
+  const bool fontVariants = type >= 9 && type <= 19;
+  std::int32_t* p = pieces.first;
+  std::int32_t* f = fonts;
+  std::int32_t* d = frames;
+  for (std::int32_t k = 1; k <= g; ++k, p += pieces.size, f += kFontWords,
+                    d += kFrameDescriptionWords, lines += kLineWords, counts += 2, texts += a,
+                    lists += b) {
+    if (crccop(lines, &copyBytes, p) != 0)
       return kor::reportFailure(status, kCopyFailed, "ERREUR CRCCOP TCVMCH", kor::kFamilyVisualisation, kCopyFailed);
-    setWord(p, 39, counts[2 * (k - 1)]);
-    setWord(p, 40, counts[2 * (k - 1) + 1]);
-    std::memcpy(p + kPieceFixedWords, texts + static_cast<std::ptrdiff_t>(a) * (k - 1),
-                static_cast<std::size_t>(a) * 4);
-    std::memcpy(p + kPieceFixedWords + a, lists + static_cast<std::ptrdiff_t>(b) * (k - 1),
-                static_cast<std::size_t>(b) * 4);
+    setWord(p, 39, counts[0]);
+    setWord(p, 40, counts[1]);
+    std::memcpy(p + kPieceFixedWords, texts, static_cast<std::size_t>(a) * 4);
+    std::memcpy(p + kPieceFixedWords + a, lists, static_cast<std::size_t>(b) * 4);
     if (word(p, 2) == kFractionBar) run.labelFlags[0] = 255;
     if (word(p, 14) == 2 || word(p, 15) == 2 || word(p, 16) == 2) run.labelFlags[1] = 255;
 
     const std::int32_t n = word(p, 4);
     const double h = real4(p, 5), w = real4(p, 6);
-    std::int32_t* f = fontOf(k);
     double dh = 1.0, dw = 1.0;
     if (n != 0) {
       const FontEntry* hit = nullptr;
@@ -216,7 +217,7 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
     }
     // Labels of types 9 to 19 take the slant and spacing of a font variant
     // from the group's own value or text record.
-    if (run.typeCode >= 9 && run.typeCode <= 19) {
+    if (fontVariants) {
       std::int32_t flags[2] = {1, 1};
       if (tcbgf2(&n, flags) != 0)
         return kor::reportFailure(status, kFontFailed, "ERREUR TCBGF2", kor::kFamilyVisualisation, kFontFailed);
@@ -233,7 +234,6 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
     const std::int32_t fd = word(p, 7);
     if (fd != 0) {
       run.labelFlags[2] = 255;
-      std::int32_t* d = frameOf(k);
       const FrameEntry* hit = nullptr;
       for (std::int32_t c = 0; c < cache.frameCount; ++c)
         if (cache.frames[c].number == fd) hit = &cache.frames[c];
@@ -250,13 +250,13 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
   }
   if (g <= 1) return 0;
 
-  const std::int32_t type = run.typeCode;
   if (type == 9 || (type >= 15 && type <= 19)) {
     const std::int32_t first = 1;
     tcvmc1(&first);
   } else if (type < 8) {
-    for (std::int32_t k = 1; k <= g; ++k)
-      if (pieces.pieceClass(k) == kStackLow && word(pieces[k], 3) == 1) tcvmc1(&k);
+    p = pieces.first;
+    for (std::int32_t k = 1; k <= g; ++k, p += pieces.size)
+      if (word(p, 2) == kStackLow && word(p, 3) == 1) tcvmc1(&k);
   }
   for (std::int32_t k = 1; k <= g; ++k) checkReferences(pieces, k);
   return 0;
@@ -296,7 +296,6 @@ KOR_API std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) K
   *status = 0;
   RunScalars& run = runScalars();
   run.labelFlags[0] = run.labelFlags[1] = run.labelFlags[2] = 0;
-  caches() = Caches{};
   // Every failure after the area is placed gives its work area back.
   auto fail = [status](std::int32_t code, const char* message) {
     giveBackArea(kLayoutDescriptor);

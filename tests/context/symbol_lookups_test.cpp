@@ -195,6 +195,33 @@ TEST(SignCharacter, CodeByFontAndViewContext) {
   }
 }
 
+// The value's graphic stands for the first graphic description of its
+// name: a later namesake takes the font of the first, a graphic of its own
+// name keeps its own.
+TEST(SignCharacter, FontOfTheFirstGraphicOfTheValueGraphicsName) {
+  layIsoAndAnsi();
+  kortest::layDescriptions({}, {}, {{"G-SHARED"}, {"G-OWN"}, {"G-SHARED"}, {"G-OWN2"}}, {});
+  setFont(1, "ISO1    ");
+  setFont(2, "I850    ");
+  setFont(3, "I850    ");
+  setFont(4, "QXUS    ");
+  const std::int32_t set = 2;
+  std::uint8_t flag = 255;
+  const struct {
+    std::int16_t graphic;
+    std::uint8_t code;
+  } cases[] = {{1, 177}, {2, 241}, {3, 177}, {4, 240}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.graphic);
+    kortest::openWithValueGraphic(k.graphic);
+    tcvcor2(&set, &flag);
+    std::uint8_t c = 0;
+    std::int32_t status = 5;
+    ASSERT_EQ(tcbspm(&c, &status), 0);
+    EXPECT_EQ(c, k.code);
+  }
+}
+
 TEST(SignCharacter, NoFontForTheValueFails) {
   layIsoAndAnsi();
   kortest::layDescriptions({}, {}, {{"G-I850"}}, {});

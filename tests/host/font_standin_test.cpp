@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "host/fixture.h"
 #include "host/fixture_fonts.h"
@@ -150,4 +152,72 @@ TEST(FontStandIn, SymbolFontConvertsEveryCodeByItsPairs) {
   for (const char* font : {"QXFT", "  QXIS  extra"})
     EXPECT_EQ(KorFontOrvInteroperability::sConvertOrvTextToUnicode(text.data(), text.size(), font).Units(), want)
         << font;
+}
+
+// A text ends at its first zero byte or at its length, in every kind of
+// font, for texts shorter and longer than 64 bytes.
+TEST(FontStandIn, ConversionEndsAtTheFirstZeroByteOrTheLength) {
+  for (const std::size_t size : {std::size_t{5}, std::size_t{64}, std::size_t{65}, std::size_t{300}}) {
+    std::string text(size, 'A');
+    struct Case {
+      const char* font;
+      std::size_t zeroAt;  // text.size(): none
+      std::size_t length;
+      std::size_t units;
+    };
+    const Case cases[] = {
+        {"QXIS", size, size, size},         {"QXIS", size - 1, size, size - 1},
+        {"QXUS", size, size, size},         {"QXUS", 2, size, 2},
+        {"QXUS", size, size - 2, size - 2}, {"QXFT", 0, size, 0},
+        {"KANJ", size, size, (size + 1) / 2}, {"KANJ", 3, size, 2},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << size << " " << c.font << " " << c.zeroAt << " " << c.length);
+      std::string t = text;
+      if (c.zeroAt < t.size()) t[c.zeroAt] = '\0';
+      const std::u16string u = KorFontOrvInteroperability::sConvertOrvTextToUnicode(t.data(), c.length, c.font).Units();
+      ASSERT_EQ(u.size(), c.units);
+      if (std::string_view(c.font) != "KANJ") {
+        for (const char16_t unit : u) EXPECT_EQ(unit, u'A');
+      }
+    }
+  }
+}
+
+// A font asked for by name again after the catalogue changed is the font
+// the catalogue now holds: replaced, removed, put back, or reset away.
+TEST(FontStandIn, FontByNameFollowsEveryChangeOfTheCatalogue) {
+  host::fixture::reset();
+  auto advance = [](std::string_view name) {
+    const KorFont* f = KorFont::sGetFont(name);
+    return f == nullptr ? -1.0 : f->Advance();
+  };
+  host::fixture::FontSpec font;
+  font.fontName = "SI-TEST";
+  EXPECT_EQ(advance("SI-TEST"), -1);
+  for (const double a : {2.0, 3.0}) {
+    font.advance = a;
+    host::fixture::setFont("TEST", font);
+    EXPECT_EQ(advance("SI-TEST"), a);
+    EXPECT_EQ(advance("SI-TEST"), a);
+  }
+  EXPECT_NE(advance("SI-QXUS"), -1);
+  EXPECT_EQ(advance("SI-TEST"), 3);
+  host::fixture::removeFont("TEST");
+  EXPECT_EQ(advance("SI-TEST"), -1);
+  font.advance = 4;
+  host::fixture::setFont("TEST", font);
+  EXPECT_EQ(advance("SI-TEST"), 4);
+  host::fixture::reset();
+  EXPECT_EQ(advance("SI-TEST"), -1);
+  // A test font that takes the default font's name replaces it, and a
+  // reset brings the default back.
+  const std::string defaultName = KorFont::sGetDefaultFont();
+  const double standard = advance(defaultName);
+  font.fontName = defaultName;
+  font.advance = 5;
+  host::fixture::setFont("TEST", font);
+  EXPECT_EQ(advance(defaultName), 5);
+  host::fixture::reset();
+  EXPECT_EQ(advance(defaultName), standard);
 }

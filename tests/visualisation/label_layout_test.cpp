@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,26 @@ TEST_F(LabelLayoutDriver, PieceDirectionsAndTheVerticalReverse) {
     EXPECT_EQ(at(3)[3], 0);  // a fraction bar has none
     kor::vis::giveBackEverything();
   }
+}
+
+// Each piece's direction is of its own slant, whatever the slant of the
+// piece before it: slants that repeat, change, come back and differ only in
+// the sign of a zero.
+TEST_F(LabelLayoutDriver, PieceDirectionsFollowEachPiecesOwnSlant) {
+  const double slants[] = {0.25, 0.25, 0.0, -0.0, 0.5, 0.25, 0.0};
+  const std::int32_t n = static_cast<std::int32_t>(std::size(slants));
+  kor::vis::runScalars().typeCode = 1;
+  lay(n);
+  for (std::int32_t k = 1; k <= n; ++k) setReal(font(k), 17, slants[k - 1]);
+  tcvvch();
+  for (std::int32_t k = 1; k <= n; ++k) {
+    SCOPED_TRACE(k);
+    const double s = slants[k - 1];
+    EXPECT_EQ(std::signbit(at(k)[2]), std::signbit(std::sin(s)));
+    EXPECT_EQ(at(k)[2], std::sin(s));
+    EXPECT_EQ(at(k)[3], std::cos(s));
+  }
+  kor::vis::giveBackEverything();
 }
 
 }  // namespace

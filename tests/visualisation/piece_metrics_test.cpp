@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -79,6 +80,27 @@ TEST_F(PieceMetrics, TextWidthAndHeightByWidthModeAndSlant) {
     // The height used is written back to the font record.
     EXPECT_NEAR(real(font(1), 13), c.expectedHeight, 1e-9);
     kor::vis::giveBackEverything();
+  }
+}
+
+// The pieces of one label measured in one go each take their own slant,
+// whatever the slant of the piece before.
+TEST_F(PieceMetrics, EachPieceTakesItsOwnSlant) {
+  const double slants[] = {0.5, 0.5, 0.0, 0.3, 0.5};
+  const std::int32_t n = static_cast<std::int32_t>(std::size(slants));
+  lay(n);
+  for (std::int32_t g = 1; g <= n; ++g) {
+    setFont(g, "QXUS", 3.5, 2, 0.1);
+    setReal(font(g), 17, slants[g - 1]);
+    setText(g, "100");
+  }
+  ASSERT_EQ(measure(), 0);
+  for (std::int32_t g = 1; g <= n; ++g) {
+    SCOPED_TRACE(g);
+    const double h = slants[g - 1] == 0 ? 3.5 : 3.5 / std::cos(slants[g - 1]);
+    EXPECT_EQ(real(font(g), 13), h);
+    EXPECT_NEAR(metricOf(g)[kBoxHeight], h, 1e-9);
+    EXPECT_NEAR(metricOf(g)[kWidth], 3 * kAdvance * h + 2 * 0.1 * h, 1e-9);
   }
 }
 
