@@ -351,6 +351,12 @@ void dimensionEnds(const Header& h, const kor::ctx::MapSpan& graphic, const EndA
     directions[i - 1] = angle;
   };
   const double firstAngle = angleOf(s.firstDirection[0], s.firstDirection[1]);
+  // The angle of the second direction: the first one's when the two are the
+  // same bits (a straight line), so that it is worked out once.
+  const bool sameDirections = std::memcmp(s.firstDirection, s.secondDirection, sizeof s.firstDirection) == 0;
+  const auto secondAngle = [&] {
+    return sameDirections ? firstAngle : angleOf(s.secondDirection[0], s.secondDirection[1]);
+  };
   auto leaderOrFirst = [&](std::int32_t i) {
     const EndAttributes& e = ends[i - 1];
     if (e.kind() == 5) {
@@ -385,7 +391,7 @@ void dimensionEnds(const Header& h, const kor::ctx::MapSpan& graphic, const EndA
           a = firstAngle;
         }
       } else {
-        a = slot == 2 ? angleOf(s.secondDirection[0], s.secondDirection[1]) : firstAngle;
+        a = slot == 2 ? secondAngle() : firstAngle;
         if (h.lmocul == 1 && ((slot == 1 && h.g == 2) || (slot == 2 && (h.g == 1 || h.g == 3)))) a += kPi;
       }
       const double* p = h.lmocul == 2 && e.kind() == 4 ? (slot == 2 ? e2 : e1) : (slot == 2 ? s.secondEnd : s.firstEnd);

@@ -4,6 +4,7 @@
 // out by hand from the reader's rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -88,6 +89,31 @@ TEST(TerminatorSymbolReader, PlainDimensionEndsFromTheTables) {
   EXPECT_DOUBLE_EQ(out.position[3], 20);
   EXPECT_DOUBLE_EQ(out.direction[1], kPi);
   EXPECT_EQ(out.first[2], -7);  // nothing past the two ends
+}
+
+TEST(TerminatorSymbolReader, EachEndTakesTheAngleOfItsOwnDirection) {
+  // End 1 points along the scratch's first direction, end 2 along the
+  // second one turned by pi (LMOCUL 1 on a straight line). The second
+  // angle is its own even where the two directions differ only in the sign
+  // of a zero.
+  struct Case {
+    double first[2], second[2];
+  };
+  for (const Case& c : {Case{{1, 0}, {1, 0}}, Case{{1, 0}, {0, 1}}, Case{{-1, 0}, {-1, -0.0}},
+                        Case{{-1, -0.0}, {-1, 0}}, Case{{0.6, -0.8}, {0.6, -0.8}}}) {
+    SCOPED_TRACE(std::to_string(c.second[0]) + " " + std::to_string(c.second[1]));
+    DistanceDimension d;
+    d.standardValues = symbolStandard();
+    const std::int32_t e = d.open();
+    layScratch();
+    kor::geom::DimensionScratch& s = kor::geom::dimensionScratch();
+    std::memcpy(s.firstDirection, c.first, sizeof c.first);
+    std::memcpy(s.secondDirection, c.second, sizeof c.second);
+    Ends out;
+    ASSERT_EQ(out.read(e), 0) << message();
+    EXPECT_EQ(out.direction[0], std::atan2(c.first[1], c.first[0]));
+    EXPECT_EQ(out.direction[1], std::atan2(c.second[1], c.second[0]) + kPi);
+  }
 }
 
 TEST(TerminatorSymbolReader, TextAnnotationHasNoEnds) {
