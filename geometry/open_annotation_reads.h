@@ -35,11 +35,37 @@ const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset,
 // Value record `record` (from 1).
 const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes);
 
+namespace detail {
+// The rest of the graphic block from byte position `from` on (empty when
+// the block is not open or `from` lies outside it).
+inline kor::ctx::MapSpan graphicFrom(std::int64_t from) {
+  const kor::ctx::MapSpan grph = kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+  const std::int64_t at = from - grph.byte();
+  if (!grph.present() || from <= 0 || at < 0 || at > grph.length()) return {};
+  return {from, grph.length() - at};
+}
+}  // namespace detail
+
 // The span of a part as openBytes finds it (empty when the opening did not
 // find the part), for a reader that takes several values of one part: the
 // reads of a span are those of the part, without finding it again. A span
-// is good while the block-offset map stays as it was.
-kor::ctx::MapSpan partSpan(Part part);
+// is good while the block-offset map stays as it was. Inline, so that a
+// reader naming its part finds it without a call.
+inline kor::ctx::MapSpan partSpan(Part part) {
+  switch (part) {
+    case Part::kHead: return kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+    case Part::kGraphic: return kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+    case Part::kLeader: {
+      const std::int64_t leaderPart = kor::ctx::openBlocks().leaderPart;
+      return leaderPart > 0 ? detail::graphicFrom(leaderPart) : kor::ctx::MapSpan{};
+    }
+    case Part::kProjection: return detail::graphicFrom(kor::ctx::blockOffsetMap().grphProjection.byte);
+    case Part::kEndArea: return detail::graphicFrom(kor::ctx::blockOffsetMap().grphSymbols.byte);
+    case Part::kTextContext: return kor::ctx::openBlock(kor::ctx::OpenBlock::txct);
+    case Part::kSystem: return kor::ctx::openBlock(kor::ctx::OpenBlock::modl);
+  }
+  return {};
+}
 // The span of attachment record `record` as attachmentBytes reads it (empty
 // when the graphic block is not open or the record is not there).
 kor::ctx::MapSpan attachmentSpan(std::int32_t record);
