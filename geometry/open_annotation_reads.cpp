@@ -28,11 +28,6 @@ const unsigned char* openBytes(Part part, std::int64_t offset, std::size_t bytes
   return read(partSpan(part), offset, bytes);
 }
 
-MapSpan attachmentSpan(std::int32_t record) {
-  if (!kor::ctx::openBlocks().grph) return {};
-  return kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record);
-}
-
 const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
   return read(attachmentSpan(record), offset, bytes);
 }
@@ -46,32 +41,6 @@ const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset,
 const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
   if (!kor::ctx::openBlocks().valu) return nullptr;
   return read(kor::ctx::openRecord(kor::ctx::OpenRecord::value, record), offset, bytes);
-}
-
-std::int32_t byteAt(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 1);
-  return p ? *p : 0;
-}
-
-std::int32_t int16At(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 2);
-  return p ? kor::get<std::int16_t>(p, 0) : 0;
-}
-
-double real32At(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 4);
-  return p ? kor::get<float>(p, 0) : 0.0;
-}
-
-double real64At(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 8);
-  return p ? kor::get<double>(p, 0) : 0.0;
-}
-
-void pointAt(Part part, std::int64_t offset, double out[2]) {
-  const unsigned char* p = openBytes(part, offset, 16);
-  out[0] = p ? kor::get<double>(p, 0) : 0.0;
-  out[1] = p ? kor::get<double>(p, 8) : 0.0;
 }
 
 bool firstSegmentOf(std::int32_t record, FirstSegment& out) {

@@ -68,7 +68,10 @@ inline kor::ctx::MapSpan partSpan(Part part) {
 }
 // The span of attachment record `record` as attachmentBytes reads it (empty
 // when the graphic block is not open or the record is not there).
-kor::ctx::MapSpan attachmentSpan(std::int32_t record);
+inline kor::ctx::MapSpan attachmentSpan(std::int32_t record) {
+  if (!kor::ctx::openBlocks().grph) return {};
+  return kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record);
+}
 
 // `bytes` bytes at `offset` of SPAN, or null (reported as openBytes does).
 // Bytes that the span holds are its bytes of `data`, found here without a
@@ -113,12 +116,20 @@ class Parts {
   bool found_[kParts] = {};
 };
 
-std::int32_t byteAt(Part part, std::int64_t offset);
-std::int32_t int16At(Part part, std::int64_t offset);
-double real32At(Part part, std::int64_t offset);
-double real64At(Part part, std::int64_t offset);
+// Single values of a part, read as openBytes reads them (inline: a reader
+// naming its part finds the span without a call).
+inline std::int32_t byteAt(Part part, std::int64_t offset) { return byteAt(partSpan(part), offset); }
+inline std::int32_t int16At(Part part, std::int64_t offset) { return int16At(partSpan(part), offset); }
+inline double real32At(Part part, std::int64_t offset) {
+  const unsigned char* p = spanBytes(partSpan(part), offset, 4);
+  return p ? kor::get<float>(p, 0) : 0.0;
+}
+inline double real64At(Part part, std::int64_t offset) {
+  const unsigned char* p = spanBytes(partSpan(part), offset, 8);
+  return p ? kor::get<double>(p, 0) : 0.0;
+}
 // A pair of 64-bit reals; (0, 0) when it cannot be read.
-void pointAt(Part part, std::int64_t offset, double out[2]);
+inline void pointAt(Part part, std::int64_t offset, double out[2]) { pointAt(partSpan(part), offset, out); }
 
 // The header fields the geometry reads by position.
 inline constexpr std::int64_t kLtyplm = 4, kLtyslm = 5, kLmorlm = 6, kLflagm = 7, kLvmeca = 8,
