@@ -394,9 +394,9 @@ bool applyInterruptions(Writer& w, std::int32_t index, const Interruptions& cuts
 }
 
 // Reads the interruption records into AREA (5 static, more in a work area).
-Step readInterruptions(const std::int32_t* element, kor::WorkArea& area, Interruptions& out,
+Step readInterruptions(const std::int32_t* element, rd::Parts& parts, kor::WorkArea& area, Interruptions& out,
                        std::int32_t* status) {
-  const std::int32_t n = std::max(rd::int16At(Part::kProjection, 10), 0);
+  const std::int32_t n = std::max(rd::int16At(parts[Part::kProjection], 10), 0);
   out.count = 0;
   if (n == 0) return Step::done;
   if (!area.reserve(5 * n)) {
@@ -426,14 +426,14 @@ Step dimensionElements(const std::int32_t* element, std::int32_t mode, Writer& w
   static double fixedRoom[25];
   kor::WorkArea area(fixedRoom, 25, kor::WorkArea::kWords64);
   Interruptions cuts;
-  if (const Step s = readInterruptions(element, area, cuts, status); s != Step::done) return s;
+  rd::Parts parts;
+  if (const Step s = readInterruptions(element, parts, area, cuts, status); s != Step::done) return s;
 
   const kor::ctx::AnnotationParameterSet& set = kor::ctx::parameterSet();
   const bool inSystem = (set.inSystem & 1) != 0;
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   const bool reachOnly = state.lmocul == 2 && kor::ctx::standardParameter<"SLRORC">().integer(1) == 1;
   const std::int32_t records = recordCount();
-  rd::Parts parts;
   for (std::int32_t r = 1; r <= records; ++r) {
     Record rec;
     Polyline line;

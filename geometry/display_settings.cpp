@@ -21,10 +21,12 @@ namespace rd = kor::geom::open;
 
 constexpr std::int32_t kSystemBlock = -99;
 
-std::int32_t standardInteger(const char* name) { return kor::ctx::currentStandardInteger(name, 1); }
-double scaled(const char* name) {
-  return kor::ctx::currentStandardReal(name, 1) * kor::ctx::parameterSet().inverseScale;
-}
+// Occurrence 1 of a parameter of the current standard record. Written with
+// the name as a literal, the read is inlined with the name's remembered
+// place worked out when compiling: one probe, no search by name.
+inline std::int32_t standardInteger(std::string_view name) { return kor::ctx::currentStandardInteger(name, 1); }
+inline double standardReal(std::string_view name) { return kor::ctx::currentStandardReal(name, 1); }
+inline double scaled(std::string_view name) { return standardReal(name) * kor::ctx::parameterSet().inverseScale; }
 
 }  // namespace
 
@@ -56,23 +58,27 @@ extern "C" KOR_API void tcbgre(const std::int32_t*, std::int32_t* secric, std::i
   *srfdi6 = standardInteger("SRFDI6");
   *sgomme = standardInteger("SGOMME");
   *spolit = standardInteger("SPOLIT");
-  *version = rd::byteAt(Part::kHead, rd::kLvmeca);
+  // The spans of the blocks read below, each found once for the call.
+  rd::Parts parts;
+  const kor::ctx::MapSpan& head = parts[Part::kHead];
+  *version = rd::byteAt(head, rd::kLvmeca);
   *switchA = 1;
   *switchB = 1;
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   const std::int32_t t = state.typeCode;
   if (t >= 7) return;
-  const std::int32_t v = rd::byteAt(Part::kHead, rd::kLflagm);
+  const std::int32_t v = rd::byteAt(head, rd::kLflagm);
   const std::int32_t g = state.lineKind, w = state.symbolCount, r = state.symbolByte2;
   const bool member = (kor::ctx::parameterSet().inSystem & 1) != 0;
   const bool noCutOff = g == 4 || w == 1;
-  const bool keepA = member || v == 2 || v == 4 || state.leader == 2 || rd::byteAt(Part::kGraphic, rd::kLineParts) > 1 ||
-                     (t == 2 && g == 3) || state.lmofun == 2 || state.lmofun2 == 2;
+  const bool keepA = member || v == 2 || v == 4 || state.leader == 2 ||
+                     rd::byteAt(parts[Part::kGraphic], rd::kLineParts) > 1 || (t == 2 && g == 3) ||
+                     state.lmofun == 2 || state.lmofun2 == 2;
   if (!noCutOff && !keepA) *switchA = standardInteger("SORTIE");
   if (!(noCutOff || v == 3 || r == 2 || state.lmocul == 2 || v == 4)) *switchB = standardInteger("SAPPLI");
   // A stacked system's member without a leader takes SORTIE whatever the
   // rule above says.
-  if (*version >= 5 && member && rd::byteAt(Part::kSystem, 4) == 2 && state.leader != 2 && (v == 1 || v == 3))
+  if (*version >= 5 && member && rd::byteAt(parts[Part::kSystem], 4) == 2 && state.leader != 2 && (v == 1 || v == 3))
     *switchA = standardInteger("SORTIE");
 } KOR_ENTRY_END_VOID
 
@@ -84,16 +90,16 @@ extern "C" KOR_API std::int32_t tcbgrs(const std::int32_t*, std::int32_t* sprior
   *sdilis = scaled("SDILIS");
   *smajor = scaled("SMAJOR");
   *sdimin = scaled("SDIMIN");
-  *sangmi = kor::ctx::currentStandardReal("SANGMI", 1);
-  *sangma = kor::ctx::currentStandardReal("SANGMA", 1);
+  *sangmi = standardReal("SANGMI");
+  *sangma = standardReal("SANGMA");
   *stelib = standardInteger("STELIB");
-  *sminic = rd::byteAt(Part::kHead, rd::kLvmeca) >= 3 ? scaled("SMINIC") : kor::ctx::currentStandardReal("SMINIC", 1);
+  *sminic = rd::byteAt(Part::kHead, rd::kLvmeca) >= 3 ? scaled("SMINIC") : standardReal("SMINIC");
   return 0;
 } KOR_ENTRY_END
 
 extern "C" KOR_API void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) KOR_ENTRY {
   *dimensionSwitch = standardInteger("STYPDF");
   const bool on = *dimensionSwitch == 2;
-  *distance = on ? kor::ctx::currentStandardReal("SDISDF", 1) : 0.0;
-  *length = on ? kor::ctx::currentStandardReal("SLONDF", 1) : 0.0;
+  *distance = on ? standardReal("SDISDF") : 0.0;
+  *length = on ? standardReal("SLONDF") : 0.0;
 } KOR_ENTRY_END_VOID

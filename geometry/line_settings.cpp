@@ -10,9 +10,9 @@
 // label-reach mode with a leader for a count other than 2 or 3 (SOULEA has
 // two entries), SCHOD2 and SCHOE2 of a type beyond their three and six
 // entries, and SLDACA and SEXILI for the types of dimension class 0.
-#include <bit>
 #include <cmath>
 
+#include "common/bit_count.h"
 #include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
@@ -95,7 +95,7 @@ void forEachEndSymbol(const kor::ctx::MapSpan& endArea, std::int32_t w, std::int
     const unsigned char* head = rd::spanBytes(endArea, at, kEndRecordHead);
     if (!head) return;
     const unsigned a = head[6], b = head[7];
-    const std::int64_t before = std::popcount(b & 7u);
+    const std::int64_t before = kor::bitCount(b & 7u);
     std::int32_t s = 0;
     if (b & 8u) {
       const unsigned char* own = rd::spanBytes(endArea, at + kEndRecordHead + 4 * before, 2);
@@ -105,7 +105,7 @@ void forEachEndSymbol(const kor::ctx::MapSpan& endArea, std::int32_t w, std::int
       s = standardSymbol(head[4], t, version);
     }
     visit(j, s);
-    at += kEndRecordHead + 4 * (before + ((b & 8u) ? 1 : 0) + std::popcount(a & 7u));
+    at += kEndRecordHead + 4 * (before + ((b & 8u) ? 1 : 0) + kor::bitCount(a & 7u));
   }
 }
 

@@ -16,33 +16,6 @@ namespace {
 
 using kor::ctx::MapSpan;
 
-// The rest of the graphic block from byte position `from` on (empty when
-// the block is not open or `from` lies outside it).
-MapSpan graphicFrom(std::int64_t from) {
-  const MapSpan grph = kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
-  const std::int64_t at = from - grph.byte();
-  if (!grph.present() || from <= 0 || at < 0 || at > grph.length()) return {};
-  return {from, grph.length() - at};
-}
-
-// The span of a part, as the block-offset map holds it; empty when the
-// opening did not find it.
-MapSpan spanOf(Part part) {
-  switch (part) {
-    case Part::kHead: return kor::ctx::openBlock(kor::ctx::OpenBlock::head);
-    case Part::kGraphic: return kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
-    case Part::kLeader: {
-      const std::int64_t leaderPart = kor::ctx::openBlocks().leaderPart;
-      return leaderPart > 0 ? graphicFrom(leaderPart) : MapSpan{};
-    }
-    case Part::kProjection: return graphicFrom(kor::ctx::blockOffsetMap().grphProjection.byte);
-    case Part::kEndArea: return graphicFrom(kor::ctx::blockOffsetMap().grphSymbols.byte);
-    case Part::kTextContext: return kor::ctx::openBlock(kor::ctx::OpenBlock::txct);
-    case Part::kSystem: return kor::ctx::openBlock(kor::ctx::OpenBlock::modl);
-  }
-  return {};
-}
-
 // The bytes through the span's bounded read (a read outside it is refused
 // and reported).
 const unsigned char* read(const MapSpan& span, std::int64_t offset, std::size_t bytes) {
@@ -52,12 +25,7 @@ const unsigned char* read(const MapSpan& span, std::int64_t offset, std::size_t 
 }  // namespace
 
 const unsigned char* openBytes(Part part, std::int64_t offset, std::size_t bytes) {
-  return read(spanOf(part), offset, bytes);
-}
-
-MapSpan attachmentSpan(std::int32_t record) {
-  if (!kor::ctx::openBlocks().grph) return {};
-  return kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record);
+  return read(partSpan(part), offset, bytes);
 }
 
 const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
@@ -67,40 +35,12 @@ const unsigned char* attachmentBytes(std::int32_t record, std::int64_t offset, s
 const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
   if (!kor::ctx::openBlocks().grph || record < 1) return nullptr;
   const std::int64_t list = 2 * kor::ctx::blockOffsetMap().grphIntersections.half;
-  return read(graphicFrom(list + 20 * static_cast<std::int64_t>(record - 1)), offset, bytes);
+  return read(detail::graphicFrom(list + 20 * static_cast<std::int64_t>(record - 1)), offset, bytes);
 }
 
 const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes) {
   if (!kor::ctx::openBlocks().valu) return nullptr;
   return read(kor::ctx::openRecord(kor::ctx::OpenRecord::value, record), offset, bytes);
-}
-
-MapSpan partSpan(Part part) { return spanOf(part); }
-
-std::int32_t byteAt(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 1);
-  return p ? *p : 0;
-}
-
-std::int32_t int16At(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 2);
-  return p ? kor::get<std::int16_t>(p, 0) : 0;
-}
-
-double real32At(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 4);
-  return p ? kor::get<float>(p, 0) : 0.0;
-}
-
-double real64At(Part part, std::int64_t offset) {
-  const unsigned char* p = openBytes(part, offset, 8);
-  return p ? kor::get<double>(p, 0) : 0.0;
-}
-
-void pointAt(Part part, std::int64_t offset, double out[2]) {
-  const unsigned char* p = openBytes(part, offset, 16);
-  out[0] = p ? kor::get<double>(p, 0) : 0.0;
-  out[1] = p ? kor::get<double>(p, 8) : 0.0;
 }
 
 bool firstSegmentOf(std::int32_t record, FirstSegment& out) {

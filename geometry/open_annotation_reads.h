@@ -35,14 +35,43 @@ const unsigned char* intersectionBytes(std::int32_t record, std::int64_t offset,
 // Value record `record` (from 1).
 const unsigned char* valueBytes(std::int32_t record, std::int64_t offset, std::size_t bytes);
 
+namespace detail {
+// The rest of the graphic block from byte position `from` on (empty when
+// the block is not open or `from` lies outside it).
+inline kor::ctx::MapSpan graphicFrom(std::int64_t from) {
+  const kor::ctx::MapSpan grph = kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+  const std::int64_t at = from - grph.byte();
+  if (!grph.present() || from <= 0 || at < 0 || at > grph.length()) return {};
+  return {from, grph.length() - at};
+}
+}  // namespace detail
+
 // The span of a part as openBytes finds it (empty when the opening did not
 // find the part), for a reader that takes several values of one part: the
 // reads of a span are those of the part, without finding it again. A span
-// is good while the block-offset map stays as it was.
-kor::ctx::MapSpan partSpan(Part part);
+// is good while the block-offset map stays as it was. Inline, so that a
+// reader naming its part finds it without a call.
+inline kor::ctx::MapSpan partSpan(Part part) {
+  switch (part) {
+    case Part::kHead: return kor::ctx::openBlock(kor::ctx::OpenBlock::head);
+    case Part::kGraphic: return kor::ctx::openBlock(kor::ctx::OpenBlock::grph);
+    case Part::kLeader: {
+      const std::int64_t leaderPart = kor::ctx::openBlocks().leaderPart;
+      return leaderPart > 0 ? detail::graphicFrom(leaderPart) : kor::ctx::MapSpan{};
+    }
+    case Part::kProjection: return detail::graphicFrom(kor::ctx::blockOffsetMap().grphProjection.byte);
+    case Part::kEndArea: return detail::graphicFrom(kor::ctx::blockOffsetMap().grphSymbols.byte);
+    case Part::kTextContext: return kor::ctx::openBlock(kor::ctx::OpenBlock::txct);
+    case Part::kSystem: return kor::ctx::openBlock(kor::ctx::OpenBlock::modl);
+  }
+  return {};
+}
 // The span of attachment record `record` as attachmentBytes reads it (empty
 // when the graphic block is not open or the record is not there).
-kor::ctx::MapSpan attachmentSpan(std::int32_t record);
+inline kor::ctx::MapSpan attachmentSpan(std::int32_t record) {
+  if (!kor::ctx::openBlocks().grph) return {};
+  return kor::ctx::openRecord(kor::ctx::OpenRecord::attachment, record);
+}
 
 // `bytes` bytes at `offset` of SPAN, or null (reported as openBytes does).
 // Bytes that the span holds are its bytes of `data`, found here without a
@@ -87,12 +116,20 @@ class Parts {
   bool found_[kParts] = {};
 };
 
-std::int32_t byteAt(Part part, std::int64_t offset);
-std::int32_t int16At(Part part, std::int64_t offset);
-double real32At(Part part, std::int64_t offset);
-double real64At(Part part, std::int64_t offset);
+// Single values of a part, read as openBytes reads them (inline: a reader
+// naming its part finds the span without a call).
+inline std::int32_t byteAt(Part part, std::int64_t offset) { return byteAt(partSpan(part), offset); }
+inline std::int32_t int16At(Part part, std::int64_t offset) { return int16At(partSpan(part), offset); }
+inline double real32At(Part part, std::int64_t offset) {
+  const unsigned char* p = spanBytes(partSpan(part), offset, 4);
+  return p ? kor::get<float>(p, 0) : 0.0;
+}
+inline double real64At(Part part, std::int64_t offset) {
+  const unsigned char* p = spanBytes(partSpan(part), offset, 8);
+  return p ? kor::get<double>(p, 0) : 0.0;
+}
 // A pair of 64-bit reals; (0, 0) when it cannot be read.
-void pointAt(Part part, std::int64_t offset, double out[2]);
+inline void pointAt(Part part, std::int64_t offset, double out[2]) { pointAt(partSpan(part), offset, out); }
 
 // The header fields the geometry reads by position.
 inline constexpr std::int64_t kLtyplm = 4, kLtyslm = 5, kLmorlm = 6, kLflagm = 7, kLvmeca = 8,

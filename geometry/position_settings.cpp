@@ -69,13 +69,22 @@ extern "C" KOR_API void tcbepe(const std::int32_t*, std::int32_t* n, std::int32_
 extern "C" KOR_API void tcbgpe(const std::int32_t* element, std::int32_t* n, std::int32_t* word2, std::int32_t* word3,
                        std::int32_t* endModes, std::int32_t* leader, std::int32_t* lfalco,
                        std::int32_t* underline, std::int32_t* radiusCentre, std::int32_t* status) KOR_ENTRY {
-  tcbepe(element, n, leader, radiusCentre, status);
+  (void)element;
+  // The counts as tcbepe gives them, and the header bytes, through the
+  // spans of one call.
+  *status = 0;
+  rd::Parts parts;
+  const kor::geom::PositionCounts c = kor::geom::positionCounts(parts);
+  *radiusCentre = c.radiusCentre;
+  *n = c.count;
+  *leader = c.leader;
+  const kor::ctx::MapSpan& head = parts[Part::kHead];
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
-  const std::int32_t lmodua = rd::byteAt(Part::kHead, rd::kLmodua);
+  const std::int32_t lmodua = rd::byteAt(head, rd::kLmodua);
   *word2 = lmodua == 2 && kor::ctx::standardParameter<"SPRLDU">().integer(1) == 1 ? 3 : lmodua;
-  *word3 = rd::byteAt(Part::kHead, rd::kLdemic);
+  *word3 = rd::byteAt(head, rd::kLdemic);
   endMode(state.lmofun, endModes[0]);
   endMode(state.lmofun2, endModes[1]);
-  *lfalco = rd::byteAt(Part::kHead, rd::kLfalco);
+  *lfalco = rd::byteAt(head, rd::kLfalco);
   *underline = state.lmocul == 2 && state.leader == 1 ? kor::ctx::standardParameter<"SRFPOC">().integer(1) : 1;
 } KOR_ENTRY_END_VOID

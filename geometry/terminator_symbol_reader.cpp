@@ -4,11 +4,11 @@
 // come from its end record, the rest from the standard's symbol tables;
 // the members of a chained dimension system share the symbol at their
 // joint. Also the symbol-drawing record of the arc-length symbol.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "common/bit_count.h"
 #include "common/bytes.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
@@ -130,6 +130,76 @@ const FamilyTables& familyTables() {
   return tables;
 }
 
+// The standard's values that the ends of one reader call read, each read
+// once: the ends mostly share their kind and their symbol, so the second
+// end finds the values the first one read. Kept for one call only, while
+// the current standard record stays as it is.
+class StandardReads {
+ public:
+  StandardReads(const KindTables& kinds, const FamilyTables& families, std::int32_t t)
+      : kinds_(kinds), families_(families), t_(t) {}
+
+  // The symbol number and the scale of end kind K.
+  std::int32_t symbol(std::int32_t k) {
+    forKind(k);
+    if (!kindSymbolKnown_) {
+      kindSymbol_ = symbolByKind(kinds_, k, t_);
+      kindSymbolKnown_ = true;
+    }
+    return kindSymbol_;
+  }
+  double scale(std::int32_t k) {
+    forKind(k);
+    if (!kindScaleKnown_) {
+      kindScale_ = scaleByKind(kinds_, k, t_);
+      kindScaleKnown_ = true;
+    }
+    return kindScale_;
+  }
+  // Occurrence ROW of table WHICH of family FAM (1 to 6): as a real for
+  // the size, angle and thickness tables, as an integer for the others.
+  double real(FamilyTable which, std::int32_t fam, std::int32_t row) {
+    forRow(fam, row);
+    if (!known_[which]) {
+      reals_[which] = families_.table[which][fam - 1].real(row);
+      known_[which] = true;
+    }
+    return reals_[which];
+  }
+  std::int32_t integer(FamilyTable which, std::int32_t fam, std::int32_t row) {
+    forRow(fam, row);
+    if (!known_[which]) {
+      integers_[which] = families_.table[which][fam - 1].integer(row);
+      known_[which] = true;
+    }
+    return integers_[which];
+  }
+
+ private:
+  void forKind(std::int32_t k) {
+    if (k == kind_) return;
+    kind_ = k;
+    kindSymbolKnown_ = kindScaleKnown_ = false;
+  }
+  void forRow(std::int32_t fam, std::int32_t row) {
+    if (fam == fam_ && row == row_) return;
+    fam_ = fam;
+    row_ = row;
+    for (bool& k : known_) k = false;
+  }
+
+  const KindTables& kinds_;
+  const FamilyTables& families_;
+  const std::int32_t t_;
+  std::int32_t kind_ = -1, kindSymbol_ = 0;
+  double kindScale_ = 0;
+  bool kindSymbolKnown_ = false, kindScaleKnown_ = false;
+  std::int32_t fam_ = -1, row_ = -1;
+  bool known_[kFamilyTables] = {};
+  double reals_[kFamilyTables] = {};
+  std::int32_t integers_[kFamilyTables] = {};
+};
+
 // The attributes of one end, as the symbol attributes step leaves them.
 // Nine 64-bit words per end.
 struct EndAttributes {
@@ -154,8 +224,7 @@ struct Header {
 bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttributes* out) {
   const std::int32_t t = typeClass(h.t);
   const double inverse = kor::ctx::parameterSet().inverseScale;
-  const KindTables& kinds = kindTables();
-  const FamilyTables& families = familyTables();
+  StandardReads standard(kindTables(), familyTables(), t);
   Carried carried;
   std::int64_t at = kFirstEndRecord;
   for (std::int32_t i = 1; i <= h.w; ++i) {
@@ -163,7 +232,7 @@ bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttr
     if (head == nullptr) return false;
     const unsigned a = head[6], b = head[7];
     const std::int32_t k = head[4], slot = head[5];
-    const std::int64_t fields = std::popcount(b & 15u) + std::popcount(a & 7u);
+    const std::int64_t fields = kor::bitCount(b & 15u) + kor::bitCount(a & 7u);
     const unsigned char* own = rd::spanBytes(endArea, at + kEndRecordHead, static_cast<std::size_t>(4 * fields));
     if (own == nullptr && fields > 0) return false;
     std::int64_t f = 0;
@@ -180,8 +249,8 @@ bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttr
     if (hasThickness) thickness = nextReal();
     if (hasColour) colour = nextShort();
     if (hasLineType) lineType = nextShort();
-    if (!hasScale) scale = scaleByKind(kinds, k, t);
-    if (!hasSymbol) symbol = symbolByKind(kinds, k, t);
+    if (!hasScale) scale = standard.scale(k);
+    if (!hasSymbol) symbol = standard.symbol(k);
 
     if (symbol == 0) {
       carried = Carried{};
@@ -189,19 +258,16 @@ bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttr
       const std::int32_t row = rowOf(symbol);
       if (row == 0) return false;
       const std::int32_t fam = familyOf(k);
-      const auto family = [&](FamilyTable which) -> const StandardParameter& {
-        return families.table[which][fam - 1];
-      };
       if (hasSize) carried.size = size;
-      else if (fam != 0) carried.size = family(kSizeTable).real(row);
+      else if (fam != 0) carried.size = standard.real(kSizeTable, fam, row);
       if (hasAngle) carried.angle = angle;
-      else if (fam != 0 && k != 3 && k != 4) carried.angle = family(kAngleTable).real(row);
+      else if (fam != 0 && k != 3 && k != 4) carried.angle = standard.real(kAngleTable, fam, row);
       if (hasThickness) carried.thickness = thickness;
-      else if (fam != 0) carried.thickness = family(kThicknessTable).real(row);
+      else if (fam != 0) carried.thickness = standard.real(kThicknessTable, fam, row);
       if (hasColour) carried.colour = colour;
-      else if (fam != 0) carried.colour = family(kColourTable).integer(row);
+      else if (fam != 0) carried.colour = standard.integer(kColourTable, fam, row);
       if (hasLineType) carried.lineType = lineType;
-      else if (fam != 0) carried.lineType = family(kLineTypeTable).integer(row);
+      else if (fam != 0) carried.lineType = standard.integer(kLineTypeTable, fam, row);
     }
     std::int32_t place = i;
     if (h.t < 9 && h.g != 4 && h.t != 4 && h.w > 2 && h.leader == 2 && slot >= 1 && slot <= h.w) place = slot;
@@ -285,6 +351,12 @@ void dimensionEnds(const Header& h, const kor::ctx::MapSpan& graphic, const EndA
     directions[i - 1] = angle;
   };
   const double firstAngle = angleOf(s.firstDirection[0], s.firstDirection[1]);
+  // The angle of the second direction: the first one's when the two are the
+  // same bits (a straight line), so that it is worked out once.
+  const bool sameDirections = std::memcmp(s.firstDirection, s.secondDirection, sizeof s.firstDirection) == 0;
+  const auto secondAngle = [&] {
+    return sameDirections ? firstAngle : angleOf(s.secondDirection[0], s.secondDirection[1]);
+  };
   auto leaderOrFirst = [&](std::int32_t i) {
     const EndAttributes& e = ends[i - 1];
     if (e.kind() == 5) {
@@ -319,7 +391,7 @@ void dimensionEnds(const Header& h, const kor::ctx::MapSpan& graphic, const EndA
           a = firstAngle;
         }
       } else {
-        a = slot == 2 ? angleOf(s.secondDirection[0], s.secondDirection[1]) : firstAngle;
+        a = slot == 2 ? secondAngle() : firstAngle;
         if (h.lmocul == 1 && ((slot == 1 && h.g == 2) || (slot == 2 && (h.g == 1 || h.g == 3)))) a += kPi;
       }
       const double* p = h.lmocul == 2 && e.kind() == 4 ? (slot == 2 ? e2 : e1) : (slot == 2 ? s.secondEnd : s.firstEnd);

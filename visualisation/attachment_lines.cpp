@@ -135,26 +135,31 @@ void renumberFramePoints(const kor::geom::AttachmentOutputs& out, std::int32_t e
 
 void writeElements(const kor::geom::AttachmentOutputs& out, std::int32_t e) {
   std::int32_t* const table = recordTable(kElementTable);
+  // Each element's fields are read where the reader left them.
   for (std::int32_t i = 1; i <= e; ++i) {
-    const kor::geom::AttachmentElement el = out.get(i);
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    const double* first = out.first + 2 * k;
+    const double* second = out.second + 2 * k;
+    const double* third = out.third + 2 * k;
     std::int32_t* w = table + (i - 1) * kElementWords;
     std::memset(w, 0, kElementWords * sizeof(std::int32_t));
-    w[0] = el.record;
-    w[1] = el.kind;
-    w[2] = el.word;
-    w[3] = el.shape;
-    layout::setReal(w, 5, el.first[0]);
-    layout::setReal(w, 7, el.first[1]);
-    layout::setReal(w, 9, el.second[0]);
-    layout::setReal(w, 11, el.second[1]);
-    layout::setReal(w, 13, el.third[0]);
-    layout::setReal(w, 15, el.third[1]);
-    w[16] = el.lineType;
-    w[17] = el.colour;
-    layout::setReal(w, 19, el.thickness);
-    const double length = std::hypot(el.third[0] - el.second[0], el.third[1] - el.second[1]);
-    w[20] = length <= zeroLength() && el.frame <= 0 ? 2 : 1;
-    w[21] = el.frame;
+    w[0] = out.records[k];
+    w[1] = out.kinds[k];
+    w[2] = out.words[k];
+    w[3] = out.shapes[k];
+    layout::setReal(w, 5, first[0]);
+    layout::setReal(w, 7, first[1]);
+    layout::setReal(w, 9, second[0]);
+    layout::setReal(w, 11, second[1]);
+    layout::setReal(w, 13, third[0]);
+    layout::setReal(w, 15, third[1]);
+    w[16] = out.lineTypes[k];
+    w[17] = out.colours[k];
+    layout::setReal(w, 19, out.thicknesses[k]);
+    const std::int32_t frame = out.frames[k];
+    const double length = std::hypot(third[0] - second[0], third[1] - second[1]);
+    w[20] = length <= zeroLength() && frame <= 0 ? 2 : 1;
+    w[21] = frame;
   }
 }
 
@@ -171,8 +176,9 @@ bool placeTable(std::int32_t d, std::int32_t roomWord, std::int32_t recordBytes,
   return layout::takeArea(d, workStore().at(roomWord), -recordBytes, count, count);
 }
 
-void putSegment(std::int32_t k, const double p[2], const double q[2]) {
-  std::int32_t* r = recordTable(kSegments) + (k - 1) * kSegmentWords;
+// Segment K (from 1) of the segment table at SEGMENTS.
+void putSegment(std::int32_t* segments, std::int32_t k, const double p[2], const double q[2]) {
+  std::int32_t* r = segments + (k - 1) * kSegmentWords;
   layout::setReal(r, 1, p[0]);
   layout::setReal(r, 3, p[1]);
   layout::setReal(r, 5, q[0]);
@@ -288,6 +294,9 @@ extern "C" KOR_API std::int32_t tcvla2(const std::int32_t*, std::int32_t* status
     gap = layout::real(orientation, 3);
   }
 
+  // The segment and arc tables are found once: the loop writes into them
+  // and moves neither.
+  std::int32_t* const segments = straight > 0 ? recordTable(kSegments) : nullptr;
   std::int32_t* const arcs = circular > 0 ? recordTable(kArcs) : nullptr;
   for (std::int32_t i = 1; i <= e; ++i) {
     std::int32_t* w = element(i);
@@ -295,7 +304,7 @@ extern "C" KOR_API std::int32_t tcvla2(const std::int32_t*, std::int32_t* status
     double p3[2] = {layout::real(w, 13), layout::real(w, 15)};
     if (w[3] == 1) {
       if (i == reach) prolongStraight(p2, p3, frame, gap);
-      putSegment(++run.workCounters[kSegmentsWritten], p2, p3);
+      putSegment(segments, ++run.workCounters[kSegmentsWritten], p2, p3);
       w[22] = 1;
       continue;
     }
@@ -359,7 +368,7 @@ extern "C" KOR_API std::int32_t tcvla3(const std::int32_t* key, std::int32_t* st
       p3[0] = f[0];
       p3[1] = f[1];
     }
-    putSegment(++run.workCounters[kSegmentsWritten], p2, p3);
+    putSegment(recordTable(kSegments), ++run.workCounters[kSegmentsWritten], p2, p3);
     w[22] = 1;
   }
   return 0;

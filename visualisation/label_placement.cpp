@@ -71,26 +71,35 @@ void moveLabel(const M& move) {
   if (move.symbol && hasArcSymbol())
     move.arc(reinterpret_cast<double*>(workStore().at(kArcSymbolWord)), false);
   if (session.display.sgomme == 2) moveRun(move, workStore().at(kBlankingWord), kBlankingWords, false);
+  // The four corners lie one after the other, two reals each.
+  double* const corners = frameCorner(1);
   if (move.fixed) {
-    for (int k = 1; k <= 4; ++k) move.point(frameCorner(k));
+    for (int k = 0; k < 4; ++k) move.point(corners + 2 * k);
   }
   static constexpr int kOutline[4] = {1, 3, 4, 2};
   for (int k = 0; k < 4; ++k) {
-    const double* corner = frameCorner(kOutline[k]);
+    const double* corner = corners + 2 * (kOutline[k] - 1);
     session.placedCorners[k].x = corner[0];
     session.placedCorners[k].y = corner[1];
   }
   if (move.textCorners && keepsTextCorners(run.typeCode))
     for (Point2& p : session.textCorners) move.point(&p.x);
   const std::int32_t g = groups();
+  // The piece records and the metric tables are found once for the loop:
+  // the moves write only positions, lines and frames, which lie in tables
+  // of their own, and no move takes or gives back an area.
+  const PieceRecords pieces;
+  std::int32_t* const metrics = metricArea();
+  double* const positions = reinterpret_cast<double*>(metrics + run.positionRecords);
+  double* const bars = reinterpret_cast<double*>(metrics + run.fractionBars);
+  double* const pieceLines = reinterpret_cast<double*>(metrics + run.pieceLines);
+  std::int32_t* const pieceFrames = metrics + run.pieceFrames;
   for (std::int32_t i = 1; i <= g; ++i) {
-    // The piece record is found once: the moves write only positions,
-    // lines and frames, which lie in tables of their own.
-    const std::int32_t* record = piece(i);
+    const std::int32_t* record = pieces[i];
     const std::int32_t c = word(record, 2);
-    double* pos = position(i);
+    double* pos = positions + (i - 1) * (kPositionWords / 2);
     if (c == kFractionBar) {
-      double* bar = fractionBar(i);
+      double* bar = bars + (i - 1) * (kFractionBarWords / 2);
       move.point(bar);
       move.point(bar + 2);
       if (move.fixed) move.point(pos);
@@ -98,14 +107,14 @@ void moveLabel(const M& move) {
     }
     if (move.fixed) {
       move.point(pos);
-      double* lines = pieceLine(i);
+      double* lines = pieceLines + (i - 1) * (kPieceLineWords / 2);
       for (int k = 0; k < 3; ++k) {
         if (word(record, 14 + k) != 2) continue;
         move.point(lines + 4 * k);
         move.point(lines + 4 * k + 2);
       }
     }
-    if (word(record, 7) != 0) moveRun(move, pieceFrame(i), kPieceFrameWords, true);
+    if (word(record, 7) != 0) moveRun(move, pieceFrames + (i - 1) * kPieceFrameWords, kPieceFrameWords, true);
     if (!isStackClass(c)) move.directions(pos + 2);
   }
 }
@@ -214,9 +223,10 @@ KOR_API void tcvmlp() KOR_ENTRY {
                                 {run.boxMinX, run.boxMinY},
                                 {run.boxMaxX, run.boxMaxY},
                                 {run.boxMaxX, run.boxMinY}};
+  double* const frame = frameCorner(1);
   for (int k = 0; k < 4; ++k) {
-    frameCorner(k + 1)[0] = corners[k][0];
-    frameCorner(k + 1)[1] = corners[k][1];
+    frame[2 * k] = corners[k][0];
+    frame[2 * k + 1] = corners[k][1];
   }
 } KOR_ENTRY_END_VOID
 

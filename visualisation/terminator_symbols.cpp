@@ -38,8 +38,11 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kQuarterSqrt2 = 0.25 * 1.4142135623730951;
 
+// ANGLE brought into [0, 2 pi). An angle already inside a whole turn either
+// way is its own remainder (fmod answers it exactly), so the library call is
+// left to the others.
 double reduced(double angle) {
-  const double r = std::fmod(angle, kTwoPi);
+  const double r = std::fabs(angle) < kTwoPi ? angle : std::fmod(angle, kTwoPi);
   return r < 0 ? r + kTwoPi : r;
 }
 

@@ -4,6 +4,7 @@
 // out by hand from the reader's rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -88,6 +89,31 @@ TEST(TerminatorSymbolReader, PlainDimensionEndsFromTheTables) {
   EXPECT_DOUBLE_EQ(out.position[3], 20);
   EXPECT_DOUBLE_EQ(out.direction[1], kPi);
   EXPECT_EQ(out.first[2], -7);  // nothing past the two ends
+}
+
+TEST(TerminatorSymbolReader, EachEndTakesTheAngleOfItsOwnDirection) {
+  // End 1 points along the scratch's first direction, end 2 along the
+  // second one turned by pi (LMOCUL 1 on a straight line). The second
+  // angle is its own even where the two directions differ only in the sign
+  // of a zero.
+  struct Case {
+    double first[2], second[2];
+  };
+  for (const Case& c : {Case{{1, 0}, {1, 0}}, Case{{1, 0}, {0, 1}}, Case{{-1, 0}, {-1, -0.0}},
+                        Case{{-1, -0.0}, {-1, 0}}, Case{{0.6, -0.8}, {0.6, -0.8}}}) {
+    SCOPED_TRACE(std::to_string(c.second[0]) + " " + std::to_string(c.second[1]));
+    DistanceDimension d;
+    d.standardValues = symbolStandard();
+    const std::int32_t e = d.open();
+    layScratch();
+    kor::geom::DimensionScratch& s = kor::geom::dimensionScratch();
+    std::memcpy(s.firstDirection, c.first, sizeof c.first);
+    std::memcpy(s.secondDirection, c.second, sizeof c.second);
+    Ends out;
+    ASSERT_EQ(out.read(e), 0) << message();
+    EXPECT_EQ(out.direction[0], std::atan2(c.first[1], c.first[0]));
+    EXPECT_EQ(out.direction[1], std::atan2(c.second[1], c.second[0]) + kPi);
+  }
 }
 
 TEST(TerminatorSymbolReader, TextAnnotationHasNoEnds) {
@@ -204,6 +230,60 @@ TEST(TerminatorSymbolReader, SixEndsInWorkAreasGivenBack) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(out.code[i], 2) << i;
 }
 
+
+TEST(TerminatorSymbolReader, EachEndTakesTheRowsOfItsOwnKindAndSymbol) {
+  // Four ends: kind 1, kind 3, kind 1 again, and kind 1 naming its own
+  // symbol 3 (family 1 row 3: size 7, angle 0.25, thickness 0.5, colour 9,
+  // line type 11). The standard's values an end reads are its own even
+  // when the end before it read other rows; a second call reads the
+  // standard as it then stands.
+  struct Expected {
+    std::int32_t code;
+    double size, angle, thickness;
+    std::int32_t colour, lineType;
+  };
+  auto check = [](const Ends& out, const std::vector<Expected>& want) {
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      SCOPED_TRACE("end " + std::to_string(i + 1));
+      const Expected& w = want[i];
+      EXPECT_EQ(out.code[i], w.code);
+      EXPECT_FLOAT_EQ(out.size[i], w.size);
+      EXPECT_FLOAT_EQ(out.angle[i], w.angle);
+      EXPECT_FLOAT_EQ(out.thickness[i], w.thickness);
+      EXPECT_EQ(out.colour[i], w.colour);
+      EXPECT_EQ(out.colour2[i], w.colour);
+      EXPECT_EQ(out.lineType[i], w.lineType);
+    }
+  };
+  DistanceDimension d;
+  d.standardValues = symbolStandard();
+  for (const StandardValue& v : std::vector<StandardValue>{
+           {"SSYLO1", 3, 7}, {"SSYAN1", 3, 0.25}, {"SSYEP1", 3, 0.5}, {"SSYCO1", 3, 9}, {"SSYTE1", 3, 11}})
+    d.standardValues.push_back(v);
+  d.arrangementWord = 4;
+  d.endRecords = {{1, 1}, {3, 2}, {1, 1}, {1, 2}};
+  d.endRecordFlags = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 8, 3}};
+  std::int32_t e = d.open();
+  layScratch();
+  Ends out;
+  ASSERT_EQ(out.read(e), 0) << message();
+  // The kind 3 end keeps the angle of the end before it (its family reads
+  // none) and takes the standard's thickness of family 5 row 1 (0.35) and
+  // no colour or line type.
+  check(out, {{2, 4.5, 0.5, 0.35, 4, 6}, {1, 2, 0.5, 0.35, 0, 0}, {2, 4.5, 0.5, 0.35, 4, 6}, {3, 10.5, 0.25, 0.5, 9, 11}});
+
+  // The same ends under a standard whose row 2 and kind 1 scale changed.
+  for (StandardValue& v : d.standardValues) {
+    if (std::string(v.name) == "SSYLO1" && v.occurrence == 2) v.value = 5;
+    if (std::string(v.name) == "SSYCO1" && v.occurrence == 2) v.value = 8;
+    if (std::string(v.name) == "SECHE1") v.value = 2;
+  }
+  e = d.open();
+  layScratch();
+  Ends again;
+  ASSERT_EQ(again.read(e), 0) << message();
+  check(again, {{2, 10, 0.5, 0.35, 8, 6}, {1, 2, 0.5, 0.35, 0, 0}, {2, 10, 0.5, 0.35, 8, 6}, {3, 14, 0.25, 0.5, 9, 11}});
+}
 TEST(TerminatorSymbolReader, ThreeEntryTablesReadZeroBeyondThem) {
   // SCHOD2 has three entries: a type-5 dimension's kind-4 ends read 0
   // there, never the next parameter's bytes.

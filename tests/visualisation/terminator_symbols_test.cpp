@@ -261,6 +261,32 @@ TEST_F(TerminatorSymbols, LeaderTableFromTheReaderWithTheCountMadePositive) {
   expectRuns(runsOf(0), {{1, {10 + a, 20 + b, 10, 20, 10 + a, 20 - b, 10 + a, 20 + b}}});
 }
 
+TEST_F(TerminatorSymbols, LeaderDirectionsBroughtIntoOneTurn) {
+  // The dimension line along direction A: end 1 points along A, end 2 the
+  // other way (A + pi). Each direction of the table is the angle's
+  // remainder of a whole turn, made positive, to the last bit: inside a
+  // turn, at a whole turn (pi + pi) and below 0.
+  for (const double a : {0.0, kPi / 2, 3 * kPi / 4, kPi, -kPi / 2, -3 * kPi / 4, -0.1}) {
+    SCOPED_TRACE(a);
+    const std::int32_t e = openDimension(2);
+    kor::geom::DimensionScratch& s = kor::geom::dimensionScratch();
+    s.firstDirection[0] = s.secondDirection[0] = std::cos(a);
+    s.firstDirection[1] = s.secondDirection[1] = std::sin(a);
+    ASSERT_TRUE(kor::vis::layout::placeLayoutArea(1, 4, 4, 0, 2));
+    runScalars().leaderCount = 2;
+    std::int32_t status = 0;
+    ASSERT_EQ(tcvsy1(&e, &status), 0) << message();
+    const double along = std::atan2(s.firstDirection[1], s.firstDirection[0]);
+    auto expected = [](double angle) {
+      const double r = std::fmod(angle, 2 * kPi);
+      return r < 0 ? r + 2 * kPi : r;
+    };
+    EXPECT_EQ(realAt(recordTable(17) + 8), expected(along));
+    EXPECT_EQ(realAt(recordTable(17) + 28), expected(along + kPi));
+    kor::vis::giveBackEverything();
+  }
+}
+
 TEST_F(TerminatorSymbols, FourLeadersTakeAReaderScratchArea) {
   const std::int32_t e = openDimension(4);
   ASSERT_TRUE(kor::vis::layout::placeLayoutArea(1, 4, 4, 0, 4));
