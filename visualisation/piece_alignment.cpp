@@ -45,10 +45,13 @@ struct Tables {
   bool* spanKnown;
   // Per piece (from 0), when known: bit 0 the piece is a stack, bit 1 some
   // piece names it as its stack, bit 2 it is a piece of the label with a
-  // frame. None of them changes while the relations are solved, so the
-  // solver learns them once instead of on every pass. A stack without
-  // members has nothing to be sized from: it is placed as a piece of size 0.
-  const std::uint8_t* kinds = nullptr;
+  // frame, bit 3 it is a fraction bar. None of them changes while the
+  // relations are solved, so the solver learns them once instead of on
+  // every pass. A stack without members has nothing to be sized from: it
+  // is placed as a piece of size 0. Bits 4 to 7 tell, per axis, whether
+  // the piece is a stack that waits for its size and whether it is sized
+  // (see refreshSizes): only sizing the piece itself changes them.
+  std::uint8_t* kinds = nullptr;
   // With the kinds: the members of stack s in piece order, memberList from
   // memberStart[s - 1] up to memberStart[s].
   const std::int32_t* memberStart = nullptr;
@@ -87,6 +90,27 @@ constexpr std::uint8_t kIsStack = 1;
 constexpr std::uint8_t kHasMembers = 2;
 constexpr std::uint8_t kFramed = 4;    // a piece of the label with a frame
 constexpr std::uint8_t kLeftOut = 8;   // a fraction bar: no relation to solve
+constexpr std::uint8_t kFixedKinds = 15;
+// Per axis (1, 2): a stack that waits for its size, a piece with its size.
+constexpr std::uint8_t kUnsized[2] = {16, 32};
+constexpr std::uint8_t kSized[2] = {64, 128};
+
+// The sizes that the passes test, from the piece's metrics MI: a stack with
+// members waits for its size on an axis while its width (axis 1) or body
+// height (axis 2) is 0, and counts as sized there when it does not wait or
+// has a frame size on the axis. Only the metrics of the piece are read, and
+// only sizing the piece writes them during the passes, so the bits are
+// learnt before the first pass and after each sizing of the piece.
+void refreshSizes(std::uint8_t& kind, const double* mi) {
+  std::uint8_t k = kind & kFixedKinds;
+  if ((k & (kIsStack | kHasMembers)) == (kIsStack | kHasMembers)) {
+    if (mi[kWidth] == 0) k |= kUnsized[0];
+    if (mi[kBodyHeight] == 0) k |= kUnsized[1];
+  }
+  if ((k & kUnsized[0]) == 0 || mi[kFrameWidth] != 0) k |= kSized[0];
+  if ((k & kUnsized[1]) == 0 || mi[kFrameHeight] != 0) k |= kSized[1];
+  kind = k;
+}
 
 // std::fmin and std::fmax as the C library of this platform computes them
 // for ordered operands (the first when it is the smaller, resp. larger,
@@ -130,7 +154,6 @@ struct Axis {
   static constexpr int kExtent = A == 0 ? kWidth : kBoxHeight;
   static constexpr int kFrameSize = A == 0 ? kFrameWidth : kFrameHeight;
   static constexpr int kOffset = A == 0 ? kFrameAlong : kFrameAcross;
-  static constexpr std::uint8_t kBoth = kIsStack | kHasMembers;
 
   Tables& t;
   std::int32_t* const refs = t.refs;
@@ -139,16 +162,14 @@ struct Axis {
   std::int32_t* const frames = t.frames;
   double* const coords = t.coords;
   double* const metrics = t.mutableMetrics;
-  const std::uint8_t* const kinds = t.kinds;
+  std::uint8_t* const kinds = t.kinds;
   const std::int32_t* const memberStart = t.memberStart;
   const std::int32_t* const memberList = t.memberList;
 
   static std::size_t at(std::int32_t i) { return 2 * static_cast<std::size_t>(i - 1) + A; }
   double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
-  // Whether piece I is a stack that still waits for its size.
-  bool unsized(std::int32_t i) const { return (kinds[i - 1] & kBoth) == kBoth && m(i)[kSize] == 0; }
   // Whether piece X (0: the label origin) has its size on the axis.
-  bool sized(std::int32_t x) const { return x < 1 || !unsized(x) || m(x)[kFrameSize] != 0; }
+  bool sized(std::int32_t x) const { return x < 1 || (kinds[x - 1] & kSized[A]) != 0; }
   // Offset from the centre of R (0: none) of its point named by factor Q,
   // on its frame when FRAME.
   double pointOffset(std::int32_t r, double q, bool frame) const {
@@ -238,6 +259,7 @@ struct Axis {
     } else {
       shift(i, c, middle);
     }
+    refreshSizes(kinds[i - 1], mi);
   }
 
   // shiftStack on this axis from the member lists: each piece's update
@@ -269,7 +291,7 @@ struct Axis {
     for (std::int32_t i = 1; i <= g; ++i) {
       const std::uint8_t kind = kinds[i - 1];
       if ((kind & kLeftOut) != 0) continue;
-      if ((kind & kBoth) == kBoth && m(i)[kSize] == 0) {  // unsized(i)
+      if ((kind & kUnsized[A]) != 0) {
         complete = false;
         std::int32_t c;
         if (membersReady(i, c)) sizeStack(i, c);
@@ -386,6 +408,7 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     for (std::int32_t s = 1; s <= t.g; ++s) {
       if (memberStart[s + 1] != 0) kinds[s - 1] |= kHasMembers;
       memberStart[s + 1] += memberStart[s];
+      refreshSizes(kinds[s - 1], t.m(s));
     }
     for (std::int32_t m = 1; m <= t.g; ++m) {
       const std::int32_t s = stacks[m - 1];
