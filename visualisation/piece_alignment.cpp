@@ -112,12 +112,11 @@ void refreshSizes(std::uint8_t& kind, const double* mi) {
   kind = k;
 }
 
-// std::fmin and std::fmax as the C library of this platform computes them
-// for ordered operands (the first when it is the smaller, resp. larger,
-// else the second, so of two zeros the second), without the call; a NaN
-// operand still goes to the library.
-inline double smaller(double a, double b) { return std::isunordered(a, b) ? std::fmin(a, b) : a < b ? a : b; }
-inline double larger(double a, double b) { return std::isunordered(a, b) ? std::fmax(a, b) : a > b ? a : b; }
+// std::fmin and std::fmax without the call where the answer is the one
+// operand that is strictly smaller (larger); equal operands (which of two
+// zeros is kept) and NaNs still go to the library.
+inline double smaller(double a, double b) { return a < b ? a : b < a ? b : std::fmin(a, b); }
+inline double larger(double a, double b) { return a > b ? a : b > a ? b : std::fmax(a, b); }
 
 // Lets the members of stack S and its common reference C take the stack's
 // reference, moved by the stack's attachment value.
@@ -202,7 +201,7 @@ struct Axis {
 
   // The visit of stack I whose members are ready on C: sized from the span
   // of its members, then placed.
-  [[gnu::noinline]] void sizeStack(std::int32_t i, std::int32_t c) {
+  void sizeStack(std::int32_t i, std::int32_t c) {
     const std::size_t k = at(i);
     double lo = 0, hi = 0;
     bool any = false;
