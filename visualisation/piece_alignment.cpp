@@ -112,11 +112,12 @@ void refreshSizes(std::uint8_t& kind, const double* mi) {
   kind = k;
 }
 
-// std::fmin and std::fmax without the call where the answer is the one
-// operand that is strictly smaller (larger); equal operands (which of two
-// zeros is kept) and NaNs still go to the library.
-inline double smaller(double a, double b) { return a < b ? a : b < a ? b : std::fmin(a, b); }
-inline double larger(double a, double b) { return a > b ? a : b > a ? b : std::fmax(a, b); }
+// The smaller (larger) of the value A already held and a new value B, A
+// when they compare equal, so that of two zeros the held one stays: what
+// std::fmin and std::fmax gave here, without the call. Unordered operands
+// still go to the library.
+inline double smaller(double a, double b) { return std::isunordered(a, b) ? std::fmin(b, a) : b < a ? b : a; }
+inline double larger(double a, double b) { return std::isunordered(a, b) ? std::fmax(b, a) : b > a ? b : a; }
 
 // Lets the members of stack S and its common reference C take the stack's
 // reference, moved by the stack's attachment value.

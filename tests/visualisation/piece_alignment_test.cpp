@@ -332,8 +332,9 @@ struct PlainSolver {
         low = centre - mm[extentOf(a)] / 2;
         high = centre + mm[extentOf(a)] / 2;
       }
-      lo = any ? std::fmin(lo, low) : low;
-      hi = any ? std::fmax(hi, high) : high;
+      // Of equal ends (zeros of either sign) the one found first stays.
+      lo = any && !(low < lo) ? lo : low;
+      hi = any && !(high > hi) ? hi : high;
       any = true;
     }
     const std::size_t k = at(i, a), k1 = k - a, k2 = k1 + 1;
@@ -511,6 +512,24 @@ TEST_F(PieceAlignment, SolvedTablesEqualThoseOfThePlainPassesBitForBit) {
   // Both outcomes are drawn often enough to be tried.
   EXPECT_GT(solved, 300);
   EXPECT_GT(looped, 300);
+}
+
+// An edge of the box equal to a piece's edge stays as it is: of two zeros
+// of either sign, the one that the box holds is kept.
+TEST_F(PieceAlignment, BoxKeepsItsZeroOnAnEqualEdge) {
+  const double zeros[] = {0.0, -0.0};
+  for (double edge : zeros)
+    for (double centre : zeros) {
+      SCOPED_TRACE(std::to_string(std::signbit(edge)) + " " + std::to_string(std::signbit(centre)));
+      lay(1);
+      setMetric(1, 0, 0);
+      setPosition(1, centre, centre);
+      double box[4] = {edge, edge, edge, edge};
+      const std::int32_t g = 1, a = 4, b = 4;
+      tcvmnx(&piece(1, 1), &g, &a, &b, metricOf(1), at(1), box);
+      for (double kept : box) EXPECT_EQ(std::signbit(kept), std::signbit(edge));
+      kor::vis::giveBackEverything();
+    }
 }
 
 TEST_F(PieceAlignment, FractionBarsAreLeftOutOfTheSolverAndTheBox) {
