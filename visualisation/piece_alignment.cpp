@@ -192,8 +192,8 @@ struct Axis {
     const std::int32_t first = memberStart[i - 1], end = memberStart[i];
     if (first == end) return false;  // never: the stack has members
     c = refs[at(memberList[first])];
-    if (!sized(c)) return false;
-    for (std::int32_t n = first; n < end; ++n) {
+    if (!sized(c) || !sized(memberList[first])) return false;
+    for (std::int32_t n = first + 1; n < end; ++n) {
       const std::int32_t mb = memberList[n];
       if (refs[at(mb)] != c || !sized(mb)) return false;
     }
