@@ -45,10 +45,13 @@ struct Tables {
   bool* spanKnown;
   // Per piece (from 0), when known: bit 0 the piece is a stack, bit 1 some
   // piece names it as its stack, bit 2 it is a piece of the label with a
-  // frame. None of them changes while the relations are solved, so the
-  // solver learns them once instead of on every pass. A stack without
-  // members has nothing to be sized from: it is placed as a piece of size 0.
-  const std::uint8_t* kinds = nullptr;
+  // frame, bit 3 it is a fraction bar. None of them changes while the
+  // relations are solved, so the solver learns them once instead of on
+  // every pass. A stack without members has nothing to be sized from: it
+  // is placed as a piece of size 0. Bits 4 to 7 tell, per axis, whether
+  // the piece is a stack that waits for its size and whether it is sized
+  // (see refreshSizes): only sizing the piece itself changes them.
+  std::uint8_t* kinds = nullptr;
   // With the kinds: the members of stack s in piece order, memberList from
   // memberStart[s - 1] up to memberStart[s].
   const std::int32_t* memberStart = nullptr;
@@ -85,7 +88,36 @@ bool isStack(const PieceRecords& pieces, std::int32_t i) { return isStackClass(p
 
 constexpr std::uint8_t kIsStack = 1;
 constexpr std::uint8_t kHasMembers = 2;
-constexpr std::uint8_t kFramed = 4;  // a piece of the label with a frame
+constexpr std::uint8_t kFramed = 4;    // a piece of the label with a frame
+constexpr std::uint8_t kLeftOut = 8;   // a fraction bar: no relation to solve
+constexpr std::uint8_t kFixedKinds = 15;
+// Per axis (1, 2): a stack that waits for its size, a piece with its size.
+constexpr std::uint8_t kUnsized[2] = {16, 32};
+constexpr std::uint8_t kSized[2] = {64, 128};
+
+// The sizes that the passes test, from the piece's metrics MI: a stack with
+// members waits for its size on an axis while its width (axis 1) or body
+// height (axis 2) is 0, and counts as sized there when it does not wait or
+// has a frame size on the axis. Only the metrics of the piece are read, and
+// only sizing the piece writes them during the passes, so the bits are
+// learnt before the first pass and after each sizing of the piece.
+void refreshSizes(std::uint8_t& kind, const double* mi) {
+  std::uint8_t k = kind & kFixedKinds;
+  if ((k & (kIsStack | kHasMembers)) == (kIsStack | kHasMembers)) {
+    if (mi[kWidth] == 0) k |= kUnsized[0];
+    if (mi[kBodyHeight] == 0) k |= kUnsized[1];
+  }
+  if ((k & kUnsized[0]) == 0 || mi[kFrameWidth] != 0) k |= kSized[0];
+  if ((k & kUnsized[1]) == 0 || mi[kFrameHeight] != 0) k |= kSized[1];
+  kind = k;
+}
+
+// The smaller (larger) of the value A already held and a new value B, A
+// when they compare equal, so that of two zeros the held one stays: what
+// std::fmin and std::fmax gave here, without the call. Unordered operands
+// still go to the library.
+inline double smaller(double a, double b) { return std::isunordered(a, b) ? std::fmin(b, a) : b < a ? b : a; }
+inline double larger(double a, double b) { return std::isunordered(a, b) ? std::fmax(b, a) : b > a ? b : a; }
 
 // Lets the members of stack S and its common reference C take the stack's
 // reference, moved by the stack's attachment value.
@@ -122,7 +154,6 @@ struct Axis {
   static constexpr int kExtent = A == 0 ? kWidth : kBoxHeight;
   static constexpr int kFrameSize = A == 0 ? kFrameWidth : kFrameHeight;
   static constexpr int kOffset = A == 0 ? kFrameAlong : kFrameAcross;
-  static constexpr std::uint8_t kBoth = kIsStack | kHasMembers;
 
   Tables& t;
   std::int32_t* const refs = t.refs;
@@ -131,14 +162,14 @@ struct Axis {
   std::int32_t* const frames = t.frames;
   double* const coords = t.coords;
   double* const metrics = t.mutableMetrics;
-  const std::uint8_t* const kinds = t.kinds;
+  std::uint8_t* const kinds = t.kinds;
+  const std::int32_t* const memberStart = t.memberStart;
+  const std::int32_t* const memberList = t.memberList;
 
   static std::size_t at(std::int32_t i) { return 2 * static_cast<std::size_t>(i - 1) + A; }
   double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
-  // Whether piece I is a stack that still waits for its size.
-  bool unsized(std::int32_t i) const { return (kinds[i - 1] & kBoth) == kBoth && m(i)[kSize] == 0; }
   // Whether piece X (0: the label origin) has its size on the axis.
-  bool sized(std::int32_t x) const { return x < 1 || !unsized(x) || m(x)[kFrameSize] != 0; }
+  bool sized(std::int32_t x) const { return x < 1 || (kinds[x - 1] & kSized[A]) != 0; }
   // Offset from the centre of R (0: none) of its point named by factor Q,
   // on its frame when FRAME.
   double pointOffset(std::int32_t r, double q, bool frame) const {
@@ -154,26 +185,30 @@ struct Axis {
   }
   double half(std::int32_t c) const { return A == 1 && c >= 1 ? m(c)[kHalfDifference] : 0; }
 
-  // The visit of stack I that still waits for its size: sized from the span
-  // of its members once they all hang on one sized reference, then placed.
-  [[gnu::noinline]] void sizeStack(std::int32_t i) {
+  // Whether the members of stack I, which waits for its size, all hang on
+  // one sized reference C (that of the first) and are sized themselves.
+  // Tested in the pass itself: most visits find the stack still waiting.
+  bool membersReady(std::int32_t i, std::int32_t& c) const {
+    const std::int32_t first = memberStart[i - 1], end = memberStart[i];
+    if (first == end) return false;  // never: the stack has members
+    c = refs[at(memberList[first])];
+    if (!sized(c) || !sized(memberList[first])) return false;
+    for (std::int32_t n = first + 1; n < end; ++n) {
+      const std::int32_t mb = memberList[n];
+      if (refs[at(mb)] != c || !sized(mb)) return false;
+    }
+    return true;
+  }
+
+  // The visit of stack I whose members are ready on C: sized from the span
+  // of its members, then placed.
+  void sizeStack(std::int32_t i, std::int32_t c) {
     const std::size_t k = at(i);
-    std::int32_t c = -1;
     double lo = 0, hi = 0;
     bool any = false;
-    const std::int32_t first = t.memberStart[i - 1], end = t.memberStart[i];
-    if (first == end) return;  // never: the stack has members
-    // All members hang on the reference of the first, which must be sized.
-    c = refs[at(t.memberList[first])];
-    if (!sized(c)) return;
-    // Checked for all members before any span is computed: most visits
-    // find the stack still waiting.
+    const std::int32_t first = memberStart[i - 1], end = memberStart[i];
     for (std::int32_t n = first; n < end; ++n) {
-      const std::int32_t mb = t.memberList[n];
-      if (refs[at(mb)] != c || !sized(mb)) return;
-    }
-    for (std::int32_t n = first; n < end; ++n) {
-      const std::int32_t mb = t.memberList[n];
+      const std::int32_t mb = memberList[n];
       const std::size_t km = at(mb);
       // The member's centre counted from the centre of C.
       const double centre = pointOffset(c, ref[km], (frames[km] & 1) != 0) + half(c) -
@@ -188,8 +223,8 @@ struct Axis {
         low = centre - extent / 2;
         high = centre + extent / 2;
       }
-      lo = any ? std::fmin(lo, low) : low;
-      hi = any ? std::fmax(hi, high) : high;
+      lo = any ? smaller(lo, low) : low;
+      hi = any ? larger(hi, high) : high;
       any = true;
     }
     if (!any) return;  // always some: the stack has members
@@ -224,6 +259,7 @@ struct Axis {
     } else {
       shift(i, c, middle);
     }
+    refreshSizes(kinds[i - 1], mi);
   }
 
   // shiftStack on this axis from the member lists: each piece's update
@@ -243,21 +279,22 @@ struct Axis {
       ref[k] = ref[ks];
       frames[k] = (frames[k] & 2) | (frames[ks] & 1);
     };
-    for (std::int32_t n = t.memberStart[s - 1]; n < t.memberStart[s]; ++n)
-      if (t.memberList[n] != c) follow(t.memberList[n]);
+    for (std::int32_t n = memberStart[s - 1]; n < memberStart[s]; ++n)
+      if (memberList[n] != c) follow(memberList[n]);
     if (c >= 1) follow(c);
   }
 
   // One pass; true when no piece was left pending.
   bool pass() {
     const std::int32_t g = t.g;
-    const std::int32_t* const stacks = t.stacks;
     bool complete = true;
     for (std::int32_t i = 1; i <= g; ++i) {
-      if (stacks[i - 1] < 0) continue;
-      if (unsized(i)) {
+      const std::uint8_t kind = kinds[i - 1];
+      if ((kind & kLeftOut) != 0) continue;
+      if ((kind & kUnsized[A]) != 0) {
         complete = false;
-        sizeStack(i);
+        std::int32_t c;
+        if (membersReady(i, c)) sizeStack(i, c);
         continue;
       }
       const std::size_t k = at(i);
@@ -361,16 +398,18 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     for (std::int32_t i = 0; i <= t.g + 1; ++i) memberStart[i] = 0;
     const PieceRecords pieces;
     const std::int32_t labelPieces = groups();
-    for (std::int32_t i = 1; i <= t.g; ++i)
+    for (std::int32_t i = 1; i <= t.g; ++i) {
       kinds[i - 1] = (isStack(pieces, i) ? kIsStack : 0) |
-                     (i <= labelPieces && pieces.framed(i) ? kFramed : 0);
-    for (std::int32_t m = 1; m <= t.g; ++m) {
-      const std::int32_t s = stacks[m - 1];
-      if (s < 1 || s > t.g) continue;
-      kinds[s - 1] |= kHasMembers;
-      ++memberStart[s + 1];
+                     (i <= labelPieces && pieces.framed(i) ? kFramed : 0) | (stacks[i - 1] < 0 ? kLeftOut : 0);
+      const std::int32_t s = stacks[i - 1];
+      if (s >= 1 && s <= t.g) ++memberStart[s + 1];
     }
-    for (std::int32_t i = 1; i <= t.g + 1; ++i) memberStart[i] += memberStart[i - 1];
+    // Place 1 stays 0 (no stack 0); a stack counted at least once has members.
+    for (std::int32_t s = 1; s <= t.g; ++s) {
+      if (memberStart[s + 1] != 0) kinds[s - 1] |= kHasMembers;
+      memberStart[s + 1] += memberStart[s];
+      refreshSizes(kinds[s - 1], t.m(s));
+    }
     for (std::int32_t m = 1; m <= t.g; ++m) {
       const std::int32_t s = stacks[m - 1];
       if (s >= 1 && s <= t.g) memberList[memberStart[s]++] = m;
@@ -473,10 +512,10 @@ KOR_API void tcvmnx(const std::int32_t*, const std::int32_t* groupCount, const s
       w = m[kFrameWidth];
       h = m[kFrameHeight];
     }
-    box[0] = std::fmin(box[0], x - w / 2);
-    box[1] = std::fmax(box[1], x + w / 2);
-    box[2] = std::fmin(box[2], y - h / 2);
-    box[3] = std::fmax(box[3], y + h / 2);
+    box[0] = smaller(box[0], x - w / 2);
+    box[1] = larger(box[1], x + w / 2);
+    box[2] = smaller(box[2], y - h / 2);
+    box[3] = larger(box[3], y + h / 2);
   }
 } KOR_ENTRY_END_VOID
 

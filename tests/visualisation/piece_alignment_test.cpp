@@ -4,6 +4,8 @@
 // box widened by the pieces.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,274 @@ TEST_F(PieceAlignment, EmptyTextIsPlacedNotTakenForAStack) {
   EXPECT_DOUBLE_EQ(at(2)[0], 8);
   EXPECT_DOUBLE_EQ(at(3)[0], 9);
   EXPECT_DOUBLE_EQ(at(3)[1], 0);
+}
+
+// The relations solved the plain way: every pass visits every piece, axis 1
+// and axis 2 in turn, until two passes in a row leave nothing pending or
+// the 50th pass ends. The solver may order its work differently, but its
+// tables must end bit for bit as these (pieces without frames).
+struct PlainSolver {
+  std::int32_t g = 0;
+  std::vector<std::int32_t> stacks, refs, own, ref, frames;
+  std::vector<double> metrics, coords;
+  std::vector<std::uint8_t> stack, hasMembers;
+  std::vector<double> span;
+  std::vector<bool> spanKnown;
+  bool bodyHeightWritten = false;
+
+  std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
+  double* m(std::int32_t i) { return metrics.data() + 8 * static_cast<std::size_t>(i - 1); }
+  static int sizeOf(int a) { return a == 0 ? kWidth : kBodyHeight; }
+  static int extentOf(int a) { return a == 0 ? kWidth : kBoxHeight; }
+  static int frameOf(int a) { return a == 0 ? kFrameWidth : kFrameHeight; }
+  static int offsetOf(int a) { return a == 0 ? kFrameAlong : kFrameAcross; }
+  bool unsized(std::int32_t i, int a) { return stack[i - 1] && hasMembers[i - 1] && m(i)[sizeOf(a)] == 0; }
+  bool sized(std::int32_t x, int a) { return x < 1 || !unsized(x, a) || m(x)[frameOf(a)] != 0; }
+  double pointOffset(std::int32_t r, int a, double q, bool frame) {
+    if (r < 1) return 0;
+    return frame ? m(r)[offsetOf(a)] + q * m(r)[frameOf(a)] / 2 : q * m(r)[sizeOf(a)] / 2;
+  }
+  double ownOffset(std::int32_t i, int a) {
+    const double p = own[at(i, a)];
+    return (frames[at(i, a)] & 2) != 0 ? m(i)[offsetOf(a)] + p * m(i)[frameOf(a)] / 2 : p * m(i)[sizeOf(a)] / 2;
+  }
+  double half(std::int32_t c, int a) { return a == 1 && c >= 1 ? m(c)[kHalfDifference] : 0; }
+  std::vector<std::int32_t> members(std::int32_t s) {
+    std::vector<std::int32_t> list;
+    for (std::int32_t mb = 1; mb <= g; ++mb)
+      if (stacks[mb - 1] == s) list.push_back(mb);
+    return list;
+  }
+  void follow(std::int32_t mb, std::int32_t s, std::int32_t c, int a, double value) {
+    const std::size_t k = at(mb, a), ks = at(s, a);
+    if (mb == c)
+      coords[k] += value + half(c, a);
+    else
+      coords[k] += value - pointOffset(c, a, ref[k], (frames[k] & 1) != 0) + half(c, a);
+    refs[k] = refs[ks];
+    ref[k] = ref[ks];
+    frames[k] = (frames[k] & 2) | (frames[ks] & 1);
+  }
+  void sizeStack(std::int32_t i, int a) {
+    const std::vector<std::int32_t> list = members(i);
+    if (list.empty()) return;
+    const std::int32_t c = refs[at(list[0], a)];
+    if (!sized(c, a)) return;
+    for (std::int32_t mb : list)
+      if (refs[at(mb, a)] != c || !sized(mb, a)) return;
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (std::int32_t mb : list) {
+      const std::size_t km = at(mb, a);
+      const double centre = pointOffset(c, a, ref[km], (frames[km] & 1) != 0) + half(c, a) -
+                            (coords[km] + ownOffset(mb, a));
+      double* mm = m(mb);
+      double low, high;
+      if (mm[kFrameWidth] != 0 || mm[kFrameHeight] != 0) {
+        low = centre + mm[offsetOf(a)] - mm[frameOf(a)] / 2;
+        high = centre + mm[offsetOf(a)] + mm[frameOf(a)] / 2;
+      } else {
+        low = centre - mm[extentOf(a)] / 2;
+        high = centre + mm[extentOf(a)] / 2;
+      }
+      // Of equal ends (zeros of either sign) the one found first stays.
+      lo = any && !(low < lo) ? lo : low;
+      hi = any && !(high > hi) ? hi : high;
+      any = true;
+    }
+    const std::size_t k = at(i, a), k1 = k - a, k2 = k1 + 1;
+    double* mi = m(i);
+    mi[extentOf(a)] = hi - lo;
+    mi[kBodyHeight] = mi[kBoxHeight];
+    if (a == 0) bodyHeightWritten = true;
+    mi[kHalfDifference] = 0;
+    span[k] = hi - lo;
+    spanKnown[k] = true;
+    mi[kFrameWidth] = mi[kFrameHeight] = mi[kFrameAlong] = mi[kFrameAcross] = 0;
+    const double middle = (lo + hi) / 2;
+    const bool frameCanGrow = !spanKnown[a == 0 ? k2 : k1];
+    if (refs[k] == i) {
+      coords[k] = -middle;
+      refs[k] = c;
+      own[k] = ref[k] = 0;
+      frames[k] = 0;
+    } else if ((frames[k] & 2) != 0 && mi[frameOf(a)] == 0 && frameCanGrow) {
+      mi[extentOf(a)] = 0;
+      if (a == 1) mi[kBodyHeight] = 0;
+    } else {
+      const std::size_t ks = at(i, a);
+      const double value = middle + coords[ks] + ownOffset(i, a);
+      const std::int32_t common = c >= 1 && c <= g ? c : 0;
+      for (std::int32_t mb : list)
+        if (mb != common) follow(mb, i, common, a, value);
+      if (common >= 1) follow(common, i, common, a, value);
+    }
+  }
+  bool pass(int a) {
+    bool complete = true;
+    for (std::int32_t i = 1; i <= g; ++i) {
+      if (stacks[i - 1] < 0) continue;
+      if (unsized(i, a)) {
+        complete = false;
+        sizeStack(i, a);
+        continue;
+      }
+      const std::size_t k = at(i, a);
+      const std::int32_t r = refs[k];
+      if (r == 0) continue;
+      complete = false;
+      if (r == i || !sized(r, a)) continue;
+      const std::size_t kr = at(r, a);
+      coords[k] += coords[kr] - pointOffset(r, a, ref[k], (frames[k] & 1) != 0) + ownOffset(r, a);
+      refs[k] = refs[kr];
+      ref[k] = ref[kr];
+      frames[k] = (frames[k] & 2) | (frames[kr] & 1);
+    }
+    return complete;
+  }
+  // The status of the solver: 0, or 305 when the passes run out.
+  std::int32_t solve() {
+    span.assign(2 * g, 0);
+    spanKnown.assign(2 * g, false);
+    hasMembers.assign(g, 0);
+    for (std::int32_t mb = 1; mb <= g; ++mb)
+      if (stacks[mb - 1] >= 1) hasMembers[stacks[mb - 1] - 1] = 1;
+    std::int32_t absolute = 0;  // the piece absolute on axis 2 before the passes
+    for (std::int32_t i = 1; i <= g; ++i)
+      if (stacks[i - 1] >= 0 && refs[at(i, 1)] == 0) absolute = i;
+    bool previous = false, solved = false;
+    for (int n = 1; n <= 50 && !solved; ++n) {
+      const bool complete = pass(n % 2 == 1 ? 0 : 1);
+      solved = complete && previous;
+      previous = complete;
+    }
+    if (!solved) return 305;
+    const double halfAbsolute = m(absolute)[kHalfDifference];
+    for (std::int32_t i = 1; i <= g; ++i) {
+      if (stacks[i - 1] < 0) continue;
+      for (int a = 0; a < 2; ++a) {
+        const std::size_t k = at(i, a);
+        coords[k] = -(coords[k] + ownOffset(i, a));
+        if (a == 1) coords[k] -= halfAbsolute - m(i)[kHalfDifference];
+      }
+    }
+    return 0;
+  }
+};
+
+// Relation tables drawn at random: chains and trees of references, pieces
+// on themselves, cycles, stacks (also nested, on their members or waiting
+// for frames that never come) and fraction bars, with values whose sums
+// round differently when added in another order.
+TEST_F(PieceAlignment, SolvedTablesEqualThoseOfThePlainPassesBitForBit) {
+  std::uint64_t seed = 0x9e3779b97f4a7c15u;
+  const auto next = [&seed](std::uint32_t n) {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return static_cast<std::int32_t>(seed % n);
+  };
+  const double values[] = {0, -0.0, 0.1, -0.7, 1.0 / 3, 2.5, -4.25, 1e-9, 10.3, 0.2};
+  const auto value = [&]() { return values[next(10)]; };
+  int solved = 0, looped = 0;
+  for (int round = 0; round < 3000; ++round) {
+    SCOPED_TRACE(round);
+    const std::int32_t g = 2 + next(11);
+    lay(g);
+    PlainSolver plain;
+    plain.g = g;
+    plain.stacks.assign(g, 0);
+    plain.stack.assign(g, 0);
+    for (std::int32_t i = 1; i <= g; ++i)
+      if (next(3) == 0) {
+        piece(i, 2) = next(2) == 0 ? 19 : 20;
+        plain.stack[i - 1] = 1;
+      }
+    for (std::int32_t i = 1; i <= g; ++i) {
+      const std::int32_t pick = next(8);
+      if (pick == 0) plain.stacks[i - 1] = -1;
+      else if (pick <= 3) plain.stacks[i - 1] = 1 + next(g);
+    }
+    // Mostly a tree towards one absolute piece per axis, taken in a random
+    // order; now and then a piece on itself or on any piece.
+    for (int a = 0; a < 2; ++a) {
+      std::vector<std::int32_t> order(g);
+      for (std::int32_t i = 0; i < g; ++i) order[i] = i + 1;
+      for (std::int32_t i = g - 1; i > 0; --i) std::swap(order[i], order[next(i + 1)]);
+      plain.refs.resize(2 * g);
+      for (std::int32_t n = 0; n < g; ++n) {
+        const std::int32_t i = order[n];
+        if (n == 0 && plain.stacks[i - 1] < 0) plain.stacks[i - 1] = 0;  // the absolute piece is solved
+        const std::int32_t pick = next(10);
+        std::int32_t r = n == 0 ? 0 : order[next(n)];
+        if (n > 0 && pick == 0) r = i;
+        if (n > 0 && pick == 1) r = 1 + next(g);
+        plain.refs[plain.at(i, a)] = r;
+      }
+    }
+    plain.own.resize(2 * g);
+    plain.ref.resize(2 * g);
+    plain.frames.resize(2 * g);
+    plain.coords.resize(2 * g);
+    for (std::int32_t k = 0; k < 2 * g; ++k) {
+      plain.own[k] = next(3) - 1;
+      plain.ref[k] = next(3) - 1;
+      plain.frames[k] = next(4) == 0 ? next(4) : 0;
+      plain.coords[k] = value();
+    }
+    plain.metrics.assign(8 * g, 0);
+    for (std::int32_t i = 1; i <= g; ++i) {
+      double* mi = plain.m(i);
+      if (!plain.stack[i - 1] || next(4) == 0) {
+        mi[kWidth] = value();
+        mi[kBoxHeight] = mi[kBodyHeight] = value();
+      }
+      if (next(5) == 0) mi[kFrameWidth] = value();
+      if (next(5) == 0) mi[kFrameHeight] = value();
+      if (next(3) == 0) mi[kFrameAlong] = value();
+      if (next(3) == 0) mi[kFrameAcross] = value();
+      mi[kHalfDifference] = next(2) == 0 ? value() : 0;
+    }
+    std::vector<std::int32_t> stacks = plain.stacks, refs = plain.refs, own = plain.own, ref = plain.ref,
+                              frames = plain.frames;
+    std::vector<double> metrics = plain.metrics, coords = plain.coords;
+    const std::int32_t expected = plain.solve();
+    std::int32_t status = 0;
+    const std::int32_t result = tcvhpl(&g, stacks.data(), refs.data(), metrics.data(), coords.data(),
+                                       own.data(), ref.data(), frames.data(), &status);
+    ASSERT_EQ(status, expected);
+    ASSERT_EQ(result, expected == 0 ? 0 : 1);
+    (expected == 0 ? solved : looped) += 1;
+    EXPECT_EQ(refs, plain.refs);
+    EXPECT_EQ(own, plain.own);
+    EXPECT_EQ(ref, plain.ref);
+    EXPECT_EQ(frames, plain.frames);
+    EXPECT_EQ(std::memcmp(coords.data(), plain.coords.data(), coords.size() * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(metrics.data(), plain.metrics.data(), metrics.size() * sizeof(double)), 0);
+    kor::vis::giveBackEverything();
+    if (HasFailure()) break;
+  }
+  // Both outcomes are drawn often enough to be tried.
+  EXPECT_GT(solved, 300);
+  EXPECT_GT(looped, 300);
+}
+
+// An edge of the box equal to a piece's edge stays as it is: of two zeros
+// of either sign, the one that the box holds is kept.
+TEST_F(PieceAlignment, BoxKeepsItsZeroOnAnEqualEdge) {
+  const double zeros[] = {0.0, -0.0};
+  for (double edge : zeros)
+    for (double centre : zeros) {
+      SCOPED_TRACE(std::to_string(std::signbit(edge)) + " " + std::to_string(std::signbit(centre)));
+      lay(1);
+      setMetric(1, 0, 0);
+      setPosition(1, centre, centre);
+      double box[4] = {edge, edge, edge, edge};
+      const std::int32_t g = 1, a = 4, b = 4;
+      tcvmnx(&piece(1, 1), &g, &a, &b, metricOf(1), at(1), box);
+      for (double kept : box) EXPECT_EQ(std::signbit(kept), std::signbit(edge));
+      kor::vis::giveBackEverything();
+    }
 }
 
 TEST_F(PieceAlignment, FractionBarsAreLeftOutOfTheSolverAndTheBox) {
