@@ -15,12 +15,6 @@ inline constexpr std::int32_t kGroupLimit = 511;    // the 512th is never made
 inline constexpr std::size_t kGroupTextBytes = 24;  // characters per group text
 inline constexpr std::int32_t kRoleSlots = 50;
 
-// Moves N characters of a group text (N at most the 24 a group text holds;
-// the two ranges may overlap) in whole words and without a library call:
-// every word is read before any is written. Inlined where a short source
-// is known (a 4-character separator), the wider branches are still compiled
-// for it; the compiler's warnings about reads there are about paths that
-// the length never takes.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -28,6 +22,23 @@ inline constexpr std::int32_t kRoleSlots = 50;
 #pragma GCC diagnostic ignored "-Wstringop-overread"
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #endif
+// N characters, N from one to two words, as the first and the last word
+// (which overlap when N is not two words).
+template <typename Word>
+inline void moveFirstAndLastWord(char* to, const char* from, std::size_t n) {
+  Word first, last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + n - sizeof(Word), sizeof(Word));
+  std::memcpy(to, &first, sizeof(Word));
+  std::memcpy(to + n - sizeof(Word), &last, sizeof(Word));
+}
+
+// Moves N characters of a group text (N at most the 24 a group text holds;
+// the two ranges may overlap) in whole words and without a library call:
+// every word is read before any is written. Inlined where a short source
+// is known (a 4-character separator), the wider branches are still compiled
+// for it; the compiler's warnings about reads there are about paths that
+// the length never takes.
 inline void moveGroupChars(char* to, const char* from, std::size_t n) {
   if (n >= 8) {
     const std::size_t middle = n > 16 ? 8 : 0;
@@ -38,18 +49,10 @@ inline void moveGroupChars(char* to, const char* from, std::size_t n) {
     std::memcpy(to, &a, 8);
     std::memcpy(to + middle, &b, 8);
     std::memcpy(to + n - 8, &c, 8);
-  } else if (n >= 4 && n < 8) {
-    std::uint32_t a, c;
-    std::memcpy(&a, from, 4);
-    std::memcpy(&c, from + n - 4, 4);
-    std::memcpy(to, &a, 4);
-    std::memcpy(to + n - 4, &c, 4);
-  } else if (n >= 2 && n < 4) {
-    std::uint16_t a, c;
-    std::memcpy(&a, from, 2);
-    std::memcpy(&c, from + n - 2, 2);
-    std::memcpy(to, &a, 2);
-    std::memcpy(to + n - 2, &c, 2);
+  } else if (n >= 4) {
+    moveFirstAndLastWord<std::uint32_t>(to, from, n);
+  } else if (n >= 2) {
+    moveFirstAndLastWord<std::uint16_t>(to, from, n);
   } else if (n == 1) {
     *to = *from;
   }
