@@ -18,6 +18,7 @@
 #include "host/syrend.h"
 #include "blockstore/override_block.h"
 #include "context/parameter_set.h"
+#include "context/standard_parameter.h"
 #include "context/standard_values.h"
 #include "context/standards_table.h"
 #include "formats/block_model.h"
@@ -321,8 +322,8 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   set.sreflc8 = set.body[kSreflc8];
   set.srflri = set.body[kSrflri];
   for (int i = 7; i <= 10; ++i) {
-    set.sporel[i - 7] = kor::ctx::currentStandardReal("SPOREL", i);
-    set.sjusti[i - 7] = kor::ctx::currentStandardInteger("SJUSTI", i);
+    set.sporel[i - 7] = kor::ctx::standardParameter<"SPOREL">().real(i);
+    set.sjusti[i - 7] = kor::ctx::standardParameter<"SJUSTI">().integer(i);
   }
   applyHeaderCopy(copy);
   kor::ovr::unpackImage(packed, copy.walkInputs(), set.body);

@@ -23,17 +23,20 @@ class StandardParameter {
  public:
   // A parameter of no rows: every read gives 0.
   StandardParameter() = default;
-  explicit StandardParameter(std::string_view name) : rows_(sDictionaryFind(name)) {}
+  explicit StandardParameter(std::string_view name) : rows_(sDictionaryFind(name)) {
+    if (rows_.count > 0) places_ = &sDictionaryRecordPlace[static_cast<std::size_t>(rows_.first - 1)];
+  }
 
   // Occurrence `occurrence` (from 1): integers widened with their sign,
   // reals converted; 0 for an occurrence the dictionary does not have.
+  // A place of type 0 (no fixed width) reads 0 through the type switch.
   std::int32_t integer(int occurrence) const {
-    detail::StandardPlace p;
-    return place(occurrence, p) ? detail::integerAt(p) : 0;
+    const SRecordPlace* at = placeOf(occurrence);
+    return at != nullptr ? detail::integerAt(at->offset, at->type) : 0;
   }
   double real(int occurrence) const {
-    detail::StandardPlace p;
-    return place(occurrence, p) ? detail::realAt(p) : 0.0;
+    const SRecordPlace* at = placeOf(occurrence);
+    return at != nullptr ? detail::realAt(at->offset, at->type) : 0.0;
   }
   // A length of the standard: the real times the inverse drawing scale.
   double length(int occurrence) const { return real(occurrence) * parameterSet().inverseScale; }
@@ -41,19 +44,26 @@ class StandardParameter {
  private:
   friend class StandardField;
 
+  // The place of the occurrence among the name's rows, found with the name
+  // (the places follow from the constant dictionary, sDictionaryRecordPlace);
+  // null for an occurrence out of 1 to the row count. One unsigned compare
+  // checks both bounds.
+  const SRecordPlace* placeOf(int occurrence) const {
+    const unsigned k = static_cast<unsigned>(occurrence) - 1u;
+    return k < static_cast<unsigned>(rows_.count) ? places_ + k : nullptr;
+  }
+
   // The record byte and type code of the occurrence; false when there is none.
-  // The places follow from the constant dictionary and were worked out
-  // with it (sDictionaryRecordPlace): a read looks its row's place up.
   bool place(int occurrence, detail::StandardPlace& p) const {
-    if (occurrence < 1 || occurrence > rows_.count) return false;
-    const SRecordPlace& at = sDictionaryRecordPlace[static_cast<std::size_t>(rows_.first + occurrence - 2)];
-    if (at.type == 0) return false;
-    p.offset = at.offset;
-    p.type = at.type;
+    const SRecordPlace* at = placeOf(occurrence);
+    if (at == nullptr || at->type == 0) return false;
+    p.offset = at->offset;
+    p.type = at->type;
     return true;
   }
 
   DictionaryRows rows_;
+  const SRecordPlace* places_ = nullptr;
 };
 
 // One occurrence of an S-parameter, resolved once like StandardParameter.

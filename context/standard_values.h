@@ -64,29 +64,33 @@ inline const StandardPlace* rememberedPlace(std::string_view name, int occurrenc
   return nullptr;
 }
 
-inline double realAt(const StandardPlace& p) {
+// The value of type code `type` at record byte `offset` of the current
+// record: 0 for a code of no fixed-width number (0 among them).
+inline double realAt(std::uint16_t offset, std::uint8_t type) {
   const unsigned char* body = parameterSet().body;
-  switch (p.type) {
-    case vtype::kByte: return body[p.offset];
-    case vtype::kInt16: return get<std::int16_t>(body, p.offset);
-    case vtype::kInt32: return get<std::int32_t>(body, p.offset);
-    case vtype::kReal32: return get<float>(body, p.offset);
-    case vtype::kReal64: return get<double>(body, p.offset);
+  switch (type) {
+    case vtype::kByte: return body[offset];
+    case vtype::kInt16: return get<std::int16_t>(body, offset);
+    case vtype::kInt32: return get<std::int32_t>(body, offset);
+    case vtype::kReal32: return get<float>(body, offset);
+    case vtype::kReal64: return get<double>(body, offset);
     default: return 0;
   }
 }
-inline std::int32_t integerAt(const StandardPlace& p) {
+inline std::int32_t integerAt(std::uint16_t offset, std::uint8_t type) {
   const unsigned char* body = parameterSet().body;
-  switch (p.type) {
-    case vtype::kByte: return body[p.offset];
-    case vtype::kInt16: return get<std::int16_t>(body, p.offset);
-    case vtype::kInt32: return get<std::int32_t>(body, p.offset);
+  switch (type) {
+    case vtype::kByte: return body[offset];
+    case vtype::kInt16: return get<std::int16_t>(body, offset);
+    case vtype::kInt32: return get<std::int32_t>(body, offset);
     default: break;
   }
-  const double v = realAt(p);
+  const double v = realAt(offset, type);
   if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
   return static_cast<std::int32_t>(v);
 }
+inline double realAt(const StandardPlace& p) { return realAt(p.offset, p.type); }
+inline std::int32_t integerAt(const StandardPlace& p) { return integerAt(p.offset, p.type); }
 
 // The place looked up in the dictionary (and remembered); false when the
 // dictionary has no such occurrence.

@@ -5,7 +5,7 @@
 #include "common/entry.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
-#include "context/standard_values.h"
+#include "context/standard_parameter.h"
 #include "geometry/display_element_count.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
@@ -21,12 +21,14 @@ namespace rd = kor::geom::open;
 
 constexpr std::int32_t kSystemBlock = -99;
 
-// Occurrence 1 of a parameter of the current standard record. Written with
-// the name as a literal, the read is inlined with the name's remembered
-// place worked out when compiling: one probe, no search by name.
-inline std::int32_t standardInteger(std::string_view name) { return kor::ctx::currentStandardInteger(name, 1); }
-inline double standardReal(std::string_view name) { return kor::ctx::currentStandardReal(name, 1); }
-inline double scaled(std::string_view name) { return standardReal(name) * kor::ctx::parameterSet().inverseScale; }
+// Occurrence 1 of a parameter of the current standard record, the name's
+// rows resolved once for the process (the dictionary is constant).
+template <kor::ctx::ParameterName Name>
+std::int32_t standardInteger() { return kor::ctx::standardParameter<Name>().integer(1); }
+template <kor::ctx::ParameterName Name>
+double standardReal() { return kor::ctx::standardParameter<Name>().real(1); }
+template <kor::ctx::ParameterName Name>
+double scaled() { return standardReal<Name>() * kor::ctx::parameterSet().inverseScale; }
 
 }  // namespace
 
@@ -52,12 +54,12 @@ extern "C" KOR_API void tcbgre(const std::int32_t*, std::int32_t* secric, std::i
                        std::int32_t* switchB, std::int32_t* staill, std::int32_t* srfdi6, std::int32_t* sgomme,
                        std::int32_t* spolit, std::int32_t* version, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  *secric = standardInteger("SECRIC");
-  *secrit = standardInteger("SECRIT");
-  *staill = standardInteger("STAILL");
-  *srfdi6 = standardInteger("SRFDI6");
-  *sgomme = standardInteger("SGOMME");
-  *spolit = standardInteger("SPOLIT");
+  *secric = standardInteger<"SECRIC">();
+  *secrit = standardInteger<"SECRIT">();
+  *staill = standardInteger<"STAILL">();
+  *srfdi6 = standardInteger<"SRFDI6">();
+  *sgomme = standardInteger<"SGOMME">();
+  *spolit = standardInteger<"SPOLIT">();
   // The spans of the blocks read below, each found once for the call.
   rd::Parts parts;
   const kor::ctx::MapSpan& head = parts[Part::kHead];
@@ -74,32 +76,32 @@ extern "C" KOR_API void tcbgre(const std::int32_t*, std::int32_t* secric, std::i
   const bool keepA = member || v == 2 || v == 4 || state.leader == 2 ||
                      rd::byteAt(parts[Part::kGraphic], rd::kLineParts) > 1 || (t == 2 && g == 3) ||
                      state.lmofun == 2 || state.lmofun2 == 2;
-  if (!noCutOff && !keepA) *switchA = standardInteger("SORTIE");
-  if (!(noCutOff || v == 3 || r == 2 || state.lmocul == 2 || v == 4)) *switchB = standardInteger("SAPPLI");
+  if (!noCutOff && !keepA) *switchA = standardInteger<"SORTIE">();
+  if (!(noCutOff || v == 3 || r == 2 || state.lmocul == 2 || v == 4)) *switchB = standardInteger<"SAPPLI">();
   // A stacked system's member without a leader takes SORTIE whatever the
   // rule above says.
   if (*version >= 5 && member && rd::byteAt(parts[Part::kSystem], 4) == 2 && state.leader != 2 && (v == 1 || v == 3))
-    *switchA = standardInteger("SORTIE");
+    *switchA = standardInteger<"SORTIE">();
 } KOR_ENTRY_END_VOID
 
 extern "C" KOR_API std::int32_t tcbgrs(const std::int32_t*, std::int32_t* sprior, double* sdilis, double* sangmi,
                                double* sangma, std::int32_t* stelib, double* smajor, double* sdimin,
                                double* sminic, std::int32_t* status) KOR_ENTRY {
   *status = 0;
-  *sprior = standardInteger("SPRIOR");
-  *sdilis = scaled("SDILIS");
-  *smajor = scaled("SMAJOR");
-  *sdimin = scaled("SDIMIN");
-  *sangmi = standardReal("SANGMI");
-  *sangma = standardReal("SANGMA");
-  *stelib = standardInteger("STELIB");
-  *sminic = rd::byteAt(Part::kHead, rd::kLvmeca) >= 3 ? scaled("SMINIC") : standardReal("SMINIC");
+  *sprior = standardInteger<"SPRIOR">();
+  *sdilis = scaled<"SDILIS">();
+  *smajor = scaled<"SMAJOR">();
+  *sdimin = scaled<"SDIMIN">();
+  *sangmi = standardReal<"SANGMI">();
+  *sangma = standardReal<"SANGMA">();
+  *stelib = standardInteger<"STELIB">();
+  *sminic = rd::byteAt(Part::kHead, rd::kLvmeca) >= 3 ? scaled<"SMINIC">() : standardReal<"SMINIC">();
   return 0;
 } KOR_ENTRY_END
 
 extern "C" KOR_API void tcbgde(std::int32_t* dimensionSwitch, double* distance, double* length) KOR_ENTRY {
-  *dimensionSwitch = standardInteger("STYPDF");
+  *dimensionSwitch = standardInteger<"STYPDF">();
   const bool on = *dimensionSwitch == 2;
-  *distance = on ? standardReal("SDISDF") : 0.0;
-  *length = on ? standardReal("SLONDF") : 0.0;
+  *distance = on ? standardReal<"SDISDF">() : 0.0;
+  *length = on ? standardReal<"SLONDF">() : 0.0;
 } KOR_ENTRY_END_VOID
