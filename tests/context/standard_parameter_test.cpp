@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -125,6 +126,23 @@ TEST(StandardParameter, UnknownNameAndNoRowsReadZero) {
     EXPECT_EQ(unknown.real(k), 0.0);
     EXPECT_EQ(none.integer(k), 0);
     EXPECT_EQ(none.length(k), 0.0);
+  }
+}
+
+// Occurrences far outside 1 to the row count, negative ones among them,
+// read 0 from a known name over a record of non-zero bytes.
+TEST(StandardParameter, OccurrencesOutsideTheRowsReadZero) {
+  unsigned char* body = kor::ctx::parameterSet().body;
+  for (std::size_t i = 0; i < kor::kStandardRecordBytes; ++i) body[i] = static_cast<unsigned char>(i % 200 + 1);
+  const kor::DictionaryRows rows = kor::sDictionaryFind("SDEPAS");
+  ASSERT_GE(rows.count, 2);
+  const StandardParameter p("SDEPAS");
+  ASSERT_NE(p.real(rows.count), 0.0);
+  for (int k : {-1, -rows.count, std::numeric_limits<int>::min(), rows.count + 1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(p.integer(k), 0);
+    EXPECT_EQ(p.real(k), 0.0);
+    EXPECT_EQ(kor::ctx::currentStandardReal("SDEPAS", k), 0.0);
   }
 }
 
