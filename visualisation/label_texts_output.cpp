@@ -199,11 +199,9 @@ class LabelWriter {
     t.key = key;
     t.count = std::clamp(p.word(39), 0, 4 * std::max(labelTextWidth(), 0));
     t.characters = reinterpret_cast<const char*>(p.record + 40);
-    // The count reads no record.
-    if (command_ == 1) return emitText(command_, t, status_);
-    std::int32_t record[kTextRecordWords];
-    fillTextRecord(p.record, p.font(), labelWide, p.position(), record);
-    t.record = record;
+    // The count reads no record; the write lays it straight into the list.
+    const std::int32_t* const sources[4] = {p.record, p.font(), labelWide, p.position()};
+    t.sources = sources;
     return emitText(command_, t, status_);
   }
 

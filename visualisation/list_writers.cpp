@@ -40,27 +40,31 @@ std::int64_t valueCount(std::span<const Run> runs) {
 
 // Item N (from 0) of the polylines (K 0) or contours (K 1) laid with its
 // run block at BLOCK: its index entry, and the values after it counted as
-// the read-out walks them, by the counts of its run block.
-void indexRuns(std::size_t k, std::int32_t n, std::int64_t block, std::span<const Run> runs) {
+// the read-out walks them, by the counts of its run block (LAID, their sum).
+void indexRuns(std::size_t k, std::int32_t n, std::int64_t block, std::int64_t laid) {
   OutputArea& area = outputArea();
   if (n < OutputArea::kIndexedItems) {
     area.runBlockAt[k][n] = block;
     area.valuesBefore[k][n] = area.valuesLaid[k];
   }
-  for (const Run& r : runs) area.valuesLaid[k] += r.count;
+  area.valuesLaid[k] += laid;
 }
 
-// Run block and values of a polyline or contour at RUNS and VALUES.
-void layRuns(std::span<const Run> runs, std::span<const double> values, std::int32_t* block,
-             std::int32_t* out, std::int64_t count) {
+// Run block and values of a polyline or contour at RUNS and VALUES; answers
+// the sum of the run block's counts as laid.
+std::int64_t layRuns(std::span<const Run> runs, std::span<const double> values,
+                     std::int32_t* block, std::int32_t* out, std::int64_t count) {
   block[0] = static_cast<std::int32_t>(runs.size());
   block[1] = 0;
+  std::int64_t laid = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     block[2 + 2 * i] = runs[i].code;
     block[3 + 2 * i] = runs[i].count;
+    laid += runs[i].count;
   }
   const std::int64_t n = std::min<std::int64_t>(count, values.size());
   std::memcpy(out, values.data(), static_cast<std::size_t>(n) * sizeof(double));
+  return laid;
 }
 
 void layPolylineHeader(const PolylineShape& p, std::int32_t* h) {
@@ -197,9 +201,14 @@ std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t*
   const std::int64_t block = runScalars().writePositions[kCharacterBlocks];
   const std::int32_t r = emit(command, kTextKeys, words, 3, status, [&](std::int32_t* const* at) {
     at[0][0] = text.key;
-    std::memcpy(at[1], text.record, kTextRecordWords * sizeof(std::int32_t));
-    std::fill(at[2], at[2] + words[2], 0);
+    if (text.record != nullptr)
+      std::memcpy(at[1], text.record, kTextRecordWords * sizeof(std::int32_t));
+    else
+      fillTextRecord(text.sources[0], text.sources[1], text.sources[2], text.sources[3], at[1]);
+    // The characters fill every word after the count but the last in
+    // full: only the last word's spare bytes need clearing.
     at[2][0] = n;
+    at[2][words[2] - 1] = 0;
     std::memcpy(at[2] + 1, text.characters, static_cast<std::size_t>(n));
   });
   if (r == 0 && command == 2) {
@@ -216,12 +225,13 @@ std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::
                                  runBlockWords(static_cast<std::int64_t>(line.runs.size())),
                                  2 * count};
   const std::int64_t block = runScalars().writePositions[kPolylineRuns];
+  std::int64_t laid = 0;
   const std::int32_t r = emit(command, kPolylineKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = line.key;
     layPolylineHeader(line, at[1]);
-    layRuns(line.runs, line.values, at[2], at[3], count);
+    laid = layRuns(line.runs, line.values, at[2], at[3], count);
   });
-  if (r == 0 && command == 2) indexRuns(0, runScalars().polylineCount++, block, line.runs);
+  if (r == 0 && command == 2) indexRuns(0, runScalars().polylineCount++, block, laid);
   return r;
 }
 
@@ -231,12 +241,13 @@ std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std:
                                  runBlockWords(static_cast<std::int64_t>(contour.runs.size())),
                                  2 * count};
   const std::int64_t block = runScalars().writePositions[kContourRuns];
+  std::int64_t laid = 0;
   const std::int32_t r = emit(command, kContourKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = contour.key;
     layContourHeader(contour, at[1]);
-    layRuns(contour.runs, contour.values, at[2], at[3], count);
+    laid = layRuns(contour.runs, contour.values, at[2], at[3], count);
   });
-  if (r == 0 && command == 2) indexRuns(1, runScalars().contourCount++, block, contour.runs);
+  if (r == 0 && command == 2) indexRuns(1, runScalars().contourCount++, block, laid);
   return r;
 }
 

@@ -143,6 +143,9 @@ ContourShape blankingForm(std::int32_t key, std::span<const Run> runs,
 struct TextShape {
   std::int32_t key = 0;
   const std::int32_t* record = nullptr;  // 42 words
+  // With RECORD null: the piece, font, label-wide and position records that
+  // fillTextRecord lays the record from, straight into the list.
+  const std::int32_t* const* sources = nullptr;
   const char* characters = nullptr;
   std::int32_t count = 0;
 };

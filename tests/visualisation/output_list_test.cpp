@@ -490,6 +490,82 @@ TEST(OutputList, RecordTablesInWorkAreasReadBackAsLaid) {
 // Forty polylines of one to three runs in a work table: the accessors find
 // every item and run, the items past the writers' index by walking on from
 // its last entry, and nothing past the count.
+// ---- Counting pass and writing pass -------------------------------------------------
+
+// Pass 1 counts each sub-table without building its words; pass 2 must
+// write exactly the counted words (rounded up to even) for every kind of
+// item: texts of every character-block size, boxes, the frame alone,
+// decorations, dimension line, extension lines and symbols.
+TEST(OutputList, CountsOfPassOneAreTheWordsPassTwoWrites) {
+  using kor::vis::outputArea;
+  using kor::vis::runScalars;
+  struct Case {
+    const char* name;
+    std::int32_t groups;
+    void (*lay)(ListFixture&);
+  };
+  const Case cases[] = {
+      {"plain dimension", 1, [](ListFixture& f) { layPlainDimension(f); }},
+      {"texts of 0 to 8 characters", 5,
+       [](ListFixture& f) {
+         const char* texts[] = {"", "A", "ABCD", "ABCDE", "ABCDEFGH"};
+         for (std::int32_t g = 1; g <= 5; ++g) f.textPiece(g, 1, g, texts[g - 1]);
+       }},
+      {"boxes", 2,
+       [](ListFixture& f) {
+         f.textPiece(1, 1, 1, "12.5");
+         f.textPiece(2, 1, 2, "7");
+         runScalars().displayMode = 2;
+       }},
+      {"frame alone", 1,
+       [](ListFixture& f) {
+         f.textPiece(1, 1, 1, "12.5");
+         runScalars().displayMode = 3;
+       }},
+      {"decorations", 2,
+       [](ListFixture& f) {
+         f.textPiece(1, 1, 1, "10");
+         f.labelWide()[15] = 2;
+         ListFixture::reals(kor::vis::workStore().at(1371), {5, 0, 8, 0.5, 2.5});
+         std::int32_t* p = f.piece(1);
+         p[6] = 1;
+         p[13] = p[15] = 2;
+         ListFixture::figure(f.frame(1), {{0, 0, 9, 0, 9, 4, 0, 4, 0, 0}, {1, 1, 2, 2, 3, 0.5}});
+         f.frameDescription(1)[0] = 8;
+         std::int32_t* bar = f.piece(2);
+         bar[0] = 2;
+         bar[1] = 18;
+         ListFixture::reals(f.fractionBar(2), {1, 2, 3, 2});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListFixture f(c.groups, 2);
+    c.lay(f);
+    ASSERT_EQ(f.assemble(), 0);
+    for (std::size_t t = 0; t < kor::vis::kOutputSubTables; ++t) {
+      SCOPED_TRACE(t);
+      const std::int64_t written = runScalars().writePositions[t] - outputArea().positions[t];
+      EXPECT_EQ(written + (written & 1), outputArea().counts[t]);
+    }
+  }
+}
+
+// A text's character block is laid whole, its last word's spare bytes
+// cleared, whatever an earlier assembly left in the storage there.
+TEST(OutputList, CharacterBlockSpareBytesClearedOverAnEarlierList) {
+  ListFixture f;
+  f.textPiece(1, 1, 1, "WWWWWWWW");
+  ASSERT_EQ(f.assemble(), 0);
+  f.textPiece(1, 1, 1, "ABCDE");
+  ASSERT_EQ(f.assemble(), 0);
+  ASSERT_EQ(count(1), 1);
+  const std::int32_t* block = kor::vis::subTable(kor::vis::kCharacterBlocks);
+  EXPECT_EQ(block[0], 5);
+  EXPECT_EQ(std::memcmp(block + 1, "ABCDE\0\0\0", 8), 0);
+  EXPECT_EQ(characters(1), "ABCDE");
+}
+
 TEST(OutputList, AccessorsFindEveryItemOfAListLongerThanTheIndex) {
   using namespace kor::vis;
   ListFixture f;
