@@ -342,13 +342,27 @@ std::int32_t own(std::int32_t code, bool vertical) {
   return vertical ? 2 - code : code - 2;
 }
 
-// tcvhpl. PIECE_KINDS, when not null, holds for each of the G pieces the
-// stack and frame bits (kIsStack, kFramed) that tcvhng has read from the
-// piece records as it built the tables, so that they are not read again.
-std::int32_t alignPieces(const std::int32_t* groupCount, std::int32_t* stacks, std::int32_t* references,
-                         double* metrics, double* coordinates, std::int32_t* ownFactors,
-                         std::int32_t* referenceFactors, std::int32_t* frameCodes, std::int32_t* status,
-                         const std::uint8_t* pieceKinds) KOR_ENTRY {
+}  // namespace
+
+extern "C" {
+
+KOR_API double tcvhgr(const std::int32_t* axis, const std::int32_t* groupCount,
+                      const std::int32_t* stack, const std::int32_t* commonReference,
+                      const double* shift, std::int32_t* stacks, std::int32_t* references,
+                      double* metrics, double* coordinates, std::int32_t* ownFactors,
+                      std::int32_t* referenceFactors, std::int32_t* frameCodes) KOR_ENTRY {
+  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors,
+           referenceFactors, frameCodes, metrics, nullptr, nullptr};
+  const int a = *axis == 2 ? 1 : 0;
+  const std::int32_t s = *stack;
+  if (s < 1 || s > t.g) return 0;
+  return shiftStack(t, a, s, *commonReference, *shift);
+} KOR_ENTRY_END
+
+KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks,
+                            std::int32_t* references, double* metrics, double* coordinates,
+                            std::int32_t* ownFactors, std::int32_t* referenceFactors,
+                            std::int32_t* frameCodes, std::int32_t* status) KOR_ENTRY {
   *status = 0;
   if (*groupCount > kMostPieces)
     return kor::reportFailure(status, kBadTable, "ERREUR TAB LIBELLE", kor::kFamilyVisualisation, kBadTable);
@@ -385,11 +399,8 @@ std::int32_t alignPieces(const std::int32_t* groupCount, std::int32_t* stacks, s
     const PieceRecords pieces;
     const std::int32_t labelPieces = groups();
     for (std::int32_t i = 1; i <= t.g; ++i) {
-      const std::uint8_t read = pieceKinds != nullptr
-                                    ? pieceKinds[i - 1]
-                                    : static_cast<std::uint8_t>((isStack(pieces, i) ? kIsStack : 0) |
-                                                                (i <= labelPieces && pieces.framed(i) ? kFramed : 0));
-      kinds[i - 1] = read | (stacks[i - 1] < 0 ? kLeftOut : 0);
+      kinds[i - 1] = (isStack(pieces, i) ? kIsStack : 0) |
+                     (i <= labelPieces && pieces.framed(i) ? kFramed : 0) | (stacks[i - 1] < 0 ? kLeftOut : 0);
       const std::int32_t s = stacks[i - 1];
       if (s >= 1 && s <= t.g) ++memberStart[s + 1];
     }
@@ -418,31 +429,6 @@ std::int32_t alignPieces(const std::int32_t* groupCount, std::int32_t* stacks, s
     }
   }
   return 0;
-} KOR_ENTRY_END
-
-}  // namespace
-
-extern "C" {
-
-KOR_API double tcvhgr(const std::int32_t* axis, const std::int32_t* groupCount,
-                      const std::int32_t* stack, const std::int32_t* commonReference,
-                      const double* shift, std::int32_t* stacks, std::int32_t* references,
-                      double* metrics, double* coordinates, std::int32_t* ownFactors,
-                      std::int32_t* referenceFactors, std::int32_t* frameCodes) KOR_ENTRY {
-  Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors,
-           referenceFactors, frameCodes, metrics, nullptr, nullptr};
-  const int a = *axis == 2 ? 1 : 0;
-  const std::int32_t s = *stack;
-  if (s < 1 || s > t.g) return 0;
-  return shiftStack(t, a, s, *commonReference, *shift);
-} KOR_ENTRY_END
-
-KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks,
-                            std::int32_t* references, double* metrics, double* coordinates,
-                            std::int32_t* ownFactors, std::int32_t* referenceFactors,
-                            std::int32_t* frameCodes, std::int32_t* status) KOR_ENTRY {
-  return alignPieces(groupCount, stacks, references, metrics, coordinates, ownFactors, referenceFactors,
-                     frameCodes, status, nullptr);
 } KOR_ENTRY_END
 
 KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
@@ -480,17 +466,9 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
       stacks[m - 1] = i;
     }
   }
-  // The stack and frame bits of each piece for the solver, read here with
-  // the rest of the piece record; tcvhpl refuses more pieces than it holds.
-  std::uint8_t pieceKinds[kMostPieces];
-  const bool kindsRead = g <= kMostPieces;
-  const std::int32_t labelPieces = groups();
   for (std::int32_t i = 1; i <= g; ++i) {
     const std::int32_t* p = pieces[i];
     const std::size_t k = 2 * static_cast<std::size_t>(i - 1);
-    if (kindsRead)
-      pieceKinds[i - 1] = static_cast<std::uint8_t>((isStackClass(word(p, 2)) ? kIsStack : 0) |
-                                                    (i <= labelPieces && word(p, 7) != 0 ? kFramed : 0));
     if (word(p, 2) == kFractionBar) {
       stacks[i - 1] = -1;
       continue;
@@ -509,9 +487,7 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
     frames[k + 1] = (word(p, 31) == 2 ? 2 : 0) + (word(p, 36) == 2 ? 1 : 0);
   }
   std::int32_t step = 0;
-  if (alignPieces(&g, stacks, refs, metrics, coords, own, ref, frames, &step, kindsRead ? pieceKinds : nullptr) !=
-          0 ||
-      step != 0)
+  if (tcvhpl(&g, stacks, refs, metrics, coords, own, ref, frames, &step) != 0 || step != 0)
     return kor::reportCalleeFailure(status, kor::kCalleeFailed, "tcvhpl", kor::kFamilyVisualisation, step);
   for (std::int32_t i = 1; i <= g; ++i) {
     positions[8 * (i - 1)] = coords[2 * (i - 1)];
