@@ -93,7 +93,16 @@ KOR_API std::int32_t tcvcot(const std::int32_t* element, std::int32_t* status) K
   };
   std::int32_t step = 0;
   if (failed(tcvlib(element, &step), &step)) return stepFailed("tcvlib", step);
-  tcvmlt();
+  // Below type 7 tcvlib has just measured the label with tcvllc and kept the
+  // box in the label extents; the label move takes that box rather than
+  // measuring the unchanged pieces a second time.
+  if (runScalars().typeCode < 7) {
+    double kept[6];
+    std::memcpy(kept, sessionContext().labelExtents, sizeof kept);
+    layout::moveLabelToAnchor(kept);
+  } else {
+    tcvmlt();
+  }
   // A failed three-dimensional test leaves both flags clear: the label is
   // then drawn without mirroring.
   if (path::threeDimensionalView()) tcvite();

@@ -198,4 +198,11 @@ bool takeArea(std::int32_t d, void* base, std::int32_t kind, std::int32_t count,
 // Gives back the work area of descriptor D when one is held.
 void giveBackArea(std::int32_t d);
 
+// ---- Moving the finished label ----------------------------------------------
+// The label move (tcvmlt). KEPT_BOX, when not null, holds the width, height,
+// top-left and bottom-right corners that tcvllc gives for the label as it
+// stands, so that a caller which has just computed them (tcvlib) is not
+// asked to compute them again; it is used only where tcvllc would be called.
+void moveLabelToAnchor(const double* keptBox) noexcept;
+
 }  // namespace kor::vis::layout

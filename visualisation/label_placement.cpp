@@ -215,6 +215,50 @@ void middle(const double* p, const double* q, double* out) {
 
 }  // namespace
 
+namespace kor::vis::layout {
+
+void moveLabelToAnchor(const double* keptBox) KOR_ENTRY {
+  const RunScalars& run = runScalars();
+  SessionContext& session = sessionContext();
+  const std::int32_t* line = labelLine();
+  const double anchor[2] = {real(line, 3), real(line, 5)};
+  std::int32_t k = word(line, 11);
+  // An anchor code outside 1 to 9 places the label's middle.
+  if (k < 1 || k > 9) k = 5;
+  const double t = real(line, 19);
+  double w = 0, h = 0, tl[2] = {0, 0}, br[2] = {0, 0};
+  const std::int32_t type = run.typeCode;
+  if (type == 7 || (type >= 10 && type <= 14)) {
+    w = run.boxMaxX - run.boxMinX;
+    h = run.boxMaxY - run.boxMinY;
+    tl[0] = frameCorner(1)[0], tl[1] = frameCorner(1)[1];
+    br[0] = frameCorner(4)[0], br[1] = frameCorner(4)[1];
+  } else if (keepsTextCorners(type)) {
+    tcvlli(&w, &h, tl, br);
+  } else if (keptBox != nullptr) {
+    w = keptBox[0], h = keptBox[1];
+    tl[0] = keptBox[2], tl[1] = keptBox[3];
+    br[0] = keptBox[4], br[1] = keptBox[5];
+  } else {
+    tcvllc(&w, &h, tl, br);
+  }
+  session.textCorners[0] = session.textCorners[1] = Point2{tl[0], tl[1]};
+  session.textCorners[2] = session.textCorners[3] = Point2{br[0], br[1]};
+  const double dx = anchor[0] + ((k - 1) / 3 - 1) * w * -0.5 - (tl[0] + br[0]) / 2;
+  const double dy = anchor[1] + (1 - (k - 1) % 3) * h * -0.5 - (tl[1] + br[1]) / 2;
+  tcvltr(&dx, &dy);
+  double* extents = session.labelExtents;
+  extents[2] += dx, extents[3] += dy, extents[4] += dx, extents[5] += dy;
+  if (std::fabs(t) > syrcom::tolerance(kAngleTolerance)) {
+    tcvlro(anchor, &t);
+    Rotation turnBy(anchor, t);
+    turnBy.point(extents + 2);
+    turnBy.point(extents + 4);
+  }
+} KOR_ENTRY_END_VOID
+
+}  // namespace kor::vis::layout
+
 extern "C" {
 
 KOR_API void tcvmlp() KOR_ENTRY {
@@ -247,41 +291,7 @@ KOR_API void tcvlsy(const double* point1, const double* point2, const std::uint8
   moveLabel(Mirror(point1, point2, (*flag1 & 1) != 0, (*flag2 & 1) != 0));
 } KOR_ENTRY_END_VOID
 
-KOR_API void tcvmlt() KOR_ENTRY {
-  const RunScalars& run = runScalars();
-  SessionContext& session = sessionContext();
-  const std::int32_t* line = labelLine();
-  const double anchor[2] = {real(line, 3), real(line, 5)};
-  std::int32_t k = word(line, 11);
-  // An anchor code outside 1 to 9 places the label's middle.
-  if (k < 1 || k > 9) k = 5;
-  const double t = real(line, 19);
-  double w = 0, h = 0, tl[2] = {0, 0}, br[2] = {0, 0};
-  const std::int32_t type = run.typeCode;
-  if (type == 7 || (type >= 10 && type <= 14)) {
-    w = run.boxMaxX - run.boxMinX;
-    h = run.boxMaxY - run.boxMinY;
-    tl[0] = frameCorner(1)[0], tl[1] = frameCorner(1)[1];
-    br[0] = frameCorner(4)[0], br[1] = frameCorner(4)[1];
-  } else if (keepsTextCorners(type)) {
-    tcvlli(&w, &h, tl, br);
-  } else {
-    tcvllc(&w, &h, tl, br);
-  }
-  session.textCorners[0] = session.textCorners[1] = Point2{tl[0], tl[1]};
-  session.textCorners[2] = session.textCorners[3] = Point2{br[0], br[1]};
-  const double dx = anchor[0] + ((k - 1) / 3 - 1) * w * -0.5 - (tl[0] + br[0]) / 2;
-  const double dy = anchor[1] + (1 - (k - 1) % 3) * h * -0.5 - (tl[1] + br[1]) / 2;
-  tcvltr(&dx, &dy);
-  double* extents = session.labelExtents;
-  extents[2] += dx, extents[3] += dy, extents[4] += dx, extents[5] += dy;
-  if (std::fabs(t) > syrcom::tolerance(kAngleTolerance)) {
-    tcvlro(anchor, &t);
-    Rotation turnBy(anchor, t);
-    turnBy.point(extents + 2);
-    turnBy.point(extents + 4);
-  }
-} KOR_ENTRY_END_VOID
+KOR_API void tcvmlt() KOR_ENTRY { kor::vis::layout::moveLabelToAnchor(nullptr); } KOR_ENTRY_END_VOID
 
 KOR_API void tcvmir(const std::uint8_t* flag1, const std::uint8_t* flag2) KOR_ENTRY {
   SessionContext& session = sessionContext();

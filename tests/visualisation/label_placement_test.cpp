@@ -72,6 +72,33 @@ TEST_F(LabelPlacement, AnchorCodeNamesThePointOnTheAnchor) {
   }
 }
 
+// The move given a kept box places the label as the move that measures it:
+// with tcvllc's own box where tcvllc measures (types below 7), and not at
+// all swayed by the kept box where the label is measured otherwise.
+TEST_F(LabelPlacement, KeptBoxPlacesAsTheMeasuredOne) {
+  const double wrong[6] = {50, 20, -30, 9, 20, -11};
+  for (const std::int32_t type : {1, 6, 7, 9, 15}) {
+    SCOPED_TRACE(type);
+    double measured[4], extents[6];
+    for (const bool kept : {false, true}) {
+      onePiece(3, kPi / 6);
+      kor::vis::runScalars().typeCode = type;
+      double box[6] = {};
+      tcvllc(box, box + 1, box + 2, box + 4);
+      if (!kept) {
+        tcvmlt();
+        std::memcpy(measured, at(1), sizeof measured);
+        std::memcpy(extents, kor::vis::sessionContext().labelExtents, sizeof extents);
+      } else {
+        moveLabelToAnchor(type < 7 ? box : wrong);
+        EXPECT_EQ(std::memcmp(measured, at(1), sizeof measured), 0);
+        EXPECT_EQ(std::memcmp(extents, kor::vis::sessionContext().labelExtents, sizeof extents), 0);
+      }
+      kor::vis::giveBackEverything();
+    }
+  }
+}
+
 TEST_F(LabelPlacement, AngleWithinToleranceIsNotTurned) {
   onePiece(5, syrcom::tolerance(4) / 2);
   tcvmlt();
