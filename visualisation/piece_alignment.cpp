@@ -2,12 +2,12 @@
 // reference piece, an offset and alignment points per axis) solved into one
 // centre per piece relative to the label origin, stacks sized from the span
 // of their members, and the label box widened by every piece.
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "common/float_bounds.h"
 #include "common/work_area.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/visualisation.h"
@@ -114,10 +114,9 @@ void refreshSizes(std::uint8_t& kind, const double* mi) {
 
 // The smaller (larger) of the value A already held and a new value B, A
 // when they compare equal, so that of two zeros the held one stays: what
-// std::fmin and std::fmax gave here, without the call. Unordered operands
-// still go to the library.
-inline double smaller(double a, double b) { return std::isunordered(a, b) ? std::fmin(b, a) : b < a ? b : a; }
-inline double larger(double a, double b) { return std::isunordered(a, b) ? std::fmax(b, a) : b > a ? b : a; }
+// the library's fmin and fmax gave here, the new value first.
+inline double smaller(double a, double b) { return kor::fminOf(b, a); }
+inline double larger(double a, double b) { return kor::fmaxOf(b, a); }
 
 // Lets the members of stack S and its common reference C take the stack's
 // reference, moved by the stack's attachment value.
