@@ -2,6 +2,8 @@
 // heights in model units and the mode of the description; and the two
 // variant flags of a description. One program-wide
 // record is kept between calls and updated from the description asked for.
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "common/entry.h"
@@ -40,20 +42,27 @@ struct FontRecord {
   unsigned char bytes[kFontRecordBytes];
 };
 
-FontRecord initialRecord() {
+// Bytes of VALUE at byte OFFSET of R, as kor::put lays them out (the
+// machine's order), usable in a constant expression.
+template <typename T>
+constexpr void putConstant(FontRecord& r, std::size_t offset, T value) {
+  const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(T)>>(value);
+  for (std::size_t i = 0; i < sizeof(T); ++i) r.bytes[offset + i] = bytes[i];
+}
+
+constexpr FontRecord initialRecord() {
   FontRecord r{};
   const double reals[9] = {1.0, 5.0, 1.0, 15.0, 5.0, 1.0, 15.0, 1.0, 0.0};
-  for (int i = 0; i < 9; ++i) kor::put<double>(r.bytes, 8 * i, reals[i]);
-  std::memcpy(r.bytes + kFontRecordNameOffset, "QXUS    ", 8);
-  kor::put<std::int32_t>(r.bytes, kFontRecordAOffset, 2);
-  kor::put<std::int32_t>(r.bytes, kFontRecordBOffset, 1);
+  for (std::size_t i = 0; i < 9; ++i) putConstant<double>(r, 8 * i, reals[i]);
+  const char name[] = "QXUS    ";
+  for (std::size_t i = 0; i < 8; ++i) r.bytes[kFontRecordNameOffset + i] = static_cast<unsigned char>(name[i]);
+  putConstant<std::int32_t>(r, kFontRecordAOffset, 2);
+  putConstant<std::int32_t>(r, kFontRecordBOffset, 1);
   return r;
 }
 
-FontRecord& kept() {
-  static FontRecord record = initialRecord();
-  return record;
-}
+// The record kept between calls, as the process starts.
+constinit FontRecord gKept = initialRecord();
 
 // Real r_k (k = 1..9) of the record.
 void setReal(FontRecord& r, int k, double value) { kor::put<double>(r.bytes, 8 * (k - 1), value); }
@@ -101,11 +110,11 @@ std::int32_t fontData(std::int32_t n, unsigned char* record, std::int32_t* flags
     return 0;
   }
   // The kept record changes only once the new one has been handed out.
-  FontRecord next = kept();
+  FontRecord next = gKept;
   if (n >= 1) updateFrom(next, graphics.entry(n));
   const std::int32_t count = static_cast<std::int32_t>(kFontRecordBytes);
   if (crccop(next.bytes, &count, record) != 0) return copyFailed(status);
-  kept() = next;
+  gKept = next;
   return 0;
 }
 

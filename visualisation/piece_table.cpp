@@ -42,11 +42,39 @@ struct Caches {
   std::int32_t frameCount = 0;
 };
 
+// The four alignment codes of a piece record: words 25, 30, 31 and 36.
 void setCodes(std::int32_t* p, std::int32_t value) {
-  for (const std::int32_t w : {25, 30, 31, 36}) setWord(p, w, value);
+  setWord(p, 25, value);
+  setWord(p, 30, value);
+  setWord(p, 31, value);
+  setWord(p, 36, value);
 }
 
 bool inLabel(std::int32_t g) { return g >= 1 && g <= groups(); }
+
+// Copies N words between rows that do not overlap. The text and member rows
+// of a label are mostly two to eight words long: those go as two pieces of
+// eight or sixteen bytes that may overlap in the middle, without a library
+// call.
+void copyWords(std::int32_t* to, const std::int32_t* from, std::int32_t n) {
+  struct Eight { unsigned char b[8]; };
+  struct Sixteen { unsigned char b[16]; };
+  if (n >= 2 && n <= 4) {
+    Eight head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 2, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 2, &tail, 8);
+  } else if (n > 4 && n <= 8) {
+    Sixteen head, tail;
+    std::memcpy(&head, from, 16);
+    std::memcpy(&tail, from + n - 4, 16);
+    std::memcpy(to, &head, 16);
+    std::memcpy(to + n - 4, &tail, 16);
+  } else if (n > 0) {
+    std::memcpy(to, from, static_cast<std::size_t>(n) * 4);
+  }
+}
 
 }  // namespace
 
@@ -114,33 +142,43 @@ void scaleFont(std::int32_t* f, double h, double w, double dh, double dw) {
   if (rule == 1 || rule == 2) setReal(f, 9, real(f, 9) * h / dh);
 }
 
-// The reference check of piece g: alignment codes that cannot apply go
-// back to 1. References outside the label are left for the alignment to
-// refuse.
-void checkReferences(const PieceRecords& pieces, std::int32_t g) {
+// The reference check of piece g of the G pieces: alignment codes that
+// cannot apply go back to 1. References outside the label are left for the
+// alignment to refuse.
+void checkReferences(const PieceRecords& pieces, std::int32_t g, std::int32_t count) {
+  const auto inside = [count](std::int32_t r) { return r >= 1 && r <= count; };
   std::int32_t* p = pieces[g];
-  std::int32_t r1 = word(p, 37);
+  const std::int32_t r1 = word(p, 37);
   const std::int32_t r2 = word(p, 38);
+  // A piece aligned to itself has all four codes at 1, so that none of the
+  // frame checks below can apply to it.
   if (r1 == 0) {
     setCodes(p, 1);
-  } else if (r2 == 0) {
-    if (r1 == g) setCodes(p, 1);
-  } else {
-    if (inLabel(r1) && isStackClass(pieces.pieceClass(r1)) && pieces.hasMember(r1, g)) {
+    return;
+  }
+  if (r2 != 0) {
+    // A member of the stack it refers to is referred to itself.
+    const bool member = inside(r1) && isStackClass(pieces.pieceClass(r1)) && pieces.hasMember(r1, g);
+    if (member) {
       setWord(p, 37, g);
       setWord(p, 38, g);
-      r1 = g;
     }
-    if (r1 == g) setCodes(p, 1);
+    if (member || r1 == g) {
+      setCodes(p, 1);
+      return;
+    }
+  } else if (r1 == g) {
+    setCodes(p, 1);
+    return;
   }
-  const std::int32_t first = word(p, 37), second = word(p, 38);
+  const std::int32_t first = r1, second = r2;
   if ((word(p, 25) == 2 || word(p, 31) == 2) && !pieces.framed(g)) {
     setWord(p, 25, 1);
     setWord(p, 31, 1);
   }
-  if (word(p, 30) == 2 && (first == 0 || (inLabel(first) && !pieces.framed(first)))) setWord(p, 30, 1);
+  if (word(p, 30) == 2 && (first == 0 || (inside(first) && !pieces.framed(first)))) setWord(p, 30, 1);
   // Without a second reference there is no frame to align to.
-  if (word(p, 36) == 2 && (second == 0 || (inLabel(second) && !pieces.framed(second)))) setWord(p, 36, 1);
+  if (word(p, 36) == 2 && (second == 0 || (inside(second) && !pieces.framed(second)))) setWord(p, 36, 1);
 }
 
 // The first piece in group order that is in the member list of S and whose
@@ -178,6 +216,9 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
   const auto fontOf = [fonts](std::int32_t k) { return fonts + (k - 1) * kFontWords; };
   const auto frameOf = [frames](std::int32_t k) { return frames + (k - 1) * kFrameDescriptionWords; };
   const std::int32_t type = run.typeCode;
+  // The first and last lower stack of height code 1 (0 when none): the
+  // relinking of the other piece records changes neither word 2 nor 3.
+  std::int32_t firstStack = 0, lastStack = 0;
   const bool fontVariants = type >= 9 && type <= 19;
   std::int32_t* p = pieces.first;
   std::int32_t* f = fonts;
@@ -189,9 +230,15 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
       return kor::reportFailure(status, kCopyFailed, "ERREUR CRCCOP TCVMCH", kor::kFamilyVisualisation, kCopyFailed);
     setWord(p, 39, counts[0]);
     setWord(p, 40, counts[1]);
-    std::memcpy(p + kPieceFixedWords, texts, static_cast<std::size_t>(a) * 4);
-    std::memcpy(p + kPieceFixedWords + a, lists, static_cast<std::size_t>(b) * 4);
-    if (word(p, 2) == kFractionBar) run.labelFlags[0] = 255;
+    copyWords(p + kPieceFixedWords, texts, a);
+    copyWords(p + kPieceFixedWords + a, lists, b);
+    const std::int32_t cls = word(p, 2);
+    if (cls == kFractionBar) run.labelFlags[0] = 255;
+    // The lower stacks whose relinking the loop below runs, in order.
+    if (cls == kStackLow && word(p, 3) == 1) {
+      if (firstStack == 0) firstStack = k;
+      lastStack = k;
+    }
     if (word(p, 14) == 2 || word(p, 15) == 2 || word(p, 16) == 2) run.labelFlags[1] = 255;
 
     const std::int32_t n = word(p, 4);
@@ -225,7 +272,8 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
         double slant = 0, spacing = 0;
         std::int32_t code = 0;
         step = 0;
-        if (tcbgaz(element, &k, &slant, &spacing, &code, &step) != 0 || step != 0)
+        const std::int32_t group = k;
+        if (tcbgaz(element, &group, &slant, &spacing, &code, &step) != 0 || step != 0)
           return kor::reportFailure(status, kZoneFailed, "ERREUR TCBGAZ", kor::kFamilyVisualisation, kZoneFailed);
         setReal(f, 17, slant);
         setReal(f, 15, spacing);
@@ -253,12 +301,14 @@ std::int32_t fillPieceTable(const std::int32_t* element, const std::int32_t* lin
   if (type == 9 || (type >= 15 && type <= 19)) {
     const std::int32_t first = 1;
     tcvmc1(&first);
-  } else if (type < 8) {
-    p = pieces.first;
-    for (std::int32_t k = 1; k <= g; ++k, p += pieces.size)
-      if (word(p, 2) == kStackLow && word(p, 3) == 1) tcvmc1(&k);
+  } else if (type < 8 && firstStack != 0) {
+    p = pieces[firstStack];
+    for (std::int32_t k = firstStack; k <= lastStack; ++k, p += pieces.size) {
+      const std::int32_t stack = k;
+      if (word(p, 2) == kStackLow && word(p, 3) == 1) tcvmc1(&stack);
+    }
   }
-  for (std::int32_t k = 1; k <= g; ++k) checkReferences(pieces, k);
+  for (std::int32_t k = 1; k <= g; ++k) checkReferences(pieces, k, g);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/failure_report.h"
 #include "common/fixed_text.h"
+#include "context/context.h"
 #include "geometry/geometry.h"
 #include "label/label.h"
 #include "host/fixture.h"
@@ -146,13 +147,16 @@ TEST_F(LabelLayoutDriver, RefusedLayoutAreaHoldsNothing) {
 
 // ---- Piece table -----------------------------------------------------------------
 
-// Pass-2 scratch of G groups, text width 1 and member width 2, laid by hand.
+// Pass-2 scratch of G groups, text width A (1 unless told) and member
+// width B (2 unless told), laid by hand.
 struct Scratch {
-  std::int32_t g;
+  std::int32_t g, a, b;
   std::int32_t element = -99;
   std::vector<std::int32_t> lines, counts, texts, lists;
-  explicit Scratch(std::int32_t groups)
-      : g(groups), lines(38 * groups, 0), counts(2 * groups, 0), texts(groups, 0), lists(2 * groups, 0) {
+  explicit Scratch(std::int32_t groups, std::int32_t textWords = 1, std::int32_t memberWords = 2)
+      : g(groups), a(textWords), b(memberWords), lines(38 * groups, 0), counts(2 * groups, 0),
+        texts(static_cast<std::size_t>(groups * textWords), 0),
+        lists(static_cast<std::size_t>(groups * memberWords), 0) {
     for (std::int32_t k = 1; k <= g; ++k) {
       word(k, 1) = k;
       word(k, 2) = 1;
@@ -167,11 +171,12 @@ struct Scratch {
   }
   void members(std::int32_t k, std::int32_t m1, std::int32_t m2) {
     counts[2 * (k - 1) + 1] = 2;
-    lists[2 * (k - 1)] = m1;
-    lists[2 * (k - 1) + 1] = m2;
+    lists[b * (k - 1)] = m1;
+    lists[b * (k - 1) + 1] = m2;
   }
+  void setReal(std::int32_t k, std::int32_t w, double v) { std::memcpy(&word(k, w), &v, 8); }
   std::int32_t fill() {
-    EXPECT_TRUE(placeLayoutArea(g, 1, 2, 0, 0));
+    EXPECT_TRUE(placeLayoutArea(g, a, b, 0, 0));
     std::int32_t status = 0;
     const std::int32_t r = fillPieceTable(&element, lines.data(), counts.data(), texts.data(), lists.data(), &status);
     EXPECT_EQ(status, 0);
@@ -269,6 +274,101 @@ TEST_F(LabelLayoutDriver, ReferenceCheck) {
   EXPECT_EQ(status, 999);
   EXPECT_EQ(kor::lastErrorNumber(), 999);
   EXPECT_EQ(message(), "ERREUR TCVHPL");
+}
+
+// Every word of the text and member rows of pass 2 reaches its piece
+// record, whatever the widths of the rows, and nothing beyond them.
+TEST_F(LabelLayoutDriver, PieceRowsOfEveryWidthAreCopiedWhole) {
+  const std::pair<std::int32_t, std::int32_t> widths[] = {{1, 1}, {2, 2}, {3, 3},  {4, 4},  {5, 6},
+                                                          {6, 5}, {7, 8}, {8, 9},  {9, 2},  {12, 16}};
+  for (const auto& [a, b] : widths) {
+    SCOPED_TRACE(testing::Message() << a << " text words, " << b << " member words");
+    Scratch s(3, a, b);
+    for (std::int32_t k = 1; k <= s.g; ++k) {
+      for (std::int32_t i = 0; i < a; ++i) s.texts[a * (k - 1) + i] = 1000 * k + i + 1;
+      for (std::int32_t i = 0; i < b; ++i) s.lists[b * (k - 1) + i] = -(1000 * k + i + 1);
+    }
+    ASSERT_EQ(s.fill(), 0) << message();
+    for (std::int32_t k = 1; k <= s.g; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(piece(k, 1), k);
+      EXPECT_EQ(piece(k, 39), 0);
+      EXPECT_EQ(piece(k, 40), 0);
+      for (std::int32_t i = 0; i < a; ++i) EXPECT_EQ(piece(k, 41 + i), 1000 * k + i + 1) << i;
+      for (std::int32_t i = 0; i < b; ++i) EXPECT_EQ(piece(k, 41 + a + i), -(1000 * k + i + 1)) << i;
+    }
+    kor::vis::giveBackEverything();
+  }
+}
+
+// The reference check of piece 2 of three: its references, piece 3 a group
+// holding piece 2 or another piece, and the pieces that carry a frame.
+TEST_F(LabelLayoutDriver, ReferenceCheckOfEachKindOfReference) {
+  kortest::layDescriptions({{"F-1"}}, {}, {}, {});
+  std::int32_t tablesStatus = 0;
+  ASSERT_EQ(tcbdes(&tablesStatus), 0);
+  struct Case {
+    const char* name;
+    std::int32_t r1, r2;
+    std::int32_t groupHolds;  // the piece that group 3 holds (0: 3 is no group)
+    bool framed[3];           // pieces 1 to 3
+    std::int32_t codes[4];    // words 25, 30, 31 and 36 of piece 2 after
+    std::int32_t after37, after38;
+  } cases[] = {
+      {"absolute", 0, 1, 0, {}, {1, 1, 1, 1}, 0, 1},
+      {"itself on one axis", 2, 0, 0, {}, {1, 1, 1, 1}, 2, 0},
+      {"itself with a second reference", 2, 3, 0, {true, true, true}, {1, 1, 1, 1}, 2, 3},
+      {"member of the group it refers to", 3, 3, 2, {true, true, true}, {1, 1, 1, 1}, 2, 2},
+      {"a group without it", 3, 3, 1, {}, {1, 1, 1, 1}, 3, 3},
+      {"other pieces without frames", 3, 1, 0, {}, {1, 1, 1, 1}, 3, 1},
+      {"other pieces all framed", 3, 1, 0, {true, true, true}, {2, 2, 2, 2}, 3, 1},
+      {"its own frame only", 3, 1, 0, {false, true, false}, {2, 1, 2, 1}, 3, 1},
+      {"frames of its references only", 3, 1, 0, {true, false, true}, {1, 2, 1, 2}, 3, 1},
+      {"one framed reference", 3, 0, 0, {false, false, true}, {1, 2, 1, 1}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch s(3);
+    s.word(2, 37) = c.r1;
+    s.word(2, 38) = c.r2;
+    if (c.groupHolds != 0) {
+      s.word(3, 2) = 20;
+      s.members(3, c.groupHolds, 0);
+    }
+    for (std::int32_t k = 1; k <= 3; ++k)
+      if (c.framed[k - 1]) s.word(k, 7) = 1;
+    ASSERT_EQ(s.fill(), 0) << message();
+    const std::int32_t words[] = {25, 30, 31, 36};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(piece(2, words[i]), c.codes[i]) << words[i];
+    EXPECT_EQ(piece(2, 37), c.after37);
+    EXPECT_EQ(piece(2, 38), c.after38);
+    kor::vis::giveBackEverything();
+  }
+}
+
+// The relinking of StackRelinkingMovesTheOffsetToTheAnchor, one piece on
+// and run by the piece table itself: the lower stack of height code 1 is
+// piece 2, after a plain piece.
+TEST_F(LabelLayoutDriver, PieceTableRelinksALowerStackAfterTheFirstPiece) {
+  Scratch s(6);
+  for (std::int32_t k : {2, 3, 4}) s.word(k, 2) = 19;
+  s.word(2, 3) = 1;
+  s.word(4, 3) = 2;
+  s.members(2, 3, 0);
+  s.members(3, 6, 0);
+  s.members(4, 5, 0);
+  s.word(3, 38) = 4;
+  s.setReal(3, 33, 1.5);
+  s.word(5, 38) = 4;
+  s.setReal(5, 33, 0.5);
+  s.word(6, 38) = 3;
+  s.setReal(6, 33, 0.25);
+  ASSERT_EQ(s.fill(), 0) << message();
+  EXPECT_EQ(piece(3, 38), 3);
+  EXPECT_EQ(real(kor::vis::layout::piece(3), 33), 0);
+  EXPECT_EQ(piece(6, 37), 6);
+  EXPECT_EQ(piece(6, 38), 5);
+  EXPECT_DOUBLE_EQ(real(kor::vis::layout::piece(6), 33), 1.25);
 }
 
 // Label extents of the text pieces and of every piece, and the note kind.
