@@ -390,17 +390,26 @@ std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t*
   double ux, uy, vx, vy;
   baseline.of(bounds.baselineAngle, ux, uy);
   up.of(bounds.upAngle, vx, vy);
+  // The corners go straight into the caller's boxes: every value is worked
+  // out from the locals above, none from either box.
   auto corners = [&](double* out, double x0, double y0, double len) {
-    const double c[8] = {x0 + len * ux, y0 + len * uy,
-                         x0 + len * ux + h * vx, y0 + len * uy + h * vy,
-                         x0 + h * vx, y0 + h * vy,
-                         x0, y0};
-    std::memcpy(out, c, sizeof c);
+    out[0] = x0 + len * ux;
+    out[1] = y0 + len * uy;
+    out[2] = x0 + len * ux + h * vx;
+    out[3] = y0 + len * uy + h * vy;
+    out[4] = x0 + h * vx;
+    out[5] = y0 + h * vy;
+    out[6] = x0;
+    out[7] = y0;
   };
-  const double tb[8] = {ox, oy, ox + w * ux, oy + w * uy,
-                        ox + w * ux + h * vx, oy + w * uy + h * vy,
-                        ox + h * vx, oy + h * vy};
-  std::memcpy(textBox, tb, sizeof tb);
+  textBox[0] = ox;
+  textBox[1] = oy;
+  textBox[2] = ox + w * ux;
+  textBox[3] = oy + w * uy;
+  textBox[4] = ox + w * ux + h * vx;
+  textBox[5] = oy + w * uy + h * vy;
+  textBox[6] = ox + h * vx;
+  textBox[7] = oy + h * vy;
   if (*boxMode == 0) {
     corners(box, ox, oy, w);
   } else {

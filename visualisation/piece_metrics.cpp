@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "common/DrwFontServices.h"
 #include "common/common.h"
@@ -28,7 +29,7 @@ constexpr std::int32_t kMeasureFailed = 203;
 constexpr int kZeroLength = 1;
 
 // Spread along x and along y of a box of four corners.
-double spreadX(const double* box) {
+[[gnu::always_inline]] inline double spreadX(const double* box) {
   double lo = box[0], hi = box[0];
   for (int k = 1; k < 4; ++k) {
     lo = kor::fminOf(lo, box[2 * k]);
@@ -36,7 +37,7 @@ double spreadX(const double* box) {
   }
   return hi - lo;
 }
-double spreadY(const double* box) {
+[[gnu::always_inline]] inline double spreadY(const double* box) {
   double lo = box[1], hi = box[1];
   for (int k = 1; k < 4; ++k) {
     lo = kor::fminOf(lo, box[2 * k + 1]);
@@ -102,6 +103,12 @@ namespace {
 // for one measuring only.
 class LabelFonts {
  public:
+  LabelFonts() = default;
+  LabelFonts(const LabelFonts&) = delete;
+  LabelFonts& operator=(const LabelFonts&) = delete;
+  ~LabelFonts() {
+    for (std::size_t k = 0; k < used_; ++k) entry(k).~Entry();
+  }
   struct Entry {
     char name[8];
     kor::fonts::TextFont font;
@@ -112,9 +119,10 @@ class LabelFonts {
   // (the caller then asks the font services itself).
   Entry* find(const char* name) {
     for (std::size_t k = 0; k < used_; ++k)
-      if (std::memcmp(entries_[k].name, name, 8) == 0) return &entries_[k];
+      if (std::memcmp(entry(k).name, name, 8) == 0) return &entry(k);
     if (used_ == kEntries) return nullptr;
-    Entry& e = entries_[used_++];
+    Entry& e = *new (room_[used_]) Entry;
+    ++used_;
     std::memcpy(e.name, name, 8);
     kor::fonts::resolveTextFont(name, 8, e.font);
     return &e;
@@ -147,7 +155,10 @@ class LabelFonts {
 
  private:
   static constexpr std::size_t kEntries = 4;
-  Entry entries_[kEntries];
+  Entry& entry(std::size_t k) { return *std::launder(reinterpret_cast<Entry*>(room_[k])); }
+  // The entries are made in this room as the fonts are met (most labels
+  // use one), and only those made are destroyed.
+  alignas(Entry) unsigned char room_[kEntries][sizeof(Entry)];
   std::size_t used_ = 0;
 };
 
