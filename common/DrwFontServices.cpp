@@ -344,39 +344,34 @@ extern "C" KOR_API std::int32_t cgqtxv(const void*, const std::int32_t* count, c
   *status = 0;
   kor::fonts::TextFont font;
   kor::fonts::resolveTextFont(legacyName, legacyNameLength, font);
-  return kor::fonts::measureText(font, count, text, height, boxMode, r1, r2, horizontalMode,
-                                 verticalMode, originCode, position, box, textBox, status,
+  return kor::fonts::measureText(font, *count, text, *height, *boxMode, *r1, *r2, *horizontalMode,
+                                 *verticalMode, *originCode, position[0], position[1], box, textBox,
                                  textLength);
 } KOR_ENTRY_END
 
-std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t* count,
-                                     const char* text, const double* height,
-                                     const std::int32_t* boxMode, const double* r1,
-                                     const double* r2, const std::int32_t* horizontalMode,
-                                     const std::int32_t* verticalMode,
-                                     const std::int32_t* originCode, const double* position,
-                                     double* box, double* textBox, std::int32_t* status,
-                                     std::size_t textLength) {
-  *status = 0;
+std::int32_t kor::fonts::measureText(TextFont& resolvedFont, std::int32_t count, const char* text,
+                                     double height, std::int32_t boxMode, double r1, double r2,
+                                     std::int32_t horizontalMode, std::int32_t verticalMode,
+                                     std::int32_t originCode, double x, double y, double* box,
+                                     double* textBox, std::size_t textLength) {
   const KorFont* font = resolvedFont.font;
 
   // The measured bytes: at most 256, and never past the text. The
   // conversion reads no further than the count it is given; an empty text
   // is handed over as one, since a count of 0 would read up to a zero byte.
-  const std::size_t n = std::min({static_cast<std::size_t>(*count), kMaxMeasured, textLength});
+  const std::size_t n = std::min({static_cast<std::size_t>(count), kMaxMeasured, textLength});
   const KorUnicodeString string = symbolString(resolvedFont, n > 0 ? text : "", static_cast<int>(n));
   // Alignments from the modes, or from the origin code; an origin code
   // outside 1 to 4 is taken as 1.
-  const std::int32_t origin = *originCode >= 1 && *originCode <= 4 ? *originCode : 1;
+  const std::int32_t origin = originCode >= 1 && originCode <= 4 ? originCode : 1;
   static constexpr int kHorizontalOfOrigin[5] = {0, 2, 0, 1, 1};
   static constexpr int kVerticalOfOrigin[5] = {0, 3, 3, 3, 0};
-  const int horizontal = *horizontalMode >= 2 ? *horizontalMode - 2 : kHorizontalOfOrigin[origin];
-  const int vertical = *verticalMode >= 2 ? *verticalMode - 2 : kVerticalOfOrigin[origin];
+  const int horizontal = horizontalMode >= 2 ? horizontalMode - 2 : kHorizontalOfOrigin[origin];
+  const int vertical = verticalMode >= 2 ? verticalMode - 2 : kVerticalOfOrigin[origin];
 
   const std::int32_t version = kor::bridge::textGpVersionNumber();
-  const Kor2DGeometricTextGP primitive(static_cast<float>(position[0]),
-                                       static_cast<float>(position[1]), string, *height,
-                                       horizontal, vertical, *boxMode, font, *r1, *r2,
+  const Kor2DGeometricTextGP primitive(static_cast<float>(x), static_cast<float>(y), string, height,
+                                       horizontal, vertical, boxMode, font, r1, r2,
                                        kor::bridge::mapTextGpVersion(version));
   Kor2DBoundingBox bounds;
   primitive.GetBoundingBox(bounds);
@@ -410,7 +405,7 @@ std::int32_t kor::fonts::measureText(TextFont& resolvedFont, const std::int32_t*
   textBox[5] = oy + w * uy + h * vy;
   textBox[6] = ox + h * vx;
   textBox[7] = oy + h * vy;
-  if (*boxMode == 0) {
+  if (boxMode == 0) {
     corners(box, ox, oy, w);
   } else {
     corners(box, ox + bounds.innerStart * ux, oy + bounds.innerStart * uy, bounds.innerLength);

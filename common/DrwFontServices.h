@@ -68,12 +68,12 @@ void resolveTextFont(const char* legacyName, std::size_t length, TextFont& out);
 bool widthRatio(const TextFont& font, double* ratio);
 // SymbolToString of TEXT in the resolved font.
 KorUnicodeString symbolString(TextFont& font, const char* text, int length);
-// cgqtxv with the font already resolved: the same arguments and results.
-std::int32_t measureText(TextFont& font, const std::int32_t* count, const char* text,
-                         const double* height, const std::int32_t* boxMode, const double* r1,
-                         const double* r2, const std::int32_t* horizontalMode,
-                         const std::int32_t* verticalMode, const std::int32_t* originCode,
-                         const double* position, double* box, double* textBox,
-                         std::int32_t* status, std::size_t textLength);
+// cgqtxv with the font already resolved and its checked arguments by value
+// (the position as X and Y): the same boxes. Its result is 0, as cgqtxv's
+// once the arguments have passed their checks, with its status left at 0.
+std::int32_t measureText(TextFont& font, std::int32_t count, const char* text, double height,
+                         std::int32_t boxMode, double r1, double r2, std::int32_t horizontalMode,
+                         std::int32_t verticalMode, std::int32_t originCode, double x, double y,
+                         double* box, double* textBox, std::size_t textLength);
 
 }  // namespace kor::fonts

@@ -144,13 +144,12 @@ class LabelFonts {
     if (e == nullptr)
       return kor::vis::measureText(count, text, textLength, name, height, boxMode, spacing,
                                    widthFactor, pathCode, slantSine, outer, body);
-    const std::int32_t horizontal = 3, vertical = 5;
-    const double origin[2] = {0, 0};
-    std::int32_t st = 0;
-    return kor::fonts::measureText(e->font, &count, text, &height, &boxMode, &spacing,
-                                   &widthFactor, &horizontal, &vertical, &pathCode, origin, body,
-                                   outer, &st, textLength) == 0 &&
-           st == 0;
+    // Horizontal mode 3 and vertical mode 5 at the origin, as measureText
+    // asks cgqtxv.
+    constexpr std::int32_t kHorizontal = 3, kVertical = 5;
+    return kor::fonts::measureText(e->font, count, text, height, boxMode, spacing, widthFactor,
+                                   kHorizontal, kVertical, pathCode, 0, 0, body, outer,
+                                   textLength) == 0;
   }
 
  private:

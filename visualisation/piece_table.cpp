@@ -4,6 +4,7 @@
 // relinked and the references checked before the alignment reads them.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "common/entry.h"
 #include "common/failure_report.h"
@@ -365,12 +366,18 @@ KOR_API std::int32_t tcvmch(const std::int32_t* element, std::int32_t* status) K
 
   // Pass-2 scratch: line records, the two counts, texts and member lists.
   const std::int64_t scratchWords = static_cast<std::int64_t>(kLineWords + 2 + a + b) * g;
+  // The static room serves without a holder; a larger scratch is a work
+  // area, given back on every exit.
   static std::int32_t fixed[kScratchStaticWords];
-  kor::WorkArea scratch(fixed, kScratchStaticWords, kor::WorkArea::kWords32);
-  if (scratchWords > INT32_MAX || !scratch.reserve(static_cast<std::int32_t>(scratchWords)))
-    return fail(kAreaRefused, "ERREUR ALTES");
-  std::memset(scratch.data(), 0, static_cast<std::size_t>(scratchWords) * 4);
-  std::int32_t* lines = scratch.as<std::int32_t>();
+  std::optional<kor::WorkArea> scratch;
+  std::int32_t* lines = fixed;
+  if (scratchWords > kScratchStaticWords) {
+    scratch.emplace(fixed, kScratchStaticWords, kor::WorkArea::kWords32);
+    if (scratchWords > INT32_MAX || !scratch->reserve(static_cast<std::int32_t>(scratchWords)))
+      return fail(kAreaRefused, "ERREUR ALTES");
+    lines = scratch->as<std::int32_t>();
+  }
+  std::memset(lines, 0, static_cast<std::size_t>(scratchWords) * 4);
   std::int32_t* counts = lines + static_cast<std::ptrdiff_t>(kLineWords) * g;
   std::int32_t* texts = counts + 2 * static_cast<std::ptrdiff_t>(g);
   std::int32_t* lists = texts + static_cast<std::ptrdiff_t>(a) * g;
