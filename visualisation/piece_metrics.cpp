@@ -266,11 +266,15 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
   double scale = 1.0;
   // The pieces of a label mostly share one slant.
   kor::KeptTurn turn;
-  for (std::int32_t k = 1; k <= g; ++k) {
-    const std::int32_t c = pieces.pieceClass(k);
+  // Piece record, font record and metric record k side by side; nothing
+  // below moves either area.
+  const std::int32_t* p = pieces.first;
+  std::int32_t* f = fontRecords;
+  double* m = metrics;
+  for (std::int32_t k = 1; k <= g; ++k, p += pieces.size, f += kFontWords, m += kMetricWords / 2) {
+    const std::int32_t c = word(p, 2);
     if (c == kFractionBar || isStackClass(c)) continue;
-    std::int32_t* f = fontRecords + (k - 1) * kFontWords;
-    std::int32_t count = word(pieces[k], 39);
+    std::int32_t count = word(p, 39);
     if (count < 0) count = 0;
     if (static_cast<std::size_t>(count) > textBytes) count = static_cast<std::int32_t>(textBytes);
     char fontName[8];
@@ -314,11 +318,10 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
     }
     const double multiplier = widenedSymbol(k, count, fontName) ? 1.4 : 1.0;
     double outer[8], body[8];
-    const char* text = pieces.text(k);
+    const char* text = reinterpret_cast<const char*>(p + kPieceFixedWords);
     if (!fonts.measure(count, text, textBytes, fontName, h, kind - 1, spacing, widthFactor, pathCode,
                        slantSine, outer, body))
       return fail(kMeasureFailed, "ERREUR CGQTXV");
-    double* m = metrics + (k - 1) * (kMetricWords / 2);
     m[kWidth] = spreadX(outer) * multiplier;
     if (kind == 2 && !fonts.measure(count, text, textBytes, fontName, h, 0, spacing, widthFactor,
                                     pathCode, slantSine, outer, body))
@@ -326,9 +329,11 @@ KOR_API std::int32_t tcvmen(const std::int32_t*, std::int32_t* status) KOR_ENTRY
     m[kBoxHeight] = spreadY(outer);
     m[kBodyHeight] = spreadY(body);
     m[kHalfDifference] = (m[kBoxHeight] - m[kBodyHeight]) / 2;
-    if (pieces.framed(k))
-      tcvmec(&k, &m[kWidth], &m[kBoxHeight], &m[kFrameWidth], &m[kFrameHeight], &m[kFrameAlong],
+    if (word(p, 7) != 0) {
+      const std::int32_t group = k;
+      tcvmec(&group, &m[kWidth], &m[kBoxHeight], &m[kFrameWidth], &m[kFrameHeight], &m[kFrameAlong],
              &m[kFrameAcross]);
+    }
   }
   return 0;
 } KOR_ENTRY_END
