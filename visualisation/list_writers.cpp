@@ -208,7 +208,8 @@ std::int32_t writeText(std::int32_t command, const TextShape& text, std::int32_t
   return r;
 }
 
-[[gnu::noinline]] std::int32_t writePolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status) {
+[[gnu::noinline]] std::int32_t writePolyline(std::int32_t command, const PolylineShape& line,
+                                             std::int32_t* status) {
   const std::int64_t count = valueCount(line.runs);
   const std::int64_t words[4] = {1, kPolylineHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(line.runs.size())),
@@ -224,7 +225,8 @@ std::int32_t writeText(std::int32_t command, const TextShape& text, std::int32_t
   return r;
 }
 
-[[gnu::noinline]] std::int32_t writeContour(std::int32_t command, const ContourShape& contour, std::int32_t* status) {
+[[gnu::noinline]] std::int32_t writeContour(std::int32_t command, const ContourShape& contour,
+                                            std::int32_t* status) {
   const std::int64_t count = valueCount(contour.runs);
   const std::int64_t words[4] = {1, kContourHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(contour.runs.size())),

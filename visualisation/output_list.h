@@ -158,13 +158,14 @@ inline std::int64_t valueCount(std::span<const Run> runs) {
 }
 
 // Command 1 of the writers below, inline: the words of one record added to
-// the counts of its sub-tables, the key sub-table FIRST and the two or
-// three after it.
+// the counts of its sub-tables (a text of CHARACTERS characters; a polyline
+// or contour of RUNS, its key sub-table FIRST, its header of HEADERWORDS).
 inline void countText(std::int32_t characters) {
   std::int32_t* counts = outputArea().counts;
   counts[kTextKeys] += 1;
   counts[kTextRecords] += kTextRecordWords;
-  counts[kCharacterBlocks] += static_cast<std::int32_t>(characterBlockWords(characters > 0 ? characters : 0));
+  counts[kCharacterBlocks] +=
+      static_cast<std::int32_t>(characterBlockWords(characters > 0 ? characters : 0));
 }
 inline void countRunRecord(SubTable first, std::int32_t headerWords, std::span<const Run> runs) {
   std::int32_t* counts = outputArea().counts + first;
@@ -182,17 +183,20 @@ std::int32_t writeContour(std::int32_t command, const ContourShape& contour, std
 
 // Command 1 counts the record's words, any other writes it. Each answers 0,
 // or 1 (reported, status kept) when pass 2 finds no room.
-inline std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t* status) {
+inline std::int32_t emitText(std::int32_t command, const TextShape& text,
+                             std::int32_t* status) {
   if (command != 1) return writeText(command, text, status);
   countText(text.count);
   return 0;
 }
-inline std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status) {
+inline std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line,
+                                 std::int32_t* status) {
   if (command != 1) return writePolyline(command, line, status);
   countRunRecord(kPolylineKeys, kPolylineHeaderWords, line.runs);
   return 0;
 }
-inline std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std::int32_t* status) {
+inline std::int32_t emitContour(std::int32_t command, const ContourShape& contour,
+                                std::int32_t* status) {
   if (command != 1) return writeContour(command, contour, status);
   countRunRecord(kContourKeys, kContourHeaderWords, contour.runs);
   return 0;

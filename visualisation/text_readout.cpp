@@ -45,8 +45,10 @@ double directionAngle(double y, double x) {
     bool known = false;
   };
   static Last last;
-  const std::uint64_t yBits = std::bit_cast<std::uint64_t>(y), xBits = std::bit_cast<std::uint64_t>(x);
-  if (!last.known || last.y != yBits || last.x != xBits) last = {yBits, xBits, std::atan2(y, x), true};
+  const std::uint64_t yBits = std::bit_cast<std::uint64_t>(y);
+  const std::uint64_t xBits = std::bit_cast<std::uint64_t>(x);
+  if (!last.known || last.y != yBits || last.x != xBits)
+    last = {yBits, xBits, std::atan2(y, x), true};
   return last.angle;
 }
 
