@@ -167,12 +167,17 @@ inline void countText(std::int32_t characters) {
   counts[kCharacterBlocks] +=
       static_cast<std::int32_t>(characterBlockWords(characters > 0 ? characters : 0));
 }
-inline void countRunRecord(SubTable first, std::int32_t headerWords, std::span<const Run> runs) {
+// (RUNS runs holding VALUES values: a caller that has their sum gives it.)
+inline void countRunRecord(SubTable first, std::int32_t headerWords, std::size_t runs,
+                           std::int64_t values) {
   std::int32_t* counts = outputArea().counts + first;
   counts[0] += 1;
   counts[1] += headerWords;
-  counts[2] += static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(runs.size())));
-  counts[3] += static_cast<std::int32_t>(2 * valueCount(runs));
+  counts[2] += static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(runs)));
+  counts[3] += static_cast<std::int32_t>(2 * values);
+}
+inline void countRunRecord(SubTable first, std::int32_t headerWords, std::span<const Run> runs) {
+  countRunRecord(first, headerWords, runs.size(), valueCount(runs));
 }
 
 // Any other command writes the record (command 2 also indexes it): each
