@@ -41,14 +41,23 @@ std::int32_t elementLines(std::int32_t command, std::int32_t* status) {
       if (!gathering.add(kRunPolyline, segments + 8 * (from + i), 4, status)) return 1;
     for (std::int32_t i = 0; i < na; ++i)
       if (!gathering.add(kRunArc, arcs + 10 * (fromArc + i), 5, status)) return 1;
-    PolylineShape line;
-    if (!buildAttribute(Attribute{run.itemIndex, el[0], 3, 0}, run.itemIndexBound, line.key)) {
+    std::int32_t key = 0;
+    if (!buildAttribute(Attribute{run.itemIndex, el[0], 3, 0}, run.itemIndexBound, key)) {
       const std::int32_t one = 1;
       return reportCalleeFailure(status, kCalleeFailed, "tcvakg", kFamilyVisualisation, one);
     }
-    if (!first && el[0] == previousCode) line.key = 0;
+    if (!first && el[0] == previousCode) key = 0;
     first = false;
     previousCode = el[0];
+    // The count needs the runs alone; the gathered values are the sum of
+    // their counts (every one positive).
+    if (command == 1) {
+      countRunRecord(kPolylineKeys, kPolylineHeaderWords, gathering.runs().size(),
+                     static_cast<std::int64_t>(gathering.values().size()));
+      continue;
+    }
+    PolylineShape line;
+    line.key = key;
     line.ownColour = el[17];
     line.style = el[16];
     line.width = realAt(el + 18);

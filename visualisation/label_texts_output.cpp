@@ -195,9 +195,11 @@ class LabelWriter {
       c.values = values;
       return emitContour(command_, c, status_);
     }
+    const std::int32_t count = std::clamp(p.word(39), 0, 4 * std::max(labelTextWidth(), 0));
+    if (command_ == 1) return countText(count), 0;
     TextShape t;
     t.key = key;
-    t.count = std::clamp(p.word(39), 0, 4 * std::max(labelTextWidth(), 0));
+    t.count = count;
     t.characters = reinterpret_cast<const char*>(p.record + 40);
     // The count reads no record; the write lays it straight into the list.
     const std::int32_t* const sources[4] = {p.record, p.font(), labelWide, p.position()};

@@ -57,12 +57,21 @@ std::int32_t lineComponents(std::int32_t command, std::int32_t* status) {
     nextSegment += ns;
     nextArc += na;
     if (gathering.runs().empty()) continue;
-    PolylineShape line;
     const RunScalars& run = runScalars();
-    if (!buildAttribute(Attribute{run.itemIndex, comp[0], 2, 0}, run.itemIndexBound, line.key)) {
+    std::int32_t key = 0;
+    if (!buildAttribute(Attribute{run.itemIndex, comp[0], 2, 0}, run.itemIndexBound, key)) {
       const std::int32_t one = 1;
       return reportCalleeFailure(status, kCalleeFailed, "tcvakg", kFamilyVisualisation, one);
     }
+    // The count needs the runs alone; the gathered values are the sum of
+    // their counts (every one positive).
+    if (command == 1) {
+      countRunRecord(kPolylineKeys, kPolylineHeaderWords, gathering.runs().size(),
+                     static_cast<std::int64_t>(gathering.values().size()));
+      continue;
+    }
+    PolylineShape line;
+    line.key = key;
     line.ownColour = comp[3];
     line.style = comp[18];
     line.width = realAt(comp + 4);

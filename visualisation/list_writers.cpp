@@ -32,12 +32,6 @@ std::int32_t overflow(std::int32_t* status) {
                        kListOverflow);
 }
 
-std::int64_t valueCount(std::span<const Run> runs) {
-  std::int64_t n = 0;
-  for (const Run& r : runs) n += std::max(r.count, 0);
-  return n;
-}
-
 // Item N (from 0) of the polylines (K 0) or contours (K 1) laid with its
 // run block at BLOCK: its index entry, and the values after it counted as
 // the read-out walks them, by the counts of its run block (LAID, their sum).
@@ -93,17 +87,12 @@ void layContourHeader(const ContourShape& c, std::int32_t* h) {
   putReal(h + 10, c.width * modelUnit());
 }
 
-// Counts (command 1) or writes (command 2) one keyed record of the three
-// or four sub-tables from FIRST on.
+// Writes one keyed record of the three or four sub-tables from FIRST on
+// (the counts of pass 1 are inline in the header).
 template <class Lay>
-std::int32_t emit(std::int32_t command, SubTable first, const std::int64_t (&words)[4],
-                  std::size_t tables, std::int32_t* status, Lay lay) {
+std::int32_t emit(SubTable first, const std::int64_t (&words)[4], std::size_t tables,
+                  std::int32_t* status, Lay lay) {
   OutputArea& area = outputArea();
-  if (command == 1) {
-    for (std::size_t k = 0; k < tables; ++k)
-      area.counts[first + k] += static_cast<std::int32_t>(words[k]);
-    return 0;
-  }
   for (std::size_t k = 0; k < tables; ++k)
     if (!hasRoom(static_cast<SubTable>(first + k), words[k])) return overflow(status);
   std::int32_t* at[4] = {};
@@ -195,11 +184,11 @@ void fillTextRecord(const std::int32_t* piece, const std::int32_t* font,
   std::memcpy(r + 26, position, 16 * sizeof(std::int32_t));
 }
 
-std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t* status) {
+std::int32_t writeText(std::int32_t command, const TextShape& text, std::int32_t* status) {
   const std::int32_t n = std::max(text.count, 0);
   const std::int64_t words[4] = {1, kTextRecordWords, characterBlockWords(n), 0};
   const std::int64_t block = runScalars().writePositions[kCharacterBlocks];
-  const std::int32_t r = emit(command, kTextKeys, words, 3, status, [&](std::int32_t* const* at) {
+  const std::int32_t r = emit(kTextKeys, words, 3, status, [&](std::int32_t* const* at) {
     at[0][0] = text.key;
     if (text.record != nullptr)
       std::memcpy(at[1], text.record, kTextRecordWords * sizeof(std::int32_t));
@@ -219,14 +208,15 @@ std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t*
   return r;
 }
 
-std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status) {
+[[gnu::noinline]] std::int32_t writePolyline(std::int32_t command, const PolylineShape& line,
+                                             std::int32_t* status) {
   const std::int64_t count = valueCount(line.runs);
   const std::int64_t words[4] = {1, kPolylineHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(line.runs.size())),
                                  2 * count};
   const std::int64_t block = runScalars().writePositions[kPolylineRuns];
   std::int64_t laid = 0;
-  const std::int32_t r = emit(command, kPolylineKeys, words, 4, status, [&](std::int32_t* const* at) {
+  const std::int32_t r = emit(kPolylineKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = line.key;
     layPolylineHeader(line, at[1]);
     laid = layRuns(line.runs, line.values, at[2], at[3], count);
@@ -235,14 +225,15 @@ std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::
   return r;
 }
 
-std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std::int32_t* status) {
+[[gnu::noinline]] std::int32_t writeContour(std::int32_t command, const ContourShape& contour,
+                                            std::int32_t* status) {
   const std::int64_t count = valueCount(contour.runs);
   const std::int64_t words[4] = {1, kContourHeaderWords,
                                  runBlockWords(static_cast<std::int64_t>(contour.runs.size())),
                                  2 * count};
   const std::int64_t block = runScalars().writePositions[kContourRuns];
   std::int64_t laid = 0;
-  const std::int32_t r = emit(command, kContourKeys, words, 4, status, [&](std::int32_t* const* at) {
+  const std::int32_t r = emit(kContourKeys, words, 4, status, [&](std::int32_t* const* at) {
     at[0][0] = contour.key;
     layContourHeader(contour, at[1]);
     laid = layRuns(contour.runs, contour.values, at[2], at[3], count);

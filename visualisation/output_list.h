@@ -150,10 +150,62 @@ struct TextShape {
   std::int32_t count = 0;
 };
 
-// Each answers 0, or 1 (reported, status kept) when pass 2 finds no room.
-std::int32_t emitText(std::int32_t command, const TextShape& text, std::int32_t* status);
-std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status);
-std::int32_t emitContour(std::int32_t command, const ContourShape& contour, std::int32_t* status);
+// The values of RUNS: the sum of their counts, a negative count as none.
+inline std::int64_t valueCount(std::span<const Run> runs) {
+  std::int64_t n = 0;
+  for (const Run& r : runs) n += r.count > 0 ? r.count : 0;
+  return n;
+}
+
+// Command 1 of the writers below, inline: the words of one record added to
+// the counts of its sub-tables (a text of CHARACTERS characters; a polyline
+// or contour of RUNS, its key sub-table FIRST, its header of HEADERWORDS).
+inline void countText(std::int32_t characters) {
+  std::int32_t* counts = outputArea().counts;
+  counts[kTextKeys] += 1;
+  counts[kTextRecords] += kTextRecordWords;
+  counts[kCharacterBlocks] +=
+      static_cast<std::int32_t>(characterBlockWords(characters > 0 ? characters : 0));
+}
+// (RUNS runs holding VALUES values: a caller that has their sum gives it.)
+inline void countRunRecord(SubTable first, std::int32_t headerWords, std::size_t runs,
+                           std::int64_t values) {
+  std::int32_t* counts = outputArea().counts + first;
+  counts[0] += 1;
+  counts[1] += headerWords;
+  counts[2] += static_cast<std::int32_t>(runBlockWords(static_cast<std::int64_t>(runs)));
+  counts[3] += static_cast<std::int32_t>(2 * values);
+}
+inline void countRunRecord(SubTable first, std::int32_t headerWords, std::span<const Run> runs) {
+  countRunRecord(first, headerWords, runs.size(), valueCount(runs));
+}
+
+// Any other command writes the record (command 2 also indexes it): each
+// answers 0, or 1 (reported, status kept) when it finds no room.
+std::int32_t writeText(std::int32_t command, const TextShape& text, std::int32_t* status);
+std::int32_t writePolyline(std::int32_t command, const PolylineShape& line, std::int32_t* status);
+std::int32_t writeContour(std::int32_t command, const ContourShape& contour, std::int32_t* status);
+
+// Command 1 counts the record's words, any other writes it. Each answers 0,
+// or 1 (reported, status kept) when pass 2 finds no room.
+inline std::int32_t emitText(std::int32_t command, const TextShape& text,
+                             std::int32_t* status) {
+  if (command != 1) return writeText(command, text, status);
+  countText(text.count);
+  return 0;
+}
+inline std::int32_t emitPolyline(std::int32_t command, const PolylineShape& line,
+                                 std::int32_t* status) {
+  if (command != 1) return writePolyline(command, line, status);
+  countRunRecord(kPolylineKeys, kPolylineHeaderWords, line.runs);
+  return 0;
+}
+inline std::int32_t emitContour(std::int32_t command, const ContourShape& contour,
+                                std::int32_t* status) {
+  if (command != 1) return writeContour(command, contour, status);
+  countRunRecord(kContourKeys, kContourHeaderWords, contour.runs);
+  return 0;
+}
 
 // The text record of a label piece (piece, font, label-wide and position
 // records as laid out by the label layout), into RECORD.

@@ -51,6 +51,15 @@ std::int32_t terminatorSymbols(std::int32_t command, std::int32_t* status) {
     first = false;
     previousCode = leader[0];
     const std::int32_t signedCode = leader[2], code = std::abs(signedCode);
+    // The count needs the runs alone (the figure's value count is the sum
+    // of their counts, every one positive): an outline, a contour, or both.
+    if (command == 1) {
+      const bool outline = outlineOnly(code) || signedCode == 9;
+      if (outline) countRunRecord(kPolylineKeys, kPolylineHeaderWords, runs.size(), f.valueCount);
+      if (!outline || code == 9)
+        countRunRecord(kContourKeys, kContourHeaderWords, runs.size(), f.valueCount);
+      continue;
+    }
     if (outlineOnly(code) || signedCode == 9) {
       PolylineShape line;
       line.key = key;

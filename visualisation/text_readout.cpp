@@ -1,6 +1,7 @@
 // Reading out a text of the list: its font and characters, its anchor,
 // height, angle and slant as the host draws it.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,12 +25,39 @@ float realOf(const std::int32_t* r, int word) { return static_cast<float>(realAt
 
 bool set(std::uint8_t flag) { return (flag & 1) != 0; }
 
+// The font name of text record R into FONT, at most LENGTH of its 8 bytes
+// (the usual buffer holds them all: one 8-byte copy).
+void copyFont(char* font, const std::int32_t* r, std::size_t length) {
+  if (length >= 8)
+    std::memcpy(font, r + 16, 8);
+  else
+    std::memcpy(font, r + 16, length);
+}
+
+// atan2(y, x). The texts of a label mostly share one direction and the
+// host reads them one after the other: the last answer is kept with the
+// exact bits of its arguments (a signed zero or a NaN among them), so that
+// a repeated direction gives the same answer without computing it again.
+double directionAngle(double y, double x) {
+  struct Last {
+    std::uint64_t y = 0, x = 0;
+    double angle = 0;
+    bool known = false;
+  };
+  static Last last;
+  const std::uint64_t yBits = std::bit_cast<std::uint64_t>(y);
+  const std::uint64_t xBits = std::bit_cast<std::uint64_t>(x);
+  if (!last.known || last.y != yBits || last.x != xBits)
+    last = {yBits, xBits, std::atan2(y, x), true};
+  return last.angle;
+}
+
 // Angle and slant of a text record in degrees, with the view and mirror
 // corrections.
 void textAngles(std::int32_t text, const std::int32_t* r, double& angle, double& slant) {
   const double u[2] = {realAt(r + 30), realAt(r + 32)};
   const double v[2] = {realAt(r + 34), realAt(r + 36)};
-  double a = std::atan2(v[1], v[0]);
+  double a = directionAngle(v[1], v[0]);
   if (a < 0) a += 2 * kPi;
   angle = a * 180 / kPi;
   if (angle >= 360) angle -= 360;
@@ -66,14 +94,16 @@ extern "C" {
 
 KOR_API void tcvcof(const std::int32_t* text, char* font, std::int32_t* count, char* characters,
                     std::size_t fontLength, std::size_t charactersLength) KOR_ENTRY {
-  const std::int32_t* r = textRecord(*text);
-  if (r == nullptr) return;
-  std::memcpy(font, r + 16, std::min<std::size_t>(8, fontLength));
-  if (isValueZone(*text)) {
+  const std::int32_t* r = listTextRecord(*text);
+  if (r == nullptr) {
+    // The value zone element, after the list's texts, reads as one "0".
+    if (!isValueZone(*text)) return;
+    copyFont(font, sessionContext().valueZoneRecord, fontLength);
     *count = 1;
     if (charactersLength > 0) characters[0] = '0';
     return;
   }
+  copyFont(font, r, fontLength);
   const std::int32_t* block = characterBlock(*text);
   // At most four characters per word of the label's text width, and no
   // more than the caller's buffer holds.

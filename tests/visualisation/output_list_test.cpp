@@ -855,6 +855,31 @@ TEST(TextReadout, AngleAndSlantWithTheFourBytePiAndTheMirrorRule) {
   }
 }
 
+TEST(TextReadout, EveryTextReadsTheAngleOfItsOwnBaseline) {
+  // Texts read in turn, twice over, their baselines alternating; the third
+  // differs from the fourth only in the sign of a zero, which the angle keeps.
+  const double quarter = 90 * std::acos(-1.0) / 3.1415927410125732;
+  struct Case {
+    double c, s;  // baseline
+    double angle;
+    bool negative;
+  } cases[] = {{1, 0, 0, false}, {0, 1, quarter, false}, {1, -0.0, 0, true}, {1, 0, 0, false}};
+  ListFixture f(4);
+  for (std::int32_t g = 1; g <= 4; ++g)
+    f.textPiece(g, 1, g, "X", 3, 0.25, 10, 5, cases[g - 1].c, cases[g - 1].s);
+  ASSERT_EQ(f.assemble(), 0);
+  for (int round = 0; round < 2; ++round) {
+    for (std::int32_t t = 1; t <= 4; ++t) {
+      SCOPED_TRACE(10 * round + t);
+      float anchor[2], height, angle, m1, m2, slant;
+      std::int32_t w1, w2, kind, w3;
+      tcvcoz(&t, anchor, &height, &w1, &w2, &kind, &w3, &angle, &m1, &m2, &slant);
+      EXPECT_NEAR(angle, cases[t - 1].angle, 1e-3);
+      EXPECT_EQ(std::signbit(angle), cases[t - 1].negative);
+    }
+  }
+}
+
 TEST(TextReadout, TextBlockBytesTurnTheAngleAndTheSlant) {
   const double upright = -(std::acos(-1.0) / 2 - 1.5707963705062866) * 180 / 3.1415927410125732;
   struct Case {
