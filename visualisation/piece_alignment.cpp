@@ -2,7 +2,6 @@
 // reference piece, an offset and alignment points per axis) solved into one
 // centre per piece relative to the label origin, stacks sized from the span
 // of their members, and the label box widened by every piece.
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -27,8 +26,6 @@ constexpr int kPassLimit = 50;
 constexpr std::int32_t kStaticUnits = 78;
 // A label holds at most 511 pieces.
 constexpr std::int32_t kMostPieces = 511;
-// Words of a set of pieces, one bit a piece.
-constexpr std::int32_t kSetWords = (kMostPieces + 63) / 64;
 
 // The relation tables of the solver, one pair per piece (axis 1, axis 2).
 struct Tables {
@@ -59,13 +56,9 @@ struct Tables {
   // memberStart[s - 1] up to memberStart[s].
   const std::int32_t* memberStart = nullptr;
   const std::int32_t* memberList = nullptr;
-  // With the kinds, per axis, the pieces that the passes visit and the
-  // pieces set aside until some stack is sized, one bit a piece (bit i - 1
-  // of the words for piece i), in the first WORDS words; see Axis::pass.
-  std::uint64_t* visit[2] = {nullptr, nullptr};
-  std::uint64_t* parked[2] = {nullptr, nullptr};
-  std::int32_t parkedCount[2] = {0, 0};
-  std::int32_t words = 0;
+  // Set when a stack sized on axis 1 has written a body height, the only
+  // value of the metrics that the passes on axis 2 test for being done.
+  bool bodyHeightWritten = false;
 
   std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
   const double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
@@ -171,12 +164,8 @@ struct Axis {
   std::uint8_t* const kinds = t.kinds;
   const std::int32_t* const memberStart = t.memberStart;
   const std::int32_t* const memberList = t.memberList;
-  std::uint64_t* const visit = t.visit[A];
-  std::uint64_t* const parked = t.parked[A];
 
   static std::size_t at(std::int32_t i) { return 2 * static_cast<std::size_t>(i - 1) + A; }
-  static std::size_t word(std::int32_t i) { return static_cast<std::size_t>(i - 1) >> 6; }
-  static std::uint64_t bit(std::int32_t i) { return std::uint64_t{1} << ((i - 1) & 63); }
   double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
   // Whether piece X (0: the label origin) has its size on the axis.
   bool sized(std::int32_t x) const { return x < 1 || (kinds[x - 1] & kSized[A]) != 0; }
@@ -241,6 +230,7 @@ struct Axis {
     double* const mi = m(i);
     mi[kExtent] = hi - lo;
     mi[kBodyHeight] = mi[kBoxHeight];
+    if (A == 0) t.bodyHeightWritten = true;
     mi[kHalfDifference] = 0;
     t.span[k] = hi - lo;
     t.spanKnown[k] = true;
@@ -269,19 +259,6 @@ struct Axis {
       shift(i, c, middle);
     }
     refreshSizes(kinds[i - 1], mi);
-    // What the pieces set aside wait for may have come with this sizing
-    // (a size, a relation moved to another piece): all of them are visited
-    // again. Sizing on axis 1 may have cleared the body height: the stack
-    // then waits for its size on axis 2 again.
-    for (int a = 0; a < 2; ++a) {
-      if (t.parkedCount[a] == 0) continue;
-      for (std::int32_t w = 0; w < t.words; ++w) {
-        t.visit[a][w] |= t.parked[a][w];
-        t.parked[a][w] = 0;
-      }
-      t.parkedCount[a] = 0;
-    }
-    if ((kinds[i - 1] & kUnsized[1 - A]) != 0) t.visit[1 - A][word(i)] |= bit(i);
   }
 
   // shiftStack on this axis from the member lists: each piece's update
@@ -300,77 +277,73 @@ struct Axis {
       refs[k] = refs[ks];
       ref[k] = ref[ks];
       frames[k] = (frames[k] & 2) | (frames[ks] & 1);
-      // Now related to the stack's reference, the piece has work again
-      // (a fraction bar, a possible common reference, is never visited).
-      if (refs[ks] != 0 && (kinds[mb - 1] & kLeftOut) == 0) visit[word(mb)] |= bit(mb);
     };
     for (std::int32_t n = memberStart[s - 1]; n < memberStart[s]; ++n)
       if (memberList[n] != c) follow(memberList[n]);
     if (c >= 1) follow(c);
   }
 
-  // One pass; true when no piece was left pending. The pass visits, in
-  // piece order, only the pieces in the visit set: a piece leaves it when
-  // it has no work left on the axis (no reference, not waiting for its
-  // size) and comes back when a stack carries it along; a piece that waits
-  // for its reference (its own, or one without its size) is set aside
-  // until some stack is sized. The visits left out are those that would
-  // change nothing, so every value is computed from the same operands in
-  // the same order as when every piece is visited. A piece set aside when
-  // the pass begins is pending at its place, or a stack is sized before
-  // it: either way the pass is not complete.
-  bool pass() {
-    bool complete = t.parkedCount[A] == 0;
-    const std::int32_t words = t.words;
-    for (std::int32_t w = 0; w < words; ++w) {
-      // The set is read again after each visit: a piece that a stack sized
-      // there carries along is visited in this pass when it comes later.
-      std::uint64_t ahead = ~std::uint64_t{0};
-      for (std::uint64_t left; (left = visit[w] & ahead) != 0;) {
-        const int b = std::countr_zero(left);
-        const std::uint64_t one = std::uint64_t{1} << b;
-        ahead = ~(one | (one - 1));
-        const std::int32_t i = 64 * w + b + 1;
-        if ((kinds[i - 1] & kUnsized[A]) != 0) {
-          complete = false;
-          std::int32_t c;
-          if (membersReady(i, c)) sizeStack(i, c);
-          continue;
-        }
-        const std::size_t k = at(i);
-        const std::int32_t r = refs[k];
-        if (r == 0) {
-          visit[w] &= ~one;
-          continue;
-        }
+  // One pass; true when no piece was left pending. SETTLED tells whether
+  // no piece is pending once the pass is over: each piece found pending
+  // is tested again after its visit, and a stack sized there leaves the
+  // pieces it carries along with its own reference.
+  bool pass(bool& settled) {
+    const std::int32_t g = t.g;
+    bool complete = true, left = false;
+    for (std::int32_t i = 1; i <= g; ++i) {
+      const std::uint8_t kind = kinds[i - 1];
+      if ((kind & kLeftOut) != 0) continue;
+      if ((kind & kUnsized[A]) != 0) {
         complete = false;
-        if (r == i || !sized(r)) {
-          visit[w] &= ~one;
-          parked[w] |= one;
-          ++t.parkedCount[A];
+        std::int32_t c;
+        if (!membersReady(i, c)) {
+          left = true;
           continue;
         }
-        const std::size_t kr = at(r);
-        coords[k] += coords[kr] - pointOffset(r, ref[k], (frames[k] & 1) != 0) + ownOffset(r, kr);
-        refs[k] = refs[kr];
-        ref[k] = ref[kr];
-        frames[k] = (frames[k] & 2) | (frames[kr] & 1);
-        if (refs[k] == 0) visit[w] &= ~one;
+        sizeStack(i, c);
+        if ((kinds[i - 1] & kUnsized[A]) != 0 || refs[at(i)] != 0) left = true;
+        continue;
       }
+      const std::size_t k = at(i);
+      const std::int32_t r = refs[k];
+      if (r == 0) continue;
+      complete = false;
+      if (r == i || !sized(r)) {
+        left = true;
+        continue;
+      }
+      const std::size_t kr = at(r);
+      coords[k] += coords[kr] - pointOffset(r, ref[k], (frames[k] & 1) != 0) + ownOffset(r, kr);
+      refs[k] = refs[kr];
+      ref[k] = ref[kr];
+      frames[k] = (frames[k] & 2) | (frames[kr] & 1);
+      if (refs[k] != 0) left = true;
     }
+    settled = !left;
     return complete;
   }
 };
 
 // The passes, axis 1 and axis 2 in turn, until two passes in a row leave
-// no piece pending; false when the pass limit comes first. A pass on an
-// axis whose sets are empty finds nothing to visit and is complete.
+// no piece pending; false when the pass limit comes first.
 [[gnu::noinline]] bool solve(Tables& t) {
   Axis<0> first{t};
   Axis<1> second{t};
-  bool previous = false;
+  // A pass that finds nothing pending writes nothing, and what decides
+  // whether a piece is pending on one axis is written only by the passes
+  // on that axis, except the body heights that sizing a stack on axis 1
+  // writes. So once a pass on an axis leaves nothing pending, the next
+  // ones on it are complete and are not run, until axis 1 writes a body
+  // height.
+  bool previous = false, done1 = false, done2 = false;
   for (int n = 1; n <= kPassLimit; ++n) {
-    const bool complete = n % 2 == 1 ? first.pass() : second.pass();
+    bool complete = true;
+    if (n % 2 == 1) {
+      if (!done1) complete = first.pass(done1);
+    } else {
+      if (t.bodyHeightWritten) done2 = t.bodyHeightWritten = false;
+      if (!done2) complete = second.pass(done2);
+    }
     if (complete && previous) return true;
     previous = complete;
   }
@@ -412,7 +385,6 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
            referenceFactors, frameCodes, metrics, span, spanKnown};
   static std::uint8_t kinds[kMostPieces];
   static std::int32_t memberStart[kMostPieces + 2], memberList[kMostPieces];
-  static std::uint64_t visit[2][kSetWords], parked[2][kSetWords];
   // The members counted by stack in the walk that checks the table (place
   // s + 1 for stack s), the counts then summed into each stack's first
   // place, then the members laid there in piece order: each place ends as
@@ -440,26 +412,17 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
   if (absolutes[0] == 0 || absolutes[1] == 0)
     return kor::reportFailure(status, kAbsoluteNone, "REF ABS INEXISTANTE", kor::kFamilyVisualisation, kAbsoluteNone);
   {
-    t.words = (t.g + 63) / 64;
-    for (std::int32_t w = 0; w < t.words; ++w) visit[0][w] = visit[1][w] = parked[0][w] = parked[1][w] = 0;
     const PieceRecords pieces;
     const std::int32_t labelPieces = groups();
     // Place 1 stays 0 (no stack 0); a stack counted at least once has
-    // members. A piece is visited on an axis while it has a reference or
-    // waits for its size there; fraction bars never are.
+    // members.
     for (std::int32_t i = 1; i <= t.g; ++i) {
-      const bool leftOut = stacks[i - 1] < 0;
       kinds[i - 1] = (isStack(pieces, i) ? kIsStack : 0) | (i <= labelPieces && pieces.framed(i) ? kFramed : 0) |
-                     (leftOut ? kLeftOut : 0) | (memberStart[i + 1] != 0 ? kHasMembers : 0);
+                     (stacks[i - 1] < 0 ? kLeftOut : 0) | (memberStart[i + 1] != 0 ? kHasMembers : 0);
       memberStart[i + 1] += memberStart[i];
       refreshSizes(kinds[i - 1], t.m(i));
       // Only the spans of the first G pieces are read.
       spanKnown[2 * (i - 1)] = spanKnown[2 * (i - 1) + 1] = false;
-      if (leftOut) continue;
-      const std::size_t w = static_cast<std::size_t>(i - 1) >> 6;
-      const std::uint64_t one = std::uint64_t{1} << ((i - 1) & 63);
-      for (int a = 0; a < 2; ++a)
-        if ((kinds[i - 1] & kUnsized[a]) != 0 || references[t.at(i, a)] != 0) visit[a][w] |= one;
     }
     for (std::int32_t m = 1; m <= t.g; ++m) {
       const std::int32_t s = stacks[m - 1];
@@ -468,10 +431,6 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     t.kinds = kinds;
     t.memberStart = memberStart;
     t.memberList = memberList;
-    t.visit[0] = visit[0];
-    t.visit[1] = visit[1];
-    t.parked[0] = parked[0];
-    t.parked[1] = parked[1];
   }
   if (!solve(t)) return kor::reportFailure(status, kLoop, "ERREUR CPU LOOP", kor::kFamilyVisualisation, kLoop);
   const double halfAbsolute = t.m(absolute[1])[kHalfDifference];
