@@ -56,9 +56,10 @@ struct Tables {
   // memberStart[s - 1] up to memberStart[s].
   const std::int32_t* memberStart = nullptr;
   const std::int32_t* memberList = nullptr;
-  // Set when a stack sized on axis 1 has written a body height, the only
-  // value of the metrics that the passes on axis 2 test for being done.
-  bool bodyHeightWritten = false;
+  // Set when a stack sized on axis 1 waits for its size on axis 2 (the
+  // body height it has written is 0): the only change of whether a piece
+  // is pending on axis 2 that the passes on axis 1 make.
+  bool waitsOnAxis2 = false;
 
   std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
   const double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
@@ -230,7 +231,6 @@ struct Axis {
     double* const mi = m(i);
     mi[kExtent] = hi - lo;
     mi[kBodyHeight] = mi[kBoxHeight];
-    if (A == 0) t.bodyHeightWritten = true;
     mi[kHalfDifference] = 0;
     t.span[k] = hi - lo;
     t.spanKnown[k] = true;
@@ -259,6 +259,7 @@ struct Axis {
       shift(i, c, middle);
     }
     refreshSizes(kinds[i - 1], mi);
+    if (A == 0 && (kinds[i - 1] & kUnsized[1]) != 0) t.waitsOnAxis2 = true;
   }
 
   // shiftStack on this axis from the member lists: each piece's update
@@ -331,17 +332,17 @@ struct Axis {
   Axis<1> second{t};
   // A pass that finds nothing pending writes nothing, and what decides
   // whether a piece is pending on one axis is written only by the passes
-  // on that axis, except the body heights that sizing a stack on axis 1
+  // on that axis, except the body height that sizing a stack on axis 1
   // writes. So once a pass on an axis leaves nothing pending, the next
-  // ones on it are complete and are not run, until axis 1 writes a body
-  // height.
+  // ones on it are complete and are not run, until a stack sized on axis
+  // 1 waits for its size on axis 2.
   bool previous = false, done1 = false, done2 = false;
   for (int n = 1; n <= kPassLimit; ++n) {
     bool complete = true;
     if (n % 2 == 1) {
       if (!done1) complete = first.pass(done1);
     } else {
-      if (t.bodyHeightWritten) done2 = t.bodyHeightWritten = false;
+      if (t.waitsOnAxis2) done2 = t.waitsOnAxis2 = false;
       if (!done2) complete = second.pass(done2);
     }
     if (complete && previous) return true;

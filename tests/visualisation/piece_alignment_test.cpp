@@ -626,6 +626,44 @@ TEST_F(PieceAlignment, NestedStacksUpToThePassLimitEqualThoseOfThePlainPasses) {
   EXPECT_EQ(statuses.back(), 305);
 }
 
+// Stacks 2, 3 and 4 nested (4 holds text 5) and sized on axis 1 one a
+// pass, outer stacks first; on axis 2 every piece lies on the absolute
+// piece 1 and the stacks have body heights of their own, so that axis 2
+// has nothing left to do after its first pass. Sizing stack 2 on axis 1
+// in the fifth pass gives it its box height as body height: with a box
+// height of 0 it then waits for its size on axis 2 and is sized there
+// from its members.
+TEST_F(PieceAlignment, StackWaitsOnAxis2AfterTheOtherPiecesThereAreDone) {
+  for (double boxHeight : {0.0, 1.5}) {
+    SCOPED_TRACE(boxHeight);
+    const std::int32_t g = 5;
+    lay(g);
+    PlainSolver plain;
+    plain.g = g;
+    plain.stacks = {0, 0, 2, 3, 4};
+    plain.stack = {0, 1, 1, 1, 0};
+    for (std::int32_t i = 2; i <= 4; ++i) piece(i, 2) = 19;
+    plain.refs = {0, 0, 1, 1, 3, 1, 4, 1, 5, 1};
+    plain.own = {0, 0, 1, -1, 0, 1, 0, 0, 0, 1};
+    plain.ref = {0, 0, -1, 1, 0, 0, 0, 0, 0, -1};
+    plain.frames.assign(2 * g, 0);
+    plain.coords = {0, 0, 0.1, -0.7, 0, 2.5, 0, 1.0 / 3, 0, 0.2};
+    plain.metrics.assign(8 * g, 0);
+    const double sizes[5][3] = {{10.3, 2.5, 2.5}, {0, boxHeight, 2.5}, {0, 4.25, 0.7}, {0, 1.0 / 3, 0.2},
+                                {1.0 / 3, 0.7, 0.7}};  // width, box and body height
+    for (std::int32_t i = 1; i <= g; ++i) {
+      plain.m(i)[kWidth] = sizes[i - 1][0];
+      plain.m(i)[kBoxHeight] = sizes[i - 1][1];
+      plain.m(i)[kBodyHeight] = sizes[i - 1][2];
+    }
+    EXPECT_EQ(expectSolvedAsPlain(plain), 0);
+    // Sized on axis 2 from the box height of its member, stack 3, or left
+    // with its own box height.
+    EXPECT_DOUBLE_EQ(plain.m(2)[kBoxHeight], boxHeight == 0 ? 4.25 : boxHeight);
+    kor::vis::giveBackEverything();
+  }
+}
+
 // An edge of the box equal to a piece's edge stays as it is: of two zeros
 // of either sign, the one that the box holds is kept.
 TEST_F(PieceAlignment, BoxKeepsItsZeroOnAnEqualEdge) {
