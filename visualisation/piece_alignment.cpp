@@ -290,7 +290,11 @@ struct Axis {
   // pieces it carries along with its own reference.
   bool pass(bool& settled) {
     const std::int32_t g = t.g;
-    bool complete = true, left = false;
+    bool complete = true;
+    // Nonzero when some piece is still pending: the references (never
+    // negative) of the pieces visited ORed together, with 1 for a piece
+    // that keeps waiting.
+    std::int32_t left = 0;
     for (std::int32_t i = 1; i <= g; ++i) {
       const std::uint8_t kind = kinds[i - 1];
       if ((kind & kLeftOut) != 0) continue;
@@ -298,11 +302,11 @@ struct Axis {
         complete = false;
         std::int32_t c;
         if (!membersReady(i, c)) {
-          left = true;
+          left = 1;
           continue;
         }
         sizeStack(i, c);
-        if ((kinds[i - 1] & kUnsized[A]) != 0 || refs[at(i)] != 0) left = true;
+        left |= refs[at(i)] | (kinds[i - 1] & kUnsized[A]);
         continue;
       }
       const std::size_t k = at(i);
@@ -310,7 +314,7 @@ struct Axis {
       if (r == 0) continue;
       complete = false;
       if (r == i || !sized(r)) {
-        left = true;
+        left = 1;
         continue;
       }
       const std::size_t kr = at(r);
@@ -318,9 +322,9 @@ struct Axis {
       refs[k] = refs[kr];
       ref[k] = ref[kr];
       frames[k] = (frames[k] & 2) | (frames[kr] & 1);
-      if (refs[k] != 0) left = true;
+      left |= refs[k];
     }
-    settled = !left;
+    settled = left == 0;
     return complete;
   }
 };
