@@ -290,11 +290,7 @@ struct Axis {
   // pieces it carries along with its own reference.
   bool pass(bool& settled) {
     const std::int32_t g = t.g;
-    bool complete = true;
-    // Nonzero when some piece is still pending: the references (never
-    // negative) of the pieces visited ORed together, with 1 for a piece
-    // that keeps waiting.
-    std::int32_t left = 0;
+    bool complete = true, left = false;
     for (std::int32_t i = 1; i <= g; ++i) {
       const std::uint8_t kind = kinds[i - 1];
       if ((kind & kLeftOut) != 0) continue;
@@ -302,11 +298,11 @@ struct Axis {
         complete = false;
         std::int32_t c;
         if (!membersReady(i, c)) {
-          left = 1;
+          left = true;
           continue;
         }
         sizeStack(i, c);
-        left |= refs[at(i)] | (kinds[i - 1] & kUnsized[A]);
+        if ((kinds[i - 1] & kUnsized[A]) != 0 || refs[at(i)] != 0) left = true;
         continue;
       }
       const std::size_t k = at(i);
@@ -314,7 +310,7 @@ struct Axis {
       if (r == 0) continue;
       complete = false;
       if (r == i || !sized(r)) {
-        left = 1;
+        left = true;
         continue;
       }
       const std::size_t kr = at(r);
@@ -322,9 +318,9 @@ struct Axis {
       refs[k] = refs[kr];
       ref[k] = ref[kr];
       frames[k] = (frames[k] & 2) | (frames[kr] & 1);
-      left |= refs[k];
+      if (refs[k] != 0) left = true;
     }
-    settled = left == 0;
+    settled = !left;
     return complete;
   }
 };
