@@ -547,10 +547,10 @@ TEST_F(PieceAlignment, SolvedTablesEqualThoseOfThePlainPassesBitForBit) {
   EXPECT_GT(looped, 300);
 }
 
-// More random tables: body heights apart from box heights, and tables of
-// many pieces, whose sets of pieces to visit take several words (pieces
-// carried along by stacks into earlier and later words, pieces set aside
-// in one word and taken up again from another).
+// More random tables: body heights apart from box heights (a stack sized
+// on axis 1 may then wait for its size on axis 2, or stop waiting), and
+// tables of many pieces, with deeper trees of references, more stacks and
+// longer lists of members, fewer of them solved in time.
 TEST_F(PieceAlignment, MoreTablesEqualThoseOfThePlainPasses) {
   struct Case {
     const char* name;
