@@ -56,9 +56,10 @@ struct Tables {
   // memberStart[s - 1] up to memberStart[s].
   const std::int32_t* memberStart = nullptr;
   const std::int32_t* memberList = nullptr;
-  // Set when a stack sized on axis 1 has written a body height, the only
-  // value of the metrics that the passes on axis 2 test for being done.
-  bool bodyHeightWritten = false;
+  // Set when a stack sized on axis 1 waits for its size on axis 2 (the
+  // body height it has written is 0): the only change of whether a piece
+  // is pending on axis 2 that the passes on axis 1 make.
+  bool waitsOnAxis2 = false;
 
   std::size_t at(std::int32_t i, int a) const { return 2 * static_cast<std::size_t>(i - 1) + a; }
   const double* m(std::int32_t i) const { return metrics + 8 * static_cast<std::size_t>(i - 1); }
@@ -230,7 +231,6 @@ struct Axis {
     double* const mi = m(i);
     mi[kExtent] = hi - lo;
     mi[kBodyHeight] = mi[kBoxHeight];
-    if (A == 0) t.bodyHeightWritten = true;
     mi[kHalfDifference] = 0;
     t.span[k] = hi - lo;
     t.spanKnown[k] = true;
@@ -259,6 +259,7 @@ struct Axis {
       shift(i, c, middle);
     }
     refreshSizes(kinds[i - 1], mi);
+    if (A == 0 && (kinds[i - 1] & kUnsized[1]) != 0) t.waitsOnAxis2 = true;
   }
 
   // shiftStack on this axis from the member lists: each piece's update
@@ -283,30 +284,43 @@ struct Axis {
     if (c >= 1) follow(c);
   }
 
-  // One pass; true when no piece was left pending.
-  bool pass() {
+  // One pass; true when no piece was left pending. SETTLED tells whether
+  // no piece is pending once the pass is over: each piece found pending
+  // is tested again after its visit, and a stack sized there leaves the
+  // pieces it carries along with its own reference.
+  bool pass(bool& settled) {
     const std::int32_t g = t.g;
-    bool complete = true;
+    bool complete = true, left = false;
     for (std::int32_t i = 1; i <= g; ++i) {
       const std::uint8_t kind = kinds[i - 1];
       if ((kind & kLeftOut) != 0) continue;
       if ((kind & kUnsized[A]) != 0) {
         complete = false;
         std::int32_t c;
-        if (membersReady(i, c)) sizeStack(i, c);
+        if (!membersReady(i, c)) {
+          left = true;
+          continue;
+        }
+        sizeStack(i, c);
+        if ((kinds[i - 1] & kUnsized[A]) != 0 || refs[at(i)] != 0) left = true;
         continue;
       }
       const std::size_t k = at(i);
       const std::int32_t r = refs[k];
       if (r == 0) continue;
       complete = false;
-      if (r == i || !sized(r)) continue;
+      if (r == i || !sized(r)) {
+        left = true;
+        continue;
+      }
       const std::size_t kr = at(r);
       coords[k] += coords[kr] - pointOffset(r, ref[k], (frames[k] & 1) != 0) + ownOffset(r, kr);
       refs[k] = refs[kr];
       ref[k] = ref[kr];
       frames[k] = (frames[k] & 2) | (frames[kr] & 1);
+      if (refs[k] != 0) left = true;
     }
+    settled = !left;
     return complete;
   }
 };
@@ -316,19 +330,20 @@ struct Axis {
 [[gnu::noinline]] bool solve(Tables& t) {
   Axis<0> first{t};
   Axis<1> second{t};
-  // A pass that leaves nothing pending writes nothing, and what decides
-  // whether a pass on one axis has something pending is written only by
-  // the passes on that axis, except the body heights that sizing a stack
-  // on axis 1 writes. So once a pass on an axis is complete, the next ones
-  // on it are too and are not run, until axis 1 writes a body height.
+  // A pass that finds nothing pending writes nothing, and what decides
+  // whether a piece is pending on one axis is written only by the passes
+  // on that axis, except the body height that sizing a stack on axis 1
+  // writes. So once a pass on an axis leaves nothing pending, the next
+  // ones on it are complete and are not run, until a stack sized on axis
+  // 1 waits for its size on axis 2.
   bool previous = false, done1 = false, done2 = false;
   for (int n = 1; n <= kPassLimit; ++n) {
-    bool complete;
+    bool complete = true;
     if (n % 2 == 1) {
-      complete = done1 || (done1 = first.pass());
+      if (!done1) complete = first.pass(done1);
     } else {
-      if (t.bodyHeightWritten) done2 = t.bodyHeightWritten = false;
-      complete = done2 || (done2 = second.pass());
+      if (t.waitsOnAxis2) done2 = t.waitsOnAxis2 = false;
+      if (!done2) complete = second.pass(done2);
     }
     if (complete && previous) return true;
     previous = complete;
@@ -367,51 +382,52 @@ KOR_API std::int32_t tcvhpl(const std::int32_t* groupCount, std::int32_t* stacks
     return kor::reportFailure(status, kBadTable, "ERREUR TAB LIBELLE", kor::kFamilyVisualisation, kBadTable);
   double span[2 * kMostPieces];
   bool spanKnown[2 * kMostPieces];
-  // Only the spans of the first G pieces are read.
-  for (std::int32_t i = 0; i < 2 * *groupCount; ++i) spanKnown[i] = false;
   Tables t{*groupCount, stacks, references, metrics, coordinates, ownFactors,
            referenceFactors, frameCodes, metrics, span, spanKnown};
+  static std::uint8_t kinds[kMostPieces];
+  static std::int32_t memberStart[kMostPieces + 2], memberList[kMostPieces];
+  // The members counted by stack in the walk that checks the table (place
+  // s + 1 for stack s), the counts then summed into each stack's first
+  // place, then the members laid there in piece order: each place ends as
+  // the stack's end, the next stack's start.
+  for (std::int32_t i = 0; i <= t.g + 1; ++i) memberStart[i] = 0;
   std::int32_t absolutes[2] = {0, 0}, absolute[2] = {0, 0};
   for (std::int32_t i = 1; i <= t.g; ++i) {
-    if (stacks[i - 1] < 0) continue;
+    const std::int32_t s = stacks[i - 1];
+    if (s < 0) continue;
+    if (s > t.g)
+      return kor::reportFailure(status, kBadTable, "ERREUR TAB LIBELLE", kor::kFamilyVisualisation, kBadTable);
     for (int a = 0; a < 2; ++a) {
       const std::int32_t r = references[t.at(i, a)];
-      if (r < 0 || r > t.g || stacks[i - 1] > t.g)
+      if (r < 0 || r > t.g)
         return kor::reportFailure(status, kBadTable, "ERREUR TAB LIBELLE", kor::kFamilyVisualisation, kBadTable);
       if (r == 0) {
         ++absolutes[a];
         absolute[a] = i;
       }
     }
+    if (s >= 1) ++memberStart[s + 1];
   }
   if (absolutes[0] > 1 || absolutes[1] > 1)
     return kor::reportFailure(status, kAbsoluteTwice, "REF ABS NON UNIQUE", kor::kFamilyVisualisation, kAbsoluteTwice);
   if (absolutes[0] == 0 || absolutes[1] == 0)
     return kor::reportFailure(status, kAbsoluteNone, "REF ABS INEXISTANTE", kor::kFamilyVisualisation, kAbsoluteNone);
-  static std::uint8_t kinds[kMostPieces];
-  static std::int32_t memberStart[kMostPieces + 2], memberList[kMostPieces];
   {
-    // The members counted by stack, the counts summed into each stack's
-    // first place, then the members laid there in piece order: each place
-    // ends as the stack's end, the next stack's start.
-    for (std::int32_t i = 0; i <= t.g + 1; ++i) memberStart[i] = 0;
     const PieceRecords pieces;
     const std::int32_t labelPieces = groups();
+    // Place 1 stays 0 (no stack 0); a stack counted at least once has
+    // members.
     for (std::int32_t i = 1; i <= t.g; ++i) {
-      kinds[i - 1] = (isStack(pieces, i) ? kIsStack : 0) |
-                     (i <= labelPieces && pieces.framed(i) ? kFramed : 0) | (stacks[i - 1] < 0 ? kLeftOut : 0);
-      const std::int32_t s = stacks[i - 1];
-      if (s >= 1 && s <= t.g) ++memberStart[s + 1];
-    }
-    // Place 1 stays 0 (no stack 0); a stack counted at least once has members.
-    for (std::int32_t s = 1; s <= t.g; ++s) {
-      if (memberStart[s + 1] != 0) kinds[s - 1] |= kHasMembers;
-      memberStart[s + 1] += memberStart[s];
-      refreshSizes(kinds[s - 1], t.m(s));
+      kinds[i - 1] = (isStack(pieces, i) ? kIsStack : 0) | (i <= labelPieces && pieces.framed(i) ? kFramed : 0) |
+                     (stacks[i - 1] < 0 ? kLeftOut : 0) | (memberStart[i + 1] != 0 ? kHasMembers : 0);
+      memberStart[i + 1] += memberStart[i];
+      refreshSizes(kinds[i - 1], t.m(i));
+      // Only the spans of the first G pieces are read.
+      spanKnown[2 * (i - 1)] = spanKnown[2 * (i - 1) + 1] = false;
     }
     for (std::int32_t m = 1; m <= t.g; ++m) {
       const std::int32_t s = stacks[m - 1];
-      if (s >= 1 && s <= t.g) memberList[memberStart[s]++] = m;
+      if (s >= 1) memberList[memberStart[s]++] = m;
     }
     t.kinds = kinds;
     t.memberStart = memberStart;

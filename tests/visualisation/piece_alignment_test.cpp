@@ -417,101 +417,251 @@ struct PlainSolver {
   }
 };
 
-// Relation tables drawn at random: chains and trees of references, pieces
-// on themselves, cycles, stacks (also nested, on their members or waiting
-// for frames that never come) and fraction bars, with values whose sums
-// round differently when added in another order.
-TEST_F(PieceAlignment, SolvedTablesEqualThoseOfThePlainPassesBitForBit) {
+// Draws numbers for the random tables (xorshift, fixed seed).
+struct Draws {
   std::uint64_t seed = 0x9e3779b97f4a7c15u;
-  const auto next = [&seed](std::uint32_t n) {
+  std::int32_t operator()(std::uint32_t n) {
     seed ^= seed << 13;
     seed ^= seed >> 7;
     seed ^= seed << 17;
     return static_cast<std::int32_t>(seed % n);
-  };
-  const double values[] = {0, -0.0, 0.1, -0.7, 1.0 / 3, 2.5, -4.25, 1e-9, 10.3, 0.2};
-  const auto value = [&]() { return values[next(10)]; };
+  }
+  // Values whose sums round differently when added in another order.
+  double value() {
+    static const double values[] = {0, -0.0, 0.1, -0.7, 1.0 / 3, 2.5, -4.25, 1e-9, 10.3, 0.2};
+    return values[(*this)(10)];
+  }
+};
+
+// Relation tables of G pieces drawn at random into PLAIN (and the piece
+// classes into the laid pieces): chains and trees of references, pieces on
+// themselves, cycles, stacks (also nested, on their members or waiting for
+// frames that never come) and fraction bars. One piece in STACKS is a
+// stack class, MEMBERS pieces in 8 are members of a stack, one in 8 is a
+// fraction bar, and a reference is to the piece itself, or to any piece,
+// once in REFS; with BODY_APART a piece's body height is drawn apart from
+// its box height (sizing a stack on axis 1 then changes what it waits for
+// on axis 2).
+struct Odds {
+  std::uint32_t stacks, members, refs;
+  bool bodyApart;
+};
+void drawTable(Draws& next, std::int32_t g, Odds odds, PlainSolver& plain) {
+  plain.g = g;
+  plain.stacks.assign(g, 0);
+  plain.stack.assign(g, 0);
+  for (std::int32_t i = 1; i <= g; ++i)
+    if (next(odds.stacks) == 0) {
+      kor::vis::layout::piece(i)[1] = next(2) == 0 ? 19 : 20;
+      plain.stack[i - 1] = 1;
+    }
+  for (std::int32_t i = 1; i <= g; ++i) {
+    const std::int32_t pick = next(8);
+    if (pick == 0) plain.stacks[i - 1] = -1;
+    else if (pick <= static_cast<std::int32_t>(odds.members)) plain.stacks[i - 1] = 1 + next(g);
+  }
+  // Mostly a tree towards one absolute piece per axis, taken in a random
+  // order; now and then a piece on itself or on any piece.
+  for (int a = 0; a < 2; ++a) {
+    std::vector<std::int32_t> order(g);
+    for (std::int32_t i = 0; i < g; ++i) order[i] = i + 1;
+    for (std::int32_t i = g - 1; i > 0; --i) std::swap(order[i], order[next(i + 1)]);
+    plain.refs.resize(2 * g);
+    for (std::int32_t n = 0; n < g; ++n) {
+      const std::int32_t i = order[n];
+      if (n == 0 && plain.stacks[i - 1] < 0) plain.stacks[i - 1] = 0;  // the absolute piece is solved
+      const std::int32_t pick = next(odds.refs);
+      std::int32_t r = n == 0 ? 0 : order[next(n)];
+      if (n > 0 && pick == 0) r = i;
+      if (n > 0 && pick == 1) r = 1 + next(g);
+      plain.refs[plain.at(i, a)] = r;
+    }
+  }
+  plain.own.resize(2 * g);
+  plain.ref.resize(2 * g);
+  plain.frames.resize(2 * g);
+  plain.coords.resize(2 * g);
+  for (std::int32_t k = 0; k < 2 * g; ++k) {
+    plain.own[k] = next(3) - 1;
+    plain.ref[k] = next(3) - 1;
+    plain.frames[k] = next(4) == 0 ? next(4) : 0;
+    plain.coords[k] = next.value();
+  }
+  plain.metrics.assign(8 * g, 0);
+  for (std::int32_t i = 1; i <= g; ++i) {
+    double* mi = plain.m(i);
+    if (!plain.stack[i - 1] || next(4) == 0) {
+      mi[kWidth] = next.value();
+      mi[kBoxHeight] = mi[kBodyHeight] = next.value();
+      if (odds.bodyApart) mi[kBodyHeight] = next.value();
+    }
+    if (next(5) == 0) mi[kFrameWidth] = next.value();
+    if (next(5) == 0) mi[kFrameHeight] = next.value();
+    if (next(3) == 0) mi[kFrameAlong] = next.value();
+    if (next(3) == 0) mi[kFrameAcross] = next.value();
+    mi[kHalfDifference] = next(2) == 0 ? next.value() : 0;
+  }
+}
+
+// Solves the tables of PLAIN with tcvhpl (on copies) and the plain way:
+// the status, the relations and, bit for bit, the coordinates and metrics
+// must agree. The status of the plain passes.
+std::int32_t expectSolvedAsPlain(PlainSolver& plain) {
+  const std::int32_t g = plain.g;
+  std::vector<std::int32_t> stacks = plain.stacks, refs = plain.refs, own = plain.own, ref = plain.ref,
+                            frames = plain.frames;
+  std::vector<double> metrics = plain.metrics, coords = plain.coords;
+  const std::int32_t expected = plain.solve();
+  std::int32_t status = 0;
+  const std::int32_t result = tcvhpl(&g, stacks.data(), refs.data(), metrics.data(), coords.data(),
+                                     own.data(), ref.data(), frames.data(), &status);
+  EXPECT_EQ(status, expected);
+  EXPECT_EQ(result, expected == 0 ? 0 : 1);
+  if (status != expected) return expected;
+  EXPECT_EQ(refs, plain.refs);
+  EXPECT_EQ(own, plain.own);
+  EXPECT_EQ(ref, plain.ref);
+  EXPECT_EQ(frames, plain.frames);
+  EXPECT_EQ(std::memcmp(coords.data(), plain.coords.data(), coords.size() * sizeof(double)), 0);
+  EXPECT_EQ(std::memcmp(metrics.data(), plain.metrics.data(), metrics.size() * sizeof(double)), 0);
+  return expected;
+}
+
+// Random tables of up to 12 pieces, values whose sums round differently
+// when added in another order.
+TEST_F(PieceAlignment, SolvedTablesEqualThoseOfThePlainPassesBitForBit) {
+  Draws next;
   int solved = 0, looped = 0;
   for (int round = 0; round < 3000; ++round) {
     SCOPED_TRACE(round);
     const std::int32_t g = 2 + next(11);
     lay(g);
     PlainSolver plain;
-    plain.g = g;
-    plain.stacks.assign(g, 0);
-    plain.stack.assign(g, 0);
-    for (std::int32_t i = 1; i <= g; ++i)
-      if (next(3) == 0) {
-        piece(i, 2) = next(2) == 0 ? 19 : 20;
-        plain.stack[i - 1] = 1;
-      }
-    for (std::int32_t i = 1; i <= g; ++i) {
-      const std::int32_t pick = next(8);
-      if (pick == 0) plain.stacks[i - 1] = -1;
-      else if (pick <= 3) plain.stacks[i - 1] = 1 + next(g);
-    }
-    // Mostly a tree towards one absolute piece per axis, taken in a random
-    // order; now and then a piece on itself or on any piece.
-    for (int a = 0; a < 2; ++a) {
-      std::vector<std::int32_t> order(g);
-      for (std::int32_t i = 0; i < g; ++i) order[i] = i + 1;
-      for (std::int32_t i = g - 1; i > 0; --i) std::swap(order[i], order[next(i + 1)]);
-      plain.refs.resize(2 * g);
-      for (std::int32_t n = 0; n < g; ++n) {
-        const std::int32_t i = order[n];
-        if (n == 0 && plain.stacks[i - 1] < 0) plain.stacks[i - 1] = 0;  // the absolute piece is solved
-        const std::int32_t pick = next(10);
-        std::int32_t r = n == 0 ? 0 : order[next(n)];
-        if (n > 0 && pick == 0) r = i;
-        if (n > 0 && pick == 1) r = 1 + next(g);
-        plain.refs[plain.at(i, a)] = r;
-      }
-    }
-    plain.own.resize(2 * g);
-    plain.ref.resize(2 * g);
-    plain.frames.resize(2 * g);
-    plain.coords.resize(2 * g);
-    for (std::int32_t k = 0; k < 2 * g; ++k) {
-      plain.own[k] = next(3) - 1;
-      plain.ref[k] = next(3) - 1;
-      plain.frames[k] = next(4) == 0 ? next(4) : 0;
-      plain.coords[k] = value();
-    }
-    plain.metrics.assign(8 * g, 0);
-    for (std::int32_t i = 1; i <= g; ++i) {
-      double* mi = plain.m(i);
-      if (!plain.stack[i - 1] || next(4) == 0) {
-        mi[kWidth] = value();
-        mi[kBoxHeight] = mi[kBodyHeight] = value();
-      }
-      if (next(5) == 0) mi[kFrameWidth] = value();
-      if (next(5) == 0) mi[kFrameHeight] = value();
-      if (next(3) == 0) mi[kFrameAlong] = value();
-      if (next(3) == 0) mi[kFrameAcross] = value();
-      mi[kHalfDifference] = next(2) == 0 ? value() : 0;
-    }
-    std::vector<std::int32_t> stacks = plain.stacks, refs = plain.refs, own = plain.own, ref = plain.ref,
-                              frames = plain.frames;
-    std::vector<double> metrics = plain.metrics, coords = plain.coords;
-    const std::int32_t expected = plain.solve();
-    std::int32_t status = 0;
-    const std::int32_t result = tcvhpl(&g, stacks.data(), refs.data(), metrics.data(), coords.data(),
-                                       own.data(), ref.data(), frames.data(), &status);
-    ASSERT_EQ(status, expected);
-    ASSERT_EQ(result, expected == 0 ? 0 : 1);
-    (expected == 0 ? solved : looped) += 1;
-    EXPECT_EQ(refs, plain.refs);
-    EXPECT_EQ(own, plain.own);
-    EXPECT_EQ(ref, plain.ref);
-    EXPECT_EQ(frames, plain.frames);
-    EXPECT_EQ(std::memcmp(coords.data(), plain.coords.data(), coords.size() * sizeof(double)), 0);
-    EXPECT_EQ(std::memcmp(metrics.data(), plain.metrics.data(), metrics.size() * sizeof(double)), 0);
+    drawTable(next, g, {3, 3, 10, false}, plain);
+    (expectSolvedAsPlain(plain) == 0 ? solved : looped) += 1;
     kor::vis::giveBackEverything();
     if (HasFailure()) break;
   }
   // Both outcomes are drawn often enough to be tried.
   EXPECT_GT(solved, 300);
   EXPECT_GT(looped, 300);
+}
+
+// More random tables: body heights apart from box heights (a stack sized
+// on axis 1 may then wait for its size on axis 2, or stop waiting), and
+// tables of many pieces, with deeper trees of references, more stacks and
+// longer lists of members, fewer of them solved in time.
+TEST_F(PieceAlignment, MoreTablesEqualThoseOfThePlainPasses) {
+  struct Case {
+    const char* name;
+    int rounds;
+    std::int32_t fewest, more;  // pieces: FEWEST + a draw below MORE
+    Odds odds;
+    int solved, looped;         // each outcome at least so often
+  } cases[] = {
+      {"body heights apart", 3000, 2, 11, {3, 3, 10, true}, 300, 300},
+      {"many pieces", 300, 60, 200, {12, 1, 400, true}, 30, 30},
+  };
+  Draws next;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int solved = 0, looped = 0;
+    for (int round = 0; round < c.rounds; ++round) {
+      SCOPED_TRACE(round);
+      const std::int32_t g = c.fewest + next(c.more);
+      lay(g);
+      PlainSolver plain;
+      drawTable(next, g, c.odds, plain);
+      (expectSolvedAsPlain(plain) == 0 ? solved : looped) += 1;
+      kor::vis::giveBackEverything();
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(solved, c.solved);
+    EXPECT_GT(looped, c.looped);
+  }
+}
+
+// Stacks nested DEPTH deep, each sized only once the stack it holds is,
+// one level a pass on each axis (the outer stacks come first), so that the
+// deepest nests need more passes than the solver allows; the outermost is
+// placed on the absolute piece, carrying all the others along.
+TEST_F(PieceAlignment, NestedStacksUpToThePassLimitEqualThoseOfThePlainPasses) {
+  std::vector<std::int32_t> statuses;
+  for (std::int32_t depth = 16; depth <= 30; ++depth) {
+    SCOPED_TRACE(depth);
+    const std::int32_t g = depth + 2;
+    lay(g);
+    PlainSolver plain;
+    plain.g = g;
+    plain.stacks.assign(g, 0);
+    plain.stack.assign(g, 0);
+    plain.refs.assign(2 * g, 0);
+    plain.own.assign(2 * g, 0);
+    plain.ref.assign(2 * g, 0);
+    plain.frames.assign(2 * g, 0);
+    plain.coords.assign(2 * g, 0);
+    plain.metrics.assign(8 * g, 0);
+    for (std::int32_t i = 2; i <= g; ++i) {
+      if (i <= depth + 1) {
+        piece(i, 2) = 19;
+        plain.stack[i - 1] = 1;
+      }
+      plain.stacks[i - 1] = i - 1 >= 2 ? i - 1 : 0;  // held by the stack before
+      for (int a = 0; a < 2; ++a) {
+        const std::size_t k = plain.at(i, a);
+        plain.refs[k] = i == 2 ? 1 : i;
+        plain.own[k] = i == 2 ? 1 : 0;
+        plain.ref[k] = i == 2 ? -1 : 0;
+        plain.coords[k] = i == 2 ? 0.1 : 1.0 / 3;
+      }
+    }
+    for (std::int32_t i : {1, g}) {
+      plain.m(i)[kWidth] = i == 1 ? 10.3 : 1.0 / 3;
+      plain.m(i)[kBoxHeight] = plain.m(i)[kBodyHeight] = i == 1 ? 2.5 : 0.7;
+    }
+    statuses.push_back(expectSolvedAsPlain(plain));
+    kor::vis::giveBackEverything();
+  }
+  EXPECT_EQ(statuses.front(), 0);
+  EXPECT_EQ(statuses.back(), 305);
+}
+
+// Stacks 2, 3 and 4 nested (4 holds text 5) and sized on axis 1 one a
+// pass, outer stacks first; on axis 2 every piece lies on the absolute
+// piece 1 and the stacks have body heights of their own, so that axis 2
+// has nothing left to do after its first pass. Sizing stack 2 on axis 1
+// in the fifth pass gives it its box height as body height: with a box
+// height of 0 it then waits for its size on axis 2 and is sized there
+// from its members.
+TEST_F(PieceAlignment, StackWaitsOnAxis2AfterTheOtherPiecesThereAreDone) {
+  for (double boxHeight : {0.0, 1.5}) {
+    SCOPED_TRACE(boxHeight);
+    const std::int32_t g = 5;
+    lay(g);
+    PlainSolver plain;
+    plain.g = g;
+    plain.stacks = {0, 0, 2, 3, 4};
+    plain.stack = {0, 1, 1, 1, 0};
+    for (std::int32_t i = 2; i <= 4; ++i) piece(i, 2) = 19;
+    plain.refs = {0, 0, 1, 1, 3, 1, 4, 1, 5, 1};
+    plain.own = {0, 0, 1, -1, 0, 1, 0, 0, 0, 1};
+    plain.ref = {0, 0, -1, 1, 0, 0, 0, 0, 0, -1};
+    plain.frames.assign(2 * g, 0);
+    plain.coords = {0, 0, 0.1, -0.7, 0, 2.5, 0, 1.0 / 3, 0, 0.2};
+    plain.metrics.assign(8 * g, 0);
+    const double sizes[5][3] = {{10.3, 2.5, 2.5}, {0, boxHeight, 2.5}, {0, 4.25, 0.7}, {0, 1.0 / 3, 0.2},
+                                {1.0 / 3, 0.7, 0.7}};  // width, box and body height
+    for (std::int32_t i = 1; i <= g; ++i) {
+      plain.m(i)[kWidth] = sizes[i - 1][0];
+      plain.m(i)[kBoxHeight] = sizes[i - 1][1];
+      plain.m(i)[kBodyHeight] = sizes[i - 1][2];
+    }
+    EXPECT_EQ(expectSolvedAsPlain(plain), 0);
+    // Sized on axis 2 from the box height of its member, stack 3, or left
+    // with its own box height.
+    EXPECT_DOUBLE_EQ(plain.m(2)[kBoxHeight], boxHeight == 0 ? 4.25 : boxHeight);
+    kor::vis::giveBackEverything();
+  }
 }
 
 // An edge of the box equal to a piece's edge stays as it is: of two zeros
