@@ -181,21 +181,22 @@ inline const unsigned char* keptEntry(const kor::ctx::DescriptionTable& table, s
   return table.entry(k);
 }
 
-// The first reads (and the reads without a LabelReads). They stay calls,
-// so that the kept answers below are read in line where they are asked.
-[[gnu::noinline]] TextLineSpan readLineSpan(std::int32_t element);
+// The first reads (and the reads without a LabelReads). The larger ones
+// stay calls, so that their kept answers below are small enough to be read
+// in line where they are asked.
+TextLineSpan readLineSpan(std::int32_t element);
 [[gnu::noinline]] ElementPlacement readElementPlacement(std::int32_t element);
-[[gnu::noinline]] StrokeDefaults readStrokeDefaults(bool value);
+StrokeDefaults readStrokeDefaults(bool value);
 [[gnu::noinline]] ValueRecord readValue(std::int32_t k);
-[[gnu::noinline]] std::int32_t readLabelVersion();
-[[gnu::noinline]] std::int32_t readLabelType();
+std::int32_t readLabelVersion();
+std::int32_t readLabelType();
 [[gnu::noinline]] Entry readNumberEntry(std::int32_t k);
 [[gnu::noinline]] Entry readToleranceEntry(std::int32_t k);
 [[gnu::noinline]] bool readHeight(std::int32_t graphic, double& h);
 }  // namespace detail
 
 // textLineSpan(element), kept under a LabelReads.
-[[gnu::always_inline]] inline TextLineSpan lineSpan(std::int32_t element) {
+inline TextLineSpan lineSpan(std::int32_t element) {
   const detail::Kept& kept = detail::gKept;
   if (kept.active) {
     if (element >= 1 && element <= detail::kIndexedElements) {
@@ -220,7 +221,7 @@ inline int keptElementRow(std::int32_t element) {
 }  // namespace detail
 // elementPlacement(element), kept under a LabelReads when the record holds
 // every field read.
-[[gnu::always_inline]] inline ElementPlacement elementPlacement(std::int32_t element) {
+inline ElementPlacement elementPlacement(std::int32_t element) {
   if (const int row = detail::keptElementRow(element)) return detail::gKept.element[row - 1].placement;
   return detail::readElementPlacement(element);
 }
@@ -234,7 +235,7 @@ inline StrokeDefaults strokeDefaults(bool value) {
   return detail::readStrokeDefaults(value);
 }
 // valueRecordOf(k), kept under a LabelReads.
-[[gnu::always_inline]] inline ValueRecord valueOf(std::int32_t k) {
+inline ValueRecord valueOf(std::int32_t k) {
   const detail::Kept& kept = detail::gKept;
   if (kept.active)
     for (int i = 0; i < kept.values; ++i)
@@ -251,12 +252,12 @@ inline std::int32_t labelType() {
   return kept.active && kept.head ? kept.type : detail::readLabelType();
 }
 // NUMERDES, 328 bytes, and TOLERDES, 312 bytes; empty outside the count.
-[[gnu::always_inline]] inline Entry numberEntry(std::int32_t k) {
+inline Entry numberEntry(std::int32_t k) {
   const detail::Kept& kept = detail::gKept;
   if (kept.active && kept.tables) return {detail::keptEntry(kept.numbers, k), 328};
   return detail::readNumberEntry(k);
 }
-[[gnu::always_inline]] inline Entry toleranceEntry(std::int32_t k) {
+inline Entry toleranceEntry(std::int32_t k) {
   const detail::Kept& kept = detail::gKept;
   if (kept.active && kept.tables) return {detail::keptEntry(kept.tolerances, k), 312};
   return detail::readToleranceEntry(k);
@@ -277,7 +278,7 @@ inline bool levelReal(const Entry& n, const Entry& d, std::int32_t level, std::i
 
 // H(n), the height of graphic description n; false when the lookup fails.
 // Kept under a LabelReads once found.
-[[gnu::always_inline]] inline bool height(std::int32_t graphic, double& h) {
+inline bool height(std::int32_t graphic, double& h) {
   const detail::Kept& kept = detail::gKept;
   if (kept.active) {
     for (int i = 0; i < kept.heights; ++i) {
