@@ -315,7 +315,7 @@ inline void setReferences(std::int32_t h, std::int32_t v) {
   rec().setI32(line_record::kVerticalReference, groupOrNone(v));
 }
 // Points, offsets 0, flags 1 and both references.
-inline void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
+[[gnu::always_inline]] inline void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
                       std::int32_t v) {
   setPoints(ownH, refH, ownV, refV);
   setOffsets(0, 0);
