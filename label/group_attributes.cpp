@@ -68,7 +68,8 @@ class Options {
 std::int32_t componentOf(std::int32_t g) {
   const LabelGroupTable& t = labelGroupTable();
   const std::int32_t c = t.component[g];
-  return c < 0 ? c + 10000 : c % 10000;
+  if (c < 0) return c + 10000;
+  return c < 10000 ? c : c % 10000;
 }
 
 int typeOf(std::int32_t element) { return Options(element).byte(2); }

@@ -103,7 +103,9 @@ bool plainMembers(std::int32_t g, std::int32_t* row, std::size_t width, std::int
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbglp(const std::int32_t* key, std::int32_t* textPositions,
+// Called once a label, after its records are built: kept a call of its own
+// rather than grown into the driver, whose record loop it would crowd.
+extern "C" __attribute__((noinline)) KOR_API std::int32_t tcbglp(const std::int32_t* key, std::int32_t* textPositions,
                                        unsigned char* characters, std::int32_t* members,
                                        std::int32_t* status) KOR_ENTRY {
   *status = 0;

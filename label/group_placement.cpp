@@ -300,7 +300,7 @@ extern "C" KOR_API std::int32_t tcbglj(const std::int32_t* key, std::int32_t* re
   if (!present(g)) return placementFailure(status, "ERREUR TCBGLJ");
   if (t.component[g] < 0) t.component[g] = static_cast<std::int16_t>(t.component[g] + 10000);
   const std::int32_t raw = t.component[g];
-  const std::int32_t component = raw % 10000;
+  const std::int32_t component = static_cast<std::uint32_t>(raw) < 10000 ? raw : raw % 10000;
   const std::int32_t kind = t.kind[g];
   const std::int32_t cls = rec().i32(lr::kClass);
   const bool second = secondValueOf(g);

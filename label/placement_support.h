@@ -54,7 +54,8 @@ inline std::int32_t componentOf(std::int32_t g) {
   if (!present(g)) return 0;
   std::int32_t c = table().component[g];
   if (c < 0) c += 10000;
-  return c % 10000;
+  // Most components are below 10000: no division for them.
+  return static_cast<std::uint32_t>(c) < 10000 ? c : c % 10000;
 }
 // A value text (kinds 11, 21, 31, 201) and an integer part (12, 22, 32, 202).
 inline bool valueText(std::int32_t g) {
@@ -180,16 +181,18 @@ inline const unsigned char* keptEntry(const kor::ctx::DescriptionTable& table, s
   return table.entry(k);
 }
 
-// The first reads (and the reads without a LabelReads).
+// The first reads (and the reads without a LabelReads). The larger ones
+// stay calls, so that their kept answers below are small enough to be read
+// in line where they are asked.
 TextLineSpan readLineSpan(std::int32_t element);
-ElementPlacement readElementPlacement(std::int32_t element);
+[[gnu::noinline]] ElementPlacement readElementPlacement(std::int32_t element);
 StrokeDefaults readStrokeDefaults(bool value);
-ValueRecord readValue(std::int32_t k);
+[[gnu::noinline]] ValueRecord readValue(std::int32_t k);
 std::int32_t readLabelVersion();
 std::int32_t readLabelType();
-Entry readNumberEntry(std::int32_t k);
-Entry readToleranceEntry(std::int32_t k);
-bool readHeight(std::int32_t graphic, double& h);
+[[gnu::noinline]] Entry readNumberEntry(std::int32_t k);
+[[gnu::noinline]] Entry readToleranceEntry(std::int32_t k);
+[[gnu::noinline]] bool readHeight(std::int32_t graphic, double& h);
 }  // namespace detail
 
 // textLineSpan(element), kept under a LabelReads.
@@ -312,7 +315,7 @@ inline void setReferences(std::int32_t h, std::int32_t v) {
   rec().setI32(line_record::kVerticalReference, groupOrNone(v));
 }
 // Points, offsets 0, flags 1 and both references.
-inline void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
+[[gnu::always_inline]] inline void setSimple(std::int32_t ownH, std::int32_t refH, std::int32_t ownV, std::int32_t refV, std::int32_t h,
                       std::int32_t v) {
   setPoints(ownH, refH, ownV, refV);
   setOffsets(0, 0);
