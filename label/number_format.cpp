@@ -249,14 +249,14 @@ std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
     digits.assign(std::string_view(field, static_cast<std::size_t>(length)));
     return 0;
   }
-  char target[kGroupTextBytes];
+  // The copy goes straight into the text; a refused copy writes nothing.
   std::int32_t carStatus = 0;
-  if (tcbcar(field, &length, target, &converted, &carStatus, kMaxDigits, sizeof target) != 0) {
+  if (tcbcar(field, &length, digits.room(), &converted, &carStatus, kMaxDigits, kGroupTextBytes) != 0) {
     kor::recordErrorNumber(status, kFamily, 1);
     return 1;
   }
   if (converted < 0) converted = 0;
-  digits.assign(std::string_view(target, static_cast<std::size_t>(converted)));
+  digits.setSize(static_cast<std::size_t>(converted));
   return 0;
 }
 
