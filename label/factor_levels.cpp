@@ -85,7 +85,7 @@ std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separ
   for (std::int32_t k = K, i = 0; k >= L; --k, ++i) {
     const double u = format.levelSize(k);
     double w = s.workingValue;
-    const double n = std::trunc(std::fabs(w) / u);
+    const double n = wholePart(std::fabs(w) / u);
     if (i == 0) {
       negativeAtFirst = w < 0;
       if (version >= 28 && alignment && w < 0) s.signMode = 3;

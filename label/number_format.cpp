@@ -230,7 +230,8 @@ std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
   // else as writeFixed writes it.
   char field[kMaxDigits + 1];
   std::memcpy(field, "           ", sizeof field);  // 11 blanks and the closing NUL
-  if (n >= 0 && n < 1e11 && !std::signbit(n) && static_cast<double>(static_cast<std::int64_t>(n)) == n) {
+  // The sign bit rules out negatives and -0, the comparison NaN.
+  if (!std::signbit(n) && n < 1e11 && static_cast<double>(static_cast<std::int64_t>(n)) == n) {
     wholeDigits(static_cast<std::uint64_t>(static_cast<std::int64_t>(n)), field);
   } else {
     const std::size_t written = writeFixed(n, 0, field, sizeof field);

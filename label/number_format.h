@@ -151,6 +151,14 @@ inline double nearestInteger(double x) {
   return std::copysign(whole, x);
 }
 
+// The whole part of x, as std::trunc: below 2^52 in magnitude the integer
+// conversion and back is exact and the sign is put back (a -0 stays -0), so
+// the library call is only made for larger values, infinities and NaN.
+inline double wholePart(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return std::trunc(x);
+  return std::copysign(static_cast<double>(static_cast<std::int64_t>(x)), x);
+}
+
 // |V| x 10^DECIMALS rounded to an integer the way "%.*f" rounds: from the
 // exact binary value, halves to even. False (N untouched) when V is not
 // finite, DECIMALS is outside 0..7 or the result would reach 2^53.
