@@ -48,9 +48,11 @@ bool kindMatches(std::int32_t family, const unsigned char* entry) {
   return kind == (family == 4 ? 1 : 2);
 }
 
-// Shared body of tcbunn and tcbvue; `code` is null for tcbunn.
+// Shared body of tcbunn and tcbvue; `code` is null for tcbunn. `read`, when
+// not null, receives the description table that the name was found in.
 std::int32_t nameByNumber(std::int32_t family, std::int32_t number, char* name,
-                          std::int32_t* code, std::int32_t* status, std::size_t nameLength) {
+                          std::int32_t* code, std::int32_t* status, std::size_t nameLength,
+                          DescriptionTable* read = nullptr) {
   *status = 0;
   loadStandards();
   const bool withCode = code != nullptr;
@@ -71,6 +73,7 @@ std::int32_t nameByNumber(std::int32_t family, std::int32_t number, char* name,
                               {kor::errInt("NO.", number)});
   const unsigned char* entry = table.entry(number);
   kor::copyFixed(name, nameLength, std::string_view(reinterpret_cast<const char*>(entry), 16));
+  if (read != nullptr) *read = table;
   if (withCode) {
     const std::uint8_t s = entry[table.statusOffset];
     const bool hidden = (s & kNotDisplayable) != 0;
@@ -86,6 +89,20 @@ std::int32_t badFamily(std::int32_t* status) {
 }
 
 }  // namespace
+
+namespace kor::ctx {
+
+std::int32_t graphicName(std::int32_t number, char* name, std::int32_t* status, std::size_t nameLength,
+                         DescriptionTable& graphics) noexcept {
+  // As tcbunn runs it: an exception is the failure result 1.
+  try {
+    return nameByNumber(3, number, name, nullptr, status, nameLength, &graphics);
+  } catch (...) {
+    return 1;
+  }
+}
+
+}  // namespace kor::ctx
 
 extern "C" {
 

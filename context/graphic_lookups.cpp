@@ -43,12 +43,11 @@ bool valueFont(char font[8]) {
   if (!record.present() || !record.i16(kValueGraphicOffset, g)) return false;
   char name[kNameBytes];
   std::int32_t status = 0;
-  const std::int32_t family = kGraphicFamily;
-  if (tcbunn(&family, &g, name, &status, kNameBytes) != 0 || status != 0) return false;
-  // The first graphic description of that name: tcbunn found graphic g in
-  // this table and answered its whole name, so g itself is the one when no
+  DescriptionTable graphics;
+  if (graphicName(g, name, &status, kNameBytes, graphics) != 0 || status != 0) return false;
+  // The first graphic description of that name: graphic g was found in this
+  // table and its whole name answered, so g itself is the one when no
   // graphic before it has the name.
-  const DescriptionTable graphics = descriptionTable(kGraphicFamily);
   if (g < 1 || g > graphics.count) return false;
   std::int32_t k = 1;
   while (k < g && std::memcmp(graphics.entry(k), name, kNameBytes) != 0) ++k;

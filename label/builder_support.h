@@ -14,10 +14,11 @@ namespace kor::label {
 
 inline std::int16_t i16(std::int32_t v) { return static_cast<std::int16_t>(v); }
 
-// A failure with the current component under "LIGNE".
-std::int32_t lineFailure(std::int32_t* status, std::string_view message, std::int32_t number);
+// A failure with the current component under "LIGNE" (cold, as the
+// formatting failures are).
+[[gnu::cold]] std::int32_t lineFailure(std::int32_t* status, std::string_view message, std::int32_t number);
 // "ERREUR DANS LA ROUTINE " and a callee's name, error 999.
-std::int32_t routineFailure(std::int32_t* status, std::string_view callee);
+[[gnu::cold]] std::int32_t routineFailure(std::int32_t* status, std::string_view callee);
 
 // The separator character of a code and the number of its graphic
 // description; false when the lookup fails.

@@ -46,10 +46,12 @@ std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separ
   const NumberFormatEntry& format = setting.format;
   const ToleranceFields& tolerance = setting.tolerance;
   const std::int32_t K = s.levelCount, L = s.factorLevel;
-  if (K < 0 || K > kMaxLevels)
-    return formatFailure(status, "NOMBRE DE NIVEAUX DU FORMAT INCORRECT", 69);
-  if (L < 1 || L > kMaxLevels) return formatFailure(status, "NIVEAU DE FACTEUR INCORRECT", 69);
-  for (std::int32_t k = L; k <= K; ++k) {
+  if (!setting.prepared) {
+    if (K < 0 || K > kMaxLevels)
+      return formatFailure(status, "NOMBRE DE NIVEAUX DU FORMAT INCORRECT", 69);
+    if (L < 1 || L > kMaxLevels) return formatFailure(status, "NIVEAU DE FACTEUR INCORRECT", 69);
+  }
+  for (std::int32_t k = setting.prepared ? L + 1 : L; k <= K; ++k) {
     const double u = format.levelSize(k);
     if (!std::isfinite(u) || u == 0) return formatFailure(status, "TAILLE DE NIVEAU NULLE OU INCORRECTE", 69);
   }
@@ -83,7 +85,7 @@ std::int32_t writeLevels(const FormatSetting& setting, const std::int32_t* separ
   for (std::int32_t k = K, i = 0; k >= L; --k, ++i) {
     const double u = format.levelSize(k);
     double w = s.workingValue;
-    const double n = std::trunc(std::fabs(w) / u);
+    const double n = wholePart(std::fabs(w) / u);
     if (i == 0) {
       negativeAtFirst = w < 0;
       if (version >= 28 && alignment && w < 0) s.signMode = 3;

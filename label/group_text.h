@@ -35,6 +35,13 @@ class GroupText {
     return true;
   }
   void clear() { size_ = 0; }
+  // For a callee that writes the characters itself: room() holds
+  // kGroupTextBytes of them, and setSize() then takes the count written (a
+  // count past the 24 characters is refused and the size left as it was).
+  char* room() { return chars_; }
+  void setSize(std::size_t n) {
+    if (n <= kGroupTextBytes) size_ = n;
+  }
   bool append(std::string_view s) { return insert(size_, s); }
   bool prepend(std::string_view s) { return insert(0, s); }
   bool insert(std::size_t at, std::string_view s) {

@@ -230,7 +230,8 @@ std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
   // else as writeFixed writes it.
   char field[kMaxDigits + 1];
   std::memcpy(field, "           ", sizeof field);  // 11 blanks and the closing NUL
-  if (n >= 0 && n < 1e11 && !std::signbit(n) && static_cast<double>(static_cast<std::int64_t>(n)) == n) {
+  // The sign bit rules out negatives and -0, the comparison NaN.
+  if (!std::signbit(n) && n < 1e11 && static_cast<double>(static_cast<std::int64_t>(n)) == n) {
     wholeDigits(static_cast<std::uint64_t>(static_cast<std::int64_t>(n)), field);
   } else {
     const std::size_t written = writeFixed(n, 0, field, sizeof field);
@@ -249,14 +250,14 @@ std::int32_t writeDigits(double n, GroupText& digits, std::int32_t* status) {
     digits.assign(std::string_view(field, static_cast<std::size_t>(length)));
     return 0;
   }
-  char target[kGroupTextBytes];
+  // The copy goes straight into the text; a refused copy writes nothing.
   std::int32_t carStatus = 0;
-  if (tcbcar(field, &length, target, &converted, &carStatus, kMaxDigits, sizeof target) != 0) {
+  if (tcbcar(field, &length, digits.room(), &converted, &carStatus, kMaxDigits, kGroupTextBytes) != 0) {
     kor::recordErrorNumber(status, kFamily, 1);
     return 1;
   }
   if (converted < 0) converted = 0;
-  digits.assign(std::string_view(target, static_cast<std::size_t>(converted)));
+  digits.setSize(static_cast<std::size_t>(converted));
   return 0;
 }
 

@@ -79,6 +79,11 @@ struct FormatSetting {
   NumberFormatEntry format;
   ToleranceFields tolerance;
   int version = 0;
+  // Set by the preparation step, which has already refused a level count
+  // above 3, a factor level outside 1 to 3, a level size of that level and
+  // a precision (as stored and as used) that are 0 or not finite: the
+  // levels and remainder steps do not check them again.
+  bool prepared = false;
 };
 
 // The bodies of tcbgti and tcbglu (label/label.h) for a setting already
@@ -130,9 +135,10 @@ std::int32_t writeUnitText(const NumberFormatEntry& format, int k, GroupText& te
                            std::string_view refused, bool afterRemainder, std::int32_t* status);
 
 // The failure reports of the formatting routines, with the current
-// component under "LIGNE".
-std::int32_t formatFailure(std::int32_t* status, std::string_view message, std::int32_t number);
-std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee);
+// component under "LIGNE". Marked cold: they only run on a failure, so
+// the paths that reach them are laid out away from the formatting itself.
+[[gnu::cold]] std::int32_t formatFailure(std::int32_t* status, std::string_view message, std::int32_t number);
+[[gnu::cold]] std::int32_t formatCalleeFailure(std::int32_t* status, std::string_view callee);
 
 // Round to nearest, halves away from zero, as std::round: below 2^52 in
 // magnitude the whole part is exact and so is what is left of x, so the
@@ -143,6 +149,14 @@ inline double nearestInteger(double x) {
   double whole = static_cast<double>(static_cast<std::int64_t>(a));
   if (a - whole >= 0.5) whole += 1;
   return std::copysign(whole, x);
+}
+
+// The whole part of x, as std::trunc: below 2^52 in magnitude the integer
+// conversion and back is exact and the sign is put back (a -0 stays -0), so
+// the library call is only made for larger values, infinities and NaN.
+inline double wholePart(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return std::trunc(x);
+  return std::copysign(static_cast<double>(static_cast<std::int64_t>(x)), x);
 }
 
 // |V| x 10^DECIMALS rounded to an integer the way "%.*f" rounds: from the

@@ -96,6 +96,8 @@ std::int32_t prepareValue(std::int32_t* status, const unsigned char* knownFormat
 
   const double step = u * st.precision;
   if (!usable(step)) return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
+  // A finite step that is not 0 means a precision that is neither.
+  setting.prepared = true;
   const double n = nearestInteger(std::fabs(value) / step);
   value = std::copysign(n * step, value);
   if (version < 31) value *= 1 + 0.5 * 1e-15;

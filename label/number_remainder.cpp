@@ -396,13 +396,14 @@ namespace kor::label {
 std::int32_t writeRemainder(const FormatSetting& setting, const double* precisionAsStored,
                             const std::int16_t* unitTextMode, std::int32_t* status) {
   const ValueFormatState& s = valueFormatState();
-  if (!std::isfinite(s.precision) || s.precision == 0)
+  const bool checked = setting.prepared;
+  if (!checked && (!std::isfinite(s.precision) || s.precision == 0))
     return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
   if (!std::isfinite(s.workingValue)) return formatFailure(status, "VALEUR A FORMATER INCORRECTE", 69);
-  if (s.factorLevel < 1 || s.factorLevel > kMaxLevels)
+  if (!checked && (s.factorLevel < 1 || s.factorLevel > kMaxLevels))
     return formatFailure(status, "NIVEAU DE FACTEUR INCORRECT", 69);
   if (s.precisionKind != 1) {
-    if (!std::isfinite(*precisionAsStored) || *precisionAsStored == 0)
+    if (!checked && (!std::isfinite(*precisionAsStored) || *precisionAsStored == 0))
       return formatFailure(status, "PRECISION NULLE OU INCORRECTE", 69);
     return fraction(setting.format, setting.version, *precisionAsStored, *unitTextMode, status);
   }

@@ -89,7 +89,8 @@ std::int32_t adjacent(int type, std::int32_t j, std::int32_t& made, std::int32_t
   return 0;
 }
 
-std::int32_t plainGroup(std::int16_t kind, std::int16_t firstRef, std::int16_t secondRef, std::int16_t memberSlots,
+// Inlined: its many arguments cost more to pass than its body.
+[[gnu::always_inline]] inline std::int32_t plainGroup(std::int16_t kind, std::int16_t firstRef, std::int16_t secondRef, std::int16_t memberSlots,
                         std::uint8_t secondValue, std::string_view text, std::string_view refused,
                         std::int32_t* status) {
   NewGroup g;

@@ -576,6 +576,22 @@ TEST(FixedConversion, NearestIntegerIsTheLibraryRound) {
   EXPECT_TRUE(std::isnan(kl::nearestInteger(std::numeric_limits<double>::quiet_NaN())));
 }
 
+// The whole part is the library's trunc, bit for bit: the sign of a zero
+// result kept, the values just below a whole number, and magnitudes from
+// 2^52 on, infinities and NaN.
+TEST(FixedConversion, WholePartIsTheLibraryTrunc) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {0.0, -0.0, 0.3, -0.3, 0.9999999999999999, -0.9999999999999999, 1.0, -1.0, 2.5,
+                   -2.5, 123.456, -1234.5, 5e-324, -5e-324, 4503599627370495.5, -4503599627370495.5,
+                   4503599627370496.0, -4503599627370497.0, 9007199254740993.0, 9.3e18, -9.3e18, 1e300,
+                   -1e300, inf, -inf}) {
+    SCOPED_TRACE(x);
+    const double r = kl::wholePart(x);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(std::trunc(x)));
+  }
+  EXPECT_TRUE(std::isnan(kl::wholePart(std::numeric_limits<double>::quiet_NaN())));
+}
+
 TEST(FractionReduction, LowestTerms) {
   struct Row {
     std::int32_t n, d, rn, rd;
