@@ -7,6 +7,7 @@
 #include "common/bytes.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
+#include "context/descriptions.h"
 #include "context/open_annotation.h"
 #include "context/standards_table.h"
 
@@ -43,13 +44,11 @@ bool valueFont(char font[8]) {
   if (!record.present() || !record.i16(kValueGraphicOffset, g)) return false;
   char name[kNameBytes];
   std::int32_t status = 0;
-  const std::int32_t family = kGraphicFamily;
-  if (tcbunn(&family, &g, name, &status, kNameBytes) != 0 || status != 0) return false;
-  // The first graphic description of that name: tcbunn found graphic g in
-  // this table and answered its whole name, so g itself is the one when no
+  DescriptionTable graphics;
+  if (graphicName(g, name, graphics, &status) != 0 || status != 0) return false;
+  // The first graphic description of that name: graphic g is in this
+  // table and its whole name was answered, so g itself is the one when no
   // graphic before it has the name.
-  const DescriptionTable graphics = descriptionTable(kGraphicFamily);
-  if (g < 1 || g > graphics.count) return false;
   std::int32_t k = 1;
   while (k < g && std::memcmp(graphics.entry(k), name, kNameBytes) != 0) ++k;
   std::memcpy(font, graphics.entry(k) + kFontOffset, 8);
