@@ -255,12 +255,16 @@ const std::vector<Step>& stepsFor(const WalkInputs& set, const unsigned char* bo
       Step step{r.section, true, static_cast<std::uint16_t>(i), 0};
       const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
       step.indexAt = offsetOf(r.indexFirst, r.indexCount, ik, 2);
+      bool selectable = false;
       for (int k = 1; k <= kIndexLimit; ++k) {
         const int value = offsetOf(r.first, r.count, k, kSectionWidth[r.section]);
         const int flag = value < 0 ? -1 : flagOf(r, k);
         step.byOccurrence[k] = flag < 0 || (body[flag] & 1) == 0 ? -1 : value;
+        selectable = selectable || step.byOccurrence[k] >= 0;
       }
-      kept.steps.push_back(step);
+      // A field that no index value can make present (no index, or no
+      // occurrence flagged) is absent whatever the body holds: no step.
+      if (step.indexAt >= 0 && selectable) kept.steps.push_back(step);
       continue;
     }
     const int value = presentField(r, set, body);
