@@ -410,16 +410,15 @@ std::int32_t checkImage(const std::int32_t* key, const WalkInputs& inputs, const
   // An item shorter than three words holds no image yet: no own values.
   if (length < 3) return 0;
   const unsigned char* image = syrcom::dataBytes() + base * 8;
+  // Each count of the head is the walk's (so none is negative).
+  const SectionCounts demanded = demandedCounts(inputs, body);
   std::int64_t end = 16;
   bool sound = true;
   for (int s = 0; s < kSectionCount; ++s) {
     packed.counts[s] = kor::get<std::int16_t>(image, 2 * s);
-    if (packed.counts[s] < 0) sound = false;
+    sound &= packed.counts[s] == demanded.n[s];
     end += static_cast<std::int64_t>(packed.counts[s]) * static_cast<std::int64_t>(kSectionWidth[s]);
   }
-  const SectionCounts demanded = demandedCounts(inputs, body);
-  for (int s = 0; s < kSectionCount; ++s)
-    if (demanded.n[s] != packed.counts[s]) sound = false;
   if (!sound || end > length * 8)
     return kor::reportFailure(status, kStatusBadImage, "BLOC OVERBLOC INCOHERENT AVEC SON STANDARD",
                               kor::kFamilyBlockStore, kStatusBadImage);
