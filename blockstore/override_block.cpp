@@ -204,6 +204,9 @@ struct Step {
   // and the value offset for each occurrence it can select (-1: absent).
   std::int32_t indexAt = -1;
   std::int32_t byOccurrence[kIndexLimit + 1] = {};
+  // In a walk of fixed steps only: the byte of the value in an image whose
+  // section counts are the walk's.
+  std::int32_t source = 0;
 };
 
 // The value offset of an indexed step, from the index value in `body` now.
@@ -255,12 +258,16 @@ const std::vector<Step>& stepsFor(const WalkInputs& set, const unsigned char* bo
       Step step{r.section, true, static_cast<std::uint16_t>(i), 0};
       const int ik = r.indexOcc == kOccT ? set.typeCode : r.indexOcc;
       step.indexAt = offsetOf(r.indexFirst, r.indexCount, ik, 2);
+      bool selectable = false;
       for (int k = 1; k <= kIndexLimit; ++k) {
         const int value = offsetOf(r.first, r.count, k, kSectionWidth[r.section]);
         const int flag = value < 0 ? -1 : flagOf(r, k);
         step.byOccurrence[k] = flag < 0 || (body[flag] & 1) == 0 ? -1 : value;
+        selectable = selectable || step.byOccurrence[k] >= 0;
       }
-      kept.steps.push_back(step);
+      // A field that no index value can make present (no index, or no
+      // occurrence flagged) is absent whatever the body holds: no step.
+      if (step.indexAt >= 0 && selectable) kept.steps.push_back(step);
       continue;
     }
     const int value = presentField(r, set, body);
@@ -276,6 +283,18 @@ const std::vector<Step>& stepsFor(const WalkInputs& set, const unsigned char* bo
       kept.indexedSteps.push_back(static_cast<std::uint16_t>(i));
     } else {
       ++kept.fixedCounts[step.section];
+    }
+  }
+  if (!kept.anyIndexed) {
+    std::size_t next[kSectionCount];
+    std::size_t at = 16;
+    for (int s = 0; s < kSectionCount; ++s) {
+      next[s] = at;
+      at += static_cast<std::size_t>(kept.fixedCounts[s]) * kSectionWidth[s];
+    }
+    for (Step& step : kept.steps) {
+      step.source = static_cast<std::int32_t>(next[step.section]);
+      next[step.section] += kSectionWidth[step.section];
     }
   }
   kept.bits = bits;
@@ -406,16 +425,15 @@ std::int32_t checkImage(const std::int32_t* key, const WalkInputs& inputs, const
   // An item shorter than three words holds no image yet: no own values.
   if (length < 3) return 0;
   const unsigned char* image = syrcom::dataBytes() + base * 8;
+  // Each count of the head is the walk's (so none is negative).
+  const SectionCounts demanded = demandedCounts(inputs, body);
   std::int64_t end = 16;
   bool sound = true;
   for (int s = 0; s < kSectionCount; ++s) {
     packed.counts[s] = kor::get<std::int16_t>(image, 2 * s);
-    if (packed.counts[s] < 0) sound = false;
+    sound &= packed.counts[s] == demanded.n[s];
     end += static_cast<std::int64_t>(packed.counts[s]) * static_cast<std::int64_t>(kSectionWidth[s]);
   }
-  const SectionCounts demanded = demandedCounts(inputs, body);
-  for (int s = 0; s < kSectionCount; ++s)
-    if (demanded.n[s] != packed.counts[s]) sound = false;
   if (!sound || end > length * 8)
     return kor::reportFailure(status, kStatusBadImage, "BLOC OVERBLOC INCOHERENT AVEC SON STANDARD",
                               kor::kFamilyBlockStore, kStatusBadImage);
@@ -426,6 +444,21 @@ std::int32_t checkImage(const std::int32_t* key, const WalkInputs& inputs, const
 
 void unpackImage(const PackedImage& packed, const WalkInputs& inputs, unsigned char* body) {
   if (packed.image == nullptr) return;
+  // The walk the check was made with, while no other walk has been worked
+  // out since: BODY holds the flags it was made from.
+  const KeptWalk& kept = keptWalk();
+  const bool same = kept.made && kept.generation == packed.walk;
+  // Fixed steps only, and the image's counts the walk's: each value lies
+  // where the walk placed it.
+  if (same && !kept.anyIndexed) {
+    bool counted = true;
+    for (int s = 0; s < kSectionCount; ++s) counted &= packed.counts[s] == kept.fixedCounts[s];
+    if (counted) {
+      for (const Step& step : kept.steps)
+        copyValue(body + step.offset, packed.image + step.source, kSectionWidth[step.section]);
+      return;
+    }
+  }
   std::size_t next[kSectionCount];
   std::size_t stop[kSectionCount];
   std::size_t at = 16;
@@ -434,10 +467,6 @@ void unpackImage(const PackedImage& packed, const WalkInputs& inputs, unsigned c
     at += static_cast<std::size_t>(packed.counts[s]) * kSectionWidth[s];
     stop[s] = at;
   }
-  // The walk the check was made with, while no other walk has been worked
-  // out since: BODY holds the flags it was made from.
-  const KeptWalk& kept = keptWalk();
-  const bool same = kept.made && kept.generation == packed.walk;
   const std::vector<Step>& steps = same ? kept.steps : stepsFor(inputs, body);
   for (const Step& step : steps) {
     const int offset = step.indexed ? indexedValue(step, body) : step.offset;

@@ -307,36 +307,80 @@ bool loadDescriptions(std::int32_t* status) {
   return true;
 }
 
-// The entries of every block but MODLBLOC, cleared before a new map is made
-// so that nothing of an earlier annotation stays: the records tables as far
-// as the earlier walks wrote them.
-void clearAllButSystem() {
+// How far each group of record tables may hold entries (the earlier walks'
+// marks, at least the counts): every entry past it is 0.
+struct Held {
+  std::size_t textLines = 0, values = 0, tolerances = 0, texts = 0, attachments = 0;
+};
+std::size_t extent(std::size_t used, std::int32_t count) {
+  return std::max(used, static_cast<std::size_t>(std::max(count, 0)));
+}
+Held held() {
+  const BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  const Written& w = written();
+  return {extent(w.textLines, map.textLineCount), extent(w.values, map.valueCount),
+          extent(w.tolerances, map.toleranceCount), extent(w.texts, map.textCount),
+          extent(w.attachments, map.attachmentCount)};
+}
+
+// Entries FROM to TO - 1 of a table (no further than its size) cleared.
+template <class T, std::size_t N>
+void clearBetween(T (&table)[N], std::size_t from, std::size_t to) {
+  to = std::min(N, to);
+  if (from < to) clearBytes(table + from, (to - from) * sizeof(T));
+}
+
+// The fields of every block but MODLBLOC reset before a new map is made. The
+// record tables keep their entries for now: the new walk writes over them,
+// and clearBeyondWalk clears what the new walk did not reach, so that
+// nothing of an earlier annotation stays.
+void resetAllButSystem() {
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   kor::ctx::textLineWalk().made = false;
-  Written& w = written();
-  clearUsed(map.textLineRecord, w.textLines, map.textLineCount);
-  clearUsed(map.textLineSelected, w.textLines, map.textLineCount);
-  clearUsed(map.valueRecord, w.values, map.valueCount);
-  clearUsed(map.toleranceRecord, w.tolerances, map.toleranceCount);
-  clearUsed(map.textRecord, w.texts, map.textCount);
-  clearUsed(map.textLineRecordBytes, w.textLines, map.textLineCount);
-  clearUsed(map.valueRecordBytes, w.values, map.valueCount);
-  clearUsed(map.toleranceRecordBytes, w.tolerances, map.toleranceCount);
-  clearUsed(map.textRecordBytes, w.texts, map.textCount);
-  w = Written{};
+  written() = Written{};
   map.head = map.repr = map.txct = map.valu = map.text = DataPosition{};
   map.headBytes = map.reprBytes = map.txctBytes = map.valuBytes = map.textBytes = 0;
   map.textLineCount = map.valueCount = map.toleranceCount = map.textCount = 0;
-  clearGraphic();
+  map.grph = map.grphLine = map.grphProjection = map.grphIntersections = map.grphSymbols = DataPosition{};
+  map.attachmentCount = 0;
+  map.grphBytes = 0;
   kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
-  open.head = open.repr = open.txct = open.valu = open.text = false;
+  open.head = open.repr = open.txct = open.valu = open.text = open.grph = false;
+  open.leaderPart = 0;
+}
+
+// The entries that the tables held before the walk (BEFORE) and that the
+// walk, whole or refused, did not write over, cleared.
+void clearBeyondWalk(const Held& before) {
+  BlockOffsetMap& map = kor::ctx::blockOffsetMap();
+  const Held now = held();
+  if (now.textLines < before.textLines) {
+    clearBetween(map.textLineRecord, now.textLines, before.textLines);
+    clearBetween(map.textLineSelected, now.textLines, before.textLines);
+    clearBetween(map.textLineRecordBytes, now.textLines, before.textLines);
+  }
+  if (now.values < before.values) {
+    clearBetween(map.valueRecord, now.values, before.values);
+    clearBetween(map.valueRecordBytes, now.values, before.values);
+  }
+  if (now.tolerances < before.tolerances) {
+    clearBetween(map.toleranceRecord, now.tolerances, before.tolerances);
+    clearBetween(map.toleranceRecordBytes, now.tolerances, before.tolerances);
+  }
+  if (now.texts < before.texts) {
+    clearBetween(map.textRecord, now.texts, before.texts);
+    clearBetween(map.textRecordBytes, now.texts, before.texts);
+  }
+  if (now.attachments < before.attachments) {
+    clearBetween(map.attachmentRecord, now.attachments, before.attachments);
+    clearBetween(map.attachmentRecordBytes, now.attachments, before.attachments);
+  }
 }
 
 // The map from the blocks found (a missing VALUBLOC, TEXTBLOC or GRPHBLOC
 // has no entries).
-std::int32_t buildMap(std::int32_t key, const Block& head, const Block& repr, const Block& txct,
-                      const Block& valu, const Block& text, const Block& grph, std::int32_t* status) {
-  clearAllButSystem();
+std::int32_t mapBlocks(std::int32_t key, const Block& head, const Block& repr, const Block& txct,
+                       const Block& valu, const Block& text, const Block& grph, std::int32_t* status) {
   if (!repr.found || !txct.found) return refuse(status, "BLOC INEXISTANT", key);
   BlockOffsetMap& map = kor::ctx::blockOffsetMap();
   kor::ctx::OpenBlocks& open = kor::ctx::openBlocks();
@@ -367,6 +411,17 @@ std::int32_t buildMap(std::int32_t key, const Block& head, const Block& repr, co
   }
   if (grph.found && mapGraphic(grph, key, status) != 0) return 1;
   return 0;
+}
+
+// The map made afresh: nothing of the earlier annotation's stays, also
+// when the walk is refused.
+std::int32_t buildMap(std::int32_t key, const Block& head, const Block& repr, const Block& txct,
+                      const Block& valu, const Block& text, const Block& grph, std::int32_t* status) {
+  const Held before = held();
+  resetAllButSystem();
+  const std::int32_t result = mapBlocks(key, head, repr, txct, valu, text, grph, status);
+  clearBeyondWalk(before);
+  return result;
 }
 
 }  // namespace

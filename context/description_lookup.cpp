@@ -13,6 +13,7 @@
 #include "context/context.h"
 #include "host/syrcom.h"
 #include "blockstore/standards_loading.h"
+#include "context/descriptions.h"
 #include "context/parameter_set.h"
 #include "context/standards_table.h"
 
@@ -48,11 +49,28 @@ bool kindMatches(std::int32_t family, const unsigned char* entry) {
   return kind == (family == 4 ? 1 : 2);
 }
 
-// Shared body of tcbunn and tcbvue; `code` is null for tcbunn. `read`, when
-// not null, receives the description table that the name was found in.
+// The name (and with `code` the display code) of entry NUMBER of FAMILY (1
+// to 4), the family's table in TABLE.
+std::int32_t nameEntry(std::int32_t family, std::int32_t number, char* name, std::int32_t* code,
+                       std::int32_t* status, std::size_t nameLength, DescriptionTable& table) {
+  table = kor::ctx::descriptionTable(family);
+  if (number < 1 || number > table.count)
+    return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION INEXISTANTE DANS TCBUNN", kFamily, 20,
+                              {kor::errInt("NO.", number)});
+  const unsigned char* entry = table.entry(number);
+  kor::copyFixed(name, nameLength, std::string_view(reinterpret_cast<const char*>(entry), 16));
+  if (code != nullptr) {
+    const std::uint8_t s = entry[table.statusOffset];
+    const bool hidden = (s & kNotDisplayable) != 0;
+    const bool second = (s & kSecondFlag) != 0;
+    *code = hidden ? (second ? 4 : 3) : (second ? 1 : 2);
+  }
+  return 0;
+}
+
+// Shared body of tcbunn and tcbvue; `code` is null for tcbunn.
 std::int32_t nameByNumber(std::int32_t family, std::int32_t number, char* name,
-                          std::int32_t* code, std::int32_t* status, std::size_t nameLength,
-                          DescriptionTable* read = nullptr) {
+                          std::int32_t* code, std::int32_t* status, std::size_t nameLength) {
   *status = 0;
   loadStandards();
   const bool withCode = code != nullptr;
@@ -67,20 +85,8 @@ std::int32_t nameByNumber(std::int32_t family, std::int32_t number, char* name,
                    std::string_view(reinterpret_cast<const char*>(record), kor::ctx::kStandardNameBytes));
     return 0;
   }
-  const DescriptionTable table = kor::ctx::descriptionTable(family);
-  if (number < 1 || number > table.count)
-    return kor::reportFailure(status, kor::kKeepStatus, "DESCRIPTION INEXISTANTE DANS TCBUNN", kFamily, 20,
-                              {kor::errInt("NO.", number)});
-  const unsigned char* entry = table.entry(number);
-  kor::copyFixed(name, nameLength, std::string_view(reinterpret_cast<const char*>(entry), 16));
-  if (read != nullptr) *read = table;
-  if (withCode) {
-    const std::uint8_t s = entry[table.statusOffset];
-    const bool hidden = (s & kNotDisplayable) != 0;
-    const bool second = (s & kSecondFlag) != 0;
-    *code = hidden ? (second ? 4 : 3) : (second ? 1 : 2);
-  }
-  return 0;
+  DescriptionTable table;
+  return nameEntry(family, number, name, code, status, nameLength, table);
 }
 
 std::int32_t badFamily(std::int32_t* status) {
@@ -92,15 +98,12 @@ std::int32_t badFamily(std::int32_t* status) {
 
 namespace kor::ctx {
 
-std::int32_t graphicName(std::int32_t number, char* name, std::int32_t* status, std::size_t nameLength,
-                         DescriptionTable& graphics) noexcept {
-  // As tcbunn runs it: an exception is the failure result 1.
-  try {
-    return nameByNumber(3, number, name, nullptr, status, nameLength, &graphics);
-  } catch (...) {
-    return 1;
-  }
-}
+std::int32_t graphicName(std::int32_t number, char name[kDescriptionNameBytes], DescriptionTable& graphics,
+                         std::int32_t* status) KOR_ENTRY {
+  *status = 0;
+  loadStandards();
+  return nameEntry(3, number, name, nullptr, status, kDescriptionNameBytes, graphics);
+} KOR_ENTRY_END
 
 }  // namespace kor::ctx
 

@@ -18,4 +18,10 @@ inline constexpr std::size_t kToleranceEntryBytes = 312;
 inline constexpr std::size_t kDescriptionNameBytes = 16;
 // Number (1..count) of the first entry of a family named NAME, 0 when none.
 std::int32_t findDescription(std::int32_t family, const char* name);
+struct DescriptionTable;
+// The name of graphic description NUMBER as tcbunn of family 3 gives it
+// (the libraries loaded first, the same report when there is none), and
+// the graphic table it was read from.
+std::int32_t graphicName(std::int32_t number, char name[kDescriptionNameBytes], DescriptionTable& graphics,
+                         std::int32_t* status) noexcept;
 }  // namespace kor::ctx

@@ -7,6 +7,7 @@
 #include "common/bytes.h"
 #include "common/fixed_text.h"
 #include "context/context.h"
+#include "context/descriptions.h"
 #include "context/open_annotation.h"
 #include "context/standards_table.h"
 
@@ -44,11 +45,10 @@ bool valueFont(char font[8]) {
   char name[kNameBytes];
   std::int32_t status = 0;
   DescriptionTable graphics;
-  if (graphicName(g, name, &status, kNameBytes, graphics) != 0 || status != 0) return false;
-  // The first graphic description of that name: graphic g was found in this
-  // table and its whole name answered, so g itself is the one when no
+  if (graphicName(g, name, graphics, &status) != 0 || status != 0) return false;
+  // The first graphic description of that name: graphic g is in this
+  // table and its whole name was answered, so g itself is the one when no
   // graphic before it has the name.
-  if (g < 1 || g > graphics.count) return false;
   std::int32_t k = 1;
   while (k < g && std::memcmp(graphics.entry(k), name, kNameBytes) != 0) ++k;
   std::memcpy(font, graphics.entry(k) + kFontOffset, 8);

@@ -4,19 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "context/standards_table.h"
-
 namespace kor::ctx {
 
 // Number of the first graphic description named `name` (16 characters,
 // blank-padded), 0 when there is none.
 std::int32_t firstGraphicNamed(std::string_view name);
-
-// tcbunn for graphic description `number` (family 3), the same steps in the
-// same order, which also hands back the graphics table that the name was
-// found in (set only when the name is answered).
-std::int32_t graphicName(std::int32_t number, char* name, std::int32_t* status, std::size_t nameLength,
-                         DescriptionTable& graphics) noexcept;
 
 // Font name (8 characters) of the graphic description that value 1 of the
 // open annotation uses: its graphic number, that graphic's name, and the

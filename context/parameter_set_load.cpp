@@ -321,9 +321,12 @@ std::int32_t styleLoad(std::int32_t key, const std::int32_t* map, const std::int
   set.sdilri = kor::get<float>(set.body, kSdilri);
   set.sreflc8 = set.body[kSreflc8];
   set.srflri = set.body[kSrflri];
-  for (int i = 7; i <= 10; ++i) {
-    set.sporel[i - 7] = kor::ctx::standardParameter<"SPOREL">().real(i);
-    set.sjusti[i - 7] = kor::ctx::standardParameter<"SJUSTI">().integer(i);
+  // Occurrences 7 to 10 of each, their places found with the names once.
+  static const kor::ctx::StandardField kSporel[4] = {{"SPOREL", 7}, {"SPOREL", 8}, {"SPOREL", 9}, {"SPOREL", 10}};
+  static const kor::ctx::StandardField kSjusti[4] = {{"SJUSTI", 7}, {"SJUSTI", 8}, {"SJUSTI", 9}, {"SJUSTI", 10}};
+  for (int i = 0; i < 4; ++i) {
+    set.sporel[i] = kSporel[i].real();
+    set.sjusti[i] = kSjusti[i].integer();
   }
   applyHeaderCopy(copy);
   kor::ovr::unpackImage(packed, copy.walkInputs(), set.body);

@@ -48,8 +48,15 @@ std::int32_t standardCount() {
 }
 
 unsigned char* standardRecord(std::int32_t k) {
-  if (k < 1 || k > standardCount()) return nullptr;
-  const std::int64_t word = tableWord() + 1 + static_cast<std::int64_t>(kStandardRecordWords) * (k - 1);
+  // k within standardCount(): within the count word, and its record's last
+  // word within what `data` and the area leave after the count word (the
+  // bounds of standardCount as products, without its divisions).
+  if (k < 1 || !tableInside()) return nullptr;
+  const std::int64_t g = tableWord();
+  const std::int64_t reach = static_cast<std::int64_t>(kStandardRecordWords) * k;
+  if (k > get<std::int16_t>(syrcom::data, g * 8) || reach > kDataWords - g - 1) return nullptr;
+  if (const std::int64_t area = areaWords(); area > 0 && reach > area - 2) return nullptr;
+  const std::int64_t word = g + 1 + static_cast<std::int64_t>(kStandardRecordWords) * (k - 1);
   return syrcom::dataBytes() + word * 8;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -276,6 +277,105 @@ TEST(AnnotationOpening, RecordTablesHoldNothingBeyondTheirCounts) {
   expectClearBeyondCounts();
   ASSERT_EQ(open(first), 0) << message();
   expectClearBeyondCounts();
+}
+
+// The first entry of any record table (the places and the lengths) past
+// its count that is not 0, or "" when there is none.
+std::string firstEntryBeyondCounts() {
+  const kor::ctx::BlockOffsetMap& map = blockOffsetMap();
+  struct Table {
+    const char* name;
+    std::int32_t count;
+    std::size_t size;
+    const std::int64_t* places;
+    const std::int64_t* lengths;
+  };
+  const Table tables[] = {
+      {"text line", map.textLineCount, kor::ctx::kMapTextLineRecords, map.textLineRecord, map.textLineRecordBytes},
+      {"value", map.valueCount, kor::ctx::kMapValueRecords, map.valueRecord, map.valueRecordBytes},
+      {"tolerance", map.toleranceCount, kor::ctx::kMapToleranceRecords, map.toleranceRecord,
+       map.toleranceRecordBytes},
+      {"text", map.textCount, kor::ctx::kMapTextRecords, map.textRecord, map.textRecordBytes},
+      {"attachment", map.attachmentCount, kor::ctx::kMapAttachmentRecords, map.attachmentRecord,
+       map.attachmentRecordBytes},
+  };
+  for (const Table& t : tables)
+    for (std::size_t k = static_cast<std::size_t>(std::max(t.count, 0)); k < t.size; ++k)
+      if (t.places[k] != 0 || t.lengths[k] != 0) return std::string(t.name) + " " + std::to_string(k);
+  for (std::size_t k = static_cast<std::size_t>(std::max(map.textLineCount, 0)); k < kor::ctx::kMapTextLineRecords;
+       ++k)
+    if (map.textLineSelected[k] != 0) return "text line selection " + std::to_string(k);
+  return "";
+}
+
+// After an annotation with records of every kind, a later opening with
+// fewer records, or one refused part-way through a walk and followed by an
+// opening with none, leaves no place or length of the earlier records.
+TEST(AnnotationOpening, LaterOpeningsLeaveNoEntryOfEarlierRecords) {
+  auto oneLine = [](std::int16_t claimed) {
+    Bytes t(16, 0);
+    kor::put<std::int16_t>(t.data(), 2, claimed);
+    t[8 + 2] = 5;
+    t[8 + 3] = 0x01;
+    return t;
+  };
+  Bytes oneValue(40, 0);
+  kor::put<std::int16_t>(oneValue.data(), 2, 1);
+  Bytes oneText(48, 0);
+  kor::put<std::int16_t>(oneText.data(), 2, 1);
+  Bytes oneAttachment(128, 0);
+  oneAttachment[2] = 1;
+  kor::put<std::int16_t>(oneAttachment.data(), 48, 1);
+  Bytes brokenValues = values();
+  kor::put<std::int16_t>(brokenValues.data(), 2, 5);  // five claimed, two held
+  Bytes cutGraphic = dimensionGraphic();
+  cutGraphic.resize(184);  // the second attachment line runs past the item
+  const Bytes g = dimensionGraphic(), v = values(), t = texts();
+  struct Case {
+    const char* what;
+    Bytes txct;
+    const Bytes* grph;
+    const Bytes* valu;
+    const Bytes* text;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"one record of each kind", oneLine(1), &oneAttachment, &oneValue, &oneText, true},
+      {"no records", Bytes(8, 0), nullptr, nullptr, nullptr, true},
+      {"text lines refused after one", oneLine(2), &g, &v, &t, false},
+      {"values refused after two", textContext(), &g, &brokenValues, &t, false},
+      {"attachment lines refused after one", textContext(), &cutGraphic, &v, &t, false},
+  };
+  const std::int32_t first = annotation(head(1), textContext(), &g, &v, &t);
+  const std::int32_t none = annotation(head(1), Bytes(8, 0), nullptr, nullptr, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(open(first), 0) << message();
+    const kor::ctx::BlockOffsetMap& map = blockOffsetMap();
+    ASSERT_EQ(map.textLineCount, 3);
+    ASSERT_EQ(map.valueCount, 2);
+    ASSERT_EQ(map.toleranceCount, 1);
+    ASSERT_EQ(map.textCount, 2);
+    ASSERT_EQ(map.attachmentCount, 2);
+    EXPECT_EQ(firstEntryBeyondCounts(), "");
+    const std::int32_t later = annotation(head(1), c.txct, c.grph, c.valu, c.text);
+    const std::int64_t noKey[8] = {};
+    const std::int32_t member = 2, scale = 1;
+    std::int32_t status = 0;
+    ASSERT_EQ(tcbgtr(&later, &member, noKey, &scale, &status), c.opens ? 0 : 1) << message();
+    if (c.opens) {
+      EXPECT_EQ(firstEntryBeyondCounts(), "");
+      const std::int32_t one = c.grph != nullptr ? 1 : 0;
+      EXPECT_EQ(map.textLineCount, one);
+      EXPECT_EQ(map.valueCount, one);
+      EXPECT_EQ(map.textCount, one);
+      EXPECT_EQ(map.attachmentCount, one);
+      EXPECT_EQ(map.toleranceCount, 0);
+    }
+    ASSERT_EQ(open(none), 0) << message();
+    EXPECT_EQ(map.textLineCount + map.valueCount + map.toleranceCount + map.textCount + map.attachmentCount, 0);
+    EXPECT_EQ(firstEntryBeyondCounts(), "");
+  }
 }
 
 // The opening's style load takes the frame and line switches from the map's

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "blockstore/blockstore.h"
+#include "host/syrcom.h"
+#include "common/bytes.h"
 #include "tests/context/standards_layout.h"
 #include "context/standards_table.h"
 
@@ -71,6 +73,52 @@ TEST(StandardByNumber, CountBeyondDataIsCut) {
   EXPECT_EQ(kor::ctx::standardCount(), 2);
   EXPECT_NE(kor::ctx::standardRecord(2), nullptr);
   EXPECT_EQ(kor::ctx::standardRecord(3), nullptr);
+}
+
+// A record is answered for exactly the numbers 1 to the count, at its place
+// in the table, whichever of the count word, the end of `data` or the area
+// limits the count.
+TEST(StandardByNumber, RecordsAnsweredForTheCountedNumbersOnly) {
+  constexpr std::int64_t kWords = static_cast<std::int64_t>(syrcom::kDataWords);
+  constexpr std::int64_t kRecord = 782;
+  struct Case {
+    const char* what;
+    std::int64_t tableWord;
+    std::int16_t countWord;
+    std::int32_t handle, areaWords;
+    std::int32_t count;
+  };
+  const Case cases[] = {
+      {"end of data, exactly two records", kWords - 1 - 2 * kRecord, 30000, 0, 0, 2},
+      {"end of data, a word short of three", kWords - 2 - 2 * kRecord, 30000, 0, 0, 2},
+      {"end of data, a word short of two", kWords - 2 * kRecord, 30000, 0, 0, 1},
+      {"the count word", 100, 5, 0, 0, 5},
+      {"an area of three records", 100, 5, 1, static_cast<std::int32_t>(2 + 3 * kRecord), 3},
+      {"an area a word short of three", 100, 5, 1, static_cast<std::int32_t>(1 + 3 * kRecord), 2},
+      {"an area of one word", 100, 5, 1, 1, 0},
+      {"an area of no size", 100, 5, 1, 0, 5},
+      {"an area larger than the count", 100, 4, 1, static_cast<std::int32_t>(2 + 9 * kRecord), 4},
+      {"a count of zero", 100, 0, 0, 0, 0},
+      {"a negative count", 100, -3, 0, 0, 0},
+      {"no table word", 0, 5, 0, 0, 0},
+      {"a table word past data", kWords, 5, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kor::put<std::int64_t>(syrcom::gesvir, kor::ctx::kGesvirStandardsTable, c.tableWord);
+    kor::put<std::int32_t>(syrcom::gesvir, kor::ctx::kGesvirStandardsHandle, c.handle);
+    kor::put<std::int32_t>(syrcom::gesvir, kor::ctx::kGesvirStandardsAreaSize, c.areaWords);
+    if (c.tableWord >= 1 && c.tableWord < kWords) kor::put<std::int16_t>(syrcom::data, c.tableWord * 8, c.countWord);
+    ASSERT_EQ(kor::ctx::standardCount(), c.count);
+    for (std::int32_t k = -1; k <= c.count + 2; ++k) {
+      const unsigned char* record = kor::ctx::standardRecord(k);
+      if (k < 1 || k > c.count) {
+        EXPECT_EQ(record, nullptr) << k;
+        continue;
+      }
+      EXPECT_EQ(record, syrcom::dataBytes() + 8 * (c.tableWord + 1 + kRecord * (k - 1))) << k;
+    }
+  }
 }
 
 TEST(StandardByName, FirstOfTwoEqualNamesAndMisses) {
