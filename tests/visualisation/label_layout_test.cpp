@@ -387,4 +387,40 @@ TEST_F(LabelLayoutDriver, PieceDirectionsFollowEachPiecesOwnSlant) {
   kor::vis::giveBackEverything();
 }
 
+// The frame blanking flag of the label, answered by the pass over the
+// pieces: blanked (255) when some piece of class up to 17 is unframed, unless
+// a stack-high piece is framed, wherever it stands among the pieces.
+TEST_F(LabelLayoutDriver, FrameBlankingFlagOfTheLabelsPieces) {
+  struct Piece {
+    std::int32_t pieceClass;
+    bool framed;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Piece> pieces;
+    std::uint8_t blank;
+  } cases[] = {
+      {"one unframed text", {{1, false}}, 255},
+      {"one framed text", {{1, true}}, 0},
+      {"unframed class 17", {{17, false}}, 255},
+      {"unframed bar and stacks only", {{18, false}, {19, false}, {20, false}}, 0},
+      {"framed then unframed", {{1, true}, {6, false}}, 255},
+      {"framed stack-high after an unframed text", {{1, false}, {20, true}}, 0},
+      {"framed stack-high before an unframed text", {{20, true}, {1, false}, {2, false}}, 0},
+      {"framed stack-low does not count", {{19, true}, {1, false}}, 255},
+      {"unframed stack-high does not count", {{20, false}, {18, true}, {3, false}}, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t n = static_cast<std::int32_t>(c.pieces.size());
+    lay(n);
+    for (std::int32_t k = 1; k <= n; ++k) {
+      piece(k, 2) = c.pieces[k - 1].pieceClass;
+      piece(k, 7) = c.pieces[k - 1].framed ? 1 : 0;
+    }
+    EXPECT_EQ(kor::vis::layout::checkVertical(), c.blank);
+    kor::vis::giveBackEverything();
+  }
+}
+
 }  // namespace
