@@ -96,9 +96,11 @@ std::uint8_t checkVertical() noexcept {
   const std::int32_t g = groups();
   for (std::int32_t k = 1; k <= g; ++k, record += pieces.size, f += kFontWords) {
     const std::int32_t c = word(record, 2);
-    const bool framedPiece = word(record, 7) != 0;
-    unframed |= c <= 17 && !framedPiece;
-    framedStackHigh |= c == kStackHigh && framedPiece;
+    if (c <= 17) {
+      if (word(record, 7) == 0) unframed = true;
+    } else if (c == kStackHigh && word(record, 7) != 0) {
+      framedStackHigh = true;
+    }
     if (c == kFractionBar || isStackClass(c)) continue;
     double* p = records.p(k);
     turn.of(real(f, 17), p[3], p[2]);
