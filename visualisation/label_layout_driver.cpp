@@ -57,11 +57,13 @@ struct Extent {
 // the run's.
 bool placesLabel(const std::int32_t* p, std::int32_t dataLevel) {
   const std::int32_t c = word(p, 2);
+  // Fraction bars and stacks (the classes above 16) are the ones most
+  // often passed over: one compare settles them.
+  if (c > 16) return false;
   if (c == 15 || c == 16) return true;
-  if (dataLevel < 14) return c <= 6;
-  if (c >= 2 && c <= 5 && word(p, 39) == 1 && reinterpret_cast<const char*>(p + kPieceFixedWords)[0] == ' ')
-    return false;
-  return c <= 6;
+  if (c > 6) return false;
+  return dataLevel < 14 || !(c >= 2 && c <= 5 && word(p, 39) == 1 &&
+                             reinterpret_cast<const char*>(p + kPieceFixedWords)[0] == ' ');
 }
 
 // The metric and position records of the pieces, from the first of each.

@@ -271,6 +271,40 @@ TEST_F(LabelLayoutDriver, ReferenceCheck) {
   EXPECT_EQ(message(), "ERREUR TCVHPL");
 }
 
+// Which pieces place a dimension's label (tcvllc): the classes up to 6 and
+// 15 and 16; from data level 14 a piece of class 2 to 5 whose text is one
+// blank is passed over. Piece 1 (10 wide) always counts; piece 2 (2 wide,
+// 50 along) widens the box to 56 when it counts.
+TEST_F(LabelLayoutDriver, PiecesThatPlaceTheLabel) {
+  struct Case {
+    std::int32_t pieceClass, dataLevel;
+    const char* text;
+    bool counts;
+  } cases[] = {
+      {1, 13, "A", true},   {1, 14, " ", true},   {0, 14, "A", true},   {-1, 14, " ", true},
+      {2, 13, " ", true},   {2, 14, " ", false},  {5, 20, " ", false},  {5, 14, "A", true},
+      {3, 14, "  ", true},  {6, 14, " ", true},   {7, 13, "A", false},  {14, 14, "A", false},
+      {15, 14, " ", true},  {16, 13, "A", true},  {17, 13, "A", false}, {18, 14, "A", false},
+      {19, 13, "A", false}, {20, 14, " ", false}, {21, 13, "A", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pieceClass << " at level " << c.dataLevel << " '" << c.text << "'");
+    kor::vis::runScalars().dataLevel = c.dataLevel;
+    lay(2);
+    setText(1, "A");
+    setMetric(1, 10, 4);
+    piece(2, 2) = c.pieceClass;
+    setText(2, c.text);
+    setMetric(2, 2, 4);
+    setPosition(2, 50, 0);
+    double w = 0, h = 0, tl[2], br[2];
+    tcvllc(&w, &h, tl, br);
+    EXPECT_EQ(w, c.counts ? 56 : 10);
+    EXPECT_EQ(h, 4);
+    kor::vis::giveBackEverything();
+  }
+}
+
 // Label extents of the text pieces and of every piece, and the note kind.
 TEST_F(LabelLayoutDriver, LabelExtentsAndNoteKind) {
   lay(3);
