@@ -211,7 +211,7 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   }
   // Step 7: the label angle relative to u, in [0, pi).
   const double beta = pl::angleOf(u[0], u[1]);
-  double delta = std::fmod(*angle - beta + pl::kTwoPi, pl::kPi);
+  double delta = pl::halfTurnRemainder(*angle - beta + pl::kTwoPi);
   if (delta < 0) delta += pl::kPi;
   const bool rightAngle = std::fabs(delta - pl::kPi / 2) < angleTolerance;
 
@@ -259,7 +259,10 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   }
 
   // Step 10: half the extent and the label distance.
-  const double sn = std::sin(delta), cs = std::cos(delta);
+  // A label along u (delta 0, of either sign) has the sine of that zero and
+  // the cosine 1 without the library call.
+  const bool along = delta == 0;
+  const double sn = along ? delta : std::sin(delta), cs = along ? 1.0 : std::cos(delta);
   const double w = extent[0], h = extent[1];
   const double a = justification == 2 ? 0.0 : (w * std::fabs(cs) + h * sn) / 2;
   const double b = distanceReference == 2 ? 0.0 : (h * std::fabs(cs) + w * sn) / 2;

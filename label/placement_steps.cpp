@@ -58,15 +58,38 @@ std::int32_t standardCode(const char* name, int occurrence) {
   return kor::ctx::currentStandardInteger(name, occurrence);
 }
 
+static_assert(kTwoPi == 2 * kPi, "a whole turn is exactly two half turns");
+
 double reduced(double x) {
-  // fmod gives back an x of [0, 2 pi) as it is (a signed zero too).
+  // fmod gives back an x of [0, 2 pi) as it is (a signed zero too), and an
+  // x of [2 pi, 4 pi) less one turn: a difference of two doubles within a
+  // factor of two of each other, which is exact.
   if (x >= 0 && x < kTwoPi) return x;
+  if (x >= kTwoPi && x < 2 * kTwoPi) return x - kTwoPi;
   double r = std::fmod(x, kTwoPi);
   if (r < 0) r += kTwoPi;
   return r >= kTwoPi ? 0.0 : r;
 }
 
-double angleOf(double x, double y) { return x == 0 && y == 0 ? 0.0 : reduced(std::atan2(y, x)); }
+double halfTurnRemainder(double x) {
+  // Below three half turns the remainder is x less none, one or two of
+  // them; each difference is of two doubles within a factor of two of each
+  // other, so it is exact and is what fmod answers.
+  if (x >= 0 && x < kPi) return x;
+  if (x >= kPi && x < kTwoPi) return x - kPi;
+  if (x >= kTwoPi && x <= 2 * kTwoPi) {
+    const double r = x - kTwoPi;
+    if (r < kPi) return r;
+  }
+  return std::fmod(x, kPi);
+}
+
+double angleOf(double x, double y) {
+  // atan2 of a zero (either sign) over a positive x is that zero, already
+  // inside [0, 2 pi): a direction along +x needs no library call.
+  if (y == 0 && x > 0) return y;
+  return x == 0 && y == 0 ? 0.0 : reduced(std::atan2(y, x));
+}
 
 std::int32_t partSixOrientation(const std::int32_t* key, double* angle, std::int16_t* reference,
                                 std::int32_t* status) {

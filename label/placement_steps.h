@@ -36,6 +36,8 @@ std::int32_t standardCode(const char* name, int occurrence);
 
 // x reduced into [0, 2 pi).
 double reduced(double x);
+// std::fmod(x, kPi), without the library call for an x of [0, 3 pi).
+double halfTurnRemainder(double x);
 // Angle of (x, y) in [0, 2 pi); 0 for a zero vector.
 double angleOf(double x, double y);
 

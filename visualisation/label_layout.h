@@ -198,6 +198,13 @@ bool takeArea(std::int32_t d, void* base, std::int32_t kind, std::int32_t count,
 // Gives back the work area of descriptor D when one is held.
 void giveBackArea(std::int32_t d);
 
+// ---- Piece directions --------------------------------------------------------
+// The pass of tcvvch (the label line's vertical reversal, each piece's slant
+// directions and reversal), which also answers the frame blanking flag of
+// the label: 255 when some piece of class up to 17 is unframed and no
+// stack-high piece is framed, else 0.
+std::uint8_t checkVertical() noexcept;
+
 // ---- Moving the finished label ----------------------------------------------
 // The label move (tcvmlt). KEPT_BOX, when not null, holds the width, height,
 // top-left and bottom-right corners that tcvllc gives for the label as it

@@ -57,11 +57,13 @@ struct Extent {
 // the run's.
 bool placesLabel(const std::int32_t* p, std::int32_t dataLevel) {
   const std::int32_t c = word(p, 2);
+  // Fraction bars and stacks (the classes above 16) are the ones most
+  // often passed over: one compare settles them.
+  if (c > 16) return false;
   if (c == 15 || c == 16) return true;
-  if (dataLevel < 14) return c <= 6;
-  if (c >= 2 && c <= 5 && word(p, 39) == 1 && reinterpret_cast<const char*>(p + kPieceFixedWords)[0] == ' ')
-    return false;
-  return c <= 6;
+  if (c > 6) return false;
+  return dataLevel < 14 || !(c >= 2 && c <= 5 && word(p, 39) == 1 &&
+                             reinterpret_cast<const char*>(p + kPieceFixedWords)[0] == ' ');
 }
 
 // The metric and position records of the pieces, from the first of each.
@@ -73,6 +75,44 @@ struct PieceMetrics {
 };
 
 }  // namespace
+
+namespace kor::vis::layout {
+
+// One pass for both answers: tcvvch writes neither piece classes nor frame
+// words, so the blanking flag read after it is the one read here.
+std::uint8_t checkVertical() noexcept {
+  SessionContext& session = sessionContext();
+  std::int32_t* line = labelLine();
+  const std::int32_t code = word(line, 17);
+  const bool type7 = runScalars().typeCode == 7;
+  const bool reverse = code == 4 || (type7 && code == 3);
+  if (reverse) setWord(line, 17, code - 2);
+  session.verticalReverse = reverse ? 255 : 0;
+  const PieceRecords pieces;
+  const PieceMetrics records;
+  const std::int32_t* f = font(1);
+  const std::int32_t* record = pieces.first;
+  // The pieces of a label mostly share one slant.
+  kor::KeptTurn turn;
+  bool unframed = false, framedStackHigh = false;
+  const std::int32_t g = groups();
+  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size, f += kFontWords) {
+    const std::int32_t c = word(record, 2);
+    if (c <= 17) {
+      if (word(record, 7) == 0) unframed = true;
+    } else if (c == kStackHigh && word(record, 7) != 0) {
+      framedStackHigh = true;
+    }
+    if (c == kFractionBar || isStackClass(c)) continue;
+    double* p = records.p(k);
+    turn.of(real(f, 17), p[3], p[2]);
+    p[4] = reverse && c == kReversible ? -1.0 : 1.0;
+    p[5] = 0;
+  }
+  return unframed && !framedStackHigh ? 255 : 0;
+}
+
+}  // namespace kor::vis::layout
 
 extern "C" {
 
@@ -138,30 +178,7 @@ KOR_API void tcvtno(std::int32_t* kind) KOR_ENTRY {
   }
 } KOR_ENTRY_END_VOID
 
-KOR_API void tcvvch() KOR_ENTRY {
-  SessionContext& session = sessionContext();
-  std::int32_t* line = labelLine();
-  const std::int32_t code = word(line, 17);
-  const bool type7 = runScalars().typeCode == 7;
-  const bool reverse = code == 4 || (type7 && code == 3);
-  if (reverse) setWord(line, 17, code - 2);
-  session.verticalReverse = reverse ? 255 : 0;
-  const PieceRecords pieces;
-  const PieceMetrics records;
-  const std::int32_t* f = font(1);
-  const std::int32_t* record = pieces.first;
-  // The pieces of a label mostly share one slant.
-  kor::KeptTurn turn;
-  const std::int32_t g = groups();
-  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size, f += kFontWords) {
-    const std::int32_t c = word(record, 2);
-    if (c == kFractionBar || isStackClass(c)) continue;
-    double* p = records.p(k);
-    turn.of(real(f, 17), p[3], p[2]);
-    p[4] = reverse && c == kReversible ? -1.0 : 1.0;
-    p[5] = 0;
-  }
-} KOR_ENTRY_END_VOID
+KOR_API void tcvvch() KOR_ENTRY { checkVertical(); } KOR_ENTRY_END_VOID
 
 KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   *status = 0;
@@ -187,22 +204,7 @@ KOR_API std::int32_t tcvlib(const std::int32_t* element, std::int32_t* status) K
   if (tcvmen(element, &step) != 0 || step != 0) return failed("tcvmen", step);
   step = 0;
   if (tcvhnm(&step) != 0 || step != 0) return failed("tcvhnm", step);
-  tcvvch();
-
-  std::uint8_t blank = 0;
-  const PieceRecords pieces;
-  const std::int32_t g = groups();
-  const std::int32_t* record = pieces.first;
-  for (std::int32_t k = 1; k <= g; ++k, record += pieces.size) {
-    const std::int32_t c = word(record, 2);
-    const bool framedPiece = word(record, 7) != 0;
-    if (c == kStackHigh && framedPiece) {
-      blank = 0;
-      break;
-    }
-    if (c <= 17 && !framedPiece) blank = 255;
-  }
-  session.frameBlank = blank;
+  session.frameBlank = checkVertical();
 
   if (run.labelFlags[2] != 0) tcvfra();
   if (run.labelFlags[0] != 0) tcvsgm();

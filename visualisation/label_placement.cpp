@@ -120,6 +120,9 @@ void moveLabel(const M& move) {
 }
 
 struct Translation final : Move {
+  // A translation moves all of the label: its flags are constants, so that
+  // moveLabel tests none of them for it.
+  static constexpr bool symbol = true, textCorners = true, fixed = true;
   double dx, dy;
   Translation(double x, double y) : dx(x), dy(y) {}
   void point(double* p) const override {

@@ -389,14 +389,51 @@ TEST_F(PlacementComputations, LabelOnTheLeaderOfANote) {
 TEST(PlacementSteps, ReducedAngles) {
   namespace pl = kor::label::placement;
   const double below = std::nextafter(pl::kTwoPi, 0.0);
+  const double twoTurns = 2 * pl::kTwoPi;
   const double cases[] = {0.0,  -0.0, 1e-300, -1e-300, 1.0,          kPi,  below, pl::kTwoPi, 7.0, -1.0,
-                          -kPi, 100.0, -pl::kTwoPi, 3 * pl::kTwoPi + 0.5, 1e17, -below};
+                          -kPi, 100.0, -pl::kTwoPi, 3 * pl::kTwoPi + 0.5, 1e17, -below,
+                          std::nextafter(pl::kTwoPi, 10.0), pl::kTwoPi + kPi, 12.0,
+                          std::nextafter(twoTurns, 0.0), twoTurns, std::nextafter(twoTurns, 20.0)};
   for (double x : cases) {
     SCOPED_TRACE(x);
     double r = std::fmod(x, pl::kTwoPi);
     if (r < 0) r += pl::kTwoPi;
     const double expected = r >= pl::kTwoPi ? 0.0 : r;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(pl::reduced(x)), std::bit_cast<std::uint64_t>(expected));
+  }
+}
+
+// The remainder of a half turn and the angle of a direction, bit for bit as
+// the library's fmod and atan2 give them (the signs of zeros included),
+// around every boundary of a whole number of half turns.
+TEST(PlacementSteps, HalfTurnRemaindersAndDirectionAnglesAsTheLibrary) {
+  namespace pl = kor::label::placement;
+  const double twoTurns = 2 * pl::kTwoPi;
+  const double edges[] = {0.0, kPi, pl::kTwoPi, 3 * kPi, twoTurns, 5 * kPi};
+  for (double edge : edges) {
+    for (double x : {std::nextafter(edge, -1.0), edge, std::nextafter(edge, 100.0), -edge}) {
+      SCOPED_TRACE(x);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(pl::halfTurnRemainder(x)),
+                std::bit_cast<std::uint64_t>(std::fmod(x, kPi)));
+    }
+  }
+  for (double x : {1.0, 2.5, 4.0, 7.5, 11.0, 1e-300, 1e17, -2.0, std::nan("")}) {
+    SCOPED_TRACE(x);
+    const double r = pl::halfTurnRemainder(x), expected = std::fmod(x, kPi);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(r));
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(expected));
+    }
+  }
+  const struct {
+    double x, y;
+  } directions[] = {{1, 0}, {1, -0.0}, {1e-300, 0}, {3, -0.0}, {-1, 0}, {-1, -0.0}, {0, 1},
+                    {0, -1}, {1, 1e-300}, {1, -1e-300}, {0.6, 0.8}, {-0.6, -0.8}, {0, 0}, {-0.0, -0.0}};
+  for (const auto& d : directions) {
+    SCOPED_TRACE(testing::Message() << d.x << ", " << d.y);
+    const double expected = d.x == 0 && d.y == 0 ? 0.0 : pl::reduced(std::atan2(d.y, d.x));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(pl::angleOf(d.x, d.y)), std::bit_cast<std::uint64_t>(expected));
   }
 }
 

@@ -346,6 +346,40 @@ TEST_F(LabelLayoutDriver, ReferenceCheckOfEachKindOfReference) {
   }
 }
 
+// Which pieces place a dimension's label (tcvllc): the classes up to 6 and
+// 15 and 16; from data level 14 a piece of class 2 to 5 whose text is one
+// blank is passed over. Piece 1 (10 wide) always counts; piece 2 (2 wide,
+// 50 along) widens the box to 56 when it counts.
+TEST_F(LabelLayoutDriver, PiecesThatPlaceTheLabel) {
+  struct Case {
+    std::int32_t pieceClass, dataLevel;
+    const char* text;
+    bool counts;
+  } cases[] = {
+      {1, 13, "A", true},   {1, 14, " ", true},   {0, 14, "A", true},   {-1, 14, " ", true},
+      {2, 13, " ", true},   {2, 14, " ", false},  {5, 20, " ", false},  {5, 14, "A", true},
+      {3, 14, "  ", true},  {6, 14, " ", true},   {7, 13, "A", false},  {14, 14, "A", false},
+      {15, 14, " ", true},  {16, 13, "A", true},  {17, 13, "A", false}, {18, 14, "A", false},
+      {19, 13, "A", false}, {20, 14, " ", false}, {21, 13, "A", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pieceClass << " at level " << c.dataLevel << " '" << c.text << "'");
+    kor::vis::runScalars().dataLevel = c.dataLevel;
+    lay(2);
+    setText(1, "A");
+    setMetric(1, 10, 4);
+    piece(2, 2) = c.pieceClass;
+    setText(2, c.text);
+    setMetric(2, 2, 4);
+    setPosition(2, 50, 0);
+    double w = 0, h = 0, tl[2], br[2];
+    tcvllc(&w, &h, tl, br);
+    EXPECT_EQ(w, c.counts ? 56 : 10);
+    EXPECT_EQ(h, 4);
+    kor::vis::giveBackEverything();
+  }
+}
+
 // The relinking of StackRelinkingMovesTheOffsetToTheAnchor, one piece on
 // and run by the piece table itself: the lower stack of height code 1 is
 // piece 2, after a plain piece.
@@ -485,6 +519,42 @@ TEST_F(LabelLayoutDriver, PieceDirectionsFollowEachPiecesOwnSlant) {
     EXPECT_EQ(at(k)[3], std::cos(s));
   }
   kor::vis::giveBackEverything();
+}
+
+// The frame blanking flag of the label, answered by the pass over the
+// pieces: blanked (255) when some piece of class up to 17 is unframed, unless
+// a stack-high piece is framed, wherever it stands among the pieces.
+TEST_F(LabelLayoutDriver, FrameBlankingFlagOfTheLabelsPieces) {
+  struct Piece {
+    std::int32_t pieceClass;
+    bool framed;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Piece> pieces;
+    std::uint8_t blank;
+  } cases[] = {
+      {"one unframed text", {{1, false}}, 255},
+      {"one framed text", {{1, true}}, 0},
+      {"unframed class 17", {{17, false}}, 255},
+      {"unframed bar and stacks only", {{18, false}, {19, false}, {20, false}}, 0},
+      {"framed then unframed", {{1, true}, {6, false}}, 255},
+      {"framed stack-high after an unframed text", {{1, false}, {20, true}}, 0},
+      {"framed stack-high before an unframed text", {{20, true}, {1, false}, {2, false}}, 0},
+      {"framed stack-low does not count", {{19, true}, {1, false}}, 255},
+      {"unframed stack-high does not count", {{20, false}, {18, true}, {3, false}}, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t n = static_cast<std::int32_t>(c.pieces.size());
+    lay(n);
+    for (std::int32_t k = 1; k <= n; ++k) {
+      piece(k, 2) = c.pieces[k - 1].pieceClass;
+      piece(k, 7) = c.pieces[k - 1].framed ? 1 : 0;
+    }
+    EXPECT_EQ(kor::vis::layout::checkVertical(), c.blank);
+    kor::vis::giveBackEverything();
+  }
 }
 
 }  // namespace
