@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/axis_trig.h"
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
@@ -142,7 +143,10 @@ void writeElements(const kor::geom::AttachmentOutputs& out, std::int32_t e) {
     const double* second = out.second + 2 * k;
     const double* third = out.third + 2 * k;
     std::int32_t* w = table + (i - 1) * kElementWords;
-    std::memset(w, 0, kElementWords * sizeof(std::int32_t));
+    // Every word up to word 22 is written below; the segment and arc marks
+    // (words 23 and 24) start clear.
+    static_assert(kElementWords == 24);
+    w[22] = w[23] = 0;
     w[0] = out.records[k];
     w[1] = out.kinds[k];
     w[2] = out.words[k];
@@ -157,7 +161,7 @@ void writeElements(const kor::geom::AttachmentOutputs& out, std::int32_t e) {
     w[17] = out.colours[k];
     layout::setReal(w, 19, out.thicknesses[k]);
     const std::int32_t frame = out.frames[k];
-    const double length = std::hypot(third[0] - second[0], third[1] - second[1]);
+    const double length = kor::hypotOf(third[0] - second[0], third[1] - second[1]);
     w[20] = length <= zeroLength() && frame <= 0 ? 2 : 1;
     w[21] = frame;
   }

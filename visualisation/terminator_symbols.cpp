@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/axis_trig.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "common/work_area.h"
@@ -114,7 +115,9 @@ struct HalfOpening {
 bool drawSymbol(std::int32_t c, Point2 p, double alpha, double s, const HalfOpening& half, std::int32_t* record) {
   if (c < 0 || c > 14) return false;
   Outline o(record);
-  const Point2 d{std::cos(alpha), std::sin(alpha)}, n{-std::sin(alpha), std::cos(alpha)};
+  double cosine = 1, sine = 0;
+  kor::cosSin(alpha, cosine, sine);
+  const Point2 d{cosine, sine}, n{-sine, cosine};
   const double a = s * half.cosine, b = s * half.sine, h = s * 0.5,
                k = s * kQuarterSqrt2;
   const Point2 dn = sum(d, n), nd = diff(n, d), dmn = diff(d, n);
@@ -237,7 +240,9 @@ KOR_API std::int32_t tcvsy1(const std::int32_t* element, std::int32_t* status) K
                         workStore().word(kPositionSettingsWord) == 2;
   for (std::int32_t i = 0; i < l; ++i) {
     std::int32_t* r = table + i * kLeaderWords;
-    std::memset(r, 0, kLeaderWords * 4);
+    // Words 1 to 19 are written below; the last one is clear.
+    static_assert(kLeaderWords == 20);
+    r[19] = 0;
     r[0] = ends[i];
     r[1] = firstWords[i];
     r[2] = codes[i];
