@@ -10,6 +10,7 @@
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "common/work_area.h"
+#include "common/zero_fill.h"
 #include "geometry/geometry.h"
 #include "geometry/terminator_symbols.h"
 #include "visualisation/label_layout.h"
@@ -66,7 +67,7 @@ bool leaderRoom(std::int32_t l) {
 // and circles (kind 2), ended by (0, 0).
 class Outline {
  public:
-  explicit Outline(std::int32_t* record) : r_(record) { std::memset(r_, 0, kSymbolWords * 4); }
+  explicit Outline(std::int32_t* record) : r_(record) { kor::zeroBytes(r_, kSymbolWords * 4); }
   void polyline(std::initializer_list<Point2> points) {
     head(1, static_cast<std::int32_t>(2 * points.size()));
     for (const Point2& p : points) {
