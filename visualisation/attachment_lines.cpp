@@ -207,8 +207,8 @@ void prolongStraight(const double p2[2], double p3[2], const double frame[8], do
   double u[2] = {}, v[2] = {};
   tcvovc(p2, p3, u);
   tcvovc(p2, r, v);
-  if (std::hypot(u[0] + v[0], u[1] + v[1]) <= zeroLength()) return;
-  if (std::hypot(r[0] - p2[0], r[1] - p2[1]) + gap > std::hypot(p3[0] - p2[0], p3[1] - p2[1]))
+  if (kor::hypotOf(u[0] + v[0], u[1] + v[1]) <= zeroLength()) return;
+  if (kor::hypotOf(r[0] - p2[0], r[1] - p2[1]) + gap > kor::hypotOf(p3[0] - p2[0], p3[1] - p2[1]))
     tcvoln(r, u, &gap, p3);
 }
 
@@ -218,7 +218,7 @@ void prolongCircular(const double o[2], const double p2[2], double p3[2], const 
   const std::int32_t side = 2, counterClockwise = 1;
   double r[2] = {};
   tcvpec(o, &side, p3, p2, frame, r);
-  if (std::hypot(r[0] - p2[0], r[1] - p2[1]) <= zeroLength()) return;
+  if (kor::hypotOf(r[0] - p2[0], r[1] - p2[1]) <= zeroLength()) return;
   double moved[2] = {};
   tcvoca(o, r, &gap, &counterClockwise, moved);
   double radius = 0, start = 0, end = 0, newEnd = 0;
