@@ -9,6 +9,7 @@
 // - atan2Of: a zero y with a positive x is its own angle; a zero y with a
 //   negative x gives the library's pi with the sign of the zero.
 // - hypotOf: with one side zero the length is the other side's magnitude.
+// - acosOf: the arc cosine of 1 is +0, that of -1 the library's pi.
 // Every other argument (NaNs among them) goes to the library.
 #pragma once
 
@@ -29,7 +30,8 @@ inline std::uint64_t bitsOf(double v) {
 struct QuarterTurns {
   static constexpr int kCount = 5;
   double angle[kCount], cosine[kCount], sine[kCount];
-  double pi;  // the library's arc tangent of (+0, -1)
+  double pi;        // the library's arc tangent of (+0, -1)
+  double acosOfMinusOne;  // the library's arc cosine of -1
   QuarterTurns() {
     constexpr double kHalfPi = 1.5707963267948966, kPi = 3.141592653589793;
     const double angles[kCount] = {kHalfPi, kPi, 3 * kHalfPi, -kHalfPi, -kPi};
@@ -43,6 +45,7 @@ struct QuarterTurns {
     }
     volatile double zero = 0.0, minusOne = -1.0;
     pi = std::atan2(zero, minusOne);
+    acosOfMinusOne = std::acos(minusOne);
   }
 };
 
@@ -78,6 +81,13 @@ inline double atan2Of(double y, double x) {
     if (x < 0) return std::signbit(y) ? -detail::quarterTurns().pi : detail::quarterTurns().pi;
   }
   return std::atan2(y, x);
+}
+
+// std::acos(x).
+inline double acosOf(double x) {
+  if (x == 1) return 0.0;
+  if (x == -1) return detail::quarterTurns().acosOfMinusOne;
+  return std::acos(x);
 }
 
 // std::hypot(x, y).

@@ -16,6 +16,7 @@ double (*volatile libraryCos)(double) = ::cos;
 double (*volatile librarySin)(double) = ::sin;
 double (*volatile libraryAtan2)(double, double) = ::atan2;
 double (*volatile libraryHypot)(double, double) = ::hypot;
+double (*volatile libraryAcos)(double) = ::acos;
 
 double unknown(double v) {
   volatile double kept = v;
@@ -52,6 +53,20 @@ TEST(AxisTrig, CosineAndSineAsTheLibraryBitForBit) {
     }
     EXPECT_EQ(bits(c), bits(libraryCos(a)));
     EXPECT_EQ(bits(s), bits(librarySin(a)));
+  }
+}
+
+TEST(AxisTrig, ArcCosineAsTheLibraryBitForBit) {
+  const double values[] = {1.0, -1.0, 0.0, -0.0, 0.5, -0.5, std::nextafter(1.0, 0.0), std::nextafter(-1.0, 0.0),
+                           std::nextafter(1.0, 2.0), -1.5, L::infinity(), L::quiet_NaN()};
+  for (const double known : values) {
+    const double x = unknown(known);
+    SCOPED_TRACE(testing::Message() << "bits " << bits(x));
+    const double got = kor::acosOf(x), expected = libraryAcos(x);
+    if (std::isnan(expected))
+      EXPECT_TRUE(std::isnan(got));
+    else
+      EXPECT_EQ(bits(got), bits(expected));
   }
 }
 
