@@ -351,8 +351,9 @@ TEST_F(VisualisationRun, StartSetsTheRunScalarsAndTheComponentAfresh) {
       same(name, got, want);
     return ok;
   };
-  std::memset(static_cast<void*>(&run), 0x55, sizeof run);
-  std::memset(static_cast<void*>(&g), 0x55, sizeof g);
+  // Bytes 1: every number non-zero, every flag a valid true.
+  std::memset(static_cast<void*>(&run), 1, sizeof run);
+  std::memset(static_cast<void*>(&g), 1, sizeof g);
   std::int32_t status = -1;
   ASSERT_EQ(start(e, &status), 0) << message();
   tcvend(&status);
