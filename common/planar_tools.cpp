@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/axis_trig.h"
 #include "common/entry.h"
 #include "common/common.h"
 #include "host/syrcom.h"
@@ -16,7 +17,7 @@ double pointTolerance() { return syrcom::tolerance(7); }
 
 // Angle of (x, y) brought to [0, 2 pi).
 double positiveAngle(double x, double y) {
-  double a = std::atan2(y, x);
+  double a = kor::atan2Of(y, x);
   if (a < 0) a += kTwoPi;
   if (a >= kTwoPi) a -= kTwoPi;
   return a;
@@ -24,7 +25,7 @@ double positiveAngle(double x, double y) {
 
 // Unit vector of (x, y); (0, 0) for the zero vector.
 void unit(double x, double y, double* out) {
-  const double l = std::hypot(x, y);
+  const double l = kor::hypotOf(x, y);
   out[0] = l > 0 ? x / l : 0;
   out[1] = l > 0 ? y / l : 0;
 }
@@ -36,12 +37,12 @@ extern "C" {
 KOR_API void tcvoag(const double* p, const double* q, double* angle) KOR_ENTRY {
   std::int32_t code = 1;
   tcvodf(p, q, &code);
-  *angle = code == 2 ? 0.0 : std::atan2(q[1] - p[1], q[0] - p[0]);
+  *angle = code == 2 ? 0.0 : kor::atan2Of(q[1] - p[1], q[0] - p[0]);
 } KOR_ENTRY_END_VOID
 
 KOR_API void tcvoar(const double* z, const double* p1, const double* p2, double* radius,
             double* start, double* end) KOR_ENTRY {
-  *radius = std::hypot(p1[0] - z[0], p1[1] - z[1]);
+  *radius = kor::hypotOf(p1[0] - z[0], p1[1] - z[1]);
   const double s = positiveAngle(p1[0] - z[0], p1[1] - z[1]);
   double e = positiveAngle(p2[0] - z[0], p2[1] - z[1]);
   if (std::abs(e - s) <= angleTolerance() || s >= e) e += kTwoPi;
@@ -62,23 +63,25 @@ KOR_API void tcvobx(const double* z, const double* u, const double* w, const dou
 KOR_API void tcvoca(const double* z, const double* p, const double* s, const std::int32_t* sense,
             double* out) KOR_ENTRY {
   const double dx = p[0] - z[0], dy = p[1] - z[1];
-  const double r = std::hypot(dx, dy);
+  const double r = kor::hypotOf(dx, dy);
   if (r <= lengthTolerance()) {
     out[0] = p[0];
     out[1] = p[1];
     return;
   }
-  const double theta = std::atan2(dy, dx) + (*sense == 1 ? *s / r : -*s / r);
-  out[0] = z[0] + r * std::cos(theta);
-  out[1] = z[1] + r * std::sin(theta);
+  const double theta = kor::atan2Of(dy, dx) + (*sense == 1 ? *s / r : -*s / r);
+  double cosine = 1, sine = 0;
+  kor::cosSin(theta, cosine, sine);
+  out[0] = z[0] + r * cosine;
+  out[1] = z[1] + r * sine;
 } KOR_ENTRY_END_VOID
 
 KOR_API void tcvodf(const double* p, const double* q, std::int32_t* code) KOR_ENTRY {
-  *code = std::hypot(q[0] - p[0], q[1] - p[1]) <= pointTolerance() ? 2 : 1;
+  *code = kor::hypotOf(q[0] - p[0], q[1] - p[1]) <= pointTolerance() ? 2 : 1;
 } KOR_ENTRY_END_VOID
 
 KOR_API void tcvods(const double* p, const double* q, double* distance) KOR_ENTRY {
-  *distance = std::hypot(q[0] - p[0], q[1] - p[1]);
+  *distance = kor::hypotOf(q[0] - p[0], q[1] - p[1]);
 } KOR_ENTRY_END_VOID
 
 KOR_API void tcvogp(const double* box, const double* d, double* out) KOR_ENTRY {
@@ -102,7 +105,7 @@ KOR_API void tcvogp(const double* box, const double* d, double* out) KOR_ENTRY {
 KOR_API void tcvoin(const double* p, const double* q, const double* box, std::int32_t* answer) KOR_ENTRY {
   *answer = -1;
   const double tol = lengthTolerance();
-  if (std::hypot(q[0] - p[0], q[1] - p[1]) <= tol) {
+  if (kor::hypotOf(q[0] - p[0], q[1] - p[1]) <= tol) {
     *answer = 1;
     return;
   }
@@ -115,8 +118,8 @@ KOR_API void tcvoin(const double* p, const double* q, const double* box, std::in
   for (int k = 0; k < 4; ++k) {
     const double* c1 = box + 2 * k;
     const double* c2 = box + 2 * ((k + 1) % 4);
-    if (std::hypot(c1[0] - p[0], c1[1] - p[1]) <= tol ||
-        std::hypot(c2[0] - p[0], c2[1] - p[1]) <= tol) {
+    if (kor::hypotOf(c1[0] - p[0], c1[1] - p[1]) <= tol ||
+        kor::hypotOf(c2[0] - p[0], c2[1] - p[1]) <= tol) {
       *answer = 1;
       return;
     }
@@ -148,7 +151,7 @@ KOR_API void tcvoln(const double* p, const double* direction, const double* t, d
 
 KOR_API void tcvopc(const double* r, const double* z, const double* p, double* out) KOR_ENTRY {
   const double tol = lengthTolerance();
-  if (std::hypot(p[0] - z[0], p[1] - z[1]) <= tol) return;
+  if (kor::hypotOf(p[0] - z[0], p[1] - z[1]) <= tol) return;
   double c1[2], c2[2];
   if (std::abs(p[0] - z[0]) <= tol) {
     c1[0] = p[0]; c1[1] = z[1] - *r;
@@ -162,8 +165,8 @@ KOR_API void tcvopc(const double* r, const double* z, const double* p, double* o
     c1[0] = z[0] - *r * u[0]; c1[1] = z[1] - *r * u[1];
     c2[0] = z[0] + *r * u[0]; c2[1] = z[1] + *r * u[1];
   }
-  const double d1 = std::hypot(c1[0] - p[0], c1[1] - p[1]);
-  const double d2 = std::hypot(c2[0] - p[0], c2[1] - p[1]);
+  const double d1 = kor::hypotOf(c1[0] - p[0], c1[1] - p[1]);
+  const double d2 = kor::hypotOf(c2[0] - p[0], c2[1] - p[1]);
   const double* best = d2 < d1 ? c2 : c1;
   out[0] = best[0];
   out[1] = best[1];
@@ -187,7 +190,7 @@ KOR_API std::int32_t tcvopl(const double* a, const double* b, const double* p, d
 KOR_API void tcvosl(const double* a, const double* b, const double* p, double* out) KOR_ENTRY {
   double foot[2];
   tcvopl(a, b, p, foot);
-  if (std::hypot(p[0] - foot[0], p[1] - foot[1]) <= lengthTolerance()) {
+  if (kor::hypotOf(p[0] - foot[0], p[1] - foot[1]) <= lengthTolerance()) {
     out[0] = foot[0];
     out[1] = foot[1];
     return;
@@ -198,7 +201,7 @@ KOR_API void tcvosl(const double* a, const double* b, const double* p, double* o
 
 KOR_API void tcvovc(const double* p, const double* q, double* out) KOR_ENTRY {
   const double dx = q[0] - p[0], dy = q[1] - p[1];
-  const double l = std::hypot(dx, dy);
+  const double l = kor::hypotOf(dx, dy);
   if (l <= lengthTolerance()) {
     out[0] = 0;
     out[1] = 0;

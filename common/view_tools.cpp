@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/axis_trig.h"
 #include "common/entry.h"
 #include "common/common.h"
 #include "host/oldmath.h"
@@ -39,9 +40,7 @@ KOR_API void angfen(float* angle, std::uint8_t* flag) KOR_ENTRY {
   // A placement without first components has no direction: angle 0.
   double a = 0;
   if (length > 0) {
-    const double c = std::clamp(r.ux / length, -1.0, 1.0);
-    // acos(1) is +0: a view that is not turned needs no library call.
-    a = c == 1.0 ? 0.0 : std::acos(c);
+    a = kor::acosOf(std::clamp(r.ux / length, -1.0, 1.0));
     if (r.vx < 0) a = kTwoPi - a;
   }
   *angle = static_cast<float>(a);

@@ -10,6 +10,7 @@
 #include "common/common.h"
 #include "common/failure_report.h"
 #include "common/work_area.h"
+#include "common/zero_fill.h"
 #include "context/context.h"
 #include "context/open_annotation.h"
 #include "geometry/dimension_scratch.h"
@@ -258,7 +259,7 @@ extern "C" KOR_API std::int32_t tcbigc(const std::int32_t* element, std::int32_t
 extern "C" KOR_API std::int32_t tcbig1(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
   g::DimensionScratch& s = g::dimensionScratch();
   g::InitialGeometryState& state = g::initialGeometryState();
-  s = g::DimensionScratch{};
+  kor::zeroRecord(s);  // every member starts at 0
   state.turnSense = 1;
   state.nearerPreviousPoint = 0;
   kor::ctx::parameterSet().coincidentPreviousPoint = 0;

@@ -4,6 +4,7 @@
 // the screen's axes show, so that a label stays upright on the screen.
 #include <cmath>
 
+#include "common/axis_trig.h"
 #include "common/entry.h"
 #include "common/common.h"
 #include "common/failure_report.h"
@@ -71,8 +72,10 @@ std::int32_t screenDirections(double horizontal[2], double vertical[2], std::int
                               {kor::errInt("IER", viewStatus)});
   std::uint8_t mirror = 0, upside = 0;
   tcvflp(&mirror, &upside);
-  g::setPoint(horizontal, std::cos(angle), -std::sin(angle));
-  g::setPoint(vertical, std::sin(angle), std::cos(angle));
+  double cosine = 1, sine = 0;
+  kor::cosSin(angle, cosine, sine);
+  g::setPoint(horizontal, cosine, -sine);
+  g::setPoint(vertical, sine, cosine);
   if ((mirror & 1) != 0) {
     horizontal[1] = -horizontal[1];
     vertical[1] = -vertical[1];

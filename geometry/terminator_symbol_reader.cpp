@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/axis_trig.h"
 #include "common/bit_count.h"
 #include "common/bytes.h"
 #include "common/entry.h"
@@ -156,23 +157,27 @@ class StandardReads {
     }
     return kindScale_;
   }
-  // Occurrence ROW of table WHICH of family FAM (1 to 6): as a real for
-  // the size, angle and thickness tables, as an integer for the others.
-  double real(FamilyTable which, std::int32_t fam, std::int32_t row) {
-    forRow(fam, row);
-    if (!known_[which]) {
-      reals_[which] = families_.table[which][fam - 1].real(row);
-      known_[which] = true;
+  // Occurrence ROW of the five tables of family FAM (1 to 6): the size,
+  // angle and thickness as reals, the colour and line type as integers.
+  // The five are read together (plain reads of the current record): an end
+  // takes most of them, and the next end of the same row takes them all.
+  struct Row {
+    double size = 0, angle = 0, thickness = 0;
+    std::int32_t colour = 0, lineType = 0;
+  };
+  const Row& row(std::int32_t fam, std::int32_t occurrence) {
+    if (fam != fam_ || occurrence != row_) {
+      fam_ = fam;
+      row_ = occurrence;
+      const auto& t = families_.table;
+      const std::size_t f = static_cast<std::size_t>(fam - 1);
+      rowValues_.size = t[kSizeTable][f].real(occurrence);
+      rowValues_.angle = t[kAngleTable][f].real(occurrence);
+      rowValues_.thickness = t[kThicknessTable][f].real(occurrence);
+      rowValues_.colour = t[kColourTable][f].integer(occurrence);
+      rowValues_.lineType = t[kLineTypeTable][f].integer(occurrence);
     }
-    return reals_[which];
-  }
-  std::int32_t integer(FamilyTable which, std::int32_t fam, std::int32_t row) {
-    forRow(fam, row);
-    if (!known_[which]) {
-      integers_[which] = families_.table[which][fam - 1].integer(row);
-      known_[which] = true;
-    }
-    return integers_[which];
+    return rowValues_;
   }
 
  private:
@@ -180,12 +185,6 @@ class StandardReads {
     if (k == kind_) return;
     kind_ = k;
     kindSymbolKnown_ = kindScaleKnown_ = false;
-  }
-  void forRow(std::int32_t fam, std::int32_t row) {
-    if (fam == fam_ && row == row_) return;
-    fam_ = fam;
-    row_ = row;
-    for (bool& k : known_) k = false;
   }
 
   const KindTables& kinds_;
@@ -195,9 +194,7 @@ class StandardReads {
   double kindScale_ = 0;
   bool kindSymbolKnown_ = false, kindScaleKnown_ = false;
   std::int32_t fam_ = -1, row_ = -1;
-  bool known_[kFamilyTables] = {};
-  double reals_[kFamilyTables] = {};
-  std::int32_t integers_[kFamilyTables] = {};
+  Row rowValues_;
 };
 
 // The attributes of one end, as the symbol attributes step leaves them.
@@ -258,16 +255,21 @@ bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttr
       const std::int32_t row = rowOf(symbol);
       if (row == 0) return false;
       const std::int32_t fam = familyOf(k);
-      if (hasSize) carried.size = size;
-      else if (fam != 0) carried.size = standard.real(kSizeTable, fam, row);
-      if (hasAngle) carried.angle = angle;
-      else if (fam != 0 && k != 3 && k != 4) carried.angle = standard.real(kAngleTable, fam, row);
-      if (hasThickness) carried.thickness = thickness;
-      else if (fam != 0) carried.thickness = standard.real(kThicknessTable, fam, row);
-      if (hasColour) carried.colour = colour;
-      else if (fam != 0) carried.colour = standard.integer(kColourTable, fam, row);
-      if (hasLineType) carried.lineType = lineType;
-      else if (fam != 0) carried.lineType = standard.integer(kLineTypeTable, fam, row);
+      if (fam != 0) {
+        const StandardReads::Row& table = standard.row(fam, row);
+        carried.size = hasSize ? size : table.size;
+        if (hasAngle) carried.angle = angle;
+        else if (k != 3 && k != 4) carried.angle = table.angle;
+        carried.thickness = hasThickness ? thickness : table.thickness;
+        carried.colour = hasColour ? colour : table.colour;
+        carried.lineType = hasLineType ? lineType : table.lineType;
+      } else {
+        if (hasSize) carried.size = size;
+        if (hasAngle) carried.angle = angle;
+        if (hasThickness) carried.thickness = thickness;
+        if (hasColour) carried.colour = colour;
+        if (hasLineType) carried.lineType = lineType;
+      }
     }
     std::int32_t place = i;
     if (h.t < 9 && h.g != 4 && h.t != 4 && h.w > 2 && h.leader == 2 && slot >= 1 && slot <= h.w) place = slot;
@@ -288,9 +290,9 @@ bool symbolAttributes(const Header& h, const kor::ctx::MapSpan& endArea, EndAttr
 
 double angleOf(double dx, double dy) {
   if (dx == 0 && dy == 0) return 0;
-  return std::atan2(dy, dx);
+  return kor::atan2Of(dy, dx);
 }
-double fullAngle(double dx, double dy) { return std::fmod(std::atan2(dy, dx) + kTwoPi, kTwoPi); }
+double fullAngle(double dx, double dy) { return std::fmod(kor::atan2Of(dy, dx) + kTwoPi, kTwoPi); }
 
 // The stored point of polyline J (from 1) of attachment record R; false
 // when the record or the polyline is not there.

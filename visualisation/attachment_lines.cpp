@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/axis_trig.h"
 #include "common/common.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
@@ -142,7 +143,10 @@ void writeElements(const kor::geom::AttachmentOutputs& out, std::int32_t e) {
     const double* second = out.second + 2 * k;
     const double* third = out.third + 2 * k;
     std::int32_t* w = table + (i - 1) * kElementWords;
-    std::memset(w, 0, kElementWords * sizeof(std::int32_t));
+    // Every word up to word 22 is written below; the segment and arc marks
+    // (words 23 and 24) start clear.
+    static_assert(kElementWords == 24);
+    w[22] = w[23] = 0;
     w[0] = out.records[k];
     w[1] = out.kinds[k];
     w[2] = out.words[k];
@@ -157,7 +161,7 @@ void writeElements(const kor::geom::AttachmentOutputs& out, std::int32_t e) {
     w[17] = out.colours[k];
     layout::setReal(w, 19, out.thicknesses[k]);
     const std::int32_t frame = out.frames[k];
-    const double length = std::hypot(third[0] - second[0], third[1] - second[1]);
+    const double length = kor::hypotOf(third[0] - second[0], third[1] - second[1]);
     w[20] = length <= zeroLength() && frame <= 0 ? 2 : 1;
     w[21] = frame;
   }
@@ -203,8 +207,8 @@ void prolongStraight(const double p2[2], double p3[2], const double frame[8], do
   double u[2] = {}, v[2] = {};
   tcvovc(p2, p3, u);
   tcvovc(p2, r, v);
-  if (std::hypot(u[0] + v[0], u[1] + v[1]) <= zeroLength()) return;
-  if (std::hypot(r[0] - p2[0], r[1] - p2[1]) + gap > std::hypot(p3[0] - p2[0], p3[1] - p2[1]))
+  if (kor::hypotOf(u[0] + v[0], u[1] + v[1]) <= zeroLength()) return;
+  if (kor::hypotOf(r[0] - p2[0], r[1] - p2[1]) + gap > kor::hypotOf(p3[0] - p2[0], p3[1] - p2[1]))
     tcvoln(r, u, &gap, p3);
 }
 
@@ -214,7 +218,7 @@ void prolongCircular(const double o[2], const double p2[2], double p3[2], const 
   const std::int32_t side = 2, counterClockwise = 1;
   double r[2] = {};
   tcvpec(o, &side, p3, p2, frame, r);
-  if (std::hypot(r[0] - p2[0], r[1] - p2[1]) <= zeroLength()) return;
+  if (kor::hypotOf(r[0] - p2[0], r[1] - p2[1]) <= zeroLength()) return;
   double moved[2] = {};
   tcvoca(o, r, &gap, &counterClockwise, moved);
   double radius = 0, start = 0, end = 0, newEnd = 0;

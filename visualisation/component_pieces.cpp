@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/axis_trig.h"
 #include "common/common.h"
 #include "host/syrcom.h"
 #include "visualisation/visualisation.h"
@@ -22,7 +23,7 @@ constexpr double kCurveLookout = 10.0;
 
 double zeroLength() { return syrcom::tolerance(1); }
 
-double distance(const double* p, const double* q) { return std::hypot(q[0] - p[0], q[1] - p[1]); }
+double distance(const double* p, const double* q) { return kor::hypotOf(q[0] - p[0], q[1] - p[1]); }
 
 bool coincide(const double* p, const double* q) {
   std::int32_t code = 0;
@@ -32,8 +33,10 @@ bool coincide(const double* p, const double* q) {
 
 // The point LENGTH from P along the angle.
 void along(const double* p, double angle, double length, double* out) {
-  out[0] = p[0] + length * std::cos(angle);
-  out[1] = p[1] + length * std::sin(angle);
+  double c = 1, s = 0;
+  kor::cosSin(angle, c, s);
+  out[0] = p[0] + length * c;
+  out[1] = p[1] + length * s;
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ void Pieces::addArc(const double* centre, double radius, double from, double to)
 }
 
 double angleAround(const double* centre, const double* p) {
-  const double a = std::atan2(p[1] - centre[1], p[0] - centre[0]);
+  const double a = kor::atan2Of(p[1] - centre[1], p[0] - centre[0]);
   return a < 0 ? a + kTwoPi : a;
 }
 

@@ -241,7 +241,9 @@ KOR_API std::int32_t tcvlc2(const std::int32_t* element, std::int32_t* status) K
     g.first = c.first;
     g.end1 = c.end1;
     g.end2 = c.end2;
-    double segments[2 * kSegmentReals] = {}, arcs[2 * kArcReals] = {};
+    // The builder fills every record it counts, and only those are copied:
+    // the slots need no clearing.
+    double segments[2 * kSegmentReals], arcs[2 * kArcReals];
     std::int32_t ns = 0, na = 0, nc = 0, step = 0;
     const std::int32_t result = dispatch(element, &ns, &na, &nc, segments, arcs, realTable(), &step);
     const bool fits = ns >= 0 && na >= 0 && nc >= 0 && ns <= 2 && na <= 2 && nc <= 1 &&

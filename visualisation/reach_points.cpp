@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/axis_trig.h"
 #include "common/common.h"
 #include "common/entry.h"
 #include "host/oldgeom.h"
@@ -26,8 +27,9 @@ double angle0To2Pi(double a) {
 
 // Angle of V measured from the direction of angle `from`, in (-pi, pi].
 double angleFrom(double vx, double vy, double from) {
-  const double c = std::cos(from), s = std::sin(from);
-  return std::atan2(vy * c - vx * s, vx * c + vy * s);
+  double c = 1, s = 0;
+  kor::cosSin(from, c, s);
+  return kor::atan2Of(vy * c - vx * s, vx * c + vy * s);
 }
 
 // Reach point along the line from a through b: the farthest projection of a
@@ -38,7 +40,7 @@ void straightReach(const double* a, const double* b, const double* frame, bool f
   reach[0] = start[0];
   reach[1] = start[1];
   const double dx = b[0] - a[0], dy = b[1] - a[1];
-  const double d = std::hypot(dx, dy);
+  const double d = kor::hypotOf(dx, dy);
   if (d == 0) return;
   const double ux = dx / d, uy = dy / d;
   const double ahead = fromA ? 0.0 : d;
@@ -92,16 +94,16 @@ extern "C" KOR_API void tcvp0l(const double* a, const double* b, const double* f
 
 extern "C" KOR_API void tcvpec(const double* centre, const std::int32_t* side, const double* end1,
                                const double* end2, const double* frame, double* reach) KOR_ENTRY {
-  const double a1 = angle0To2Pi(std::atan2(end1[1] - centre[1], end1[0] - centre[0]));
-  double a2 = angle0To2Pi(std::atan2(end2[1] - centre[1], end2[0] - centre[0]));
+  const double a1 = angle0To2Pi(kor::atan2Of(end1[1] - centre[1], end1[0] - centre[0]));
+  double a2 = angle0To2Pi(kor::atan2Of(end2[1] - centre[1], end2[0] - centre[0]));
   if (a2 <= a1) a2 += kTwoPi;
   const double m = (a1 + a2) / 2;
-  const double r = std::hypot(end1[0] - centre[0], end1[1] - centre[1]);
+  const double r = kor::hypotOf(end1[0] - centre[0], end1[1] - centre[1]);
   const double* c1 = corner(frame, 1);
   const double* c3 = corner(frame, 3);
   const double mx = (c1[0] + c3[0]) / 2 - centre[0], my = (c1[1] + c3[1]) / 2 - centre[1];
   const double sM = angleFrom(mx, my, m);
-  const double toM = std::atan2(my, mx);
+  const double toM = kor::atan2Of(my, mx);
   double q[4][2] = {};
   double g[4] = {};
   for (int k = 0; k < 4; ++k) {
@@ -180,7 +182,7 @@ extern "C" KOR_API void tcvqqc(const double* frame, const std::int32_t* side, co
     *found = kFound;
     crossing[0] = points[0];
     crossing[1] = points[1];
-    const double ang = angle0To2Pi(std::atan2(points[1] - centre[1], points[0] - centre[0]));
+    const double ang = angle0To2Pi(kor::atan2Of(points[1] - centre[1], points[0] - centre[0]));
     const double span = angle0To2Pi(a2 - a1);
     if (side1 && angle0To2Pi(ang - a1) <= span) {
       crossing[0] = end2[0];

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/zero_fill.h"
+
 namespace kor::vis::detail {
 
 constinit RunScalars runScalarsRecord;
@@ -18,11 +20,8 @@ namespace kor::vis {
 void zeroWords(std::int32_t* p, std::size_t n) {
   constexpr std::size_t kPiece = 500;  // 2,000 bytes
   while (n > 0) {
-    std::size_t k = std::min(n, kPiece);
-    // Hides the bound of the piece from the compiler, which would otherwise
-    // fill it with its own string store instead of calling the library.
-    asm("" : "+r"(k));
-    std::memset(p, 0, k * sizeof(std::int32_t));
+    const std::size_t k = std::min(n, kPiece);
+    kor::zeroBytes(p, k * sizeof(std::int32_t));
     p += k;
     n -= k;
   }

@@ -2,6 +2,7 @@
 // element is opened and its initial geometry computed.
 #include "common/entry.h"
 #include "common/failure_report.h"
+#include "common/zero_fill.h"
 #include "context/context.h"
 #include "geometry/geometry.h"
 #include "host/syrcom.h"
@@ -26,7 +27,7 @@ void clearRunRecords() {
 
   const double large = syrcom::tolerance(kLargeBound);
   RunScalars& run = runScalars();
-  run = RunScalars{};
+  kor::zeroRecord(run);  // every member starts at 0
   run.extentLow = -large;
   run.extentHigh = large;
   run.boxMinX = run.boxMinY = large;
@@ -43,7 +44,7 @@ void clearRunRecords() {
   session.valueZonePresent = 0;
   // The current component, with the kind-3 choice of end 1, starts afresh:
   // an earlier annotation's choice does not carry over.
-  dimline::geometry() = dimline::Geometry{};
+  kor::zeroRecord(dimline::geometry());  // every member starts at 0
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/axis_trig.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "common/work_area.h"
+#include "common/zero_fill.h"
 #include "geometry/geometry.h"
 #include "geometry/terminator_symbols.h"
 #include "visualisation/label_layout.h"
@@ -65,7 +67,7 @@ bool leaderRoom(std::int32_t l) {
 // and circles (kind 2), ended by (0, 0).
 class Outline {
  public:
-  explicit Outline(std::int32_t* record) : r_(record) { std::memset(r_, 0, kSymbolWords * 4); }
+  explicit Outline(std::int32_t* record) : r_(record) { kor::zeroBytes(r_, kSymbolWords * 4); }
   void polyline(std::initializer_list<Point2> points) {
     head(1, static_cast<std::int32_t>(2 * points.size()));
     for (const Point2& p : points) {
@@ -114,7 +116,9 @@ struct HalfOpening {
 bool drawSymbol(std::int32_t c, Point2 p, double alpha, double s, const HalfOpening& half, std::int32_t* record) {
   if (c < 0 || c > 14) return false;
   Outline o(record);
-  const Point2 d{std::cos(alpha), std::sin(alpha)}, n{-std::sin(alpha), std::cos(alpha)};
+  double cosine = 1, sine = 0;
+  kor::cosSin(alpha, cosine, sine);
+  const Point2 d{cosine, sine}, n{-sine, cosine};
   const double a = s * half.cosine, b = s * half.sine, h = s * 0.5,
                k = s * kQuarterSqrt2;
   const Point2 dn = sum(d, n), nd = diff(n, d), dmn = diff(d, n);
@@ -237,7 +241,9 @@ KOR_API std::int32_t tcvsy1(const std::int32_t* element, std::int32_t* status) K
                         workStore().word(kPositionSettingsWord) == 2;
   for (std::int32_t i = 0; i < l; ++i) {
     std::int32_t* r = table + i * kLeaderWords;
-    std::memset(r, 0, kLeaderWords * 4);
+    // Words 1 to 19 are written below; the last one is clear.
+    static_assert(kLeaderWords == 20);
+    r[19] = 0;
     r[0] = ends[i];
     r[1] = firstWords[i];
     r[2] = codes[i];

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/zero_fill.h"
 #include "visualisation/session_context.h"
 
 namespace kor::vis {
@@ -147,7 +148,8 @@ struct OutputArea {
     storageUsed = 0;
     tableIndex = 0;
     tableHandle = 0;
-    for (std::size_t t = 0; t < kOutputSubTables; ++t) positions[t] = 0, counts[t] = 0;
+    kor::zeroBytes(positions, sizeof positions);
+    kor::zeroBytes(counts, sizeof counts);
     valuesLaid[0] = valuesLaid[1] = 0;
   }
   // Static words 1..N may be written from now on.

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "blockstore/blockstore.h"
@@ -27,6 +28,7 @@
 #include "host/syrend.h"
 #include "tests/geometry/distance_dimension_fixture.h"
 #include "tests/leak_checked_test.h"
+#include "visualisation/dimension_line_records.h"
 #include "visualisation/label_layout.h"
 #include "visualisation/session_context.h"
 #include "visualisation/visualisation.h"
@@ -285,6 +287,83 @@ TEST_F(VisualisationRun, StartZeroFillsTheWholeStore) {
     tcvend(&status);
     EXPECT_TRUE(allZero());
   }
+}
+
+// The start sets the run scalars and the current component of the
+// dimension line afresh over bytes of unknown content: every value as a
+// value-initialised record holds it, the extents and the label box at the
+// host's large bound. The same after a run that set them.
+TEST_F(VisualisationRun, StartSetsTheRunScalarsAndTheComponentAfresh) {
+  const std::int32_t e = drawable().build();
+  kor::vis::RunScalars& run = kor::vis::runScalars();
+  kor::vis::dimline::Geometry& g = kor::vis::dimline::geometry();
+  const double large = syrcom::tolerance(2);
+  const auto afresh = [&] {
+    const kor::vis::RunScalars r{};
+    testing::AssertionResult ok = testing::AssertionSuccess();
+    const auto same = [&ok](const char* name, auto got, auto want) {
+      if (!(got == want) && ok) ok = testing::AssertionFailure() << name;
+    };
+    same("extentLow", run.extentLow, -large);
+    same("extentHigh", run.extentHigh, large);
+    same("boxMinX", run.boxMinX, large);
+    same("boxMinY", run.boxMinY, large);
+    same("boxMaxX", run.boxMaxX, -large);
+    same("boxMaxY", run.boxMaxY, -large);
+    for (const auto& [name, got, want] :
+         {std::tuple{"typeCode", run.typeCode, r.typeCode}, {"subtype", run.subtype, r.subtype},
+          {"displayMode", run.displayMode, r.displayMode}, {"elementCount", run.elementCount, r.elementCount},
+          {"leaderCount", run.leaderCount, r.leaderCount}, {"notePointCount", run.notePointCount, r.notePointCount},
+          {"itemIndex", run.itemIndex, r.itemIndex}, {"itemIndexBound", run.itemIndexBound, r.itemIndexBound},
+          {"dataLevel", run.dataLevel, r.dataLevel}, {"textCount", run.textCount, r.textCount},
+          {"polylineCount", run.polylineCount, r.polylineCount}, {"contourCount", run.contourCount, r.contourCount}})
+      same(name, got, want);
+    for (const auto& [name, got, want] :
+         {std::tuple{"pieceRecords", run.pieceRecords, r.pieceRecords}, {"pieceFonts", run.pieceFonts, r.pieceFonts},
+          {"labelLine", run.labelLine, r.labelLine}, {"pieceFrameDescriptions", run.pieceFrameDescriptions,
+                                                       r.pieceFrameDescriptions},
+          {"metricRecords", run.metricRecords, r.metricRecords}, {"positionRecords", run.positionRecords,
+                                                                  r.positionRecords},
+          {"fractionBars", run.fractionBars, r.fractionBars}, {"pieceLines", run.pieceLines, r.pieceLines},
+          {"pieceFrames", run.pieceFrames, r.pieceFrames}, {"lineComponents", run.lineComponents, r.lineComponents}})
+      same(name, got, want);
+    for (int i = 0; i < 10; ++i) same("workCounters", run.workCounters[i], r.workCounters[i]);
+    for (int i = 0; i < 3; ++i) same("labelFlags", run.labelFlags[i], r.labelFlags[i]);
+    for (int i = 0; i < 4; ++i) same("assemblyPositions", run.assemblyPositions[i], r.assemblyPositions[i]);
+    for (int i = 0; i < 11; ++i) same("writePositions", run.writePositions[i], r.writePositions[i]);
+    const kor::vis::dimline::Geometry c{};
+    for (const auto& [name, got, want] :
+         {std::tuple{"first.x", g.first.x, c.first.x}, {"first.y", g.first.y, c.first.y}, {"end1.x", g.end1.x, c.end1.x},
+          {"end1.y", g.end1.y, c.end1.y}, {"end2.x", g.end2.x, c.end2.x}, {"end2.y", g.end2.y, c.end2.y},
+          {"end1Prolongation", g.end1Prolongation, c.end1Prolongation},
+          {"end2Prolongation", g.end2Prolongation, c.end2Prolongation}, {"gap", g.gap, c.gap},
+          {"defaultProlongation", g.defaultProlongation, c.defaultProlongation},
+          {"kind3Prolongation", g.kind3Prolongation, c.kind3Prolongation}})
+      same(name, got, want);
+    for (const auto& [name, got, want] :
+         {std::tuple{"type", g.type, c.type}, {"trace", g.trace, c.trace}, {"leaderSide", g.leaderSide, c.leaderSide}})
+      same(name, got, want);
+    for (const auto& [name, got, want] :
+         {std::tuple{"end1Prolonged", g.end1Prolonged, c.end1Prolonged}, {"end2Prolonged", g.end2Prolonged, c.end2Prolonged},
+          {"reachMode", g.reachMode, c.reachMode}, {"continuous", g.continuous, c.continuous},
+          {"leader", g.leader, c.leader}, {"radiusCentre", g.radiusCentre, c.radiusCentre},
+          {"kind3End1", g.kind3End1, c.kind3End1}})
+      same(name, got, want);
+    return ok;
+  };
+  // Bytes 1: every number non-zero, every flag a valid true.
+  std::memset(static_cast<void*>(&run), 1, sizeof run);
+  std::memset(static_cast<void*>(&g), 1, sizeof g);
+  std::int32_t status = -1;
+  ASSERT_EQ(start(e, &status), 0) << message();
+  tcvend(&status);
+  EXPECT_TRUE(afresh());
+  ASSERT_EQ(tcvisu(&e, &status), 0) << message();
+  EXPECT_NE(run.typeCode, 0);
+  tcvend(&status);
+  ASSERT_EQ(start(e, &status), 0) << message();
+  tcvend(&status);
+  EXPECT_TRUE(afresh());
 }
 
 // The start leaves the list's static storage zero and its sub-tables
