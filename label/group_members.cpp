@@ -92,9 +92,11 @@ void cascade(Row& row, const ValueSlots& s, int step) {
   }
 }
 
-bool groupListType(int t, int annotation) {
+// The annotation type is read only where the element type alone does not
+// decide.
+bool groupListType(int t) {
   return (t >= 12 && t <= 18) || (t >= 31 && t <= 40) || t == 3 || t == 22 || t == 42 ||
-         (t == 39 && annotation >= 9);
+         (t == 39 && annotationType() >= 9);
 }
 
 bool valueElementType(int t) { return (t >= 45 && t <= 48) || t == 50 || t == 51; }
@@ -159,7 +161,6 @@ extern "C" KOR_API std::int32_t tcbggp(const std::int32_t* key, const std::int32
     for (std::int32_t slot : {s.s13, s.s14, s.s2, s.s15, s.s16, s.s46}) row.slot(slot);
   } else {
     const int type = t.secondRef[g];
-    const int annotation = annotationType();
     if (type == 1) {
       for (std::int32_t k = 1; k <= t.firstRef[g]; ++k) row.add(g - k);
     } else if (type == 2 || type == 21) {
@@ -168,7 +169,7 @@ extern "C" KOR_API std::int32_t tcbggp(const std::int32_t* key, const std::int32
       else if (role(s.s17) != 0) row.slot(s.s6);
       else row.slot(s.s1);
       for (std::int32_t k = 1; k <= t.memberSlots[g] - t.firstRef[g]; ++k) row.add(g - k);
-    } else if (groupListType(type, annotation)) {
+    } else if (groupListType(type)) {
       if (listed(row, g, status) != 0) return 1;
     } else if (type == 39) {
       row.slot(3);

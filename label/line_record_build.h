@@ -23,6 +23,17 @@ struct LineRecord {
   unsigned char bytes[line_record::kBytes];
 
   void reset() { std::memset(bytes, line_record::kBlank, sizeof bytes); }
+  // Blanks what the build of a group in pass 2 may leave unwritten or read
+  // before writing: words 4-8 (graphic, scales, frame description, padding)
+  // and the placement relation, words 25-38. The driver writes words 1-3
+  // at once after it, and the attribute step's start values write words 7
+  // and 9-24 before any step reads them; a group that fails before those
+  // is never copied out.
+  void resetForGroup() {
+    namespace lr = line_record;
+    std::memset(bytes + lr::kGraphic, lr::kBlank, lr::kFrameThickness - lr::kGraphic);
+    std::memset(bytes + lr::kPlacementFlag1, lr::kBlank, lr::kBytes - lr::kPlacementFlag1);
+  }
   std::int32_t i32(std::size_t at) const { return kor::get<std::int32_t>(bytes, static_cast<std::ptrdiff_t>(at)); }
   float r32(std::size_t at) const { return kor::get<float>(bytes, static_cast<std::ptrdiff_t>(at)); }
   double r64(std::size_t at) const { return kor::get<double>(bytes, static_cast<std::ptrdiff_t>(at)); }

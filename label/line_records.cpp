@@ -212,7 +212,7 @@ extern "C" KOR_API std::int32_t tcbglh(const std::int32_t* key, std::int32_t* re
   LineRecord& rec = recordInBuild();
   const std::int32_t count = std::min(t.count, kGroupLimit);
   for (std::int32_t g = 1; g <= count; ++g) {
-    rec.reset();
+    rec.resetForGroup();
     const std::int32_t kind = t.kind[g];
     std::int32_t cls = kind / 10;
     rec.setI32(lr::kGroup, g);

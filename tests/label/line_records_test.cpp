@@ -276,4 +276,39 @@ TEST_F(LineRecords, EachBuildSearchesTheElementsAfresh) {
   }
 }
 
+// Every record starts from the blank whatever the group before it wrote:
+// after a framed text whose record is written in full but its padding, a
+// group of kind 187 (no placement relation) keeps the blank in words 25-38
+// and both keep it in the padding.
+TEST_F(LineRecords, EachRecordStartsFromTheBlank) {
+  group(70, 3, 1, 0);
+  group(187, 1, 0, 0);
+  std::vector<std::int32_t> records;
+  ASSERT_EQ(build(records), 0) << message();
+  constexpr std::int32_t kBlankWord = 0x20202020;
+  const unsigned char* framed = record(records, 1);
+  const unsigned char* plain = record(records, 2);
+  EXPECT_EQ(kor::get<std::int32_t>(framed, lr::kFrameDescription), 7);
+  EXPECT_EQ(kor::get<std::int32_t>(plain, lr::kFrameDescription), 0);
+  for (const unsigned char* r : {framed, plain}) EXPECT_EQ(kor::get<std::int32_t>(r, lr::kPadding), kBlankWord);
+  for (std::size_t at = lr::kPlacementFlag1; at < lr::kBytes; at += 4) {
+    SCOPED_TRACE(at);
+    EXPECT_NE(kor::get<std::int32_t>(framed, static_cast<std::ptrdiff_t>(at)), kBlankWord);
+    EXPECT_EQ(kor::get<std::int32_t>(plain, static_cast<std::ptrdiff_t>(at)), kBlankWord);
+  }
+}
+
+// A group that fails at its placement relation, once its attributes are
+// built (a chamfer separator whose graphic description 9 is beyond the
+// count), leaves its whole record in the caller's array as it was; the
+// group before it is copied.
+TEST_F(LineRecords, AGroupFailingLateLeavesItsRecordAsItWas) {
+  group(70, 3, 1, 0);
+  group(186, 1, 0, 9);
+  std::vector<std::int32_t> records;
+  EXPECT_EQ(build(records), 1);
+  EXPECT_EQ(kor::get<std::int32_t>(record(records, 1), lr::kGroup), 1);
+  for (std::size_t w = 0; w < lr::kWords; ++w) EXPECT_EQ(records[38 + w], 0x5a5a5a5a) << w;
+}
+
 }  // namespace
