@@ -56,7 +56,8 @@ struct Piece {
   const PieceTables* tables;
   std::int64_t i;  // g - 1
   const std::int32_t* record;
-  Piece(const PieceTables& t, std::int32_t g) : tables(&t), i(g - 1), record(t.record + i * t.recordWords) {}
+  Piece(const PieceTables& t, std::int64_t index, const std::int32_t* pieceRecord)
+      : tables(&t), i(index), record(pieceRecord) {}
   std::int32_t word(std::int32_t w) const { return record[w - 1]; }
   double real(std::int32_t w) const { return realAt(record + w - 1); }
   const std::int32_t* font() const { return tables->font + i * kPieceFontWords; }
@@ -104,12 +105,20 @@ class LabelWriter {
     const std::int32_t groups = labelGroups();
     const std::int32_t* labelWide = labelArea() + runScalars().labelLine;
     const PieceTables pieces;
-    for (std::int32_t g = 1; g <= groups; ++g) {
-      const Piece p(pieces, g);
-      const std::int32_t cls = p.word(2);
-      if ((cls == 19 || cls == 20) && p.word(7) == 0 && p.word(14) == 1 && p.word(15) == 1 &&
-          p.word(16) == 1)
+    // Most pieces of a label draw nothing: the scan steps through the piece
+    // records alone and finds a drawn piece's other records from its number
+    // only when it has one. The empty asm statement hides how the number
+    // follows the loop, so that the optimiser does not step a pointer into
+    // every other table at each piece as well.
+    const std::int32_t* record = pieces.record;
+    for (std::int32_t g = 1; g <= groups; ++g, record += pieces.recordWords) {
+      const std::int32_t cls = record[1];
+      if ((cls == 19 || cls == 20) && record[6] == 0 && record[13] == 1 && record[14] == 1 &&
+          record[15] == 1)
         continue;
+      std::int64_t index = g - 1;
+      __asm__("" : "+r"(index));
+      const Piece p(pieces, index, record);
       std::int32_t key = 0;
       if (!keyOf(p, groups, key)) return 1;
       if (!arcDone_ && (cls == 1 || cls == 6) && labelWide[15] == 2) {
