@@ -3,7 +3,6 @@
 // centre per piece relative to the label origin, stacks sized from the span
 // of their members, and the label box widened by every piece.
 #include <cstdint>
-#include <cstring>
 
 #include "common/entry.h"
 #include "common/failure_report.h"
@@ -458,7 +457,6 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
   const std::int32_t units = 6 * g + (g - 1) / 2 + 1;
   if (g < 1 || !scratch.reserve(units))
     return kor::reportFailure(status, kAreaRefused, "ERREUR ALTES", kor::kFamilyVisualisation, kAreaRefused);
-  std::memset(scratch.data(), 0, static_cast<std::size_t>(units) * 8);
   double* coords = scratch.as<double>();
   std::int32_t* stacks = reinterpret_cast<std::int32_t*>(coords + 2 * g);
   std::int32_t* refs = stacks + g;
@@ -466,28 +464,23 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
   std::int32_t* ref = own + 2 * g;
   std::int32_t* frames = ref + 2 * g;
   const PieceRecords pieces;
-  for (std::int32_t i = 1; i <= g; ++i) {
-    if (!isStack(pieces, i)) continue;
-    const std::int32_t n = word(pieces[i], 40);
-    if (n < 0 || n > memberWords())
-      return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
-                                kor::kFamilyVisualisation, kBadTable, {kor::errInt("GROUPE", i)});
-    for (std::int32_t k = 0; k < n; ++k) {
-      const std::int32_t m = pieces.members(i)[k];
-      if (m < 1 || m > g)
-        return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
-                                  kor::kFamilyVisualisation, kBadTable,
-                                  {kor::errInt("GROUPE", i), kor::errInt("ELEMENT", m)});
-      stacks[m - 1] = i;
-    }
-  }
+  // Every word of the tables that is read is written here, instead of
+  // clearing the whole scratch first (it is kept from run to run): each
+  // piece's relation, all zeros for a fraction bar, and its stack, -1 for
+  // a fraction bar, else 0 until the member lists below name its stack.
   for (std::int32_t i = 1; i <= g; ++i) {
     const std::int32_t* p = pieces[i];
     const std::size_t k = 2 * static_cast<std::size_t>(i - 1);
     if (word(p, 2) == kFractionBar) {
       stacks[i - 1] = -1;
+      refs[k] = refs[k + 1] = 0;
+      coords[k] = coords[k + 1] = 0;
+      own[k] = own[k + 1] = 0;
+      ref[k] = ref[k + 1] = 0;
+      frames[k] = frames[k + 1] = 0;
       continue;
     }
+    stacks[i - 1] = 0;
     const std::int32_t r1 = word(p, 37), r2 = word(p, 38);
     refs[k] = r1;
     refs[k + 1] = r2;
@@ -500,6 +493,24 @@ KOR_API std::int32_t tcvhng(const std::int32_t*, const std::int32_t* groupCount,
     ref[k + 1] = other2 ? ::own(word(p, 35), true) : 0;
     frames[k] = (word(p, 25) == 2 ? 2 : 0) + (word(p, 30) == 2 ? 1 : 0);
     frames[k + 1] = (word(p, 31) == 2 ? 2 : 0) + (word(p, 36) == 2 ? 1 : 0);
+  }
+  // A fraction bar stays out of every stack, whichever lists name it.
+  const std::int32_t memberWidth = memberWords();
+  for (std::int32_t i = 1; i <= g; ++i) {
+    if (!isStack(pieces, i)) continue;
+    const std::int32_t n = word(pieces[i], 40);
+    if (n < 0 || n > memberWidth)
+      return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
+                                kor::kFamilyVisualisation, kBadTable, {kor::errInt("GROUPE", i)});
+    const std::int32_t* list = pieces.members(i);
+    for (std::int32_t k = 0; k < n; ++k) {
+      const std::int32_t m = list[k];
+      if (m < 1 || m > g)
+        return kor::reportFailure(status, kBadTable, "NUMERO D'ELEMENT INCORRECT DANS UN GROUPE",
+                                  kor::kFamilyVisualisation, kBadTable,
+                                  {kor::errInt("GROUPE", i), kor::errInt("ELEMENT", m)});
+      if (stacks[m - 1] >= 0) stacks[m - 1] = i;
+    }
   }
   std::int32_t step = 0;
   if (tcvhpl(&g, stacks, refs, metrics, coords, own, ref, frames, &step) != 0 || step != 0)

@@ -693,3 +693,109 @@ TEST_F(PieceAlignment, FractionBarsAreLeftOutOfTheSolverAndTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one alignment gives: its result and status, the positions and
+// metrics of the pieces and the box, compared bit for bit.
+struct Alignment {
+  std::int32_t result = 0, status = 0;
+  std::vector<double> positions, metrics, box;
+  bool operator==(const Alignment& o) const {
+    const auto same = [](const std::vector<double>& x, const std::vector<double>& y) {
+      return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0;
+    };
+    return result == o.result && status == o.status && same(positions, o.positions) &&
+           same(metrics, o.metrics) && same(box, o.box);
+  }
+};
+
+}  // namespace
+
+// The tables of the solver live in scratch kept from one run to the next:
+// a run after a longer one with other relations, stacks and fraction bars
+// (which leaves its values in that scratch) gives what the same run gave
+// before it. The short runs read the parts that no piece relation fills:
+// a fraction bar named as a reference, pieces outside every stack, and a
+// fraction bar in a stack's member list.
+TEST_F(PieceAlignment, RunAfterALongerRunGivesTheSameResult) {
+  struct Case {
+    const char* name;
+    void (*build)();
+    std::int32_t g;
+  } cases[] = {
+      {"a piece on a fraction bar", +[] {
+         setMetric(1, 10, 4);
+         piece(2, 2) = 18;
+         setMetric(2, 6, 3);
+         setMetric(3, 4, 2);
+         relate(3, 1, 2, 1, 3, 0.5);
+         relate(3, 2, 2, 3, 1, -0.25);
+       }, 3},
+      {"a stack and a piece outside it", +[] {
+         setMetric(1, 10, 4);
+         setMetric(3, 4, 2);
+         setMetric(4, 6, 2);
+         piece(2, 2) = 19;
+         setMembers(2, {3, 4});
+         relate(2, 1, 1, 1, 3, 0.5);
+         relate(2, 2, 1, 2, 2, 0);
+         relate(3, 1, 3, 0, 0, 0);
+         relate(3, 2, 3, 0, 0, 0);
+         relate(4, 1, 3, 1, 1, 0);
+         relate(4, 2, 3, 1, 3, -0.5);
+       }, 4},
+      {"a fraction bar in a member list", +[] {
+         setMetric(1, 10, 4);
+         setMetric(3, 4, 2);
+         piece(4, 2) = 18;
+         setMetric(4, 8, 8);
+         piece(2, 2) = 20;
+         setMembers(2, {3, 4});
+         relate(2, 1, 1, 1, 3, 0.5);
+         relate(2, 2, 1, 2, 2, 0);
+         relate(3, 1, 3, 0, 0, 0);
+         relate(3, 2, 3, 0, 0, 0);
+       }, 4},
+  };
+  const auto run = [&](std::int32_t g, void (*build)()) {
+    lay(g);
+    build();
+    kor::vis::RunScalars& scalars = kor::vis::runScalars();
+    scalars.boxMinX = scalars.boxMinY = 1e9;
+    scalars.boxMaxX = scalars.boxMaxY = -1e9;
+    Alignment out;
+    out.result = align();
+    out.status = last;
+    for (std::int32_t i = 1; i <= g; ++i) {
+      out.positions.insert(out.positions.end(), at(i), at(i) + 2);
+      out.metrics.insert(out.metrics.end(), metricOf(i), metricOf(i) + 8);
+    }
+    out.box = {scalars.boxMinX, scalars.boxMaxX, scalars.boxMinY, scalars.boxMaxY};
+    kor::vis::giveBackEverything();
+    return out;
+  };
+  // Twelve pieces (all that the scratch holds without a work area), each
+  // on the one before with offsets whose bits fill every word, on frames,
+  // with stacks and fraction bars among them.
+  const auto longer = +[] {
+    for (std::int32_t i = 1; i <= 12; ++i) setMetric(i, 1.0 / 3 + i, 0.7 * i);
+    for (std::int32_t i = 2; i <= 12; ++i) {
+      relate(i, 1, i - 1, 1, 3, 0.1 * i);
+      relate(i, 2, i - 1, 3, 1, -0.3 * i);
+      piece(i, 25) = piece(i, 30) = piece(i, 31) = piece(i, 36) = 2;
+    }
+    piece(5, 2) = 18;
+    piece(9, 2) = 19;
+    setMembers(9, {10, 11});
+  };
+  std::vector<Alignment> first;
+  for (const Case& c : cases) first.push_back(run(c.g, c.build));
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    SCOPED_TRACE(cases[n].name);
+    EXPECT_EQ(first[n].result, 0);
+    EXPECT_EQ(first[n].status, 0) << message();
+    run(12, longer);
+    EXPECT_TRUE(run(cases[n].g, cases[n].build) == first[n]);
+  }
+}
