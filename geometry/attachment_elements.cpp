@@ -500,30 +500,14 @@ void applyAttributes(const AttachmentOutputs& out, std::int32_t count, bool dime
       dimension ? ctx::standardParameter<"SLDRCO">().integer(1) : ctx::standardParameter<"SLDACO">().integer(1);
   const double thickness =
       dimension ? ctx::standardParameter<"SLDREP">().real(1) : ctx::standardParameter<"SLDAEP">().real(1);
-  // Only the attributes and the constant word of each element change. The
-  // elements of one record come one after another, so a record's attributes
-  // are read once for its run of elements (the record bytes stay as they
-  // are while the outputs are written).
-  // A record read with a refused read is read again for each element, so
-  // that each refusal is reported as before.
-  std::int32_t lastRecord = 0;
-  bool haveLast = false;
-  double recordThickness = thickness;
-  std::int32_t recordColour = colour, recordLineType = lineType;
+  // Only the attributes and the constant word of each element change.
   for (std::size_t k = 0; k < static_cast<std::size_t>(std::max(count, 0)); ++k) {
-    if (!haveLast || out.records[k] != lastRecord) {
-      lastRecord = out.records[k];
-      Record rec;
-      const bool own = recordOf(lastRecord, rec);
-      const unsigned char* values = own && rec.firstPolyline == 24 ? rd::spanBytes(rec.span, 16, 8) : nullptr;
-      haveLast = own && (rec.firstPolyline != 24 || values != nullptr);
-      recordThickness = values && (rec.flags & 1) ? kor::get<float>(values, 0) : thickness;
-      recordColour = values && (rec.flags & 2) ? kor::get<std::int16_t>(values, 4) : colour;
-      recordLineType = values && (rec.flags & 4) ? kor::get<std::int16_t>(values, 6) : lineType;
-    }
-    out.thicknesses[k] = recordThickness;
-    out.colours[k] = recordColour;
-    out.lineTypes[k] = recordLineType;
+    Record rec;
+    const bool own = recordOf(out.records[k], rec);
+    const unsigned char* values = own && rec.firstPolyline == 24 ? rd::spanBytes(rec.span, 16, 8) : nullptr;
+    out.thicknesses[k] = values && (rec.flags & 1) ? kor::get<float>(values, 0) : thickness;
+    out.colours[k] = values && (rec.flags & 2) ? kor::get<std::int16_t>(values, 4) : colour;
+    out.lineTypes[k] = values && (rec.flags & 4) ? kor::get<std::int16_t>(values, 6) : lineType;
     out.constants[k] = 2;
   }
 }

@@ -405,12 +405,10 @@ void dimensionEnds(const Header& h, const kor::ctx::MapSpan& graphic, const EndA
 }
 
 // The joint symbol of a chained member: from its chain record where the
-// flag byte says so, else from the standard. Left unset where it is
-// declared: jointSymbol clears all of it first, and an end takes a joint
-// only after jointSymbol has filled it.
+// flag byte says so, else from the standard.
 struct Joint {
-  std::int32_t symbol, code, thickness, colour, lineType;
-  double size, angle, scale, thicknessReal;
+  std::int32_t symbol = 0, code = 0, thickness = 0, colour = 0, lineType = 0;
+  double size = 0, angle = 0, scale = 0, thicknessReal = 0;
 };
 
 bool jointSymbol(std::int32_t t, Joint& out) {
