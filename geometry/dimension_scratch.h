@@ -53,4 +53,14 @@ struct InitialGeometryState {
 
 InitialGeometryState& initialGeometryState();
 
+namespace open {
+struct FirstSegment;
+}  // namespace open
+
+// The label directions (what tcbig2 does), given segment 1 of attachment
+// record 1 when the caller has just read it and nothing since can have
+// changed it; null makes it read the segment itself.
+std::int32_t labelDirections(const std::int32_t* element, const open::FirstSegment* referenceSegment,
+                             std::int32_t* status) noexcept;
+
 }  // namespace kor::geom

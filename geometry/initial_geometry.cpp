@@ -282,7 +282,14 @@ extern "C" KOR_API std::int32_t tcbig1(const std::int32_t* element, std::int32_t
   rd::pointAt(Part::kGraphic, rd::kStoredSecondEnd, s.secondEnd);
   if (rd::keepsCentre(a.kind)) rd::pointAt(Part::kGraphic, rd::kStoredCentre, s.centre);
   rd::FirstSegment segment;
-  if (rd::firstSegmentOf(1, segment)) g::copyPoint(s.referencePoint, segment.point);
+  const bool haveSegment = rd::firstSegmentOf(1, segment);
+  if (haveSegment) g::copyPoint(s.referencePoint, segment.point);
+  // The label directions read the same segment again; they may take this
+  // one where the steps between are plane geometry on the scratch alone.
+  // The end reader of one leader, a system member's neighbour and a curve's
+  // own block go through other readers, so those read it afresh.
+  const bool segmentStays = haveSegment && a.kind != 3 && (kor::ctx::parameterSet().inSystem & 1) == 0 &&
+                            !(a.ldemic == 2 || a.type == 4 || ((a.type == 5 || a.type == 6) && a.word == 1));
 
   if (endPointsByArrangement(element, a, status) != 0) return 1;
   if (systemAdjustment(a, status) != 0) return 1;
@@ -297,7 +304,7 @@ extern "C" KOR_API std::int32_t tcbig1(const std::int32_t* element, std::int32_t
     default: break;
   }
 
-  if (tcbig2(element, status) != 0 || *status != 0)
+  if (g::labelDirections(element, segmentStays ? &segment : nullptr, status) != 0 || *status != 0)
     return kor::reportFailure(status, kor::kKeepStatus, "ERREUR SUR INITIALISATION DE TCCINI", kFamily,
                               kor::kCalleeFailed);
   // The leader pieces.

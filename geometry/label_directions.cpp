@@ -85,7 +85,10 @@ std::int32_t screenDirections(double horizontal[2], double vertical[2], std::int
 
 }  // namespace
 
-extern "C" KOR_API std::int32_t tcbig2(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
+namespace kor::geom {
+
+std::int32_t labelDirections(const std::int32_t* element, const open::FirstSegment* referenceSegment,
+                             std::int32_t* status) KOR_ENTRY {
   g::DimensionScratch& s = g::dimensionScratch();
   const kor::ctx::AnnotationHeaderState& state = kor::ctx::headerState();
   Codes c;
@@ -118,8 +121,13 @@ extern "C" KOR_API std::int32_t tcbig2(const std::int32_t* element, std::int32_t
     if (tcbgac(element, &record, &reach, &gap, &spare, firstEnd, n, &step) != 0 || step != 0)
       return kor::reportCalleeFailure(status, kor::kKeepStatus, "tcbgac", kFamily, step);
   } else {
+    const std::int32_t record = system ? c.selector : 1;
     rd::FirstSegment line;
-    const bool found = rd::firstSegmentOf(system ? c.selector : 1, line);
+    bool found = true;
+    if (record == 1 && referenceSegment != nullptr)
+      line = *referenceSegment;
+    else
+      found = rd::firstSegmentOf(record, line);
     g::turnLeft(n, u);
     if (found && line.type != 2) {
       const double toP[2] = {p[0] - line.point[0], p[1] - line.point[1]};
@@ -160,4 +168,10 @@ extern "C" KOR_API std::int32_t tcbig2(const std::int32_t* element, std::int32_t
   g::copyPoint(s.normalDirection, n);
   s.orientationFlag = u[0] * n[1] - u[1] * n[0] < 0 ? 255 : 0;
   return screenDirections(s.screenHorizontal, s.screenVertical, status);
+} KOR_ENTRY_END
+
+}  // namespace kor::geom
+
+extern "C" KOR_API std::int32_t tcbig2(const std::int32_t* element, std::int32_t* status) KOR_ENTRY {
+  return kor::geom::labelDirections(element, nullptr, status);
 } KOR_ENTRY_END

@@ -219,6 +219,61 @@ TEST(AttachmentElements, JoggedEnd) {
   }
 }
 
+// The attributes of each element are those of its own record: the three
+// pieces of a jogged line 1 all take line 1's, the line after them takes
+// its own or the standard's, whatever line 1 had.
+TEST(AttachmentElements, AttributesFollowEachRecordAcrossJogPieces) {
+  struct Attributes {
+    double thickness;
+    std::int32_t colour, lineType;
+  };
+  struct Case {
+    const char* what;
+    bool firstOwn, secondOwn;
+  };
+  const Attributes standard{0.25, 4, 1}, first{static_cast<double>(0.35f), 5, 3},
+      second{static_cast<double>(0.5f), 6, 2};
+  const std::vector<Case> cases = {
+      {"own attributes on the jogged line only", true, false},
+      {"own attributes on the line after the jog only", false, true},
+      {"different own attributes on both lines", true, true},
+      {"no own attributes", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fx::reset();
+    DistanceDimension d = dimension();
+    d.lmofun = {2, 1};
+    d.standardValues = {{"SLBRIS", 1, 4},   {"SDECBR", 1, 6}, {"SANBRI", 1, kPi / 2}, {"SLFLDR", 1, 1},
+                        {"SLDREP", 1, 0.25}, {"SLDRCO", 1, 4}, {"SLDRTE", 1, 1}};
+    if (c.firstOwn) {
+      d.lines[0].flags = 7;
+      d.lines[0].ownThickness = 0.35;
+      d.lines[0].ownColour = 5;
+      d.lines[0].ownLineType = 3;
+    }
+    if (c.secondOwn) {
+      d.lines[1].flags = 7;
+      d.lines[1].ownThickness = 0.5;
+      d.lines[1].ownColour = 6;
+      d.lines[1].ownLineType = 2;
+    }
+    const Elements r = read(d);
+    ASSERT_EQ(r.result, 0) << message();
+    ASSERT_EQ(r.count, 4);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE("element " + std::to_string(i + 1));
+      const bool onFirst = i < 3;
+      EXPECT_EQ(r.records[i], onFirst ? 1 : 2);
+      const Attributes& want = onFirst ? (c.firstOwn ? first : standard) : (c.secondOwn ? second : standard);
+      EXPECT_DOUBLE_EQ(r.thicknesses[i], want.thickness);
+      EXPECT_EQ(r.colours[i], want.colour);
+      EXPECT_EQ(r.lineTypes[i], want.lineType);
+      EXPECT_EQ(r.constants[i], 2);
+    }
+  }
+}
+
 // A circular line of centre (10, 10) from (20, 10) to the dimension end
 // (10, 20), a quarter arc of radius 10.
 TEST(AttachmentElements, CircularGaps) {
