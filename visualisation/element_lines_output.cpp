@@ -49,11 +49,8 @@ std::int32_t elementLines(std::int32_t command, std::int32_t* status) {
     if (!first && el[0] == previousCode) key = 0;
     first = false;
     previousCode = el[0];
-    // The count needs the runs alone; the gathered values are the sum of
-    // their counts (every one positive).
     if (command == 1) {
-      countRunRecord(kPolylineKeys, kPolylineHeaderWords, gathering.runs().size(),
-                     static_cast<std::int64_t>(gathering.values().size()));
+      countGatheredPolyline(gathering);
       continue;
     }
     PolylineShape line;

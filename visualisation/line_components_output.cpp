@@ -63,11 +63,8 @@ std::int32_t lineComponents(std::int32_t command, std::int32_t* status) {
       const std::int32_t one = 1;
       return reportCalleeFailure(status, kCalleeFailed, "tcvakg", kFamilyVisualisation, one);
     }
-    // The count needs the runs alone; the gathered values are the sum of
-    // their counts (every one positive).
     if (command == 1) {
-      countRunRecord(kPolylineKeys, kPolylineHeaderWords, gathering.runs().size(),
-                     static_cast<std::int64_t>(gathering.values().size()));
+      countGatheredPolyline(gathering);
       continue;
     }
     PolylineShape line;

@@ -62,4 +62,12 @@ class RunGathering {
   std::int32_t runCount_ = 0, valueCount_ = 0;
 };
 
+// Pass 1's count of one polyline record of the gathered runs: the runs alone
+// decide it, the gathered values being the sum of their counts (every one
+// positive).
+inline void countGatheredPolyline(const RunGathering& gathering) {
+  countRunRecord(kPolylineKeys, kPolylineHeaderWords, gathering.runs().size(),
+                 static_cast<std::int64_t>(gathering.values().size()));
+}
+
 }  // namespace kor::vis
