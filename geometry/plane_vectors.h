@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/axis_trig.h"
 #include "host/curves.h"
 #include "geometry/font_data.h"
 #include "geometry/display_settings.h"
@@ -33,7 +34,7 @@ inline double squaredDistance(const double a[2], const double b[2]) {
 }
 inline double dot(const double a[2], const double b[2]) { return a[0] * b[0] + a[1] * b[1]; }
 // Direction angle of (dx, dy) in [0, 2 pi).
-inline double directionAngle(double dx, double dy) { return std::fmod(std::atan2(dy, dx) + kTwoPi, kTwoPi); }
+inline double directionAngle(double dx, double dy) { return std::fmod(kor::atan2Of(dy, dx) + kTwoPi, kTwoPi); }
 // Length of the arc around `centre` from `from` to `to`, counter-clockwise,
 // with the radius |from - centre|: r (a2 - a1), or r (2 pi - a1 + a2) when
 // the second angle lies below the first.

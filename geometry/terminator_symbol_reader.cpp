@@ -22,6 +22,7 @@
 #include "geometry/dimension_scratch.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
+#include "geometry/plane_vectors.h"
 #include "geometry/terminator_symbols.h"
 
 namespace {
@@ -40,7 +41,6 @@ constexpr std::int64_t kChainFlags = 23;
 constexpr std::int32_t kStaticWords = 48;
 constexpr std::int32_t kStaticPoints = 3;
 constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 
 using kor::ctx::StandardParameter;
 
@@ -292,7 +292,6 @@ double angleOf(double dx, double dy) {
   if (dx == 0 && dy == 0) return 0;
   return kor::atan2Of(dy, dx);
 }
-double fullAngle(double dx, double dy) { return std::fmod(kor::atan2Of(dy, dx) + kTwoPi, kTwoPi); }
 
 // The stored point of polyline J (from 1) of attachment record R; false
 // when the record or the polyline is not there.
@@ -335,7 +334,7 @@ bool noteEnds(const Header& h, const EndAttributes* ends, double* positions, dou
     } else if (!polylinePoint(r, 2, q)) {
       return false;
     }
-    directions[r - 1] = fullAngle(q[0] - p[0], q[1] - p[1]);
+    directions[r - 1] = g::directionAngle(q[0] - p[0], q[1] - p[1]);
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "context/standard_values.h"
 #include "geometry/geometry.h"
 #include "geometry/open_annotation_reads.h"
+#include "geometry/plane_vectors.h"
 #include "geometry/value_zone.h"
 
 namespace kor::geom {
@@ -29,9 +30,6 @@ using kor::geom::open::Part;
 namespace rd = kor::geom::open;
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-
-double fullAngle(double x, double y) { return std::fmod(std::atan2(y, x) + kTwoPi, kTwoPi); }
 
 }  // namespace
 
@@ -72,8 +70,8 @@ extern "C" KOR_API std::int32_t tcbzoc(const std::int32_t* element, std::int32_t
   const double turned[2] = {-n[1], n[0]};
   point[0] = base[0] + along * n[0] + across * turned[0];
   point[1] = base[1] + along * n[1] + across * turned[1];
-  const double a = kor::ctx::currentStandardInteger("SRFPOC", 1) == 1 ? fullAngle(turned[0], turned[1])
-                                                                        : fullAngle(n[0], n[1]);
+  const double a = kor::ctx::currentStandardInteger("SRFPOC", 1) == 1 ? kor::geom::directionAngle(turned[0], turned[1])
+                                                                        : kor::geom::directionAngle(n[0], n[1]);
   const double sorlib = kor::ctx::currentStandardReal("SORLIB", 1);
   switch (kor::ctx::currentStandardInteger("SMODCU", 1)) {
     case 1: *angle = a; break;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/common.h"
+#include "common/axis_trig.h"
 #include "common/entry.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
@@ -259,10 +260,8 @@ extern "C" KOR_API std::int32_t tcbgle(const std::int32_t* key, const std::int32
   }
 
   // Step 10: half the extent and the label distance.
-  // A label along u (delta 0, of either sign) has the sine of that zero and
-  // the cosine 1 without the library call.
-  const bool along = delta == 0;
-  const double sn = along ? delta : std::sin(delta), cs = along ? 1.0 : std::cos(delta);
+  double sn, cs;
+  kor::cosSin(delta, cs, sn);
   const double w = extent[0], h = extent[1];
   const double a = justification == 2 ? 0.0 : (w * std::fabs(cs) + h * sn) / 2;
   const double b = distanceReference == 2 ? 0.0 : (h * std::fabs(cs) + w * sn) / 2;

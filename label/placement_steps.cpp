@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/common.h"
+#include "common/axis_trig.h"
 #include "common/failure_report.h"
 #include "context/open_annotation.h"
 #include "context/parameter_set.h"
@@ -84,12 +85,7 @@ double halfTurnRemainder(double x) {
   return std::fmod(x, kPi);
 }
 
-double angleOf(double x, double y) {
-  // atan2 of a zero (either sign) over a positive x is that zero, already
-  // inside [0, 2 pi): a direction along +x needs no library call.
-  if (y == 0 && x > 0) return y;
-  return x == 0 && y == 0 ? 0.0 : reduced(std::atan2(y, x));
-}
+double angleOf(double x, double y) { return x == 0 && y == 0 ? 0.0 : reduced(kor::atan2Of(y, x)); }
 
 std::int32_t partSixOrientation(const std::int32_t* key, double* angle, std::int16_t* reference,
                                 std::int32_t* status) {
